@@ -1,0 +1,50 @@
+#include "engine/Engine.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+
+namespace loam {
+
+Application& Application::Current() {
+    return PerRun<Application>();
+}
+
+Engine::Engine(Environment environment) {
+    EndRun();
+    Env() = std::move(environment);
+    // The scene of kept objects comes first, so that it is the last to go.
+    Scenes::Active();
+}
+
+Engine::~Engine() {
+    World::Current().Clear();
+    Routines::Clear();
+    EndRun();
+    Env() = {};
+}
+
+void Engine::Step(float realSeconds, const Action& draw) {
+    World& world = World::Current();
+    Time::BeginFrame(realSeconds);
+    Scenes::CarryOutRequests();
+    world.StartComponents();
+
+    while (Time::TakeFixedStep()) {
+        world.Run(World::Phase::Fixed);
+        Routines::Resume(RoutinePhase::FixedStep);
+    }
+
+    world.Run(World::Phase::Update);
+    Routines::Resume(RoutinePhase::Frame);
+    world.Run(World::Phase::Animation);
+    world.Run(World::Phase::Late);
+
+    if (draw) Guarded(draw);
+    Routines::Resume(RoutinePhase::EndOfFrame);
+    world.FreeDestroyed();
+}
+
+}  // namespace loam

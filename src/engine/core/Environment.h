@@ -1,0 +1,35 @@
+// Everything the game learns from, or asks of, the world outside. The program fills it from the operating system;
+// tests and the play-test driver fill it with values of their own. No other code reads a clock or a locale.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace loam {
+
+struct Environment {
+    std::string resourceFolder;
+    // Where saves and preferences live.
+    std::string dataFolder;
+    // The device's language as a tag such as "en-US" or "zh-TW".
+    std::string locale = "en";
+    // Seeds everything random that need not repeat.
+    std::uint32_t randomSeed = 1;
+
+    // Milliseconds since 1970, UTC.
+    std::function<std::int64_t()> wallClock = [] { return std::int64_t{0}; };
+    // Seconds that local time is ahead of UTC at the given Unix second.
+    std::function<int(std::int64_t)> utcOffset = [](std::int64_t) { return 0; };
+
+    std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    std::function<void(int milliseconds)> vibrate = [](int) {};
+    // Hears of every escaped exception.
+    std::function<void(std::string_view message)> onError;
+};
+
+// The environment of the running Engine.
+Environment& Env();
+
+}  // namespace loam

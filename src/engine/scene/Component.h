@@ -1,0 +1,80 @@
+// A behaviour on an Object, which owns it and destroys it with itself. Keep a Handle to one, never a pointer, beyond
+// the current frame.
+//
+// Hooks, in the order of a life:
+//   Created    at the object's first activation, with all authored members filled
+//   Enabled    whenever the object is active and the component enabled, after not being so
+//   Started    once, before its first tick and never inside the call that made it, so a spawner can hand over data
+//   FixedTick, Tick, AnimationTick, LateTick    while active and enabled
+//   Disabled   the reverse of Enabled
+//   Destroyed  if Created has run; handles into the dying tree still work here
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Routine.h"
+
+// Lets XML name a component. Put it in the component's source file.
+#define LOAM_REGISTER(Type) \
+    static const bool registered##Type = ::loam::RegisterComponent(#Type, &::loam::MakeComponent<Type>)
+
+namespace loam {
+
+class Component;
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+class Component : public Tracked {
+public:
+    Object& GetObject() const { return *m_Object; }
+
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const { return m_IsLive; }
+
+    // The routine ends when the object is deactivated or destroyed, but not when the component is merely disabled.
+    // On an inactive object only its first step runs.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    virtual void Describe(FieldList& fields) { fields.Add("enabled", m_IsEnabled); }
+
+protected:
+    virtual void Created() {}
+    virtual void Enabled() {}
+    virtual void Started() {}
+    virtual void FixedTick() {}
+    virtual void Tick() {}
+    virtual void AnimationTick() {}
+    virtual void LateTick() {}
+    virtual void Disabled() {}
+    virtual void Destroyed() {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    // Runs the hooks that the object's and the component's flags now call for.
+    void Refresh();
+
+    Object* m_Object = nullptr;
+    ComponentFactory m_Factory = nullptr;
+    Life m_Routines;
+    bool m_IsEnabled = true;
+    bool m_IsCreated = false;
+    bool m_IsLive = false;
+    bool m_IsStarted = false;
+    bool m_IsListed = false;
+};
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
+}
+
+bool RegisterComponent(std::string_view name, ComponentFactory factory);
+ComponentFactory FindComponentFactory(std::string_view name);
+
+}  // namespace loam

@@ -1,0 +1,83 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+
+namespace loam::Scenes {
+namespace {
+
+struct Request {
+    std::string name;
+    bool isLoad;
+};
+
+struct State {
+    State() {
+        kept = &World::Current().AddRoot("Kept");
+        World::Current().MakeScene(*kept);
+    }
+
+    std::vector<Request> requests;
+    Handle<Object> kept, active;
+};
+
+void CarryOut(const Request& request) {
+    Object* scene = Find(request.name);
+    if (request.isLoad && !scene) {
+        Object& root = Templates::Build("Scenes/" + request.name);
+        root.SetName(request.name);
+        World::Current().MakeScene(root);
+    } else if (!request.isLoad && scene) {
+        scene->Destroy();
+    }
+}
+
+}  // namespace
+
+void Load(std::string name) {
+    PerRun<State>().requests.push_back({std::move(name), true});
+}
+
+void Unload(std::string name) {
+    PerRun<State>().requests.push_back({std::move(name), false});
+}
+
+bool IsBusy() {
+    return !PerRun<State>().requests.empty();
+}
+
+void CarryOutRequests() {
+    for (const Request& request : std::exchange(PerRun<State>().requests, {})) Guarded([&] { CarryOut(request); });
+}
+
+Object* Find(std::string_view name) {
+    for (Object* scene : All())
+        if (scene->Name() == name) return scene;
+    return nullptr;
+}
+
+std::vector<Object*> All() {
+    return World::Current().AllScenes();
+}
+
+Object& Active() {
+    State& state = PerRun<State>();
+    if (state.active) return *state.active;
+    for (Object* scene : All())
+        if (scene != state.kept) return *scene;
+    return *state.kept;
+}
+
+void SetActive(Object& scene) {
+    PerRun<State>().active = &scene;
+}
+
+void KeepAcrossScenes(Object& object) {
+    Object* top = &object;
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    if (!top->Parent()) throw std::logic_error("a whole scene cannot be kept: " + top->Name());
+    top->SetParent(*PerRun<State>().kept);
+}
+
+}  // namespace loam::Scenes

@@ -1,0 +1,73 @@
+#include "engine/scene/World.h"
+
+#include "engine/core/PerRun.h"
+
+namespace loam {
+
+World& World::Current() {
+    return PerRun<World>();
+}
+
+Object& World::AddRoot(std::string name) {
+    return *m_Roots.emplace_back(new Object(std::move(name)));
+}
+
+void World::MakeScene(Object& root) {
+    root.m_IsScene = true;
+    root.RefreshActivity();
+}
+
+std::vector<Object*> World::AllScenes() const {
+    std::vector<Object*> scenes;
+    for (const auto& root : m_Roots)
+        if (root->m_IsScene && !root->m_IsDying) scenes.push_back(root.get());
+    return scenes;
+}
+
+std::unique_ptr<Object> World::ReleaseRoot(Object& root) {
+    const auto place = std::ranges::find(m_Roots, &root, &std::unique_ptr<Object>::get);
+    auto released = std::move(*place);
+    m_Roots.erase(place);
+    return released;
+}
+
+void World::Enlist(Component& component) {
+    m_HasUnstarted |= !component.m_IsStarted;
+    if (!std::exchange(component.m_IsListed, true)) m_Listed.push_back(&component);
+}
+
+void World::StartComponents() {
+    while (std::exchange(m_HasUnstarted, false)) {
+        for (size_t i = 0; i < m_Listed.size(); ++i) {
+            Component& component = *m_Listed[i];
+            if (!component.m_IsLive || component.m_IsStarted) continue;
+            component.m_IsStarted = true;
+            Guarded([&] { component.Started(); });
+        }
+    }
+}
+
+void World::Run(Phase phase) {
+    constexpr void (Component::*hooks[])() = {&Component::FixedTick, &Component::Tick, &Component::AnimationTick,
+                                              &Component::LateTick};
+    const auto hook = hooks[static_cast<int>(phase)];
+    for (size_t i = 0; i < m_Listed.size(); ++i) {
+        Component& component = *m_Listed[i];
+        if (component.m_IsLive && component.m_IsStarted) Guarded([&] { (component.*hook)(); });
+    }
+}
+
+void World::FreeDestroyed() {
+    std::erase_if(m_Listed, [](Component* component) { return !(component->m_IsListed = component->m_IsLive); });
+    std::exchange(m_Destroyed, {});
+}
+
+void World::Clear() {
+    while (!m_Roots.empty()) {
+        const auto scenes = AllScenes();
+        (scenes.empty() ? m_Roots.back().get() : scenes.back())->Destroy();
+    }
+    FreeDestroyed();
+}
+
+}  // namespace loam

@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "Pack.h"
+
+int main(int argc, char** argv) {
+    using namespace loam;
+
+    CLI::App app("Checks and packs the content of Loam Tassel Keepers.");
+    app.require_subcommand(1);
+    std::string project = ".", path;
+    app.add_option("--project", project, "The folder that holds assets/ and config/")->check(CLI::ExistingDirectory);
+
+    auto* pack = app.add_subcommand("pack", "Build the resource folder");
+    pack->add_option("DIR", path, "The resource folder; anything else in it is deleted")->required();
+    pack->callback([&] { Pack(project, path); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
