@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -30,6 +31,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
     World& world = World::Current();
     Time::BeginFrame(realSeconds);
     Scenes::CarryOutRequests();
+    Input::BeginFrame();
     world.StartComponents();
 
     while (Time::TakeFixedStep()) {

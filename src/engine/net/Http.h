@@ -1,0 +1,36 @@
+// HTTP GET with certificate checks. Transfers move on once a frame and never block it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace loam::Http {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+    std::string url;
+    Headers headers;
+    float timeoutSeconds = 10;
+};
+
+struct Response {
+    enum class Outcome { Answered, TimedOut, Failed };
+
+    // Ignores case; empty when the header is absent.
+    std::string Header(std::string_view name) const;
+
+    Outcome outcome = Outcome::Failed;
+    int status = 0;
+    Headers headers;
+    std::string body;
+};
+
+// Calls back exactly once, in a later frame, unless the owner has gone by then. Only http and https are spoken.
+void Get(const Tracked& owner, Request request, std::function<void(const Response&)> onDone);
+
+}  // namespace loam::Http

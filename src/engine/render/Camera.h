@@ -1,0 +1,60 @@
+// A view of the world along its object's +Z. Cameras paint in rising order, and all canvases after them.
+// Viewport points run from 0 to 1 across the screen. The z of a screen or viewport point is the distance in front of
+// the camera, in world units.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Object.h"
+
+namespace loam {
+
+class Camera : public Component {
+public:
+    // The active camera whose object is tagged "MainCamera".
+    static Camera* Main();
+
+    float Aspect() const;
+    // Vertical, in degrees.
+    float FieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
+    // Half the height of an orthographic view.
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+
+    Vec3 WorldToViewport(const Vec3& world) const;
+    Vec3 ViewportToWorld(const Vec3& viewport) const;
+    Vec3 WorldToScreen(const Vec3& world) const;
+    Vec3 ScreenToWorld(const Vec3& screen) const;
+    Vec3 ScreenToViewport(const Vec3& screen) const;
+
+    LOAM_FIELDS(Component, m_IsOrthographic, m_FieldOfView, m_OrthographicSize, m_Near, m_Far, m_Layers, m_Order,
+                m_Background, m_Region)
+
+private:
+    bool m_IsOrthographic = false;
+    float m_FieldOfView = 60, m_OrthographicSize = 5, m_Near = 0.3f, m_Far = 200;
+    LayerMask m_Layers;
+    int m_Order = 0;
+    // Painted first, unless it is transparent.
+    Color m_Background{0, 0, 0, 0};
+    // The part of the viewport that it paints. The view is cropped to it, not squeezed into it.
+    Rect m_Region{{0, 0}, {1, 1}};
+};
+
+// On a camera's object: the camera's picture reaches the screen through this effect's material. Several chain in
+// component order.
+class ImageEffect {
+public:
+    // Called for every picture; null passes the picture on as it is.
+    virtual const Material* PrepareEffect() = 0;
+    // The part of the unprocessed picture, in viewport units, that the effect reads to fill a part of its output.
+    // Only that part is drawn, with as many pixels as the output has, and it may reach beyond 0 to 1.
+    virtual Rect SourceRegion(const Rect& output) const { return output; }
+
+protected:
+    ~ImageEffect() = default;
+};
+
+}  // namespace loam

@@ -1,0 +1,33 @@
+#include "engine/render/Screen.h"
+
+#include "engine/core/PerRun.h"
+
+namespace loam::Screen {
+namespace {
+
+struct State {
+    Vec2i display{720, 1280};
+    int renderWidth = 0;
+};
+
+}  // namespace
+
+Vec2i Size() {
+    const auto& [display, width] = PerRun<State>();
+    if (width <= 0 || width >= display.x) return display;
+    return {width, std::max(display.y * width / display.x, 1)};
+}
+
+Vec2i DisplaySize() {
+    return PerRun<State>().display;
+}
+
+void SetDisplaySize(Vec2i size) {
+    PerRun<State>().display = glm::max(size, Vec2i(1));
+}
+
+void SetRenderWidth(int width) {
+    PerRun<State>().renderWidth = width;
+}
+
+}  // namespace loam::Screen

@@ -1,0 +1,20 @@
+// The picture that the game draws. Screen points are pixels of it, counted from its lower left corner.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace loam::Screen {
+
+// 720 x 1280 until a display says otherwise.
+Vec2i Size();
+inline float Aspect() {
+    return static_cast<float>(Size().x) / static_cast<float>(Size().y);
+}
+
+// The portrait area that the display offers, in its own pixels.
+Vec2i DisplaySize();
+void SetDisplaySize(Vec2i size);
+// Draws at this width, or at the display's if that is smaller. The picture always has the display's shape.
+void SetRenderWidth(int width);
+
+}  // namespace loam::Screen

@@ -1,0 +1,49 @@
+// A picture inside an atlas. Sprites belong to the run: the pointers stay valid until the Engine ends. Looking one up
+// needs no graphics context, since pixels reach the card only when they are first drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace loam {
+
+// Pixels that the renderer uploads on first use, and again whenever `revision` has changed.
+struct Texture {
+    // A PNG resource with straight alpha; when empty, `pixels` holds the picture.
+    std::string resource;
+    // A companion picture in the same layout: red marks what takes a change colour, green marks ink.
+    std::string maskResource;
+    Vec2i size{0};
+    // One byte for each pixel, top row first.
+    std::vector<std::uint8_t> pixels;
+    int revision = 0;
+    bool hasMipmaps = false;
+};
+
+struct Sprite {
+    // By full name, such as "ui/panel"; null when there is none.
+    static const Sprite* Find(std::string_view name);
+    // The sprites whose names begin with the folder, sorted by name.
+    static std::vector<const Sprite*> InFolder(std::string_view folder);
+
+    // The picture in world units around its pivot.
+    Rect Bounds() const { return {-pivot * size / pixelsPerUnit, size / pixelsPerUnit}; }
+
+    std::string name;
+    const Texture* texture = nullptr;
+    // Texture coordinates have v = 0 at the bottom of the picture.
+    Rect uv;
+    // The native size, in interface pixels.
+    Vec2 size{0};
+    // A fraction of the size, from the lower left.
+    Vec2 pivot{0.5f};
+    // Nine-slice borders in native pixels: left, top, right, bottom.
+    Vec4 border{0};
+    float pixelsPerUnit = 120;
+};
+
+}  // namespace loam

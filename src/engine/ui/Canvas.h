@@ -1,0 +1,62 @@
+// The root of an interface. It sizes its object to the screen's shape, at least as large as the reference size on both
+// axes and centred on the world's origin, so inside it one world unit is one interface pixel. Canvases are painted
+// after all cameras, in rising order, and need no camera themselves.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace loam {
+
+class Canvas : public Component {
+public:
+    // Keeps an orthographic camera fitted to the canvas, so that its point conversions agree with those below.
+    void SetCamera(Camera* camera);
+
+    Vec3 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(const Vec3& world) const;
+    // The screen point in the local space of an object on a canvas.
+    static Vec2 ScreenToLocal(const Object& object, Vec2 screenPoint);
+
+    // For the renderer: the active canvases in painting order, and their triangles.
+    static std::vector<Canvas*> Active();
+    void Draw(DrawList& list) const;
+
+    LOAM_FIELDS(Component, m_Order, m_ReferenceSize)
+
+private:
+    int m_Order = 0;
+    Vec2 m_ReferenceSize{720, 1280};
+};
+
+// Fades its object and all below it.
+class AlphaGroup : public Component {
+public:
+    float Alpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = alpha; }
+    bool TakesHits() const { return m_TakesHits; }
+    void SetTakesHits(bool takesHits) { m_TakesHits = takesHits; }
+
+    LOAM_FIELDS(Component, m_Alpha, m_TakesHits)
+
+private:
+    float m_Alpha = 1;
+    bool m_TakesHits = true;
+};
+
+// Cuts drawing and hits below it to its object's rectangle.
+class ClipArea : public Component {};
+
+// A renderer that fills its object's rectangle and can be hit there.
+class Graphic : public Renderer {
+public:
+    bool TakesHits() const { return m_TakesHits; }
+    void SetTakesHits(bool takesHits) { m_TakesHits = takesHits; }
+
+    LOAM_FIELDS(Renderer, m_TakesHits)
+
+private:
+    bool m_TakesHits = false;
+};
+
+}  // namespace loam
