@@ -74,6 +74,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Object* parent) {
     object.m_Parent = parent ? parent : &Scenes::Active();
     object.m_Parent->m_Children.push_back(std::move(child));
     object.Invalidate();
+    object.MarkResized();
     if (object.m_Parent->m_IsDying)
         object.Destroy();
     else
@@ -83,6 +84,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Object* parent) {
 
 std::unique_ptr<Object> Object::Detach() {
     if (!m_Parent) return World::Current().ReleaseRoot(*this);
+    m_Parent->MarkForLayout();
     auto& siblings = m_Parent->m_Children;
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
@@ -117,6 +119,7 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool isActive) {
+    if (m_IsActive != isActive) MarkForLayout();
     m_IsActive = isActive;
     RefreshActivity();
 }

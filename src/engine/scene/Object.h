@@ -146,6 +146,12 @@ public:
     // The bounds of the rectangle's corners in world X and Y.
     Rect WorldRect() const;
 
+    // Tells the layout that something which it reads has changed here; the ancestors are marked too. Changes of size,
+    // activity and children mark by themselves.
+    void MarkForLayout();
+    bool IsMarkedForLayout() const { return m_IsMarkedForLayout; }
+    void ClearLayoutMark() { m_IsMarkedForLayout = false; }
+
 private:
     friend class World;
     friend class CopyMap;
@@ -160,8 +166,9 @@ private:
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
     template <class T>
-    void Change(T& member, const T& value);
+    bool Change(T& member, const T& value);
     void Invalidate();
+    void MarkResized();
 
     std::string m_Name, m_Tag;
     Layer m_Layer = Layer::Default;
@@ -180,6 +187,7 @@ private:
     Vec2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f}, m_SizeDelta{0};
     mutable Mat4 m_LocalToWorld{1};
     mutable bool m_IsStale = true;
+    bool m_IsMarkedForLayout = true;
 };
 
 // Copies the component's object and gives the copy's component.

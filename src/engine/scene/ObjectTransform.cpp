@@ -16,10 +16,21 @@ Quat Mirrored(const Quat& turn, const Vec3& scale) {
 }  // namespace
 
 template <class T>
-void Object::Change(T& member, const T& value) {
-    if (member == value) return;
+bool Object::Change(T& member, const T& value) {
+    if (member == value) return false;
     member = value;
     Invalidate();
+    return true;
+}
+
+void Object::MarkForLayout() {
+    for (Object* object = this; object; object = object->m_Parent) object->m_IsMarkedForLayout = true;
+}
+
+void Object::MarkResized() {
+    MarkForLayout();
+    for (const auto& child : m_Children)
+        if (child->m_AnchorMin != child->m_AnchorMax) child->MarkResized();
 }
 
 void Object::Invalidate() {
@@ -77,12 +88,12 @@ Vec3 Object::WorldScale() const {
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
-    Change(m_AnchorMin, min);
-    Change(m_AnchorMax, max);
+    if (Change(m_AnchorMin, min)) MarkResized();
+    if (Change(m_AnchorMax, max)) MarkResized();
 }
 
 void Object::SetPivot(Vec2 pivot) {
-    Change(m_Pivot, pivot);
+    if (Change(m_Pivot, pivot)) MarkForLayout();
 }
 
 void Object::SetAnchoredPosition(Vec2 position) {
@@ -90,7 +101,7 @@ void Object::SetAnchoredPosition(Vec2 position) {
 }
 
 void Object::SetSizeDelta(Vec2 sizeDelta) {
-    Change(m_SizeDelta, sizeDelta);
+    if (Change(m_SizeDelta, sizeDelta)) MarkResized();
 }
 
 Vec2 Object::Size() const {

@@ -1,0 +1,42 @@
+// The tags of rich text: <color=#rrggbb[aa]>, <size=N> and <b> with their closing tags, <sprite name="emoji_x"> and
+// <ruby=reading>base</ruby>. Anything else between angle brackets is plain text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace loam {
+
+struct Markup {
+    // Stands for a sprite tag among the characters.
+    static constexpr char32_t SpriteCharacter = U'\uFFFC';
+
+    struct Style {
+        std::optional<Color> color;
+        // 0 is the label's own.
+        float size = 0;
+        bool isBold = false;
+        const Sprite* sprite = nullptr;
+        // The character's bytes in the source.
+        size_t sourceBegin = 0, sourceEnd = 0;
+    };
+    struct Ruby {
+        int begin = 0, end = 0;
+        std::u32string reading;
+    };
+
+    static Markup Parse(std::string_view source);
+    // The characters from `begin` up to `end` as a text of their own, inside the tags that are open there.
+    static std::string Slice(std::string_view source, int begin, int end);
+
+    std::u32string characters;
+    // One for each character.
+    std::vector<Style> styles;
+    std::vector<Ruby> rubies;
+};
+
+}  // namespace loam
