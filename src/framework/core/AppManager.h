@@ -1,0 +1,64 @@
+// The application object. It outlives every scene, schedules the return reminders, passes suspend and resume on to the
+// active presenter, and keeps the stack of time scales that makes pauses nest.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "framework/core/Settings.h"
+#include "framework/core/Singleton.h"
+
+namespace loam {
+
+class AppManager : public SingletonBehaviour<AppManager> {
+public:
+    static constexpr float MinGameSpeed = 1, MaxGameSpeed = 10;
+
+    // When this visit began, in Unix seconds of the application clock. Reminders fire at that time of day.
+    std::int64_t StartTime() const { return m_StartTime; }
+    void SetAppStartTime(std::int64_t unixTime) { m_StartTime = unixTime; }
+
+    static void SetSystemSound(const SystemSetting& setting);
+    static void SetDeviceSetting(const SystemSetting& setting);
+
+    // A link that is not configured does nothing.
+    static void ShowPrivacyPolicy();
+    static void ShowStorePage();
+    static void ShowReviewPage();
+    static void ShowStoreDeveloperPage();
+
+    static void PrepareReview();
+    // Calls back exactly once, whether or not the store showed anything.
+    static void ShowReview(Action onClose);
+
+    // The aspect ratio is width / height. Both keep the width of the view on narrow screens.
+    static float GetFieldOfView(float aspectRatio);
+    static float HorizontalToVerticalFov(float horizontalFov, float aspectRatio);
+    static float GetOrthographicSize(float aspectRatio);
+
+    static float GameSpeed();
+    // A paused game stays paused.
+    static void SetGameSpeed(float speed);
+    static void ResetGameSpeed();
+    // Each of these two is undone by one ResumeTimeScale.
+    static void SetTimeScale(float scale);
+    static void PauseTimeScale() { SetTimeScale(0); }
+    static void ResumeTimeScale();
+
+protected:
+    void OnAwake() override;
+    void Tick() override;
+
+private:
+    enum class Review { Unprepared, Preparing, Ready };
+
+    void OnSuspend();
+    void OnResume();
+    void ReserveNotice() const;
+    Routine WaitForReview(Action onClose);
+
+    std::int64_t m_StartTime = 0;
+    Review m_Review = Review::Unprepared;
+};
+
+}  // namespace loam
