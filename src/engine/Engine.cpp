@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -32,6 +34,8 @@ void Engine::Step(float realSeconds, const Action& draw) {
     Time::BeginFrame(realSeconds);
     Scenes::CarryOutRequests();
     Input::BeginFrame();
+    Audio::FinishLoads();
+    Http::Poll();
     world.StartComponents();
 
     while (Time::TakeFixedStep()) {

@@ -1,5 +1,6 @@
 // Overlapping effects and one music track. Without a sound device everything here still works, in silence: clips
-// load, and the track keeps its clip and its position.
+// load, and the track keeps its clip and its position. A silent load reads nothing and takes exactly one frame.
+// The program makes the game heard by holding an AudioDevice.
 #pragma once
 
 #include <functional>
@@ -35,6 +36,9 @@ float Volume(Kind kind);
 
 // Raised with the resource name of everything that starts to play.
 Event<const std::string&>& OnPlay();
+
+// For the Engine: calls back for the loads that have finished.
+void FinishLoads();
 
 }  // namespace Audio
 }  // namespace loam

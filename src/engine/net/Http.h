@@ -28,9 +28,14 @@ struct Response {
     int status = 0;
     Headers headers;
     std::string body;
+    // Why there is no whole answer.
+    std::string error;
 };
 
 // Calls back exactly once, in a later frame, unless the owner has gone by then. Only http and https are spoken.
-void Get(const Tracked& owner, Request request, std::function<void(const Response&)> onDone);
+void Get(const Tracked& owner, const Request& request, std::function<void(const Response&)> onDone);
+
+// For the Engine: moves the transfers on and calls back for those that have ended.
+void Poll();
 
 }  // namespace loam::Http

@@ -1,0 +1,168 @@
+#include "engine/audio/Audio.h"
+
+#include <future>
+#include <list>
+#include <map>
+
+#include <SDL_mixer.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/PerRun.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+
+namespace loam {
+
+// In a silent run a clip is only its name.
+class AudioClip {
+public:
+    std::string name;
+    // What the music is decoded from while it plays.
+    std::string encoded;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+};
+
+namespace Audio {
+namespace {
+
+bool HasDevice() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+AudioClipPtr Decode(std::string name, Kind kind, std::optional<std::string> content) {
+    if (!content) return nullptr;
+    const auto clip = std::make_shared<AudioClip>(AudioClip{std::move(name), std::move(*content)});
+    SDL_RWops* stream = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
+    if (!stream) return nullptr;
+    if (kind == Kind::Music) {
+        clip->music.reset(Mix_LoadMUS_RW(stream, SDL_TRUE));
+    } else {
+        clip->effect.reset(Mix_LoadWAV_RW(stream, SDL_TRUE));
+        std::exchange(clip->encoded, {});
+    }
+    return clip->music || clip->effect ? clip : nullptr;
+}
+
+std::future<AudioClipPtr> BeginLoad(std::string name, Kind kind) {
+    if (!HasDevice()) {
+        std::promise<AudioClipPtr> silent;
+        silent.set_value(Resources::Exists(name) ? std::make_shared<AudioClip>(AudioClip{name}) : nullptr);
+        return silent.get_future();
+    }
+    // The index of resources belongs to the main thread.
+    const auto path = Resources::PathOf(name);
+    const auto overlaid = path ? std::nullopt : Resources::Read(name);
+    return std::async(std::launch::async, [=] { return Decode(name, kind, path ? Files::Read(*path) : overlaid); });
+}
+
+struct PendingLoad {
+    std::future<AudioClipPtr> clip;
+    std::function<void(AudioClipPtr)> onLoaded;
+};
+
+void ApplyVolume(Kind kind, float volume) {
+    if (!HasDevice()) return;
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    kind == Kind::Music ? Mix_VolumeMusic(level) : Mix_Volume(-1, level);
+}
+
+struct Mixer {
+    // The device may outlive a run. Clips stop by themselves as they are freed.
+    ~Mixer() {
+        for (const Kind kind : {Kind::Effect, Kind::Music}) ApplyVolume(kind, 1);
+    }
+
+    std::list<PendingLoad> loads;
+    // Each channel's last clip, kept so that it can play to its end.
+    std::map<int, AudioClipPtr> effects;
+    AudioClipPtr music;
+    // The real time at which the music was, or would have been, at its beginning.
+    double musicOrigin = 0;
+    float effectVolume = 1, musicVolume = 1;
+    Event<const std::string&> onPlay;
+};
+
+Mixer& State() {
+    return PerRun<Mixer>();
+}
+
+}  // namespace
+
+void Load(const Tracked& owner, std::string resource, Kind kind, std::function<void(AudioClipPtr)> onLoaded) {
+    State().loads.push_back({BeginLoad(std::move(resource), kind), Bind(owner, std::move(onLoaded))});
+}
+
+void FinishLoads() {
+    // Loads that the callbacks ask for wait for the next frame.
+    std::list<PendingLoad>& loads = State().loads;
+    std::list<PendingLoad> finished;
+    for (auto next = loads.begin(); next != loads.end();) {
+        const auto load = next++;
+        if (load->clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            finished.splice(finished.end(), loads, load);
+    }
+    for (PendingLoad& load : finished) Guarded([&] { load.onLoaded(load.clip.get()); });
+}
+
+void PlayEffect(const AudioClipPtr& clip) {
+    if (!clip) return;
+    if (clip->effect) {
+        // When every channel is busy the oldest sound gives way.
+        const int free = Mix_GroupAvailable(-1);
+        const int channel = Mix_PlayChannel(free >= 0 ? free : Mix_GroupOldest(-1), clip->effect.get(), 0);
+        if (channel >= 0) State().effects[channel] = clip;
+    }
+    State().onPlay(clip->name);
+}
+
+void StopEffects() {
+    if (HasDevice()) Mix_HaltChannel(-1);
+    State().effects.clear();
+}
+
+void PlayMusic(AudioClipPtr clip, bool isLoop, float startSeconds) {
+    StopMusic();
+    if (!clip) return;
+    if (clip->music) {
+        const double length = Mix_MusicDuration(clip->music.get());
+        const double start = length > 0 ? std::fmod(std::max(startSeconds, 0.f), length) : 0;
+        Mix_FadeInMusicPos(clip->music.get(), isLoop ? -1 : 1, 0, start);
+    }
+    State().music = clip;
+    State().musicOrigin = Time::Real() - startSeconds;
+    State().onPlay(clip->name);
+}
+
+void StopMusic() {
+    if (HasDevice()) Mix_HaltMusic();
+    State().music = nullptr;
+}
+
+AudioClipPtr MusicClip() {
+    return State().music;
+}
+
+float MusicPosition() {
+    const AudioClipPtr& clip = State().music;
+    if (!clip) return 0;
+    const double seconds = clip->music ? Mix_GetMusicPosition(clip->music.get()) : Time::Real() - State().musicOrigin;
+    return static_cast<float>(std::max(seconds, 0.0));
+}
+
+void SetVolume(Kind kind, float volume) {
+    (kind == Kind::Music ? State().musicVolume : State().effectVolume) = Clamp01(volume);
+    ApplyVolume(kind, Volume(kind));
+}
+
+float Volume(Kind kind) {
+    return kind == Kind::Music ? State().musicVolume : State().effectVolume;
+}
+
+Event<const std::string&>& OnPlay() {
+    return State().onPlay;
+}
+
+}  // namespace Audio
+}  // namespace loam

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Resources.h"
+#include "support/EngineTest.h"
+#include "support/RealTime.h"
+
+namespace loam {
+namespace {
+
+using Audio::Kind;
+
+// A stereo WAV file in which every sample has the same value.
+std::string Level(std::int16_t value, std::uint32_t frames) {
+    const auto bytes = [](auto... numbers) {
+        return (std::string(reinterpret_cast<const char*>(&numbers), sizeof numbers) + ...);
+    };
+    std::string file = "RIFF" + bytes(36 + frames * 4) + "WAVEfmt " + bytes(16, 0x20001, 44100, 44100 * 4, 0x100004) +
+                       "data" + bytes(frames * 4);
+    for (std::uint32_t i = 0; i < frames; ++i) file += bytes(value, value);
+    return file;
+}
+
+struct AudioTest : EngineTest {
+    ~AudioTest() override { m_Engine.reset(); }
+
+    // The "disk" driver writes what would be heard to a file.
+    void OpenDevice(const char* driver) {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::setenv("SDL_DISKAUDIOFILE", m_Recording.c_str(), 1);
+        m_Device.emplace();
+    }
+    std::vector<std::int16_t> Heard() const {
+        const std::string bytes = Files::Read(m_Recording).value_or("");
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+    bool Hears(int value, int samples = 1) const {
+        return Eventually([&] { return std::ranges::count(Heard(), value) >= samples; });
+    }
+    AudioClipPtr Load(const std::string& name, Kind kind) {
+        std::optional<AudioClipPtr> loaded;
+        const Tracked owner;
+        Audio::Load(owner, name, kind, [&](const AudioClipPtr& clip) { loaded = clip; });
+        EXPECT_TRUE(Eventually([&] { return Step(), loaded.has_value(); }));
+        return loaded.value_or(nullptr);
+    }
+
+    std::string m_Recording = m_Environment.dataFolder + "/heard.raw";
+    std::optional<AudioDevice> m_Device;
+};
+
+TEST_F(AudioTest, WithoutADeviceClipsLoadInOneFrameAndTheTrackKeepsTime) {
+    OpenDevice("none");
+    ASSERT_FALSE(m_Device->IsOpen());
+    Resources::Overlay("tune", "never read");
+    AudioClipPtr clip;
+    Audio::Load(Application::Current(), "tune", Kind::Music, [&](const AudioClipPtr& loaded) { clip = loaded; });
+    Audio::Load(Tracked(), "tune", Kind::Music, [](const AudioClipPtr&) { ADD_FAILURE() << "its owner is gone"; });
+    EXPECT_FALSE(clip);
+    Step();
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(Load("missing", Kind::Effect));
+
+    std::vector<std::string> played;
+    Audio::OnPlay().Add(Application::Current(), [&](const std::string& name) { played.push_back(name); });
+    Audio::PlayEffect(nullptr);
+    Audio::PlayMusic(clip, true, 3);
+    RunFor(2);
+    EXPECT_THAT(played, testing::ElementsAre("tune"));
+    EXPECT_NEAR(Audio::MusicPosition(), 5, 0.001);
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::MusicClip());
+}
+
+TEST_F(AudioTest, EffectsOverlapAndFollowTheirVolume) {
+    OpenDevice("disk");
+    Resources::Overlay("hum", Level(1000, 441'000));
+    Resources::Overlay("broken", "not a sound");
+    EXPECT_FALSE(Load("broken", Kind::Effect));
+    EXPECT_FALSE(Load("broken", Kind::Music));
+
+    Audio::PlayEffect(Load("hum", Kind::Effect));
+    Audio::PlayEffect(Load("hum", Kind::Effect));
+    EXPECT_TRUE(Hears(2000));
+    Audio::SetVolume(Kind::Effect, 0.25f);
+    EXPECT_TRUE(Hears(500));
+}
+
+TEST_F(AudioTest, MusicLoopsWithoutAGap) {
+    OpenDevice("disk");
+    Resources::Overlay("drone", Level(700, 1500));
+    Audio::PlayMusic(Load("drone", Kind::Music), true);
+    ASSERT_TRUE(Hears(700, 5 * 2 * 1500));
+    const auto heard = Heard();
+    EXPECT_EQ(std::count(std::ranges::find(heard, 700), heard.end(), 0), 0);
+}
+
+TEST_F(AudioTest, MusicStartsWhereItIsAskedTo) {
+    OpenDevice("dummy");
+    Resources::Overlay("drone", Level(700, 441'000));
+    Audio::PlayMusic(Load("drone", Kind::Music), true, 4);
+    EXPECT_GE(Audio::MusicPosition(), 3.99f);
+    EXPECT_TRUE(Eventually([] { return Audio::MusicPosition() > 4.05f; }));
+}
+
+}  // namespace
+}  // namespace loam
