@@ -96,6 +96,7 @@ void Pack(const fs::path& project, const fs::path& output) {
     fs::create_directories(output);
     Packer packer(project, fs::canonical(output));
     PackCopies(packer);
+    PackMasters(packer);
     packer.DeleteLeftovers();
 }
 

@@ -35,6 +35,8 @@ private:
 };
 
 void PackCopies(Packer& packer);
+// Encrypts the master tables with the key that config/app.json gives.
+void PackMasters(Packer& packer);
 
 // Runs every step.
 void Pack(const fs::path& project, const fs::path& output);

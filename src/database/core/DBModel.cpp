@@ -1,0 +1,115 @@
+#include "database/core/DBModel.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
+#include "framework/util/CryptUtil.h"
+#include "framework/util/FileUtil.h"
+#include "framework/util/FormatText.h"
+
+namespace loam {
+namespace {
+
+void ImportMaster(DBMasterTable& table, std::string_view key) try {
+    table.DecryptImport(key);
+} catch (const std::runtime_error& error) {
+    const std::string message = fmt::format("The master table {} is damaged: {}", table.TableFileName(), error.what());
+    Application::Current().Abort(message);
+    throw ContentError(message);
+}
+
+std::string SlotPath(const std::string& dataPath, int slotNo) {
+    return dataPath + FormatText(DBModel::SaveFileFormat, slotNo);
+}
+
+// Moves the file, if there is one, to the first free name "<path>.aside-<n>". Aborts the application when it cannot.
+bool SetAside(const std::string& path) try {
+    if (!FileUtil::IsExistFile(path)) return true;
+    int copy = 1;
+    const auto aside = [&] { return fmt::format("{}.aside-{}", path, copy); };
+    while (FileUtil::IsExistFile(aside())) ++copy;
+    std::filesystem::rename(path, aside());
+    return true;
+} catch (const std::filesystem::filesystem_error& error) {
+    Application::Current().Abort(
+        fmt::format("The save file {} can be neither loaded nor moved aside: {}", path, error.code().message()));
+    return false;
+}
+
+}  // namespace
+
+DBModel::DBModel() = default;
+DBModel::~DBModel() = default;
+
+DBModel& DBModel::Initialize(std::string dataPath, std::string cryptKey) {
+    m_DataPath = std::move(dataPath);
+    m_CryptKey = std::move(cryptKey);
+    return *this;
+}
+
+Routine DBModel::WaitForMasterLoading(std::function<void(bool)> onComplete) {
+    if (m_IsLoadMasters || !IsInitialized()) co_return;
+    const std::string key = m_CryptKey;
+    const auto steps = LoadSteps();
+    for (const auto& step : steps) {
+        for (DBMasterTable* table : step) ImportMaster(*table, key);
+        co_await NextFrame();
+    }
+    m_IsLoadMasters = true;
+    if (onComplete) onComplete(true);
+}
+
+void DBModel::LoadMasters() {
+    if (m_IsLoadMasters || !IsInitialized()) return;
+    for (DBMasterTable* table : AllMasters()) ImportMaster(*table, m_CryptKey);
+    m_IsLoadMasters = true;
+}
+
+bool DBModel::Save() {
+    return IsInitialized() && SaveSlot(DefaultSaveSlotNo, m_DataPath, m_CryptKey);
+}
+
+bool DBModel::Load(bool forceLoad) {
+    if (!IsInitialized()) return false;
+    return (m_IsLoadData && !forceLoad) || LoadSlot(DefaultSaveSlotNo, m_DataPath, m_CryptKey);
+}
+
+bool DBModel::SaveSlot(int slotNo, const std::string& dataPath, std::string_view encryptKey) {
+    if (Application::Current().abortMessage) return false;
+    const std::string path = SlotPath(dataPath, slotNo);
+    try {
+        const std::string content = CryptData::Seal(encryptKey, ExportTables());
+        if (!m_OwnSlots.contains(path) && !SetAside(path)) return false;
+        FileUtil::Write(path, content);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    m_OwnSlots.insert(path);
+    m_IsLoadData = true;
+    onSaveSlot(slotNo);
+    return true;
+}
+
+bool DBModel::LoadSlot(int slotNo, const std::string& dataPath, std::string_view decryptKey) {
+    const std::string path = SlotPath(dataPath, slotNo);
+    try {
+        LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path)));
+        m_OwnSlots.insert(path);
+        m_IsLoadData = true;
+    } catch (const std::runtime_error&) {
+        m_OwnSlots.erase(path);
+        m_IsLoadData = false;
+    }
+    return m_IsLoadData;
+}
+
+bool DBModel::TrySave() {
+    if (Time::Real() - m_LastSaveTime < IntervalTrySave) return false;
+    m_LastSaveTime = Time::Real();
+    return Save();
+}
+
+}  // namespace loam

@@ -1,0 +1,66 @@
+#include "database/player/PlayerTables.h"
+
+#include "framework/util/CryptUtil.h"
+
+namespace loam {
+
+namespace {
+
+// Each table is the Base64 of its JSON array.
+struct DBLocalStorage {
+    int version = 0;
+    std::int64_t inc_t_character = 0;
+    std::optional<std::string> t_user, t_hero, t_character, t_character_stock, t_party, t_talent, t_talent_buff, t_item,
+        t_area, t_quest, t_login_bonus, t_reward_time, t_ad_time;
+    LOAM_JSON_FIELDS(DBLocalStorage, version, inc_t_character, t_user, t_hero, t_character, t_character_stock, t_party,
+                     t_talent, t_talent_buff, t_item, t_area, t_quest, t_login_bonus, t_reward_time, t_ad_time)
+};
+
+void ForEachTable(auto& tables, DBLocalStorage& storage, auto visit) {
+    visit(tables.dbTUserCache, storage.t_user);
+    visit(tables.dbTHeroCache, storage.t_hero);
+    visit(tables.dbTCharacterCache, storage.t_character);
+    visit(tables.dbTCharacterStockCache, storage.t_character_stock);
+    visit(tables.dbTPartyCache, storage.t_party);
+    visit(tables.dbTTalentCache, storage.t_talent);
+    visit(tables.dbTTalentBuffCache, storage.t_talent_buff);
+    visit(tables.dbTItemCache, storage.t_item);
+    visit(tables.dbTAreaCache, storage.t_area);
+    visit(tables.dbTQuestCache, storage.t_quest);
+    visit(tables.dbTLoginBonusCache, storage.t_login_bonus);
+    visit(tables.dbTRewardTimeCache, storage.t_reward_time);
+    visit(tables.dbTAdTimeCache, storage.t_ad_time);
+}
+
+// What the rules take for granted of loaded tables.
+void Validate(const PlayerTables& tables) {
+    if (!tables.dbTUserCache.GetFirst()) throw std::runtime_error("there is no user");
+    for (const auto& area : tables.dbTAreaCache.GetAllRecords())
+        if (area->stages.empty() || (area->last_stage_no != 0 && !area->FindStage(area->last_stage_no)))
+            throw std::runtime_error("the map of area " + std::to_string(area->area_id) + " is broken");
+}
+
+}  // namespace
+
+std::string PlayerTables::ExportTables() const {
+    DBLocalStorage storage{.version = DBVersion, .inc_t_character = dbTCharacterCache.NowKey()};
+    ForEachTable(*this, storage, [](const auto& table, auto& stored) { stored = CryptUtil::ToBase64(table.Export()); });
+    return JsonParser::Encode(storage);
+}
+
+void PlayerTables::LoadTables(std::string_view json) {
+    auto storage = JsonParser::Decode<DBLocalStorage>(json);
+    if (storage.version != DBVersion) throw std::runtime_error("unknown version " + std::to_string(storage.version));
+
+    PlayerTables loaded = *this;
+    loaded.dbTUserCache.Drop();
+    loaded.dbTItemCache.Drop();
+    ForEachTable(loaded, storage, [](auto& table, const auto& stored) {
+        if (stored) table.Load(CryptUtil::FromBase64(*stored));
+    });
+    loaded.dbTCharacterCache.SetNowKey(storage.inc_t_character);
+    Validate(loaded);
+    *this = std::move(loaded);
+}
+
+}  // namespace loam

@@ -1,0 +1,55 @@
+#include "framework/core/AppText.h"
+
+#include "engine/core/Environment.h"
+#include "engine/resources/Resources.h"
+#include "framework/util/Extensions.h"
+#include "framework/util/JsonParser.h"
+
+namespace loam {
+
+using AppRes::Language;
+
+Language AppText::DeviceLanguage() {
+    const auto tags = Split(Env().locale, "-_.@");
+    const std::string_view base = tags.empty() ? "" : tags[0];
+    if (base == "ja") return Language::Japanese;
+    if (base == "es") return Language::Spanish;
+    if (base != "zh") return Language::English;
+    const std::string_view traditional[] = {"Hant", "TW", "HK", "MO"};
+    return tags.size() > 1 && IsContains(traditional, tags[1]) ? Language::ChineseTraditional
+                                                               : Language::ChineseSimplified;
+}
+
+std::string AppText::GetStr(std::string_view key) {
+    const AppText& self = Instance();
+    const auto& texts = self.m_AppTexts[static_cast<int>(self.m_Language)];
+    if (!texts) return {};
+    const auto found = texts->find(key);
+    return found == texts->end() ? "" : ReplaceAll(ReplaceAll(found->second, "\\n", "\n"), "&nbsp;", "\u00A0");
+}
+
+std::string AppText::GetStr(int index) {
+    return GetStr(EnumName(static_cast<AppRes::Str>(index)));
+}
+
+std::string AppText::GetStrNoBreak(std::string_view key) {
+    return ToNoBreak(GetStr(key));
+}
+
+std::string AppText::GetStrNoBreak(int index) {
+    return ToNoBreak(GetStr(index));
+}
+
+void AppText::SetLanguage(Language language) {
+    m_Language = IsDefinedAt(m_AppTexts, static_cast<int>(language)) ? language : Language::Default;
+    auto& texts = m_AppTexts[static_cast<int>(m_Language)];
+    if (texts) return;
+    const std::string file(AppRes::ToLangFile(m_Language));
+    try {
+        if (const auto json = Resources::Read(file)) texts = JsonParser::Decode<NameMap<std::string>>(*json);
+    } catch (const JsonError& error) {
+        ReportError(file + ": " + error.what());
+    }
+}
+
+}  // namespace loam

@@ -1,0 +1,34 @@
+#include "framework/util/FileUtil.h"
+
+#include <filesystem>
+
+#include "engine/resources/Files.h"
+
+namespace loam::FileUtil {
+
+bool IsExistFile(const std::string& filename) {
+    return std::filesystem::exists(filename);
+}
+
+bool DeleteFile(const std::string& filename) {
+    return std::filesystem::remove(filename);
+}
+
+void Write(const std::string& filename, std::string_view bytes) {
+    Files::WriteAtomically(filename, bytes);
+}
+
+std::optional<std::string> Read(const std::string& filename) {
+    auto bytes = Files::Read(filename);
+    if (!bytes) throw std::runtime_error("cannot read " + filename);
+    if (bytes->empty()) return std::nullopt;
+    return bytes;
+}
+
+std::string ReadText(const std::string& filename) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const std::string text = Read(filename).value_or("");
+    return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
+}  // namespace loam::FileUtil
