@@ -25,6 +25,8 @@ struct Environment {
 
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<void(int milliseconds)> vibrate = [](int) {};
+    // Draws the game as it stands and gives the picture as a PNG file's bytes. Empty without a display.
+    std::function<std::string()> capturePng;
     // Hears of every escaped exception.
     std::function<void(std::string_view message)> onError;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/Material.h"
+#include "engine/render/View.h"
 #include "engine/scene/Object.h"
 
 namespace loam {
@@ -16,6 +17,8 @@ public:
     static Camera* Main();
 
     float Aspect() const;
+    bool IsOrthographic() const { return m_IsOrthographic; }
+    void SetOrthographic(bool isOrthographic) { m_IsOrthographic = isOrthographic; }
     // Vertical, in degrees.
     float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
@@ -29,10 +32,26 @@ public:
     Vec3 ScreenToWorld(const Vec3& screen) const;
     Vec3 ScreenToViewport(const Vec3& screen) const;
 
+    const LayerMask& Layers() const { return m_Layers; }
+    int Order() const { return m_Order; }
+    const Color& Background() const { return m_Background; }
+    void SetBackground(const Color& color) { m_Background = color; }
+    const Rect& Region() const { return m_Region; }
+    void SetRegion(const Rect& region) { m_Region = region; }
+
+    // For the renderer: the active cameras in painting order, and the view that shows just a part of the viewport.
+    static std::vector<Camera*> Active();
+    View ViewOf(const Rect& region) const;
+
     LOAM_FIELDS(Component, m_IsOrthographic, m_FieldOfView, m_OrthographicSize, m_Near, m_Far, m_Layers, m_Order,
                 m_Background, m_Region)
 
 private:
+    void Enabled() override;
+    void Disabled() override;
+    // Half the width and height of what is seen at that distance.
+    Vec2 HalfExtent(float distance) const;
+
     bool m_IsOrthographic = false;
     float m_FieldOfView = 60, m_OrthographicSize = 5, m_Near = 0.3f, m_Far = 200;
     LayerMask m_Layers;

@@ -1,5 +1,6 @@
-// Triangles in the order in which they are painted, merged into as few batches as that order allows. Building a list
-// needs no graphics context.
+// Triangles in the order in which they are painted, merged into as few batches as that order allows. What lies outside
+// the view or is fully transparent is dropped, and clipping cuts the triangles themselves, so it costs no batch.
+// Building a list needs no graphics context.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,9 @@
 #include <span>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialDefinition.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/View.h"
 
 namespace loam {
 
@@ -18,17 +21,70 @@ struct Corner {
     Color color;
 };
 
+// A corner's UV channels 1 to 3.
+using ExtraUVs = std::array<Vec2, 3>;
+
 class DrawList {
 public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color;
+        VertexValues values;
+    };
+    struct Batch {
+        std::shared_ptr<const MaterialDefinition> material;
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        bool hasExtraUVs = false;
+        size_t firstIndex = 0, indexCount = 0;
+    };
+
+    // Empties the list, keeping its memory.
+    void Begin(const View& view);
+    const View& GetView() const { return m_View; }
+
     // What the following triangles are painted with. A null texture is plain white.
     void Use(const Material& material, const Texture* texture);
-    void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices);
+    // `extraUVs` is empty or as long as `corners`. Triangles that have them are not cut by the clip.
+    void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices,
+                      std::span<const ExtraUVs> extraUVs = {});
     void AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, const Color& color);
+    // Lower left, lower right, upper left, upper right.
+    void AddQuad(const Mat4& toWorld, const std::array<Corner, 4>& corners);
+    // Stretches the sprite's middle over the rectangle. Its borders keep their size, `unitsPerPixel` for each native
+    // pixel, and shrink only where the rectangle is too small for them.
+    void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
+                   const Color& color);
+
+    std::span<const Vertex> Vertices() const { return m_Vertices; }
+    // In step with the vertices, up to the last one that has any.
+    std::span<const ExtraUVs> VertexExtraUVs() const { return m_ExtraUVs; }
+    std::span<const std::uint32_t> Indices() const { return m_Indices; }
+    std::span<const Batch> Batches() const { return m_Batches; }
 
     // Multiplies the alpha of all that is added. Whoever changes it, or the clip, restores it afterwards.
     float opacity = 1;
-    // Nothing is painted outside this rectangle of world X and Y. Orthographic views only.
+    // Nothing is painted outside this rectangle of world X and Y.
     std::optional<Rect> clip;
+
+private:
+    // A bit for each side of the view, and of the clip, that the point lies beyond.
+    unsigned Outside(Vec3 world) const;
+    void AddClipped(std::array<std::uint32_t, 3> triangle);
+    void ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs);
+
+    View m_View;
+    std::shared_ptr<const MaterialDefinition> m_Material;
+    VertexValues m_Values{};
+    const Texture* m_Texture = nullptr;
+
+    std::vector<Vertex> m_Vertices;
+    std::vector<ExtraUVs> m_ExtraUVs;
+    std::vector<std::uint32_t> m_Indices;
+    std::vector<Batch> m_Batches;
+    // Of the corners being added.
+    std::vector<unsigned> m_Outside;
 };
 
 }  // namespace loam

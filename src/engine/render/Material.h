@@ -13,8 +13,9 @@ namespace loam {
 
 struct MaterialDefinition;
 
-// Twelve per-object numbers from 0 to 1, a byte each.
-using VertexValues = std::array<std::uint8_t, 12>;
+// The per-object numbers, from 0 to 1 and a byte each. Shaders see them as five vectors.
+inline constexpr int VertexValueCount = 20;
+using VertexValues = std::array<std::uint8_t, VertexValueCount>;
 
 class Material {
 public:
@@ -22,6 +23,8 @@ public:
     Material() = default;
     // Throws ContentError for a missing or faulty material.
     static Material Parse(std::string_view name);
+    // Plain sprites, blended by their alpha.
+    static const Material& Default();
     explicit operator bool() const { return m_Definition != nullptr; }
 
     bool Has(std::string_view name) const;
@@ -39,6 +42,8 @@ public:
 private:
     std::shared_ptr<const MaterialDefinition> m_Definition;
     VertexValues m_Values{};
+    // The same before rounding, so that a value reads back as it was set.
+    std::array<float, VertexValueCount> m_Exact{};
 };
 
 // Values that every shader may declare as uniforms.

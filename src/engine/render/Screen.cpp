@@ -1,6 +1,9 @@
 #include "engine/render/Screen.h"
 
+#include "engine/Engine.h"
 #include "engine/core/PerRun.h"
+#include "engine/resources/Files.h"
+#include "engine/time/Routine.h"
 
 namespace loam::Screen {
 namespace {
@@ -9,6 +12,11 @@ struct State {
     Vec2i display{720, 1280};
     int renderWidth = 0;
 };
+
+Routine WriteCapture(std::string path) {
+    co_await EndOfFrame();
+    if (Env().capturePng) Files::WriteAtomically(path, Env().capturePng());
+}
 
 }  // namespace
 
@@ -28,6 +36,10 @@ void SetDisplaySize(Vec2i size) {
 
 void SetRenderWidth(int width) {
     PerRun<State>().renderWidth = width;
+}
+
+void CaptureToFile(std::string path) {
+    StartRoutineOn(Application::Current(), WriteCapture(std::move(path)));
 }
 
 }  // namespace loam::Screen

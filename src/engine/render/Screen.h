@@ -1,6 +1,8 @@
 // The picture that the game draws. Screen points are pixels of it, counted from its lower left corner.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace loam::Screen {
@@ -16,5 +18,9 @@ Vec2i DisplaySize();
 void SetDisplaySize(Vec2i size);
 // Draws at this width, or at the display's if that is smaller. The picture always has the display's shape.
 void SetRenderWidth(int width);
+
+// Writes the picture to a PNG file at the end of this frame, whether or not the frame is shown. The file appears whole
+// or not at all; without a display there is none.
+void CaptureToFile(std::string path);
 
 }  // namespace loam::Screen

@@ -1,0 +1,36 @@
+// Figures: cloth takes the change colour, ink the outline colour, and the overlay covers both.
+#include "Common"
+
+VARYING vec2 v_UV;
+flat VARYING vec4 v_Color;
+flat VARYING vec4 v_Change;
+flat VARYING vec4 v_InkShift;
+flat VARYING vec3 v_Overlay;
+
+#ifdef VERTEX
+const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
+// How bright cloth is drawn where it is neither shaded nor lit.
+const float ClothValue = 0.87;
+
+void main() {
+    vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
+    float alpha = a_Slot16.x, blend = a_Slot16.y, outlineBlend = a_Slot16.z;
+    vec4 outline = mix(a_Slot4, outlineOverlay, outlineBlend);
+
+    gl_Position = Project(a_Position);
+    v_UV = a_UV;
+    v_Color = Tint() * alpha * vec4(vec3(1.0 - blend), 1.0);
+    v_Change = vec4(change.rgb / ClothValue, change.a);
+    v_InkShift = vec4(outline.rgb * outline.a, outline.a) - Ink;
+    v_Overlay = overlay.rgb * blend * a_Color.a * alpha;
+}
+#else
+void main() {
+    vec4 color = texture(u_Texture, v_UV);
+    vec2 mask = min(texture(u_Mask, v_UV).rg, color.a);
+    float shading = max(color.r, max(color.g, color.b));
+    color.rgb = mix(color.rgb, v_Change.rgb * shading, mask.r * v_Change.a);
+    color += v_InkShift * mask.g;
+    o_Color = color * v_Color + vec4(v_Overlay * color.a, 0.0);
+}
+#endif

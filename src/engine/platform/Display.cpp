@@ -1,0 +1,165 @@
+#include "engine/platform/Display.h"
+
+#include <chrono>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/core/Environment.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/resources/Resources.h"
+
+namespace loam {
+namespace {
+
+constexpr float NarrowestAspect = 9 / 21.f, WidestAspect = 3 / 4.f;
+
+[[noreturn]] void FailToOpen() {
+    throw std::runtime_error(
+        fmt::format("The game needs a display with OpenGL ES 3.0 and could not open one ({}).", SDL_GetError()));
+}
+
+Vec2i FitToDesktop() {
+    int height = 1280;
+    SDL_Rect desktop;
+    // Leaves room for the title bar.
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        height = std::min({height, desktop.h * 92 / 100, desktop.w * 16 / 9});
+    return {height * 9 / 16, height};
+}
+
+struct Video {
+    explicit Video(bool isOffscreen) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (isOffscreen) {
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen();
+        // Without a desktop SDL falls back on this driver, and the game would run where nobody can see it.
+        if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("no desktop was found");
+            FailToOpen();
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Display::Context {
+    Context(const std::string& title, bool isOffscreen) : video(isOffscreen) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+
+        const Vec2i size = isOffscreen ? Vec2i(16) : FitToDesktop();
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) gl.reset(SDL_GL_CreateContext(window.get()));
+        if (!gl) FailToOpen();
+        if (isOffscreen) return;
+        SDL_SetWindowMinimumSize(window.get(), 180, 320);
+        // The main loop keeps the pace itself; waiting for the monitor only prevents tearing.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(SDL_GLContext)> gl{nullptr, SDL_GL_DeleteContext};
+};
+
+Display::Display(const std::string& title)
+    : m_Context(std::make_unique<Context>(title, false)),
+      m_Painter(std::make_unique<GlPainter>()),
+      m_Frame(std::make_unique<Frame>()) {}
+
+Display::Display(Vec2i offscreenSize)
+    : m_OffscreenSize(offscreenSize),
+      m_Context(std::make_unique<Context>("", true)),
+      m_Painter(std::make_unique<GlPainter>()),
+      m_Frame(std::make_unique<Frame>()) {}
+
+Display::~Display() = default;
+
+void Display::Attach() {
+    Screen::SetDisplaySize(PictureArea(SizeInPixels()).size);
+    Env().capturePng = [this] { return Capture().ToPng(); };
+}
+
+void Display::SetIcon(std::string_view spriteName) {
+    const Sprite* sprite = Sprite::Find(spriteName);
+    if (!sprite) return;
+    const std::string& resource = sprite->texture->resource;
+    const Picture atlas = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
+    const Vec2i min = glm::round(sprite->uv.min * Vec2(atlas.size)),
+                size = glm::round(sprite->uv.size * Vec2(atlas.size));
+    std::vector<std::uint8_t> pixels;
+    for (std::ptrdiff_t y = min.y + size.y - 1; y >= min.y; --y)
+        std::copy_n(atlas.pixels.begin() + (y * atlas.size.x + min.x) * 4, size.x * 4, std::back_inserter(pixels));
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Context->window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+void Display::BuildFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    m_Frame->Build();
+    m_Cost = {.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    for (const Pass& pass : m_Frame->Passes()) {
+        m_Cost.drawCalls += static_cast<int>(pass.list.Batches().size());
+        m_Cost.triangles += static_cast<int>(pass.list.Indices().size() / 3);
+    }
+}
+
+void Display::Draw() {
+    BuildFrame();
+    if (m_OffscreenSize == Vec2i(0)) {
+        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
+        SDL_GL_SwapWindow(m_Context->window.get());
+    } else {
+        m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+        glFinish();
+    }
+}
+
+Picture Display::Capture() {
+    BuildFrame();
+    m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+    return m_Painter->ReadOffscreen(Screen::Size());
+}
+
+Rect Display::PictureArea(Vec2i available) {
+    const Vec2 whole = glm::max(available, 1);
+    const Vec2 size = glm::min(whole, glm::ceil(Vec2(whole.y * WidestAspect, whole.x / NarrowestAspect)));
+    return {glm::floor((whole - size) / 2.f), size};
+}
+
+Vec2i Display::SizeInPixels() const {
+    Vec2i size = m_OffscreenSize;
+    if (size == Vec2i(0)) SDL_GL_GetDrawableSize(m_Context->window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Display::WindowSize() const {
+    Vec2i size = m_OffscreenSize;
+    if (size == Vec2i(0)) SDL_GetWindowSize(m_Context->window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Display::WindowToScreen(Vec2 fraction) const {
+    const Vec2i pixels = SizeInPixels();
+    const Rect area = PictureArea(pixels);
+    return (Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels) - area.min) / area.size * Vec2(Screen::Size());
+}
+
+}  // namespace loam

@@ -1,0 +1,66 @@
+// Where the game's picture goes: a window, or memory. Only one exists at a time. It may outlive any number of Engines,
+// and must outlive each one that it is attached to.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Picture.h"
+
+namespace loam {
+
+class Frame;
+class GlPainter;
+
+class Display {
+public:
+    // What the last picture took.
+    struct Cost {
+        int drawCalls = 0;
+        int triangles = 0;
+        // Building the draw lists, without painting them.
+        double buildSeconds = 0;
+    };
+
+    // Both throw std::runtime_error, with a message for the player, when there is no OpenGL ES 3.
+    // A resizable window that fits the desktop.
+    explicit Display(const std::string& title);
+    // A picture in memory, which needs no desktop.
+    explicit Display(Vec2i offscreenSize);
+    ~Display();
+
+    // Tells the running Engine the picture's size and lets it capture the screen. Call it after starting each Engine.
+    void Attach();
+    // Offscreen only; attach again afterwards.
+    void SetOffscreenSize(Vec2i size) { m_OffscreenSize = size; }
+    // Does nothing when there is no such sprite.
+    void SetIcon(std::string_view spriteName);
+
+    // Paints the game as it stands and shows it. Offscreen it returns when the last pixel is done.
+    void Draw();
+    // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels.
+    Picture Capture();
+    const Cost& LastCost() const { return m_Cost; }
+
+    // The largest centred part of an area that is no narrower than 9:21 and no wider than 3:4.
+    static Rect PictureArea(Vec2i available);
+    // The screen point under a point of the window, which is given in fractions from its upper left corner.
+    Vec2 WindowToScreen(Vec2 fraction) const;
+    // In the units of mouse events.
+    Vec2 WindowSize() const;
+
+private:
+    struct Context;
+
+    Vec2i SizeInPixels() const;
+    void BuildFrame();
+
+    // Zero for a window.
+    Vec2i m_OffscreenSize{0};
+    std::unique_ptr<Context> m_Context;
+    std::unique_ptr<GlPainter> m_Painter;
+    std::unique_ptr<Frame> m_Frame;
+    Cost m_Cost;
+};
+
+}  // namespace loam

@@ -1,0 +1,153 @@
+#include "engine/render/DrawList.h"
+
+namespace loam {
+namespace {
+
+constexpr unsigned ClipSides = 0xf;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+DrawList::Vertex Between(DrawList::Vertex from, const DrawList::Vertex& to, float t) {
+    from.position = Lerp(from.position, to.position, t);
+    from.uv = Lerp(from.uv, to.uv, t);
+    for (size_t i = 0; i < 4; ++i) from.color[i] = ToByte(Lerp<float>(from.color[i], to.color[i], t) / 255);
+    return from;
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& view) {
+    m_View = view;
+    m_Material = nullptr;
+    m_Vertices.clear();
+    m_ExtraUVs.clear();
+    m_Indices.clear();
+    m_Batches.clear();
+    opacity = 1;
+    clip.reset();
+}
+
+void DrawList::Use(const Material& material, const Texture* texture) {
+    const Material& used = material ? material : Material::Default();
+    if (m_Material != used.Definition()) m_Material = used.Definition();
+    m_Values = used.PerObjectValues();
+    m_Texture = texture;
+}
+
+unsigned DrawList::Outside(Vec3 world) const {
+    unsigned sides = 0;
+    if (clip) {
+        const Vec2 max = clip->Max();
+        sides =
+            (world.x < clip->min.x) | (world.x > max.x) << 1 | (world.y < clip->min.y) << 2 | (world.y > max.y) << 3;
+    }
+    if (m_Material->isWorld) world.y -= m_View.curvature * (world.z - m_View.eye.z) * (world.z - m_View.eye.z);
+    const Vec4 p = m_View.worldToClip * Vec4(world, 1);
+    return sides | (p.x < -p.w) << 4 | (p.x > p.w) << 5 | (p.y < -p.w) << 6 | (p.y > p.w) << 7 | (p.z < -p.w) << 8 |
+           (p.z > p.w) << 9;
+}
+
+void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners,
+                            std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs) {
+    if (!m_Material) Use({}, nullptr);
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
+    const size_t firstIndex = m_Indices.size();
+
+    bool isSeen = false, isSolid = true;
+    m_Outside.clear();
+    for (const auto& [position, uv, color] : corners) {
+        const Vec3 world = toWorld * Vec4(position, 1);
+        const std::uint8_t alpha = ToByte(color.a * opacity);
+        isSeen |= alpha > 0;
+        isSolid &= alpha == 255;
+        m_Vertices.push_back({world, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha}, m_Values});
+        m_Outside.push_back(Outside(world));
+    }
+
+    for (size_t i = 0; isSeen && i + 2 < indices.size(); i += 3) {
+        const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
+        if (a & b & c) continue;
+        const std::array triangle{base + indices[i], base + indices[i + 1], base + indices[i + 2]};
+        if ((a | b | c) & ClipSides && extraUVs.empty())
+            AddClipped(triangle);
+        else
+            for (const std::uint32_t index : triangle) m_Indices.push_back(index);
+    }
+
+    if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
+    if (!extraUVs.empty()) {
+        m_ExtraUVs.resize(base);
+        m_ExtraUVs.insert(m_ExtraUVs.end(), extraUVs.begin(), extraUVs.end());
+    }
+    const Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
+    ExtendBatch(firstIndex, blend, !extraUVs.empty());
+}
+
+void DrawList::AddClipped(std::array<std::uint32_t, 3> triangle) {
+    // Each side can add one corner to the polygon, and rounding a few more.
+    std::array<std::uint32_t, 16> polygon{triangle[0], triangle[1], triangle[2]}, kept{};
+    size_t count = 3;
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side / 2;
+        const auto inside = [&](std::uint32_t index) {
+            const float at = m_Vertices[index].position[axis];
+            return side % 2 ? clip->Max()[axis] - at : at - clip->min[axis];
+        };
+        size_t keptCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const std::uint32_t from = polygon[i], to = polygon[(i + 1) % count];
+            const float a = inside(from), b = inside(to);
+            if (a >= 0) kept[keptCount++] = from;
+            if (a * b >= 0) continue;
+            kept[keptCount++] = static_cast<std::uint32_t>(m_Vertices.size());
+            // Always from the inner end, so that two triangles cut their shared edge at the very same point.
+            m_Vertices.push_back(a > 0 ? Between(m_Vertices[from], m_Vertices[to], a / (a - b))
+                                       : Between(m_Vertices[to], m_Vertices[from], b / (b - a)));
+        }
+        polygon = kept;
+        count = keptCount;
+    }
+    for (size_t i = 2; i < count; ++i) m_Indices.insert(m_Indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+void DrawList::ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs) {
+    const Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
+    if (!last || last->material != m_Material || last->texture != m_Texture || last->blend != blend ||
+        last->hasExtraUVs != hasExtraUVs)
+        m_Batches.push_back({m_Material, m_Texture, blend, hasExtraUVs, firstIndex});
+    m_Batches.back().indexCount = m_Indices.size() - m_Batches.back().firstIndex;
+}
+
+void DrawList::AddQuad(const Mat4& toWorld, const std::array<Corner, 4>& corners) {
+    static constexpr std::uint16_t indices[] = {0, 1, 2, 2, 1, 3};
+    AddTriangles(toWorld, corners, indices);
+}
+
+void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, const Color& color) {
+    const auto at = [&](Vec2 part) { return Corner{{rect.min + rect.size * part, 0}, uv.min + uv.size * part, color}; };
+    AddQuad(toWorld, {at({0, 0}), at({1, 0}), at({0, 1}), at({1, 1})});
+}
+
+void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
+                         const Color& color) {
+    const Vec2 low(sprite.border.x, sprite.border.w), high(sprite.border.z, sprite.border.y);
+    const Vec2 fit = glm::min(Vec2(unitsPerPixel), rect.size / glm::max(low + high, Vec2(1e-5f)));
+    const Vec2 texel = sprite.uv.size / sprite.size;
+    const Vec2 lines[] = {rect.min, rect.min + low * fit, rect.Max() - high * fit, rect.Max()};
+    const Vec2 uvs[] = {sprite.uv.min, sprite.uv.min + low * texel, sprite.uv.Max() - high * texel, sprite.uv.Max()};
+
+    std::array<Corner, 16> corners;
+    std::array<std::uint16_t, 54> indices{};
+    size_t count = 0;
+    for (int i = 0; i < 16; ++i) {
+        const int x = i % 4, y = i / 4;
+        corners[i] = {{lines[x].x, lines[y].y, 0}, {uvs[x].x, uvs[y].y}, color};
+        if (x == 3 || y == 3 || lines[x].x == lines[x + 1].x || lines[y].y == lines[y + 1].y) continue;
+        for (const int step : {0, 1, 4, 4, 1, 5}) indices[count++] = static_cast<std::uint16_t>(i + step);
+    }
+    AddTriangles(toWorld, corners, std::span(indices).first(count));
+}
+
+}  // namespace loam

@@ -1,0 +1,45 @@
+// Everything that one picture shows, as passes in painting order. Building it changes nothing in the game and needs
+// no graphics context; it points at textures, so paint it before the run ends.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Sorting.h"
+
+namespace loam {
+
+class Camera;
+
+struct Pass {
+    enum class Target {
+        Screen,
+        // A picture that the next pass reads in place of its textures.
+        NextPass
+    };
+
+    DrawList list;
+    Target target = Target::Screen;
+    // The part of the screen that the camera paints, in viewport units.
+    Rect screenRegion{{0, 0}, {1, 1}};
+    // The part of the viewport that this pass's view shows.
+    Rect shown{{0, 0}, {1, 1}};
+    Color background{0, 0, 0, 0};
+};
+
+class Frame {
+public:
+    void Build();
+    std::span<const Pass> Passes() const { return std::span(m_Passes).first(m_PassCount); }
+
+private:
+    Pass& AddPass(const View& view, const Rect& screenRegion, const Rect& shown, Pass::Target target);
+    void AddCamera(const Camera& camera);
+
+    // Kept from frame to frame for their memory.
+    std::vector<Pass> m_Passes;
+    size_t m_PassCount = 0;
+    std::vector<Drawable> m_All, m_Seen;
+};
+
+}  // namespace loam

@@ -1,0 +1,45 @@
+// Sprites in the world, and the rectangles that cut them.
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace loam {
+
+// While it is active and enabled, the sprites that name it show only inside its rectangle, which is centred on its
+// object and stays upright in world X and Y.
+class SpriteMask : public Component {
+public:
+    Rect WorldRect() const;
+
+    LOAM_FIELDS(Component, m_Size)
+
+private:
+    Vec2 m_Size{1};
+};
+
+// Shows a sprite with its pivot on the object. Flipping mirrors it about the pivot.
+class SpriteRenderer : public Renderer {
+public:
+    const Sprite* GetSprite() const { return m_Sprite; }
+    void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
+    bool FlipX() const { return m_FlipX; }
+    void SetFlipX(bool flip) { m_FlipX = flip; }
+    bool FlipY() const { return m_FlipY; }
+    void SetFlipY(bool flip) { m_FlipY = flip; }
+    // In local units. The sprite is stretched to it, keeping its borders; zero stands for the sprite's own size.
+    Vec2 Size() const { return m_Size == Vec2(0) && m_Sprite ? m_Sprite->Bounds().size : m_Size; }
+    void SetSize(Vec2 size) { m_Size = size; }
+    void SetMask(SpriteMask* mask) { m_Mask = mask; }
+
+    void Draw(DrawList& list) override;
+
+    LOAM_FIELDS(Renderer, m_Sprite, m_FlipX, m_FlipY, m_Size, m_Mask)
+
+private:
+    const Sprite* m_Sprite = nullptr;
+    bool m_FlipX = false, m_FlipY = false;
+    Vec2 m_Size{0};
+    Handle<SpriteMask> m_Mask;
+};
+
+}  // namespace loam

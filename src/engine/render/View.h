@@ -1,0 +1,27 @@
+// How a camera or a canvas sees the world.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace loam {
+
+struct View {
+    // Straight on at a rectangle of world X and Y, whatever the depth.
+    static View Flat(const Rect& area) {
+        View view;
+        view.worldToClip = Mat4(0);
+        view.worldToClip[0].x = 2 / area.size.x;
+        view.worldToClip[1].y = 2 / area.size.y;
+        view.worldToClip[3] = Vec4(-2.f * area.Center() / area.size, 0, 1);
+        return view;
+    }
+
+    // The default sees everything.
+    Mat4 worldToClip{0};
+    Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+    // What world materials are bent and tinted by. Only perspective views have either.
+    float curvature = 0;
+    Vec3 light{1};
+};
+
+}  // namespace loam

@@ -1,0 +1,121 @@
+#include "engine/render/gl/GlObjects.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Errors.h"
+#include "engine/render/Picture.h"
+#include "engine/resources/Resources.h"
+
+namespace loam {
+namespace {
+
+// Gives the compiler's complaints.
+std::string AttachStage(GLuint program, GLenum stage, const std::string& text) {
+    const char* header = stage == GL_VERTEX_SHADER ? "#version 300 es\n#define VERTEX\n#define VARYING out\n"
+                                                   : "#version 300 es\n#define VARYING in\n";
+    const char* parts[] = {header, "precision highp float;\n", text.c_str()};
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, std::size(parts), parts, nullptr);
+    glCompileShader(shader);
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log;
+}
+
+}  // namespace
+
+void GlTexture::SetFilter(bool hasMipmaps) {
+    if (hasMipmaps) {
+        // Smaller levels would mix an atlas's neighbours.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::SetRgba(Vec2i size, const void* pixels, bool hasMipmaps) {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    SetFilter(hasMipmaps);
+}
+
+void GlTexture::LoadPng(const std::string& resource, bool hasMipmaps) {
+    Picture picture = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
+    for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4)
+        for (int i = 0; i < 3 && pixel[3] < 255; ++i)
+            pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    SetRgba(picture.size, picture.pixels.data(), hasMipmaps);
+}
+
+void GlTexture::SetCoverage(const Texture& texture) {
+    const auto [width, height] = std::pair(texture.size.x, texture.size.y);
+    if (std::ssize(texture.pixels) != std::ptrdiff_t{width} * height)
+        throw std::invalid_argument("a texture's pixels do not match its size");
+    std::vector<std::uint8_t> flipped;
+    flipped.reserve(texture.pixels.size());
+    for (auto end = texture.pixels.end(); end != texture.pixels.begin(); end -= width)
+        flipped.insert(flipped.end(), end - width, end);
+
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, flipped.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    SetFilter(texture.hasMipmaps);
+}
+
+void GlTarget::Bind(Vec2i size, bool needsDepth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    if (size != m_Size) {
+        m_Size = size;
+        m_Texture.SetRgba(size, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.Name(), 0);
+    }
+    if (size != m_DepthSize && (needsDepth || m_DepthSize != Vec2i(0))) {
+        m_DepthSize = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
+    }
+}
+
+GlProgram::GlProgram(const ShaderSource& source) {
+    const std::string complaints =
+        AttachStage(m_Name, GL_VERTEX_SHADER, source.text) + AttachStage(m_Name, GL_FRAGMENT_SHADER, source.text);
+    glLinkProgram(m_Name);
+    GLint isLinked = 0, count = 0;
+    glGetProgramiv(m_Name, GL_LINK_STATUS, &isLinked);
+    m_IsValid = isLinked;
+    if (!m_IsValid) {
+        char log[1024] = "";
+        glGetProgramInfoLog(m_Name, sizeof log, nullptr, log);
+        ReportError(fmt::format("Shaders/{}: {}{}", source.name, complaints, log));
+        return;
+    }
+
+    Use();
+    glUniform1i(glGetUniformLocation(m_Name, "u_Mask"), 1);
+    glGetProgramiv(m_Name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = "";
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(m_Name, i, sizeof name, nullptr, &length, &type, name);
+        if (type != GL_SAMPLER_2D) m_Uniforms.push_back({name, glGetUniformLocation(m_Name, name), type});
+    }
+}
+
+void GlProgram::Uniform::Set(const Vec4& value) const {
+    switch (type) {
+        case GL_FLOAT: return glUniform1fv(location, 1, &value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &value.x);
+        default: return glUniform4fv(location, 1, &value.x);
+    }
+}
+
+}  // namespace loam

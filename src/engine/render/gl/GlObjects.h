@@ -1,0 +1,87 @@
+// Owners of OpenGL objects. The context that made one must be current when it is used or destroyed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/MaterialDefinition.h"
+#include "engine/render/Sprite.h"
+
+namespace loam {
+
+// A name made and deleted by a pair of functions such as glGenBuffers and glDeleteBuffers.
+template <auto generate, auto destroy>
+class GlName {
+public:
+    GlName() { generate(1, &m_Name); }
+    GlName(const GlName&) = delete;
+    GlName& operator=(const GlName&) = delete;
+    ~GlName() { destroy(1, &m_Name); }
+    operator GLuint() const { return m_Name; }
+
+private:
+    GLuint m_Name = 0;
+};
+
+using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
+
+// Premultiplied pixels on the card. Every operation leaves it bound to the active texture unit.
+class GlTexture {
+public:
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Name); }
+    GLuint Name() const { return m_Name; }
+    // Null pixels leave the content undefined.
+    void SetRgba(Vec2i size, const void* pixels, bool hasMipmaps = false);
+    void LoadPng(const std::string& resource, bool hasMipmaps);
+    // White, with the texture's single bytes as its alpha.
+    void SetCoverage(const Texture& texture);
+
+private:
+    void SetFilter(bool hasMipmaps);
+
+    GlName<glGenTextures, glDeleteTextures> m_Name;
+};
+
+// A picture to paint into.
+class GlTarget {
+public:
+    // Binds it for painting. A change of size loses the content; a depth buffer is made once it is needed.
+    void Bind(Vec2i size, bool needsDepth);
+    const GlTexture& GetTexture() const { return m_Texture; }
+
+private:
+    GlName<glGenFramebuffers, glDeleteFramebuffers> m_Framebuffer;
+    GlName<glGenRenderbuffers, glDeleteRenderbuffers> m_Depth;
+    GlTexture m_Texture;
+    Vec2i m_Size{0}, m_DepthSize{0};
+};
+
+class GlProgram {
+public:
+    struct Uniform {
+        void Set(const Vec4& value) const;
+
+        std::string name;
+        GLint location = -1;
+        GLenum type = GL_FLOAT;
+    };
+
+    // A shader that does not compile is reported as an error and gives an invalid program.
+    explicit GlProgram(const ShaderSource& source);
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+    ~GlProgram() { glDeleteProgram(m_Name); }
+
+    bool IsValid() const { return m_IsValid; }
+    void Use() const { glUseProgram(m_Name); }
+    const std::vector<Uniform>& Uniforms() const { return m_Uniforms; }
+
+private:
+    GLuint m_Name = glCreateProgram();
+    bool m_IsValid = false;
+    std::vector<Uniform> m_Uniforms;
+};
+
+}  // namespace loam

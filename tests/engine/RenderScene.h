@@ -1,0 +1,36 @@
+// A stage for the drawing tests: a black orthographic view in which one world unit is 100 pixels, and two sprites.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+
+class RenderScene : public RenderTest {
+protected:
+    // Adds the object, and gives each sprite renderer in it that has no sprite a white square of one unit.
+    Object& Add(std::string_view xml, Object* parent = nullptr) {
+        Object& object = Spawn(xml, parent);
+        for (SpriteRenderer* renderer : object.GetAllInChildren<SpriteRenderer>())
+            if (!renderer->GetSprite()) renderer->SetSprite(&m_Square);
+        return object;
+    }
+    // The last picture's pixel at a point of the world.
+    Color At(float x, float y, float z = 0) const { return Pixel(m_Camera->WorldToScreen({x, y, z})); }
+
+    const Sprite m_Square{.size = {120, 120}};
+    // One unit, 8 x 8 pixels, of which only the upper left 2 x 2 are not see-through.
+    const Texture m_CornerTexture = [] {
+        Texture texture{.size = {8, 8}, .pixels = std::vector<std::uint8_t>(64)};
+        for (const size_t i : {0, 1, 8, 9}) texture.pixels[i] = 255;
+        return texture;
+    }();
+    Sprite m_Corner{.texture = &m_CornerTexture, .uv = {{0, 0}, {1, 1}}, .size = {8, 8}, .pixelsPerUnit = 8};
+
+    Handle<Camera> m_Camera = Spawn(R"(<Object tag="MainCamera" pos="0 0 -10">
+        <Camera isOrthographic="true" orthographicSize="6.4" layers="Default"/></Object>)")
+                                  .Get<Camera>();
+};
+
+}  // namespace loam

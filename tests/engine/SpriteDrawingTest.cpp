@@ -1,0 +1,125 @@
+#include "RenderScene.h"
+
+namespace loam {
+namespace {
+
+using SpriteDrawing = RenderScene;
+
+TEST_F(SpriteDrawing, ShowsThePictureUprightAndFlipsIt) {
+    auto& renderer = *Add(R"(<Object scale="4"><SpriteRenderer color="#ff8000"/></Object>)").Get<SpriteRenderer>();
+    renderer.SetSprite(&m_Corner);
+    for (const Vec2& side : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        renderer.SetFlipX(side.x > 0);
+        renderer.SetFlipY(side.y < 0);
+        Render();
+        EXPECT_THAT(At(1.6f * side.x, 1.6f * side.y), IsColor("#ff8000"));
+        EXPECT_THAT(At(-1.6f * side.x, 1.6f * side.y), IsColor("#000000"));
+        EXPECT_THAT(At(1.6f * side.x, -1.6f * side.y), IsColor("#000000"));
+    }
+}
+
+TEST_F(SpriteDrawing, SlicingKeepsTheBordersSize) {
+    m_Corner.border = {3, 3, 3, 3};
+    Add(R"(<Object><SpriteRenderer size="6 4"/></Object>)").Get<SpriteRenderer>()->SetSprite(&m_Corner);
+    Render();
+    EXPECT_THAT(At(-2.9f, 1.9f), IsColor("#ffffff"));
+    EXPECT_THAT(At(-2.6f, 1.9f), IsColor("#000000"));
+    EXPECT_THAT(At(-2.9f, 1.6f), IsColor("#000000"));
+}
+
+TEST_F(SpriteDrawing, BlendsByTheMaterial) {
+    Add(R"(<Object><SpriteRenderer color="#800080" size="7 1"/>
+        <Object pos="-2 0"><SpriteRenderer color="#00ff0080"/></Object>
+        <Object pos="0 0"><SpriteRenderer color="#00ff0080" material="Additive"/></Object>
+        <Object pos="2 0"><SpriteRenderer color="#00ff0080" material="Opaque"/></Object></Object>)");
+    Render();
+    EXPECT_THAT(At(-2, 0), IsColor("#408040"));
+    EXPECT_THAT(At(0, 0), IsColor("#808080"));
+    EXPECT_THAT(At(2, 0), IsColor("#408040")) << "a fading opaque picture must blend";
+}
+
+TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
+    Add(R"(<Object>
+        <Object pos="-2 0 5"><SpriteRenderer color="#00ff00" order="1"/></Object>
+        <Object pos="-2 0 0"><SpriteRenderer color="#ff0000"/></Object>
+        <Object pos="0 0 0"><SpriteRenderer color="#00ff00"/></Object>
+        <Object pos="0 0 5"><SpriteRenderer color="#ff0000"/></Object>
+        <Object pos="2 0.5 0"><SpriteRenderer color="#00ff00"/></Object>
+        <Object pos="2 0 1"><SortingGroup/>
+            <Object pos="0 0 -3"><SpriteRenderer color="#0000ff" order="9"/></Object>
+            <Object><SortingGroup order="2"/><SpriteRenderer color="#ff0000" order="50"/></Object>
+        </Object>
+        <Object pos="0 2" layer="Puzzle"><SpriteRenderer/></Object>
+        <Object pos="0 3" active="false"><SpriteRenderer/></Object>
+        <Object pos="0 4"><SpriteRenderer enabled="false"/></Object></Object>)");
+    Render();
+    EXPECT_THAT(At(-2, 0), IsColor("#00ff00"));
+    EXPECT_THAT(At(0, 0), IsColor("#00ff00"));
+    EXPECT_THAT(At(2, 0.25f), IsColor("#00ff00"));
+    EXPECT_THAT(At(2, -0.25f), IsColor("#0000ff"));
+    for (const float y : {2, 3, 4}) EXPECT_THAT(At(0, y), IsColor("#000000")) << y;
+}
+
+TEST_F(SpriteDrawing, AMaskCutsItsSpriteWhileItIsOnWithoutBreakingTheBatch) {
+    Object& unit = Add(R"(<Object>
+        <Object name="cell" scale="2"><SpriteMask size="1 0.5"/></Object>
+        <Object angle="30" scale="5"><SpriteRenderer mask="cell"/></Object>
+        <Object pos="0 5"><SpriteRenderer/></Object></Object>)");
+    Render();
+    EXPECT_THAT(At(0.95f, 0.45f), IsColor("#ffffff"));
+    EXPECT_THAT(At(-0.95f, -0.45f), IsColor("#ffffff"));
+    EXPECT_THAT(At(1.05f, 0), IsColor("#000000"));
+    EXPECT_THAT(At(0, -0.55f), IsColor("#000000"));
+    EXPECT_THAT(At(0, 5), IsColor("#ffffff"));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    unit.GetInChildren<SpriteMask>()->SetEnabled(false);
+    Render("off");
+    EXPECT_THAT(At(1.05f, 0), IsColor("#ffffff"));
+}
+
+TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
+    const auto add = [&](float x) -> Material& {
+        Object& figure = Add(R"(<Object><SpriteRenderer material="Chara" color="#0000ff"/></Object>)");
+        figure.SetPosition({x, 0, 0});
+        return figure.Get<Renderer>()->GetMaterial();
+    };
+    add(-2).SetFloat("_AlphaBlend", 0.5f);
+    Add(R"(<Object pos="9 0"><SpriteRenderer material="Additive"/></Object>)");
+    add(0);
+    Add(R"(<Object><SpriteRenderer material="Additive" color="#ffffff00"/></Object>)");
+    Material& blinking = add(2);
+    blinking.SetColor("_Overlay", {0.8f, 0.2f, 0.3f});
+    blinking.SetFloat("_Blend", 1);
+    Render();
+    EXPECT_THAT(At(-2, 0), IsColor("#000080"));
+    EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
+    EXPECT_THAT(At(2, 0), IsColor("#cc334d"));
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
+}
+
+TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLit) {
+    ShaderGlobals::Set("_WorldCurvature", 0.02f);
+    ShaderGlobals::Set("_WorldWeatherColor", {1, 0.5f, 0, 1});
+    Add(R"(<Object><Object pos="-2 0"><SpriteRenderer material="World"/></Object>
+        <Object pos="0 0"><SpriteRenderer material="Chara"/></Object>
+        <Object pos="2 0"><SpriteRenderer material="Unit"/></Object></Object>)");
+    Render("flat");
+    for (const float x : {-2, 0, 2}) EXPECT_THAT(At(x, 0), IsColor("#ffffff")) << x;
+
+    m_Camera->SetOrthographic(false);
+    Render("bent");
+    for (const float x : {-2, 0}) {
+        EXPECT_THAT(At(x, 0), IsColor("#000000")) << x;
+        EXPECT_THAT(At(x, -2), IsColor("#ff8000")) << x;
+    }
+    EXPECT_THAT(At(2, 0), IsColor("#ffffff"));
+
+    ShaderGlobals::Set("_WorldWeatherColor", {1, 0.5f, 0, 0});
+    Render("unlit");
+    EXPECT_THAT(At(-2, -2), IsColor("#ffffff"));
+}
+
+}  // namespace
+}  // namespace loam
