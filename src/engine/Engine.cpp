@@ -4,6 +4,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -24,7 +25,9 @@ Engine::Engine(Environment environment) {
 
 Engine::~Engine() {
     World::Current().Clear();
+    // The locals of a routine may refer to its owner.
     Routines::Clear();
+    World::Current().FreeDestroyed();
     EndRun();
     Env() = {};
 }
@@ -40,8 +43,10 @@ void Engine::Step(float realSeconds, const Action& draw) {
 
     while (Time::TakeFixedStep()) {
         world.Run(World::Phase::Fixed);
+        Physics::Step();
         Routines::Resume(RoutinePhase::FixedStep);
     }
+    Physics::Smooth();
 
     world.Run(World::Phase::Update);
     Routines::Resume(RoutinePhase::Frame);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -22,9 +23,9 @@ public:
     void Add(const Tracked& owner, F handler) {
         std::erase_if(m_Entries, [](const Entry& entry) { return !entry.owner.IsAlive(); });
         if constexpr (std::is_invocable_v<F&, Args...>)
-            m_Entries.push_back({owner.GetLife(), std::move(handler)});
+            m_Entries.push_back({owner.GetLife(), std::make_shared<Handler>(std::move(handler))});
         else
-            m_Entries.push_back({owner.GetLife(), [handler = std::move(handler)](Args...) mutable { handler(); }});
+            Add(owner, [handler = std::move(handler)](Args...) mutable { handler(); });
     }
 
     // Replaces every earlier handler.
@@ -46,13 +47,15 @@ public:
 
     void operator()(Args... args) const {
         for (const Entry& entry : std::vector(m_Entries))
-            if (entry.owner.IsAlive()) Guarded([&] { entry.handler(args...); });
+            if (entry.owner.IsAlive()) Guarded([&] { (*entry.handler)(args...); });
     }
 
 private:
+    using Handler = std::function<void(Args...)>;
     struct Entry {
         Life owner;
-        std::function<void(Args...)> handler;
+        // Shared with the copy of the list that is being called, so that a handler keeps its state.
+        std::shared_ptr<Handler> handler;
     };
     std::vector<Entry> m_Entries;
 };

@@ -29,9 +29,12 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Refresh() {
+    // Whatever the Created hook changes is acted on when it returns.
+    if (m_IsCreating) return;
     if (!m_IsCreated && m_Object->IsActiveInHierarchy()) {
-        m_IsCreated = true;
+        m_IsCreated = m_IsCreating = true;
         Guarded([&] { Created(); });
+        m_IsCreating = false;
     }
     const bool isLive = m_IsEnabled && m_Object->IsActiveInHierarchy();
     if (isLive == m_IsLive) return;

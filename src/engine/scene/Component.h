@@ -63,6 +63,7 @@ private:
     ComponentFactory m_Factory = nullptr;
     Life m_Routines;
     bool m_IsEnabled = true;
+    bool m_IsCreating = false;
     bool m_IsCreated = false;
     bool m_IsLive = false;
     bool m_IsStarted = false;

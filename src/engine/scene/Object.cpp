@@ -104,6 +104,8 @@ void Object::Destroy() {
     for (Object* object : tree) {
         for (size_t i = 0; i < object->m_Components.size(); ++i) {
             Component& component = *object->m_Components[i];
+            // A deactivation that this interrupts may still owe it the Disabled hook.
+            component.Refresh();
             if (component.m_IsCreated) Guarded([&] { component.Destroyed(); });
         }
     }
@@ -111,6 +113,8 @@ void Object::Destroy() {
         for (const auto& component : object->m_Components) component->EndLife();
         object->EndLife();
     }
+    // Its place in the world can still be asked for once it has no parent.
+    LocalToWorld();
     World::Current().Bury(Detach());
 }
 

@@ -63,7 +63,7 @@ std::vector<Object*> All() {
 
 Object& Active() {
     State& state = PerRun<State>();
-    if (state.active) return *state.active;
+    if (state.active && !state.active->IsBeingDestroyed()) return *state.active;
     for (Object* scene : All())
         if (scene != state.kept) return *scene;
     return *state.kept;
@@ -74,6 +74,7 @@ void SetActive(Object& scene) {
 }
 
 void KeepAcrossScenes(Object& object) {
+    if (object.IsBeingDestroyed()) return;
     Object* top = &object;
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
     if (!top->Parent()) throw std::logic_error("a whole scene cannot be kept: " + top->Name());

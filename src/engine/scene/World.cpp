@@ -67,7 +67,6 @@ void World::Clear() {
         const auto scenes = AllScenes();
         (scenes.empty() ? m_Roots.back().get() : scenes.back())->Destroy();
     }
-    FreeDestroyed();
 }
 
 }  // namespace loam

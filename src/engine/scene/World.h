@@ -29,7 +29,7 @@ public:
 
     void Bury(std::unique_ptr<Object> object) { m_Destroyed.push_back(std::move(object)); }
     void FreeDestroyed();
-    // Destroys every scene, the newest first, and then the templates.
+    // Destroys every scene, the newest first, and then the templates. They are yet to be freed.
     void Clear();
 
 private:

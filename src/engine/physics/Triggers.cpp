@@ -1,0 +1,82 @@
+#include "engine/physics/Triggers.h"
+
+#include <algorithm>
+
+namespace loam {
+
+void Triggers::Add(Collider& collider) {
+    collider.m_Serial = ++m_LastSerial;
+    collider.m_LastCenter.reset();
+    m_Colliders.push_back(&collider);
+}
+
+void Triggers::Remove(Collider& collider) {
+    collider.m_Serial = 0;
+    std::erase(m_Colliders, &collider);
+}
+
+Triggers::Sweep Triggers::SweepOf(Collider& collider) {
+    const Volume volume = collider.WorldVolume();
+    const Vec3 halfSize = volume.HalfSize();
+    const RigidBody* body = collider.LivingBody();
+    const Vec3 shift = volume.center - std::exchange(collider.m_LastCenter, volume.center).value_or(volume.center);
+    // Without a body only the distance tells a swing from a teleport.
+    const bool isSwing = glm::length(shift) <= 2 * glm::length(halfSize);
+    const Vec3 move = body ? body->m_Now.position - body->m_Before.position : isSwing ? shift : Vec3(0);
+    return {.collider = &collider,
+            .body = body,
+            .serial = collider.m_Serial,
+            .layer = LayerMask{collider.GetObject().GetLayer()}.bits,
+            .touches = collider.m_Touches.bits,
+            .isTrigger = collider.m_IsTrigger,
+            .isHeard = static_cast<bool>(collider.onTriggerEnter),
+            .volume = volume,
+            .move = move,
+            .low = volume.center - glm::max(move, 0.f) - halfSize,
+            .high = volume.center - glm::min(move, 0.f) + halfSize};
+}
+
+bool Triggers::CanMeet(const Sweep& a, const Sweep& b) {
+    if (!(a.layer & b.touches) || !(b.layer & a.touches)) return false;
+    for (int axis = 0; axis < 3; ++axis)
+        if (a.low[axis] > b.high[axis] || b.low[axis] > a.high[axis]) return false;
+    return (a.isTrigger || b.isTrigger) && (a.isHeard || b.isHeard) && (!a.body || a.body != b.body);
+}
+
+void Triggers::Step() {
+    std::vector<Sweep> sweeps;
+    sweeps.reserve(m_Colliders.size());
+    for (Collider* collider : m_Colliders) sweeps.push_back(SweepOf(*collider));
+
+    struct Entry {
+        float fraction;
+        const Sweep *a, *b;
+    };
+    std::vector<Entry> entries;
+    const std::vector<Pair> before = std::exchange(m_Overlapping, {});
+    // With a few hundred colliders at most, trying the bounds of every pair is cheaper than keeping a tree.
+    for (auto a = sweeps.begin(); a != sweeps.end(); ++a) {
+        for (auto b = a + 1; b != sweeps.end(); ++b) {
+            if (!CanMeet(*a, *b)) continue;
+            const Pair pair(a->serial, b->serial);
+            const bool overlaps = a->volume.Overlaps(b->volume);
+            if (overlaps) m_Overlapping.push_back(pair);
+            if (std::ranges::binary_search(before, pair)) continue;
+
+            const Vec3 move = a->move - b->move;
+            Volume start = a->volume;
+            start.center -= move;
+            const auto fraction = start.FirstTouch(move, b->volume);
+            if (fraction || overlaps) entries.push_back({fraction.value_or(1), &*a, &*b});
+        }
+    }
+
+    std::ranges::stable_sort(entries, {}, &Entry::fraction);
+    for (const auto& [fraction, a, b] : entries) {
+        if (a->collider->m_Serial != a->serial || b->collider->m_Serial != b->serial) continue;
+        a->collider->onTriggerEnter(*b->collider);
+        b->collider->onTriggerEnter(*a->collider);
+    }
+}
+
+}  // namespace loam
