@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+root=$(dirname "$0")
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" release loamtassel pack
+exec "$root/build/release/loamtassel" "$@"
