@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace loam {
 
@@ -28,6 +29,7 @@ Engine::~Engine() {
     // The locals of a routine may refer to its owner.
     Routines::Clear();
     World::Current().FreeDestroyed();
+    Tweens::Clear();
     EndRun();
     Env() = {};
 }
@@ -50,6 +52,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
 
     world.Run(World::Phase::Update);
     Routines::Resume(RoutinePhase::Frame);
+    Tweens::Advance();
     world.Run(World::Phase::Animation);
     world.Run(World::Phase::Late);
 

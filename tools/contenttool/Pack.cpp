@@ -97,6 +97,7 @@ void Pack(const fs::path& project, const fs::path& output) {
     Packer packer(project, fs::canonical(output));
     PackCopies(packer);
     PackMasters(packer);
+    PackArt(packer);
     packer.DeleteLeftovers();
 }
 

@@ -37,6 +37,8 @@ private:
 void PackCopies(Packer& packer);
 // Encrypts the master tables with the key that config/app.json gives.
 void PackMasters(Packer& packer);
+// Atlases and rig templates from assets/art/.
+void PackArt(Packer& packer);
 
 // Runs every step.
 void Pack(const fs::path& project, const fs::path& output);

@@ -25,15 +25,21 @@ namespace loam {
 enum class LoopType { Restart, Yoyo };
 inline constexpr int Forever = -1;
 
+namespace detail {
+struct TweenState;
+}
+
 class Tween {
 public:
     Tween() = default;
+    explicit Tween(std::weak_ptr<detail::TweenState> state) : m_State(std::move(state)) {}
 
     // OutQuad unless set; a sequence is Linear.
     Tween SetEase(Ease ease);
     // Goes straight to the end value and back, `legs` times one way or the other: an even count ends where it began.
     Tween SetFlash(int legs);
     Tween SetDelay(float seconds);
+    // A sequence runs its callbacks again on every forward pass.
     Tween SetLoops(int count, LoopType type = LoopType::Restart);
     // Inside a sequence the sequence's clock counts.
     Tween Unscaled(bool isUnscaled = true);
@@ -42,6 +48,7 @@ public:
     Tween OnComplete(Action action);
 
     // For sequences, before they begin. A part belongs to the sequence from then on. Join starts with the last part.
+    // A part whose own owner has gone is skipped, and the rest keep their times.
     Tween Append(Tween part);
     Tween Join(Tween part);
     Tween Insert(float seconds, Tween part);
@@ -52,13 +59,24 @@ public:
     Tween Play();
     // Ends it where it is and runs no callback.
     void Kill();
-    // Jumps to the end and runs the callbacks on the way, at once.
+    // Jumps to the end and runs the callbacks on the way, at once. An endless tween ends with its present pass.
     void Complete();
     // False once it is finished, also inside its own completion callback.
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;
+
+private:
+    // Null unless the tween is active.
+    std::shared_ptr<detail::TweenState> Lock() const;
+    template <class F>
+    Tween Change(F change);
+
+    std::weak_ptr<detail::TweenState> m_State;
 };
+
+// Goes on once the tween has completed or been killed: `co_await WaitFor(tween);`
+Routine WaitFor(Tween tween);
 
 Tween Sequence(const Tracked& owner);
 Tween DelayedCall(const Tracked& owner, float seconds, Action action, Clock clock = Clock::Unscaled);
@@ -75,7 +93,16 @@ Tween TweenTo(const Tracked& owner, Get get, Set set, T to, float seconds) {
 
 // Integers are rounded to the nearest.
 template <class T, class Set>
-Tween TweenValue(const Tracked& owner, T from, T to, float seconds, Set set);
+Tween TweenValue(const Tracked& owner, T from, T to, float seconds, Set set) {
+    return MakeTween(owner, seconds, [=] {
+        return [=](float t) {
+            if constexpr (std::is_integral_v<T>)
+                set(t == 1 ? to : static_cast<T>(from + std::llround((static_cast<double>(to) - from) * t)));
+            else
+                set(t == 1 ? to : Lerp(from, to, t));
+        };
+    });
+}
 
 // These belong to what they move.
 Tween TweenPosition(Object& object, const Vec3& to, float seconds);
@@ -83,7 +110,7 @@ Tween TweenLocalPosition(Object& object, const Vec3& to, float seconds);
 Tween TweenAnchoredPosition(Object& object, Vec2 to, float seconds);
 Tween TweenScale(Object& object, const Vec3& to, float seconds);
 Tween TweenLocalRotation(Object& object, const Quat& to, float seconds);
-// The local angle about Z, by plain numbers, so 720 is two whole turns.
+// The local angle about Z, by plain numbers, so 720 is two whole turns. It starts between -180 and 180.
 Tween TweenAngle(Object& object, float to, float seconds);
 Tween TweenLocalJump(Object& object, const Vec3& to, float height, int jumps, float seconds);
 // A Catmull-Rom curve from the present world position through the points, at even speed before easing.
@@ -92,8 +119,27 @@ Tween TweenPath(Object& object, std::vector<Vec3> points, float seconds);
 Tween TweenShake(Object& object, const Vec3& strength, int shakes, float seconds);
 // For renderers and anything else with such a getter and setter; TweenAlpha also takes an AlphaGroup.
 template <class T>
-Tween TweenColor(T& target, const Color& to, float seconds);
+Tween TweenColor(T& target, const Color& to, float seconds) {
+    return TweenTo(
+        target, [&target] { return target.GetColor(); }, [&target](const Color& color) { target.SetColor(color); }, to,
+        seconds);
+}
 template <class T>
-Tween TweenAlpha(T& target, float to, float seconds);
+Tween TweenAlpha(T& target, float to, float seconds) {
+    const auto get = [&target] {
+        if constexpr (requires { target.Alpha(); })
+            return target.Alpha();
+        else
+            return target.GetColor().a;
+    };
+    return TweenTo(
+        target, get, [&target](float alpha) { target.SetAlpha(alpha); }, to, seconds);
+}
+
+// For the Engine.
+namespace Tweens {
+void Advance();
+void Clear();
+}  // namespace Tweens
 
 }  // namespace loam

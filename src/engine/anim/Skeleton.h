@@ -1,0 +1,56 @@
+// The objects that an Animator moves, with their rest pose.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/scene/Object.h"
+
+namespace loam {
+
+class Renderer;
+
+class Skeleton {
+public:
+    // A track with the bone that it moves.
+    struct Channel {
+        const AnimationClip::Track* track;
+        size_t bone;
+    };
+
+    // Finds the clip's nodes below the root, and takes the rest pose of those that are new.
+    std::vector<Channel> Bind(const AnimationClip& clip, const Object& root);
+    // Remembers the pose now shown as the one to blend from.
+    void BeginBlend();
+    // Shows the channels' values at a time, mixed with the remembered pose while the weight is below 1.
+    void Show(const std::vector<Channel>& channels, float seconds, float weight);
+
+private:
+    // Relative to rest.
+    struct Pose {
+        void Add(AnimationClip::Property property, float value);
+
+        Vec2 offset{0};
+        float angle = 0;
+        Vec2 scale{1};
+        float alpha = 1;
+    };
+
+    struct Bone {
+        explicit Bone(Object& source);
+        void Write();
+
+        Handle<Object> object;
+        Handle<Renderer> renderer;
+        Vec3 restPosition, restScale;
+        Quat restRotation;
+        // The opacity that an alpha of 1 stands for.
+        float fullAlpha = 1;
+        Pose rest, blendFrom, wanted, shown;
+    };
+
+    std::vector<Bone> m_Bones;
+};
+
+}  // namespace loam

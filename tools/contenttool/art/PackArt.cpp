@@ -1,0 +1,98 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "../Pack.h"
+#include "Atlas.h"
+#include "Rig.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Strings.h"
+
+namespace loam {
+namespace {
+
+constexpr const char* RulesFile = "assets/art/atlases.json";
+
+// An entry of atlases.json. A sprite goes by the first rule that lists a beginning of its name.
+struct Rule {
+    bool Takes(const Drawing& drawing) const {
+        return std::ranges::any_of(sprites, [&](const std::string& start) { return drawing.name.starts_with(start); });
+    }
+    std::string AtlasName(const Drawing& drawing) const {
+        if (split.empty()) return atlas.name;
+        return atlas.name + '_' + fs::path(split == "file" ? drawing.place.file : drawing.name).stem().string();
+    }
+
+    Atlas atlas;
+    std::vector<std::string> sprites;
+    // "file" or "sprite", to give each an atlas of its own.
+    std::string split;
+};
+
+std::vector<Rule> ReadRules(const Packer& packer) try {
+    std::vector<Rule> rules;
+    for (const auto& entry : nlohmann::json::parse(Packer::Read(packer.Project() / RulesFile))) {
+        Rule& rule = rules.emplace_back(Rule{.atlas = {.name = entry.at("name")}});
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "sprites")
+                value.get_to(rule.sprites);
+            else if (key == "split" && (value == "file" || value == "sprite"))
+                value.get_to(rule.split);
+            else if (key == "scale" && value > 0)
+                value.get_to(rule.atlas.scale);
+            else if (key == "padding" && value >= 0)
+                value.get_to(rule.atlas.padding);
+            else if (key == "mipmaps")
+                value.get_to(rule.atlas.hasMipmaps);
+            else if (key == "mask")
+                value.get_to(rule.atlas.hasMask);
+            else if (key != "name")
+                throw ContentError(
+                    fmt::format("{}: \"{}\" cannot have {} {}", RulesFile, rule.atlas.name, key, value.dump()));
+        }
+    }
+    return rules;
+} catch (const nlohmann::json::exception& error) {
+    throw ContentError(fmt::format("{}: {}", RulesFile, error.what()));
+}
+
+// Also writes the rigs' templates.
+std::vector<Drawing> ReadDrawings(Packer& packer) {
+    std::vector<Drawing> all;
+    for (const fs::path& path : packer.Sources("assets/art", ".svg")) {
+        const SvgFile file(path.lexically_relative(packer.Project()), Packer::Read(path));
+        const fs::path name = path.lexically_relative(packer.Project() / "assets/art").replace_extension();
+        if (name.parent_path() == "rigs") {
+            Rig rig = Rig::Read(name.filename(), file);
+            packer.Write("Rigs" / name.filename().concat(".xml"), rig.templateXml);
+            std::ranges::move(rig.drawings, std::back_inserter(all));
+        } else {
+            std::ranges::move(file.Sprites(name), std::back_inserter(all));
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+void PackArt(Packer& packer) {
+    const std::vector<Rule> rules = ReadRules(packer);
+    NameMap<Atlas> atlases;
+    NameMap<std::string> fileOf;
+    for (Drawing& drawing : ReadDrawings(packer)) {
+        if (const auto [other, isNew] = fileOf.emplace(drawing.name, drawing.place.file); !isNew)
+            drawing.place.Fail(fmt::format("\"{}\" is drawn in {} already", drawing.name, other->second));
+        const auto rule = std::ranges::find_if(rules, [&](const Rule& each) { return each.Takes(drawing); });
+        if (rule == rules.end())
+            drawing.place.Fail(fmt::format("no atlas of {} takes \"{}\"", RulesFile, drawing.name));
+        const std::string name = rule->AtlasName(drawing);
+        Atlas& atlas = atlases.try_emplace(name, rule->atlas).first->second;
+        atlas.name = name;
+        atlas.drawings.push_back(std::move(drawing));
+    }
+    for (const auto& [name, atlas] : atlases)
+        packer.Cached("atlas_" + name, atlas.Fingerprint(), [&packer, &atlas = atlas] {
+            for (const Atlas::File& file : atlas.Build()) packer.Write(file.path, file.content);
+        });
+}
+
+}  // namespace loam
