@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "Pack.h"
+#include "sheet/Sheets.h"
 
 int main(int argc, char** argv) {
     using namespace loam;
@@ -14,6 +15,14 @@ int main(int argc, char** argv) {
     auto* pack = app.add_subcommand("pack", "Build the resource folder");
     pack->add_option("DIR", path, "The resource folder; anything else in it is deleted")->required();
     pack->callback([&] { Pack(project, path); });
+
+    auto* sheet = app.add_subcommand("sheet", "Paint the packed sprites, rigs and clips to look at");
+    sheet->add_option("DIR", path, "Where the pictures go")->required();
+    sheet->callback([&] {
+        const fs::path resources = fs::canonical("/proc/self/exe").parent_path() / "resources";
+        Pack(project, resources);
+        fmt::print("pictures={}\n", WriteSheets(resources, path));
+    });
 
     try {
         app.parse(argc, argv);

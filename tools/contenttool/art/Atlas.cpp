@@ -33,7 +33,7 @@ struct Page {
 };
 
 Cell Paint(const Drawing& drawing, const Atlas& atlas) try {
-    const Vec2i whole = glm::max(Vec2i(glm::round(drawing.size * atlas.scale)), 1);
+    const Vec2i whole = glm::max(Vec2i(glm::round(drawing.size * drawing.scale)), 1);
     const Raster picture = Raster::FromSvg(drawing.svg, whole);
     auto [corner, pixels] = picture.PaintedArea();
     if (pixels.x == 0) throw std::runtime_error("nothing is painted");
@@ -53,9 +53,9 @@ Cell Paint(const Drawing& drawing, const Atlas& atlas) try {
               .pixels = pixels,
               .size = drawing.size * (Vec2(pixels) / Vec2(whole)),
               .pivot = (drawing.pivot * Vec2(whole) - lowerLeft) / Vec2(pixels)};
-    cell.picture.Bleed(atlas.hasMipmaps ? 4 : 1);
     if (atlas.hasMask) {
         cell.mask = Raster::FromSvg(drawing.MaskSvg(), whole).Cut(corner - atlas.padding, padded).Halved();
+        // The mask reaches past the outline, or its coarser pixels would leave the rim unchanged.
         cell.mask.Bleed(3);
         cell.mask.MakeOpaque();
     }
@@ -154,9 +154,10 @@ std::vector<Atlas::File> Atlas::Build() const {
 }
 
 std::string Atlas::Fingerprint() const {
-    std::string text = fmt::format("{} {} {} {} {}", FormatVersion, scale, padding, hasMipmaps, hasMask);
+    std::string text = fmt::format("{} {} {} {}", FormatVersion, padding, hasMipmaps, hasMask);
     for (const Drawing& drawing : drawings)
-        text += fmt::format("\n{} {} {} {}", drawing.name, drawing.size.x, drawing.size.y, drawing.svg);
+        text +=
+            fmt::format("\n{} {} {} {} {}", drawing.name, drawing.scale, drawing.size.x, drawing.size.y, drawing.svg);
     return text;
 }
 

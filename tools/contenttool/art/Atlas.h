@@ -16,8 +16,6 @@ struct Atlas {
     std::string Fingerprint() const;
 
     std::string name;
-    // Texture pixels for each native pixel.
-    float scale = 1;
     // Pixels around each sprite that repeat its edge.
     int padding = 2;
     bool hasMipmaps = false;

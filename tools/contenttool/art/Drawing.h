@@ -21,6 +21,8 @@ struct Drawing {
     Vec2 pivot{0.5f};
     Vec4 border{0};
     float pixelsPerUnit = 120;
+    // Texture pixels for each native pixel.
+    float scale = 1;
     // Whether the sprite shrinks to what is painted.
     bool isTrimmed = false;
 

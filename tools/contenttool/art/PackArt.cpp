@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* RulesFile = "assets/art/atlases.json";
 
-// An entry of atlases.json. A sprite goes by the first rule that lists a beginning of its name.
+// An entry of atlases.json. A sprite goes by the first rule that lists a beginning of its name. Rules that
+// name the same atlas may differ in scale only.
 struct Rule {
     bool Takes(const Drawing& drawing) const {
         return std::ranges::any_of(sprites, [&](const std::string& start) { return drawing.name.starts_with(start); });
@@ -26,6 +27,7 @@ struct Rule {
     std::vector<std::string> sprites;
     // "file" or "sprite", to give each an atlas of its own.
     std::string split;
+    float scale = 1;
 };
 
 std::vector<Rule> ReadRules(const Packer& packer) try {
@@ -38,7 +40,7 @@ std::vector<Rule> ReadRules(const Packer& packer) try {
             else if (key == "split" && (value == "file" || value == "sprite"))
                 value.get_to(rule.split);
             else if (key == "scale" && value > 0)
-                value.get_to(rule.atlas.scale);
+                value.get_to(rule.scale);
             else if (key == "padding" && value >= 0)
                 value.get_to(rule.atlas.padding);
             else if (key == "mipmaps")
@@ -86,7 +88,11 @@ void PackArt(Packer& packer) {
             drawing.place.Fail(fmt::format("no atlas of {} takes \"{}\"", RulesFile, drawing.name));
         const std::string name = rule->AtlasName(drawing);
         Atlas& atlas = atlases.try_emplace(name, rule->atlas).first->second;
+        if (atlas.padding != rule->atlas.padding || atlas.hasMipmaps != rule->atlas.hasMipmaps ||
+            atlas.hasMask != rule->atlas.hasMask)
+            throw ContentError(fmt::format("{}: the rules for \"{}\" disagree", RulesFile, name));
         atlas.name = name;
+        drawing.scale = rule->scale;
         atlas.drawings.push_back(std::move(drawing));
     }
     for (const auto& [name, atlas] : atlases)

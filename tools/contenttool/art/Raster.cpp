@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include <librsvg/rsvg.h>
-#include <stb_image_write.h>
+
+#include "engine/render/Picture.h"
 
 namespace loam {
 
@@ -22,13 +23,10 @@ Raster Raster::FromSvg(std::string_view svg, Vec2i size) {
         g_object_unref(handle);
     }
     if (error) throw std::runtime_error(std::shared_ptr<GError>(error, g_error_free)->message);
-    return FromSurface(surface.get());
-}
 
-Raster Raster::FromSurface(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    Raster picture({cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)});
-    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    cairo_surface_flush(surface.get());
+    Raster picture(size);
+    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     for (Pixel& pixel : picture.m_Pixels) {
         const std::uint32_t argb = *source++, alpha = argb >> 24;
         const auto straight = [&](int shift) { return ((argb >> shift & 255) * 255 + alpha / 2) / alpha; };
@@ -111,13 +109,12 @@ void Raster::Paste(const Raster& source, Vec2i corner) {
 }
 
 std::string Raster::ToPng() const {
-    std::string png;
-    const auto append = [](void* to, void* data, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-    };
-    if (!stbi_write_png_to_func(append, &png, m_Size.x, m_Size.y, 4, m_Pixels.data(), 0))
-        throw std::runtime_error("cannot encode a picture");
-    return png;
+    Picture picture{.size = m_Size};
+    for (int y = m_Size.y - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(&At(0, y));
+        picture.pixels.insert(picture.pixels.end(), row, row + sizeof(Pixel) * m_Size.x);
+    }
+    return picture.ToPng();
 }
 
 }  // namespace loam

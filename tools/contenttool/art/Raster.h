@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <cairo.h>
-
 #include "engine/core/Math.h"
 
 namespace loam {
@@ -18,7 +16,6 @@ public:
     explicit Raster(Vec2i size = Vec2i(0), Pixel fill = Pixel(0));
     // Paints a document so that it fills the size. Throws std::runtime_error for a faulty one.
     static Raster FromSvg(std::string_view svg, Vec2i size);
-    static Raster FromSurface(cairo_surface_t* surface);
 
     Vec2i Size() const { return m_Size; }
     Pixel& At(int x, int y) { return m_Pixels[y * m_Size.x + x]; }
@@ -29,7 +26,7 @@ public:
     // Where the area reaches outside the picture, the edge pixels repeat.
     Raster Cut(Vec2i corner, Vec2i size) const;
     Raster Halved() const;
-    // Gives clear pixels the colour of painted ones up to that far away, so that filtering mixes in no black.
+    // Gives clear pixels the colour of painted ones up to that far away.
     void Bleed(int distance);
     void MakeOpaque();
     void Paste(const Raster& source, Vec2i corner);
