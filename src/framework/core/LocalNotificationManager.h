@@ -41,12 +41,13 @@ public:
     static constexpr const char* NotifyIconSmall = "icon_small";
     static constexpr const char* NotifyIconLarge = "icon_large";
 
-    void OnInit() override;
-
     void RegisterNoticeChannel(std::string title, std::string description);
     // Fires `elapsedTime` seconds from now by the device's clock, whatever the game's clock says.
     int AddSchedule(std::string title, std::string message, int badgeCount, int elapsedTime);
     void ClearAll();
+
+private:
+    void OnInit() override;
 };
 
 }  // namespace loam

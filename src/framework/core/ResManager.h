@@ -20,7 +20,6 @@ class ResManager : public SingletonBase<ResManager> {
 public:
     enum class Deck { Units, Heroes, Guards, Enemies, CharaAIs, Bullets, Equipments, Areas, Count };
 
-    void OnInit() override;
     bool IsReady() const { return m_IsReady; }
 
     const Sprite* GetSysImage(std::string_view key) const;
@@ -57,6 +56,8 @@ public:
     std::optional<std::string> GetEventScript(int scriptId) const;
 
 private:
+    void OnInit() override;
+
     template <class T>
     const T* Get(Deck deck, int prefabId) const {
         const auto found = Prefabs(deck).find(prefabId);
