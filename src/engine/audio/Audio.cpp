@@ -5,6 +5,7 @@
 #include <map>
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
@@ -54,7 +55,12 @@ std::future<AudioClipPtr> BeginLoad(std::string name, Kind kind) {
     // The index of resources belongs to the main thread.
     const auto path = Resources::PathOf(name);
     const auto overlaid = path ? std::nullopt : Resources::Read(name);
-    return std::async(std::launch::async, [=] { return Decode(name, kind, path ? Files::Read(*path) : overlaid); });
+    return std::async(std::launch::async, [=] {
+        AudioClipPtr clip = Decode(name, kind, path ? Files::Read(*path) : overlaid);
+        // SDL frees its per-thread data by itself only for threads that it started.
+        SDL_TLSCleanup();
+        return clip;
+    });
 }
 
 struct PendingLoad {
