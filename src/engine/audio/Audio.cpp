@@ -21,6 +21,8 @@ public:
     std::string name;
     // What the music is decoded from while it plays.
     std::string encoded;
+    // Ours to close, because the mixer forgets to for some files that it rejects.
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{nullptr, SDL_RWclose};
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
 };
@@ -35,12 +37,13 @@ bool HasDevice() {
 AudioClipPtr Decode(std::string name, Kind kind, std::optional<std::string> content) {
     if (!content) return nullptr;
     const auto clip = std::make_shared<AudioClip>(AudioClip{std::move(name), std::move(*content)});
-    SDL_RWops* stream = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
-    if (!stream) return nullptr;
+    clip->stream.reset(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())));
+    if (!clip->stream) return nullptr;
     if (kind == Kind::Music) {
-        clip->music.reset(Mix_LoadMUS_RW(stream, SDL_TRUE));
+        clip->music.reset(Mix_LoadMUS_RW(clip->stream.get(), SDL_FALSE));
     } else {
-        clip->effect.reset(Mix_LoadWAV_RW(stream, SDL_TRUE));
+        clip->effect.reset(Mix_LoadWAV_RW(clip->stream.get(), SDL_FALSE));
+        clip->stream.reset();
         std::exchange(clip->encoded, {});
     }
     return clip->music || clip->effect ? clip : nullptr;
