@@ -1,0 +1,78 @@
+#include "engine/platform/SystemEnvironment.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace loam {
+namespace {
+
+template <class T>
+std::unique_ptr<T, void (*)(void*)> Owned(T* fromSdl) {
+    return {fromSdl, SDL_free};
+}
+
+std::string DataFolder(const std::string& name) {
+    // An empty or relative value counts as none, which SDL does not know.
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home != '/') ::unsetenv("XDG_DATA_HOME");
+    const auto folder = Owned(SDL_GetPrefPath("", name.c_str()));
+    if (!folder) throw std::runtime_error(fmt::format("The game has no folder to save in ({}).", SDL_GetError()));
+    return std::filesystem::path(folder.get()).parent_path();
+}
+
+std::string Locale() {
+    const auto locale = Owned(SDL_GetPreferredLocales());
+    if (!locale || !locale->language) return "en";
+    return locale->country ? fmt::format("{}-{}", locale->language, locale->country) : locale->language;
+}
+
+std::int64_t WallClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int UtcOffset(std::int64_t unixSeconds) {
+    const std::time_t time = unixSeconds;
+    std::tm local{};
+    ::tzset();
+    return ::localtime_r(&time, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
+}
+
+void OpenUrl(const std::string& url) {
+    // The system's opener would also run files and programs.
+    const bool isWebLink = url.starts_with("https://") || url.starts_with("http://");
+    if (!isWebLink || SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "note: cannot open the link \"{}\"\n", url);
+}
+
+// A desktop has nothing to shake but its gamepads.
+void Vibrate(int milliseconds) {
+    constexpr Uint16 Strength = 0x8000;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i)))
+            SDL_GameControllerRumble(pad, Strength, Strength, std::max(milliseconds, 0));
+}
+
+}  // namespace
+
+std::string SystemResourceFolder() {
+    const auto programFolder = Owned(SDL_GetBasePath());
+    return fmt::format("{}resources", programFolder ? programFolder.get() : "");
+}
+
+Environment SystemEnvironment(const std::string& dataFolderName) {
+    return {.resourceFolder = SystemResourceFolder(),
+            .dataFolder = DataFolder(dataFolderName),
+            .locale = Locale(),
+            .randomSeed = std::random_device()(),
+            .wallClock = WallClock,
+            .utcOffset = UtcOffset,
+            .openUrl = OpenUrl,
+            .vibrate = Vibrate};
+}
+
+}  // namespace loam

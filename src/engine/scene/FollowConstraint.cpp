@@ -1,0 +1,11 @@
+#include "engine/scene/FollowConstraint.h"
+
+namespace loam {
+
+LOAM_REGISTER(FollowConstraint);
+
+void FollowConstraint::LateTick() {
+    if (m_Source) GetObject().SetPosition(m_Source->Position() + m_Offset);
+}
+
+}  // namespace loam
