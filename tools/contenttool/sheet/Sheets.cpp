@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // Light and dark drawings both show on the grey.
 constexpr Color Grey = Color::FromBytes(140, 156, 164), Parchment = Color::FromBytes(241, 223, 184);
-constexpr int SheetWidth = 1800, CastWidth = 1200, FramesPerStrip = 9;
-constexpr float StripPixelsPerUnit = 72, CastPixelsPerUnit = 84;
+constexpr int SheetWidth = 1800, CastWidth = 1000, FramesPerStrip = 9;
+constexpr float StripPixelsPerUnit = 72, CastPixelsPerUnit = 68;
 
 Mat4 Scaling(float factor) {
     return glm::scale(Vec3(factor));
@@ -52,6 +52,9 @@ int WriteSpriteSheets(const fs::path& output) {
 
 // A row of frames for each state. They share their bounds, so that the movement shows.
 Sheet ClipSheet(Engine& engine, Object& figure) {
+    // A large figure shrinks until its falls and lunges fit a row.
+    const float room = 0.5f * SheetWidth / FramesPerStrip;
+    const float pixelsPerUnit = std::min(StripPixelsPerUnit, room / BoundsOf(StampsOf(figure, 1)).size.x);
     Sheet sheet(SheetWidth, Grey);
     Animator& animator = *figure.Get<Animator>();
     for (const std::string& state : animator.States()) {
@@ -61,7 +64,7 @@ Sheet ClipSheet(Engine& engine, Object& figure) {
         while (frames.size() < FramesPerStrip) {
             animator.Play(state, progress(frames.size()));
             engine.Step(0);
-            std::ranges::copy(frames.emplace_back(StampsOf(figure, StripPixelsPerUnit)), std::back_inserter(all));
+            std::ranges::copy(frames.emplace_back(StampsOf(figure, pixelsPerUnit)), std::back_inserter(all));
         }
         for (size_t i = 0; i < frames.size(); ++i)
             sheet.Add(fmt::format("{} {:.2f}", state, progress(i) * animator.Length(state)), frames[i], BoundsOf(all));
