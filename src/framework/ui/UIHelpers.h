@@ -1,0 +1,16 @@
+// Small things that many screens do alike.
+#pragma once
+
+#include "framework/ui/UIClickable.h"
+#include "framework/ui/UIClickablePanel.h"
+#include "framework/ui/UIView.h"
+
+namespace loam {
+
+// The button hides the view, and a tap on the backdrop is a tap on the button. A missing one is left out.
+void SetupClose(UIView& view, UIClickable* button, UIClickablePanel* backdrop = nullptr);
+
+// Sets the scale and moves the target so that the pivot, a point in its parent's space, keeps its place.
+void ScaleAround(Object& target, const Vec3& pivot, const Vec3& newScale);
+
+}  // namespace loam

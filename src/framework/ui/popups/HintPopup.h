@@ -1,0 +1,43 @@
+// A speech balloon that points at a place on the screen and stays inside the popup's area. A tap anywhere closes it.
+// The balloon's pivot is the middle of its lower edge.
+#pragma once
+
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/UIBasePopup.h"
+#include "framework/ui/UIClickablePanel.h"
+
+namespace loam {
+
+// Marks a popup that floats over its parent without taking its place.
+class IFloatingPopup {};
+
+class HintPopup : public UIBasePopup, public IFloatingPopup {
+public:
+    void ShowHint(UIView* parent, const Vec3& posWorldUI, std::string hintText, Action onClose = {});
+    void ShowHint(UIView* parent, const Vec3& posWorldUI, const Vec3& offsetUI, std::string hintText,
+                  Action onClose = {});
+
+    // A world position of the interface as a point of the popup's area, whose origin is its centre.
+    Vec2 GetUIPos(const Vec3& posWorldUI) const;
+    // Lays the balloon out for its present content first. The arrow is hidden when there is no room above the point.
+    void LayoutBalloon(Vec2 posUI, Vec2 offsetUI = Vec2(0));
+
+    LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintArrow)
+
+protected:
+    void Started() override { SetupEvent(); }
+    virtual void SetupEvent();
+    void OnShowTransition(float t) override;
+    void OnHideTransition(float t) override;
+
+    Handle<Object> rtAction;
+    Handle<UIClickablePanel> pnlPopupArea;
+    Handle<Label> lblMesasge;
+    Handle<Image> imgHintArrow;
+
+private:
+    void ShowGrown(float share);
+};
+
+}  // namespace loam
