@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
@@ -54,14 +55,16 @@ void Loop(Engine& engine, Display& display) {
 }
 
 void Play(const std::string& title, const std::string& firstScene) {
-    // Declared first, since it must outlive the engine.
+    // Declared first, since they must outlive the engine.
     std::optional<Display> display;
+    std::optional<AudioDevice> audio;
     Engine engine(SystemEnvironment(FolderName(title)));
     if (!Resources::Exists("Scenes/" + firstScene))
         throw std::runtime_error(fmt::format("The game's files are missing from {}.", Env().resourceFolder));
 
     display.emplace(title);
     display->SetIcon("ui/app_icon");
+    audio.emplace();
     Scenes::Load(firstScene);
     Loop(engine, *display);
 }
