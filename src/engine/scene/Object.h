@@ -84,6 +84,12 @@ public:
         return nullptr;
     }
     template <class T>
+    T* GetEnabled() const {
+        for (const auto& component : m_Components)
+            if (T* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return found;
+        return nullptr;
+    }
+    template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> all;
         for (const auto& component : m_Components)

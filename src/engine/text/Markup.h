@@ -21,8 +21,6 @@ struct Markup {
         float size = 0;
         bool isBold = false;
         const Sprite* sprite = nullptr;
-        // The character's bytes in the source.
-        size_t sourceBegin = 0, sourceEnd = 0;
     };
     struct Ruby {
         int begin = 0, end = 0;

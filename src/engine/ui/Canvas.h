@@ -21,12 +21,21 @@ public:
     // For the renderer: the active canvases in painting order, and their triangles.
     static std::vector<Canvas*> Active();
     void Draw(DrawList& list) const;
+    // For the layout: follows a change of the screen's shape.
+    void FitToScreen();
 
     LOAM_FIELDS(Component, m_Order, m_ReferenceSize)
 
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
 private:
+    Vec2 Size() const;
+
     int m_Order = 0;
     Vec2 m_ReferenceSize{720, 1280};
+    Handle<Camera> m_Camera;
 };
 
 // Fades its object and all below it.

@@ -37,6 +37,8 @@ protected:
 
 class DragHandler {
 public:
+    // A press that will come here if it turns into a drag.
+    virtual void OnDragPossible(PointerEvent&) {}
     virtual void OnBeginDrag(PointerEvent&) {}
     virtual void OnDrag(PointerEvent&) {}
     virtual void OnEndDrag(PointerEvent&) {}
@@ -54,6 +56,15 @@ protected:
 };
 
 namespace Pointers {
+
+// The object, or its nearest ancestor, with an active and enabled handler of that family.
+template <class Handler>
+Object* Receiver(Object* object) {
+    for (; object; object = object->Parent())
+        for (const auto& component : object->Components())
+            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return object;
+    return nullptr;
+}
 
 // Every object that takes hits at the screen point, the topmost first.
 std::vector<Object*> HitsAt(Vec2 screenPoint);

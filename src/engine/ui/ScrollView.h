@@ -51,6 +51,7 @@ public:
     void StopMovement() { m_Velocity = Vec2(0); }
     bool IsDragging() const { return m_Pointer.has_value(); }
 
+    void OnDragPossible(PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;

@@ -1,0 +1,102 @@
+#include "engine/text/Label.h"
+
+namespace loam {
+
+LOAM_REGISTER(Label);
+
+namespace {
+
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+bool Fits(const TextBlock& block, Vec2 box) {
+    return glm::all(glm::lessThanEqual(block.size, box * 1.001f));
+}
+
+}  // namespace
+
+void Label::SetText(std::string text) {
+    if (text == m_Text) return;
+    m_Text = std::move(text);
+    Reshape();
+}
+
+void Label::SetFontSize(float size) {
+    if (std::exchange(m_FontSize, size) != size) Reshape();
+}
+
+void Label::SetLetterSpacing(float spacing) {
+    if (std::exchange(m_LetterSpacing, spacing) != spacing) Reshape();
+}
+
+void Label::Reshape() {
+    m_Shaped.reset();
+    if (GetObject().Get<FitContent>()) GetObject().MarkForLayout();
+}
+
+Vec2 Label::Box() const {
+    const Vec2 size = GetObject().Size();
+    return {size.x > 0 ? size.x : Unlimited, size.y > 0 ? size.y : Unlimited};
+}
+
+float Label::WrapWidth() const {
+    return m_Wrap ? Box().x : Unlimited;
+}
+
+const TextLayout& Label::Shaped() const {
+    if (!m_Shaped || m_ShapedLanguage != GetTextLanguage()) {
+        m_Shaped = TextLayout(m_Text, CurrentFormat());
+        m_ShapedLanguage = GetTextLanguage();
+        m_Fitted.reset();
+    }
+    return *m_Shaped;
+}
+
+const TextBlock& Label::Fitted() const {
+    const TextLayout& layout = Shaped();
+    const Vec2 box = Box();
+    if (m_Fitted && m_FittedBox == box) return *m_Fitted;
+    m_FittedBox = box;
+
+    // Smaller letters are better than a word cut in two.
+    const auto isGood = [&](const TextBlock& block) { return Fits(block, box) && !block.hasCutWord; };
+    m_Fitted = layout.Set(WrapWidth());
+    if (isGood(*m_Fitted) || m_MinSize <= 0 || m_MinSize >= m_FontSize) return *m_Fitted;
+
+    m_Fitted = layout.Set(WrapWidth(), m_MinSize / m_FontSize);
+    for (float tooLarge = 1; isGood(*m_Fitted) && tooLarge - m_Fitted->scale > 0.01f;) {
+        TextBlock block = layout.Set(WrapWidth(), (m_Fitted->scale + tooLarge) / 2);
+        if (isGood(block))
+            m_Fitted = std::move(block);
+        else
+            tooLarge = block.scale;
+    }
+    return *m_Fitted;
+}
+
+bool Label::IsOverflowing() const {
+    return !Fits(Fitted(), Box());
+}
+
+float Label::Measure(int axis) const {
+    return Shaped().Set(axis == 0 ? Unlimited : WrapWidth()).size[axis];
+}
+
+std::vector<std::string> Label::Paginate(const std::string& text, float height) const {
+    std::vector<std::string> pages;
+    int begin = 0, end = 0;
+    float used = 0;
+    for (const TextLine& line : TextLayout(text, CurrentFormat()).Set(WrapWidth()).lines) {
+        const bool isBlank = line.visibleEnd == line.begin;
+        if (end > begin && used + line.height > height * 1.001f) {
+            pages.push_back(Markup::Slice(text, std::exchange(begin, end), end));
+            used = 0;
+        }
+        used += line.height;
+        if (!isBlank) end = line.visibleEnd;
+    }
+    if (pages.empty()) return {text};
+    if (end > begin) pages.push_back(Markup::Slice(text, begin, end));
+    return pages;
+}
+
+}  // namespace loam

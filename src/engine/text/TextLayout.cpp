@@ -1,0 +1,164 @@
+#include "engine/text/TextLayout.h"
+
+#include <utility>
+
+#include <linebreak.h>
+
+#include "engine/text/Fonts.h"
+
+namespace loam {
+namespace {
+
+// In ems. The middle is that of capitals and Han characters, above the baseline.
+constexpr float LineHeight = 1.25f, Middle = 0.37f;
+constexpr float SpriteHeight = 1.2f, SpriteMargin = 0.05f;
+constexpr float ReadingSize = 0.5f, ReadingRise = 1;
+
+bool IsControl(char32_t character) {
+    return character < U' ' || character == U'\u200B';
+}
+
+bool IsBlank(char32_t character) {
+    return IsControl(character) || character == U' ' || character == U'\u3000';
+}
+
+bool IsHan(char32_t character) {
+    return character >= 0x3400 && character <= 0x9fff;
+}
+
+// Chooses the face of each character, so that the Han characters of one text never come from two.
+class FontChoice {
+public:
+    explicit FontChoice(std::u32string_view text) {
+        if (GetTextLanguage() != TextLanguage::Default)
+            m_HanFaceFrom = U'\u2000';
+        else if (std::ranges::any_of(text, [](char32_t each) { return IsHan(each) && !Font::Main(false).Has(each); }))
+            m_HanFaceFrom = U'\u3000';
+    }
+
+    // Null when no face has it.
+    Font* For(char32_t character, bool isBold) const {
+        Font& main = Font::Main(isBold);
+        if (character < m_HanFaceFrom && main.Has(character)) return &main;
+        if (Font& han = Font::Han(isBold); han.Has(character)) return &han;
+        return main.Has(character) ? &main : nullptr;
+    }
+
+private:
+    char32_t m_HanFaceFrom = 0x110000;
+};
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const Format& format) : m_Text(Markup::Parse(text)), m_Format(format) {
+    Shape();
+    AddReadings();
+    FindBreaks();
+}
+
+float TextLayout::SizeOf(int character) const {
+    const float size = m_Text.styles[character].size;
+    return size > 0 ? size : m_Format.fontSize;
+}
+
+void TextLayout::Shape() {
+    const std::u32string_view text = m_Text.characters;
+    const int count = static_cast<int>(text.size());
+    const FontChoice choice(text);
+    std::vector<Font*> fonts(count);
+    std::vector<float> advances(count);
+
+    for (int i = 0; i < count; ++i) {
+        const Markup::Style& style = m_Text.styles[i];
+        if (style.sprite) {
+            const float size = SizeOf(i), height = SpriteHeight * size;
+            m_Pieces.push_back({i, nullptr, {SpriteMargin * size, Middle * size - height / 2}, height});
+            advances[i] = height * style.sprite->size.x / style.sprite->size.y + 2 * SpriteMargin * size;
+        } else if (!IsControl(text[i])) {
+            fonts[i] = choice.For(text[i], style.isBold || m_Format.isBold);
+            if (!fonts[i]) m_Missing += text[i];
+        }
+    }
+    for (int begin = 0, end = 0; begin < count; begin = end) {
+        while (end < count && fonts[end] == fonts[begin]) ++end;
+        if (!fonts[begin]) continue;
+        for (const Font::Shaped& shaped : fonts[begin]->Shape(text.substr(begin, end - begin))) {
+            const int i = begin + shaped.character;
+            m_Pieces.push_back({i, shaped.glyph, shaped.offset * SizeOf(i) + Vec2(advances[i], 0), SizeOf(i)});
+            advances[i] += shaped.advance * SizeOf(i);
+        }
+    }
+    for (const float advance : advances) m_Pens.push_back(m_Pens.back() + advance + (advance > 0 ? m_Format.letterSpacing : 0));
+}
+
+void TextLayout::AddReadings() {
+    for (const Markup::Ruby& ruby : m_Text.rubies) {
+        const FontChoice choice(ruby.reading);
+        const float size = SizeOf(ruby.begin) * ReadingSize;
+        const size_t first = m_Pieces.size();
+        Vec2 pen(0, SizeOf(ruby.begin) * ReadingRise);
+        for (const char32_t& character : ruby.reading) {
+            Font* font = choice.For(character, m_Format.isBold);
+            if (!font) {
+                m_Missing += character;
+                continue;
+            }
+            for (const Font::Shaped& shaped : font->Shape({&character, 1})) {
+                m_Pieces.push_back({ruby.begin, shaped.glyph, pen + shaped.offset * size, size});
+                pen.x += shaped.advance * size;
+            }
+        }
+        for (size_t i = first; i < m_Pieces.size(); ++i) m_Pieces[i].offset.x += (Pen(ruby.end) - Pen(ruby.begin) - pen.x) / 2;
+    }
+    std::ranges::stable_sort(m_Pieces, {}, &Piece::character);
+}
+
+void TextLayout::FindBreaks() {
+    [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
+    std::vector<utf32_t> text(m_Text.characters.begin(), m_Text.characters.end());
+    if (text.empty()) return;
+    // A sprite holds on to the word or number beside it, as a letter would.
+    std::ranges::replace(text, utf32_t{Markup::SpriteCharacter}, utf32_t{'a'});
+    m_Breaks.resize(text.size());
+    set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh", m_Breaks.data());
+    for (const Markup::Ruby& ruby : m_Text.rubies)
+        std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
+    m_Breaks.back() = LINEBREAK_MUSTBREAK;
+}
+
+TextBlock TextLayout::Set(float width, float scale) const {
+    TextBlock block;
+    block.scale = scale;
+    // A box that was sized to the text must not lose the last letter to rounding.
+    const float room = width / scale * 1.0001f + m_Format.letterSpacing;
+    int begin = 0, lastChance = 0;
+    for (int i = 0; i < std::ssize(m_Breaks); ++i) {
+        while (i > begin && !IsBlank(m_Text.characters[i]) && Pen(i + 1) - Pen(begin) > room) {
+            block.hasCutWord |= lastChance <= begin;
+            const int end = lastChance > begin ? lastChance : i;
+            AddLine(block, std::exchange(begin, end), end);
+        }
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
+        if (m_Breaks[i] == LINEBREAK_MUSTBREAK) AddLine(block, std::exchange(begin, i + 1), i + 1);
+    }
+    return block;
+}
+
+void TextLayout::AddLine(TextBlock& block, int begin, int end) const {
+    TextLine line{begin, end, end};
+    while (line.visibleEnd > begin && IsBlank(m_Text.characters[line.visibleEnd - 1])) --line.visibleEnd;
+    line.width = std::max(Pen(line.visibleEnd) - Pen(begin) - m_Format.letterSpacing, 0.f) * block.scale;
+
+    float size = SizeOf(begin), reading = 0;
+    for (int i = begin; i < line.visibleEnd; ++i) size = std::max(size, SizeOf(i));
+    for (const Markup::Ruby& ruby : m_Text.rubies)
+        if (ruby.begin >= begin && ruby.begin < end) reading = size * ReadingSize;
+    const float body = size * LineHeight * m_Format.lineSpacing;
+    line.height = (reading + body) * block.scale;
+    line.baseline = block.size.y + (reading + body / 2 + size * Middle) * block.scale;
+
+    block.size = {std::max(block.size.x, line.width), block.size.y + line.height};
+    block.lines.push_back(line);
+}
+
+}  // namespace loam
