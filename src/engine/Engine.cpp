@@ -10,6 +10,8 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 namespace loam {
 
@@ -38,7 +40,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
     World& world = World::Current();
     Time::BeginFrame(realSeconds);
     Scenes::CarryOutRequests();
-    Input::BeginFrame();
+    Pointers::Dispatch(Input::BeginFrame());
     Audio::FinishLoads();
     Http::Poll();
     world.StartComponents();
@@ -55,6 +57,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
     Tweens::Advance();
     world.Run(World::Phase::Animation);
     world.Run(World::Phase::Late);
+    Layout::UpdateAll();
 
     if (draw) Guarded(draw);
     Routines::Resume(RoutinePhase::EndOfFrame);

@@ -98,6 +98,7 @@ void Pack(const fs::path& project, const fs::path& output) {
     PackCopies(packer);
     PackMasters(packer);
     PackArt(packer);
+    PackFonts(packer);
     packer.DeleteLeftovers();
 }
 

@@ -35,6 +35,7 @@ private:
 };
 
 void PackCopies(Packer& packer);
+void PackFonts(Packer& packer);
 // Encrypts the master tables with the key that config/app.json gives.
 void PackMasters(Packer& packer);
 // Atlases and rig templates from assets/art/.

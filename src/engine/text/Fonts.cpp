@@ -120,9 +120,11 @@ bool GlyphAtlas::Prepare(Glyph& glyph) {
 bool GlyphAtlas::Add(Glyph& glyph) {
     const FT_Face face = glyph.font->m_Face;
     const FT_GlyphSlot slot = face->glyph;
-    if (FT_Load_Glyph(face, glyph.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || slot->outline.n_points == 0) return true;
+    if (FT_Load_Glyph(face, glyph.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || slot->outline.n_points == 0)
+        return true;
     if (glyph.font->m_IsThickened) FT_Outline_Embolden(&slot->outline, UnitsPerEm / 64);
-    // Distances are taken from a plain picture, which is faster than from the outline and safe with overlapping strokes.
+    // Distances are taken from a plain picture, which is faster than from the outline and safe with overlapping
+    // strokes.
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return true;
 
     const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
@@ -132,10 +134,12 @@ bool GlyphAtlas::Add(Glyph& glyph) {
         return false;
     }
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.x, &m_Texture.pixels[(m_Cursor.y + y) * AtlasSide + m_Cursor.x]);
+        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.x,
+                    &m_Texture.pixels[(m_Cursor.y + y) * AtlasSide + m_Cursor.x]);
     ++m_Texture.revision;
 
-    glyph.bounds = {Vec2(slot->bitmap_left, slot->bitmap_top - size.y) / float{PixelsPerEm}, Vec2(size) / float{PixelsPerEm}};
+    glyph.bounds = {Vec2(slot->bitmap_left, slot->bitmap_top - size.y) / float{PixelsPerEm},
+                    Vec2(size) / float{PixelsPerEm}};
     glyph.uv = {Vec2(m_Cursor.x, AtlasSide - m_Cursor.y - size.y) / float{AtlasSide}, Vec2(size) / float{AtlasSide}};
     m_Cursor.x += size.x;
     m_ShelfHeight = std::max(m_ShelfHeight, size.y);

@@ -24,12 +24,14 @@ public:
         auto piece = std::ranges::lower_bound(pieces, begin, {}, &TextLayout::Piece::character);
         for (; piece != pieces.end() && piece->character < end; ++piece) {
             const Markup::Style& style = layout.Text().styles[piece->character];
-            const Vec2 at = origin + (piece->offset + Vec2(layout.Pen(piece->character) - layout.Pen(begin), 0)) * m_Scale;
+            const Vec2 at =
+                origin + (piece->offset + Vec2(layout.Pen(piece->character) - layout.Pen(begin), 0)) * m_Scale;
             const float size = piece->size * m_Scale;
             if (!piece->glyph)
                 m_Sprites.push_back({style.sprite, {at, style.sprite->size * size / style.sprite->size.y}});
             else if (GlyphAtlas::Current().Prepare(*piece->glyph))
-                m_Letters.push_back({piece->glyph, at, size, style.color ? *style.color * Color().WithAlpha(m_Color.a) : m_Color});
+                m_Letters.push_back(
+                    {piece->glyph, at, size, style.color ? *style.color * Color().WithAlpha(m_Color.a) : m_Color});
         }
     }
 
@@ -49,7 +51,8 @@ public:
             const Rect rect{letter.at + offset * m_Scale + (glyph.bounds.min + trim) * letter.size,
                             (glyph.bounds.size - 2.f * trim) * letter.size};
             // Ink lies under the whole letter. It fades sooner, or it would darken a fading one.
-            const Color color = ink ? ink->WithAlpha(ink->a * letter.color.a * letter.color.a * m_List.opacity) : letter.color;
+            const Color color =
+                ink ? ink->WithAlpha(ink->a * letter.color.a * letter.color.a * m_List.opacity) : letter.color;
             m_List.AddQuad(m_ToWorld, rect, {glyph.uv.min + uvTrim, glyph.uv.size - 2.f * uvTrim}, color);
         }
     }

@@ -65,7 +65,8 @@ void Walk(std::string_view source, auto visit) {
             visit(Markup::SpriteCharacter, tag->value, begin, source.size() - rest.size(), open);
         else if (!tag->isClosing)
             open.push_back(*tag);
-        else if (const auto last = std::ranges::find(open.rbegin(), open.rend(), tag->name, &Tag::name); last != open.rend())
+        else if (const auto last = std::ranges::find(open.rbegin(), open.rend(), tag->name, &Tag::name);
+                 last != open.rend())
             open.erase(std::next(last).base());
     }
 }

@@ -88,7 +88,8 @@ void TextLayout::Shape() {
             advances[i] += shaped.advance * SizeOf(i);
         }
     }
-    for (const float advance : advances) m_Pens.push_back(m_Pens.back() + advance + (advance > 0 ? m_Format.letterSpacing : 0));
+    for (const float advance : advances)
+        m_Pens.push_back(m_Pens.back() + advance + (advance > 0 ? m_Format.letterSpacing : 0));
 }
 
 void TextLayout::AddReadings() {
@@ -108,7 +109,8 @@ void TextLayout::AddReadings() {
                 pen.x += shaped.advance * size;
             }
         }
-        for (size_t i = first; i < m_Pieces.size(); ++i) m_Pieces[i].offset.x += (Pen(ruby.end) - Pen(ruby.begin) - pen.x) / 2;
+        for (size_t i = first; i < m_Pieces.size(); ++i)
+            m_Pieces[i].offset.x += (Pen(ruby.end) - Pen(ruby.begin) - pen.x) / 2;
     }
     std::ranges::stable_sort(m_Pieces, {}, &Piece::character);
 }
@@ -120,7 +122,8 @@ void TextLayout::FindBreaks() {
     // A sprite holds on to the word or number beside it, as a letter would.
     std::ranges::replace(text, utf32_t{Markup::SpriteCharacter}, utf32_t{'a'});
     m_Breaks.resize(text.size());
-    set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh", m_Breaks.data());
+    set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh",
+                         m_Breaks.data());
     for (const Markup::Ruby& ruby : m_Text.rubies)
         std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
     m_Breaks.back() = LINEBREAK_MUSTBREAK;

@@ -48,7 +48,8 @@ void Paint(const Object& object, DrawList& list) {
             for (const auto& component : object.Components())
                 if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsEnabled())
                     Guarded([&] { renderer->Draw(list); });
-            if (object.GetEnabled<ClipArea>()) list.clip = object.WorldRect().Intersect(clip.value_or(object.WorldRect()));
+            if (object.GetEnabled<ClipArea>())
+                list.clip = object.WorldRect().Intersect(clip.value_or(object.WorldRect()));
             if (!list.clip || (list.clip->size.x > 0 && list.clip->size.y > 0)) PaintChildren(object, list);
         }
     }

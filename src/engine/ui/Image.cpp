@@ -32,20 +32,10 @@ struct Painter {
 
     // Borders that do not fit shrink alike on both axes, so that corners stay round.
     void Slices(const Sprite& sprite, float borderScale) const {
-        const Vec2 low(sprite.border.x, sprite.border.w), high(sprite.border.z, sprite.border.y);
         for (int axis = 0; axis < 2; ++axis)
-            if (const float both = low[axis] + high[axis]; both > 0)
+            if (const float both = sprite.border[axis] + sprite.border[axis + 2]; both > 0)
                 borderScale = std::min(borderScale, rect.size[axis] / both);
-        const std::array at{rect.min, rect.min + low * borderScale, rect.Max() - high * borderScale, rect.Max()};
-        const std::array from{uv.min, uv.min + low / sprite.size * uv.size, uv.Max() - high / sprite.size * uv.size,
-                              uv.Max()};
-        const auto cell = [](const auto& lines, int x, int y) {
-            return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y}};
-        };
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 3; ++x)
-                if (const Rect slice = cell(at, x, y); slice.size.x > 0 && slice.size.y > 0)
-                    list.AddQuad(toWorld, slice, cell(from, x, y), color);
+        list.AddSliced(toWorld, rect, sprite, borderScale, color);
     }
 
     void Tiles(Vec2 tile) const {
@@ -70,8 +60,8 @@ struct Painter {
         };
         constexpr std::uint16_t indices[] = {0, 1, 2};
         for (float turn = 0; turn < amount; turn += 0.125f)
-            list.AddTriangles(toWorld, std::array{corner(Vec2(0)), onEdge(turn), onEdge(std::min(turn + 0.125f, amount))},
-                              indices);
+            list.AddTriangles(
+                toWorld, std::array{corner(Vec2(0)), onEdge(turn), onEdge(std::min(turn + 0.125f, amount))}, indices);
     }
 
     DrawList& list;
@@ -91,7 +81,8 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(DrawList& list) {
-    Painter painter{list, GetObject().LocalToWorld(), GetObject().LocalRect(), m_Sprite ? m_Sprite->uv : Whole, GetColor()};
+    Painter painter{list, GetObject().LocalToWorld(), GetObject().LocalRect(), m_Sprite ? m_Sprite->uv : Whole,
+                    GetColor()};
     Rect& rect = painter.rect;
     if (GetColor().a <= 0 || m_FillAmount <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
     list.Use(GetMaterial(), m_Sprite ? m_Sprite->texture : nullptr);

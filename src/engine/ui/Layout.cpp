@@ -135,7 +135,8 @@ Vec2i GridLayout::Shape(int count) const {
     const auto divideUp = [&](int by) { return (count + by - 1) / by; };
     int columns = m_Columns;
     if (columns <= 0 && m_Rows > 0) columns = divideUp(m_Rows);
-    if (columns <= 0) columns = static_cast<int>((Room(0) + m_Spacing.x + 0.01f) / std::max(m_CellSize.x + m_Spacing.x, 1.f));
+    if (columns <= 0)
+        columns = static_cast<int>((Room(0) + m_Spacing.x + 0.01f) / std::max(m_CellSize.x + m_Spacing.x, 1.f));
     columns = std::max(columns, 1);
     return {columns, divideUp(columns)};
 }

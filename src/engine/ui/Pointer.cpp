@@ -31,7 +31,8 @@ bool IsReachable(const Object& target, const Canvas& canvas, Vec2 world) {
 }
 
 bool TakesHits(const Object& object) {
-    return std::ranges::any_of(object.GetAll<Graphic>(), [](auto* each) { return each->IsEnabled() && each->TakesHits(); });
+    return std::ranges::any_of(object.GetAll<Graphic>(),
+                               [](auto* each) { return each->IsEnabled() && each->TakesHits(); });
 }
 
 void CollectHits(Object& object, const Canvas& canvas, Vec2 world, std::vector<Object*>& hits) {
@@ -107,7 +108,9 @@ struct Hover {
         std::vector<Handle<Object>> now;
         for (; target; target = target->Parent()) now.push_back(target);
         const auto before = std::exchange(objects, now);
-        const auto has = [](const auto& list, Object* object) { return std::ranges::count(list, object, &Handle<Object>::Get); };
+        const auto has = [](const auto& list, Object* object) {
+            return std::ranges::count(list, object, &Handle<Object>::Get);
+        };
         for (Object* object : before)
             if (!has(now, object)) Send(object, &PressHandler::OnPointerExit, event);
         for (Object* object : now)

@@ -29,7 +29,8 @@ float Stretched(float pull, float viewport) {
 
 float ScrollBar::PointerShare(const PointerEvent& event) const {
     const Rect track = m_Knob->Parent()->LocalRect();
-    return (Canvas::ScreenToLocal(*m_Knob->Parent(), event.position) - track.min)[m_Axis] / std::max(track.size[m_Axis], 1.f);
+    return (Canvas::ScreenToLocal(*m_Knob->Parent(), event.position) - track.min)[m_Axis] /
+           std::max(track.size[m_Axis], 1.f);
 }
 
 void ScrollBar::OnPointerDown(PointerEvent& event) {
@@ -39,7 +40,8 @@ void ScrollBar::OnPointerDown(PointerEvent& event) {
 }
 
 void ScrollBar::OnDrag(PointerEvent& event) {
-    if (m_View && m_Length < 1) m_View->SetNormalizedPosition(m_Axis, Clamp01((PointerShare(event) - m_Grip) / (1 - m_Length)));
+    if (m_View && m_Length < 1)
+        m_View->SetNormalizedPosition(m_Axis, Clamp01((PointerShare(event) - m_Grip) / (1 - m_Length)));
 }
 
 void ScrollBar::Show(ScrollView& view, int axis, float shownShare) {

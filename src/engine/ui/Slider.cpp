@@ -20,7 +20,8 @@ void Slider::OnPointerDown(PointerEvent& event) {
 void Slider::OnDrag(PointerEvent& event) {
     const Object& track = m_Knob ? *m_Knob->Parent() : GetObject();
     const Rect rect = track.LocalRect();
-    if (rect.size.x > 0) SetValue(Lerp(m_Min, m_Max, (Canvas::ScreenToLocal(track, event.position).x - rect.min.x) / rect.size.x));
+    if (rect.size.x > 0)
+        SetValue(Lerp(m_Min, m_Max, (Canvas::ScreenToLocal(track, event.position).x - rect.min.x) / rect.size.x));
 }
 
 void Slider::ShowValue() {
