@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 
 namespace loam {
 namespace {
@@ -37,6 +38,11 @@ void Frame::Build() {
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
     for (const Camera* camera : Camera::Active()) AddCamera(*camera);
+    for (const Canvas* canvas : Canvas::Active()) {
+        constexpr Rect whole{{0, 0}, {1, 1}};
+        const Vec2 low = canvas->ScreenToWorld({0, 0}), high = canvas->ScreenToWorld(Screen::Size());
+        canvas->Draw(AddPass(View::Flat({low, high - low}), whole, whole, Pass::Target::Screen).list);
+    }
 }
 
 Pass& Frame::AddPass(const View& view, const Rect& screenRegion, const Rect& shown, Pass::Target target) {

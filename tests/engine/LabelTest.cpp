@@ -1,0 +1,106 @@
+#include "engine/core/Strings.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
+#include "support/EngineTest.h"
+
+namespace loam {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class LabelTest : public EngineTest {
+protected:
+    // Makes the label just wide enough for a text.
+    void SetWidthOf(const std::string& text) {
+        m_Label.SetText(text);
+        m_Label.GetObject().SetSize({m_Label.PreferredSize().x + 4, 0});
+    }
+
+    Label& m_Label = *Spawn(R"(<Object><Label fontSize="20" minSize="0"/></Object>)").Get<Label>();
+};
+
+TEST_F(LabelTest, BreaksLines) {
+    const struct {
+        std::string widthOf, text;
+        Texts lines;
+    } cases[] = {
+        {"one two", "one two one   two", {"one two", "one", "two"}},
+        {"one two", "one two\u00a0one", {"one", "two\u00a0one"}},
+        {"one two", "a\r\n\nb", {"a", "", "b"}},
+        {"mmm", "mmmmm", {"mmm", "mm"}},
+        {"あいう", "あいうえお", {"あいう", "えお"}},
+        {"あいう", "あいう。え", {"あい", "う。え"}},
+        {"あいう", "あい「う」", {"あい", "「う」"}},
+        {"あいう", "あい<ruby=いう>うえ</ruby>", {"あい", "うえ"}},
+        {"one two", "<color=#ff0000>one</color> two <i>", {"one two", "<i>"}},
+    };
+    for (const auto& [widthOf, text, lines] : cases) {
+        SetWidthOf(widthOf);
+        m_Label.SetText(text);
+        ASSERT_EQ(m_Label.Lines().size(), lines.size()) << text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TextLine& line = m_Label.Lines()[i];
+            EXPECT_EQ(m_Label.Characters().substr(line.begin, line.visibleEnd - line.begin), Utf8::Decode(lines[i]))
+                << text;
+        }
+    }
+}
+
+TEST_F(LabelTest, ReadsNestedTagsAndToleratesFaultyOnes) {
+    const Markup text =
+        Markup::Parse("<color=#ff000080>é<color=#00ff00><b>b</color><size=9>c</b></color></b><size=x>\xff");
+    EXPECT_EQ(text.characters, U"ébc<size=x>\uFFFD");
+    EXPECT_EQ(text.styles[1].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(text.styles[2].color, Color::FromBytes(255, 0, 0, 128));
+    EXPECT_TRUE(text.styles[2].isBold);
+    EXPECT_FALSE(text.styles[3].isBold || text.styles[3].color);
+    EXPECT_EQ(text.styles[3].size, 9);
+}
+
+TEST_F(LabelTest, ShrinksToItsMinimumAndThenOverflows) {
+    Label& label =
+        *Spawn(R"(<Object size="120 40"><Label fontSize="30" minSize="15" text="Go"/></Object>)").Get<Label>();
+    EXPECT_EQ(label.FittedFontSize(), 30);
+    label.SetText("Achievements");
+    EXPECT_EQ(label.Lines().size(), 1u);
+    EXPECT_NEAR(label.Lines()[0].width, 118, 2);
+    EXPECT_FALSE(label.IsOverflowing());
+    label.SetText("Far more words than such a small box can ever hold");
+    EXPECT_EQ(label.FittedFontSize(), 15);
+    EXPECT_TRUE(label.IsOverflowing());
+}
+
+TEST_F(LabelTest, CutsPagesAtLines) {
+    SetWidthOf("one two");
+    EXPECT_EQ(m_Label.Paginate("one two one ", 50), Texts{"one two one "});
+    EXPECT_EQ(m_Label.Paginate("one two one two one", 50), (Texts{"one two one two", " one"}));
+    EXPECT_EQ(m_Label.Paginate("one\ntwo", 1), (Texts{"one", "\ntwo"}));
+    EXPECT_EQ(m_Label.Paginate("\ntwo", 1), Texts{"\ntwo"});
+    EXPECT_EQ(m_Label.Paginate("one <color=#ff0000>two one</color> é", 25),
+              (Texts{"one <color=#ff0000>two</color>", "<color=#ff0000> one</color> é"}));
+}
+
+TEST_F(LabelTest, TheFontsHoldEveryCharacterOfTheTranslations) {
+    for (const std::string& resource : Resources::List("Database/lang")) {
+        m_Label.SetText(ReplaceAll(*Resources::Read(resource), "<sprite", ""));
+        EXPECT_EQ(m_Label.MissingCharacters(), U"") << resource;
+    }
+    m_Label.SetText("aก");
+    EXPECT_EQ(m_Label.MissingCharacters(), U"ก");
+}
+
+TEST_F(LabelTest, HanCharactersOfOneTextShareAFace) {
+    const auto faceOfLast = [](std::string_view text) { return TextLayout(text, {}).Pieces().back().glyph->font; };
+    EXPECT_EQ(faceOfLast("中文"), &Font::Main(false));
+    EXPECT_EQ(faceOfLast("简体中文"), &Font::Han(false));
+    SetTextLanguage(TextLanguage::SimplifiedChinese);
+    const Font* simplified = faceOfLast("中文");
+    EXPECT_NE(simplified, &Font::Main(false));
+    SetTextLanguage(TextLanguage::TraditionalChinese);
+    EXPECT_NE(faceOfLast("中文"), simplified);
+}
+
+}  // namespace
+}  // namespace loam
