@@ -57,6 +57,10 @@ public:
     void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
                    const Color& color);
 
+    // For a finished list with a flat view: lets each batch join an earlier one of its kind unless something between
+    // them overlaps it, which leaves the picture as it is. Interfaces alternate between pictures and text all the time.
+    void MergeBatches();
+
     std::span<const Vertex> Vertices() const { return m_Vertices; }
     // In step with the vertices, up to the last one that has any.
     std::span<const ExtraUVs> VertexExtraUVs() const { return m_ExtraUVs; }

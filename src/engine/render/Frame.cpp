@@ -41,7 +41,9 @@ void Frame::Build() {
     for (const Canvas* canvas : Canvas::Active()) {
         constexpr Rect whole{{0, 0}, {1, 1}};
         const Vec2 low = canvas->ScreenToWorld({0, 0}), high = canvas->ScreenToWorld(Screen::Size());
-        canvas->Draw(AddPass(View::Flat({low, high - low}), whole, whole, Pass::Target::Screen).list);
+        DrawList& list = AddPass(View::Flat({low, high - low}), whole, whole, Pass::Target::Screen).list;
+        canvas->Draw(list);
+        list.MergeBatches();
     }
 }
 

@@ -1,0 +1,137 @@
+#include <fmt/core.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+class InterfaceDrawingTest : public RenderTest {
+protected:
+    Object& Add(std::string_view xml) { return Spawn(xml, &m_Canvas); }
+    Color At(float x, float y) const { return Pixel(Vec2(360 + x, 640 + y)); }
+    // The pixels of that colour in the object's rectangle.
+    int Count(const Object& object, std::string_view color) const {
+        const auto matcher = IsColor(color, 12);
+        const Rect rect = object.WorldRect();
+        int count = 0;
+        for (float y = rect.min.y; y < rect.Max().y; ++y)
+            for (float x = rect.min.x; x < rect.Max().x; ++x) count += matcher.Matches(At(x, y));
+        return count;
+    }
+
+    Object& m_Canvas = Spawn(R"(<Object><Canvas/><Image color="#0000ff"/></Object>)");
+};
+
+TEST_F(InterfaceDrawingTest, ImagesAreFilledFadedAndClipped) {
+    Add(R"(<Object pos="-200 400" size="200 200"><Image color="#ff0000" fill="Clockwise" fillAmount="0.375"/></Object>)");
+    Add(R"(<Object pos="200 400" size="200 200"><Image color="#ff0000" fill="Downward" fillAmount="0.25"/></Object>)");
+    Add(R"(<Object size="100 100"><ClipArea/><AlphaGroup alpha="0.5"/>
+             <Object size="300 300"><Image color="#ff0000"/></Object></Object>)");
+    Add(R"(<Object pos="0 -200" size="400 24"><Image sprite="ui/gauge_fill" fillAmount="0.5"/></Object>)");
+    Add(R"(<Object pos="0 -240" size="400 24"><Image sprite="ui/gauge_fill" fillAmount="0.03"/></Object>)");
+    Add(R"(<Object pos="-200 -400" size="300 100"><Image sprite="ui/circle" mode="Fit"/></Object>)");
+    Add(R"(<Object pos="200 -400" size="250 100"><Image sprite="ui/ico_coin" mode="Tile"/></Object>)");
+    Add(R"(<Object pos="-200 -60" scale="120"><Object use="Rigs/guard_1101"/></Object>)");
+    Step();
+    Render();
+    const struct {
+        float x, y;
+        const char* color;
+    } spots[] = {{-105, 495, "#ff0000"}, {-110, 320, "#ff0000"}, {-120, 310, "#0000ff"},  {-210, 490, "#0000ff"},
+                 {200, 455, "#ff0000"},  {200, 445, "#0000ff"},  {45, 45, "#800080"},     {55, 45, "#0000ff"},
+                 {-1, -189, "#0000ff"},  {10, -200, "#0000ff"},  {-200, -400, "#ffffff"}, {-260, -400, "#0000ff"}};
+    for (const auto& [x, y, color] : spots) EXPECT_THAT(At(x, y), IsColor(color)) << x << ' ' << y;
+    for (const Vec2& painted : {Vec2(-20, -200), Vec2(-200, 0), Vec2(103, -422), Vec2(159, -422)})
+        EXPECT_THAT(At(painted.x, painted.y), testing::Not(IsColor("#0000ff", 30))) << painted.x;
+}
+
+TEST_F(InterfaceDrawingTest, ALabelHasInkColoursSpritesAndAReveal) {
+    Object& object = Add(R"(<Object size="600 200"><Label fontSize="120" bold="true" outline="12"/></Object>)");
+    Label& label = *object.Get<Label>();
+    label.SetText(R"(H<color=#ff0000>H</color><sprite name="emoji_ico_gold">)");
+    Render();
+    const int white = Count(object, "#ffffff"), background = Count(object, "#0000ff");
+    EXPECT_GT(Count(object, "#ff0000"), 3000);
+    EXPECT_GT(Count(object, "#33222b"), 6000);
+
+    label.SetVisibleCharacters(2);
+    Render("two");
+    EXPECT_GT(Count(object, "#0000ff"), background + 5000);
+    label.SetVisibleCharacters(1);
+    Render("one");
+    EXPECT_EQ(Count(object, "#ff0000"), 0);
+    EXPECT_NEAR(Count(object, "#ffffff"), white, 400);
+    EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
+}
+
+TEST_F(InterfaceDrawingTest, TextReturnsAfterTheGlyphTextureHasRunFull) {
+    Object& object = Add(R"(<Object size="600 200"><Label fontSize="120" text="Loam"/></Object>)");
+    Render();
+    const int white = Count(object, "#ffffff");
+    const Texture& texture = GlyphAtlas::Current().GetTexture();
+    bool isFull = false;
+    for (const bool isBold : {false, true}) {
+        const TextLayout layout(*Resources::Read("Database/lang/game_text_zh-tw"), {.isBold = isBold});
+        for (const auto& piece : layout.Pieces())
+            if (piece.glyph && layout.Text().characters[piece.character] > 0x3400)
+                isFull |= !GlyphAtlas::Current().Prepare(*piece.glyph);
+    }
+    ASSERT_TRUE(isFull);
+    Step();
+    Render();
+    EXPECT_EQ(Count(object, "#ffffff"), white);
+    EXPECT_EQ(texture.pixels[texture.pixels.size() / 2 + 40], 0);
+}
+
+TEST_F(InterfaceDrawingTest, APopupWithAListInEveryLanguage) {
+    Object& popup = Add(R"(<Object size="660 1160"><Image sprite="ui/panel"/>
+      <Object anchor="top" pos="0 40" size="460 100"><Image sprite="ui/ribbon"/>
+        <Object name="caption" inset="64 0 64 20"><Label fontSize="40" bold="true" outline="5" shadow="0 -2"/></Object></Object>
+      <Object name="help" anchor="stretch-top" pos="0 -70" size="-80 480">
+        <Label align="TopLeft" color="#5d3d2e" fontSize="24" minSize="0" ellipsis="true"/></Object>
+      <Object name="list" inset="36 570 36 40"><Image sprite="ui/inset_deep"/><ClipArea/><ScrollView/>
+        <Object name="content" anchor="stretch-top"><ColumnLayout padding="8 8 8 8" spacing="8" stretch="true"/>
+          <FitContent height="true"/></Object></Object></Object>)");
+    Object& row = Add(R"(<Object size="0 110"><Image sprite="ui/card"/><RowLayout padding="16 10 16 14" spacing="12"/>
+      <Object size="64 64"><Image sprite="ui/ico_gem"/></Object>
+      <Object name="name"><Label align="Left" color="#33222b" fontSize="26"/><LayoutItem flexible="1 1"/></Object>
+      <Object size="170 80"><Image sprite="ui/button_green"/>
+        <Object inset="12 0 12 8"><Label text="18,450" fontSize="32" bold="true" outline="4"/></Object></Object></Object>)");
+    ScrollView& list = *popup.GetInChildren<ScrollView>();
+    for (int i = 0; i < 200; ++i) row.Clone(&list.Content());
+    row.Destroy();
+
+    const struct {
+        const char *code, *name, *entry;
+        TextLanguage language;
+    } languages[] = {
+        {"en", "English", "Fighters deal <b>20%</b> more damage. ★", TextLanguage::Default},
+        {"es", "Español", "¡Más daño para el héroe!", TextLanguage::Default},
+        {"ja", "日本語", "<ruby=にほんご>日本語</ruby>と简体中文", TextLanguage::Default},
+        {"zh-cn", "简体中文", "简体中文，<b>简体中文</b>。", TextLanguage::SimplifiedChinese},
+        {"zh-tw", "繁體中文", "繁體中文，<b>繁體中文</b>。", TextLanguage::TraditionalChinese},
+    };
+    for (const auto& [code, name, entry, language] : languages) {
+        SCOPED_TRACE(code);
+        SetTextLanguage(language);
+        popup.Find("caption")->Get<Label>()->SetText(name);
+        popup.Find("help")->Get<Label>()->SetText(*Resources::Read(fmt::format("Help/help01_{}", code)));
+        for (const auto& each : list.Content().Children()) each->Find("name")->Get<Label>()->SetText(entry);
+        list.SetNormalizedPosition({0, 0.5f});
+        Step();
+        Render(code);
+        EXPECT_GT(Count(*popup.Find("caption"), "#ffffff"), 800);
+        EXPECT_GT(Count(*popup.Find("help"), "#5d3d2e"), 4000);
+        EXPECT_GT(Count(*list.Content().Children()[100]->Find("name"), "#33222b"), 500);
+        EXPECT_THAT(At(0, -610), IsColor("#0000ff"));
+        EXPECT_LE(DrawCalls(), 12);
+    }
+}
+
+}  // namespace
+}  // namespace loam
