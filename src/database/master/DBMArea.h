@@ -102,6 +102,7 @@ struct KeyDBMAreaEnemy {
 
 struct DBMAreaEnemy {
     static constexpr std::string_view TableName = "dbm_area_enemy";
+
     enum class EnemyRank { Normal, Elite, Boss };
 
     int area_id = 0, enemy_id = 0;

@@ -66,6 +66,7 @@ struct KeyDBMCharacterSkill {
 
 struct DBMCharacterSkill {
     static constexpr std::string_view TableName = "dbm_character_skill";
+
     // Whether a sub member grants the skill too: never, always, or when its main member is of the same kind.
     enum class SupportType { None, Valid, ByKind };
 

@@ -9,6 +9,7 @@ namespace loam {
 
 struct DBMItem {
     static constexpr std::string_view TableName = "dbm_item";
+
     enum class ItemKind { None, Artifact, LootBoxKey, Gold, Gem };
     enum class EquipKind { None, Sword, GreatSword, Wand, Book, Dagger, Bow, Spear, Shield = 10, Armor, Accessory };
     enum class EquipableKind : unsigned {

@@ -7,6 +7,7 @@ namespace loam {
 
 struct DBMLootBox {
     static constexpr std::string_view TableName = "dbm_lootbox";
+
     // How a draw is paid.
     enum class DrawType { ViewAd, UseGem, UseTicket, FreeDraw };
 

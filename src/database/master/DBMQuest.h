@@ -8,6 +8,7 @@ namespace loam {
 
 struct DBMQuest {
     static constexpr std::string_view TableName = "dbm_quest";
+
     enum class QuestKind { All, Daily, Weekly, Achievement, Count };
     enum class QuestType {
         StartMission = 1,

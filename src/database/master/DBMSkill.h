@@ -10,6 +10,7 @@ namespace loam {
 
 struct DBMSkill {
     static constexpr std::string_view TableName = "dbm_skill";
+
     // The skills that fill up the choice of three when the party offers fewer.
     static constexpr int ComplementSkillID1 = 1, ComplementSkillID2 = 2, ComplementSkillID3 = 3;
     static constexpr std::array ComplementSkillIDs = {ComplementSkillID1, ComplementSkillID2, ComplementSkillID3};

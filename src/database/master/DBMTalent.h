@@ -8,6 +8,7 @@ namespace loam {
 
 struct DBMTalent {
     static constexpr std::string_view TableName = "dbm_talent";
+
     enum class TalentType { None, Buff, Skill, Hero };
 
     int talent_id = 0;
