@@ -1,5 +1,7 @@
 #include "framework/util/MathUtil.h"
 
+#include "engine/physics/Physics.h"
+
 namespace loam {
 
 Vec2 MathUtil::Project2D(Vec2 a, Vec2 b, Vec2 p) {
@@ -45,10 +47,9 @@ Vec2 Easing2D::BackOut(float t, float total, Vec2 min, Vec2 max, float s) {
     return Lerp(min, max, u * u * ((s + 1) * u + s) + 1);
 }
 
-PhysUtil::Launch PhysUtil::GetVectorSpeedFromTime(const Vec3& posStart, const Vec3& posTarget, float time,
-                                                  float gravityY) {
+PhysUtil::Launch PhysUtil::GetVectorSpeedFromTime(const Vec3& posStart, const Vec3& posTarget, float time) {
     if (time <= 0) return {};
-    const Vec3 velocity = (posTarget - posStart) / time - Vec3(0, gravityY * time / 2, 0);
+    const Vec3 velocity = (posTarget - posStart) / time - Physics::Gravity * time / 2.f;
     return {Normalized(velocity), glm::length(velocity)};
 }
 

@@ -47,9 +47,8 @@ struct Launch {
     float speed = 0;
 };
 
-// The launch that reaches the target after `time` seconds; all zero for a time of 0 or less. Gravity is negative
-// downward.
-Launch GetVectorSpeedFromTime(const Vec3& posStart, const Vec3& posTarget, float time, float gravityY = -9.81f);
+// The launch that reaches the target after `time` seconds under the world's gravity; all zero for a time of 0 or less.
+Launch GetVectorSpeedFromTime(const Vec3& posStart, const Vec3& posTarget, float time);
 
 }  // namespace PhysUtil
 }  // namespace loam

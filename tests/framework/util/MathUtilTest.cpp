@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Physics.h"
 #include "framework/util/Extensions.h"
 #include "framework/util/MathUtil.h"
 #include "framework/util/PerlinNoise.h"
@@ -40,8 +41,8 @@ TEST(MathUtil, CirclesMeetSegments) {
 
 TEST(MathUtil, ALaunchLandsOnItsTarget) {
     const Vec3 start(1, 2, 3), target(-4, 0, 6);
-    const auto [direction, speed] = PhysUtil::GetVectorSpeedFromTime(start, target, 2, -10);
-    EXPECT_NEAR(glm::distance(start + direction * speed * 2.f + Vec3(0, -20, 0), target), 0, 1e-4);
+    const auto [direction, speed] = PhysUtil::GetVectorSpeedFromTime(start, target, 2);
+    EXPECT_NEAR(glm::distance(start + direction * speed * 2.f + Physics::Gravity * 2.f, target), 0, 1e-4);
     EXPECT_EQ(PhysUtil::GetVectorSpeedFromTime(start, target, 0).speed, 0);
 }
 
