@@ -66,4 +66,11 @@ private:
     std::map<int, RowList<T>> m_Index;
 };
 
+// A group's rows, or an empty list in place of null.
+template <class T>
+const RowList<T>& OrEmpty(const RowList<T>* group) {
+    static const RowList<T> none;
+    return group ? *group : none;
+}
+
 }  // namespace loam

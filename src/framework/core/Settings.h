@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "framework/core/AppRes.h"
+#include "framework/util/JsonFields.h"
+
 namespace loam {
 
 struct SystemSetting {
@@ -14,7 +17,12 @@ struct SystemSetting {
     std::vector<int> tutoSteps;
     bool isVibration = true;
 
-    bool operator==(const SystemSetting&) const = default;
+    LOAM_JSON_FIELDS(SystemSetting, volumeSE, volumeBGM, language, tutoSteps, isVibration)
+
+    // The defaults, with the language that is showing now.
+    static SystemSetting Default();
+    AppRes::Language AppLanguage() const;
+    void SetAppLanguage(AppRes::Language value) { language = static_cast<int>(value) + 1; }
 };
 
 struct PrivacySetting {
@@ -22,9 +30,10 @@ struct PrivacySetting {
     bool isFirebaseTracking = true;
     bool isAppsFlyerTracking = true;
 
+    LOAM_JSON_FIELDS(PrivacySetting, isAdsTracking, isFirebaseTracking, isAppsFlyerTracking)
+
     void SetDeniedAdTracking() { isAdsTracking = false; }
     bool IsDiff(const PrivacySetting& other) const { return *this != other; }
-    bool operator==(const PrivacySetting&) const = default;
 };
 
 }  // namespace loam

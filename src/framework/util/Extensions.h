@@ -20,6 +20,13 @@ bool IsContains(const List& list, const T& value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+// The list in ascending order of a key. Entries with equal keys keep their order.
+template <class List, class Key>
+List SortedBy(List list, Key key) {
+    std::ranges::stable_sort(list, {}, key);
+    return list;
+}
+
 // The text inside a colour tag. The colour's alpha is left out.
 std::string ToColor(std::string_view text, std::string_view rrggbb);
 std::string ToColor(std::string_view text, const Color& color);
