@@ -4,6 +4,7 @@
 #include "database/core/DBCacheMaster.h"
 #include "database/master/DBMCharacter.h"
 #include "database/player/DBTCharacter.h"
+#include "framework/util/Saturate.h"
 
 namespace loam {
 
@@ -24,9 +25,7 @@ struct DBMItem {
     enum class BuffType { None, Fixed, Percent };
 
     static std::string IdToIconKey(int itemId) { return "item_" + std::to_string(itemId); }
-    static int GetPercent(int basicVal, int percent) {
-        return static_cast<int>(std::int64_t{basicVal} * percent / 100);
-    }
+    static int GetPercent(int basicVal, int percent) { return PercentOf(basicVal, percent); }
 
     int item_id = 0, item_kind = 0, sort_no = 0;
     std::string name_key, info_key;
