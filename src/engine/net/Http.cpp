@@ -107,6 +107,11 @@ void Get(const Tracked& owner, const Request& request, std::function<void(const 
     transfer.onDone = std::move(onDone);
 }
 
+std::optional<std::int64_t> ParseDate(const std::string& text) {
+    const std::int64_t seconds = curl_getdate(text.c_str(), nullptr);
+    return seconds < 0 ? std::nullopt : std::optional(seconds);
+}
+
 void Poll() {
     Client* client = PerRunIfMade<Client>();
     if (!client || client->transfers.empty()) return;

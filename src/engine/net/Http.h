@@ -1,7 +1,9 @@
 // HTTP GET with certificate checks. Transfers move on once a frame and never block it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,9 @@ struct Response {
 
 // Calls back exactly once, in a later frame, unless the owner has gone by then. Only http and https are spoken.
 void Get(const Tracked& owner, const Request& request, std::function<void(const Response&)> onDone);
+
+// The Unix seconds of a date as headers write it.
+std::optional<std::int64_t> ParseDate(const std::string& text);
 
 // For the Engine: moves the transfers on and calls back for those that have ended.
 void Poll();

@@ -1,0 +1,114 @@
+// The tutorial's steps. A step can be done once its prerequisites are, and is then done for good and saved at once.
+// The manager knows nothing of what a step shows: it passes each request on to whichever screen has subscribed.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "framework/core/Singleton.h"
+#include "gamestate/tutorial/TutoUIPoint.h"
+
+namespace loam {
+
+class UIView;
+
+// The number is saved, and is also the id of the step's event script.
+enum class TutorialStep {
+    None = 0,
+    Introduction = 1,
+    Mission_Tree = 2,
+    Mission_Party = 3,
+    Play_Condition = 10,
+    Play_HowTo = 11,
+    Play_Merge = 12,
+    Play_Skill = 13,
+    Play_Gold = 14,
+    Play_Gimmick = 15,
+    Play_Supply = 16,
+    Play_Supply_Merge = 17,
+    Play_MagiStone = 18,
+    Play_MagiStone_Merge = 19,
+    Play_Victory = 20,
+    Play_Failure = 21,
+    Play_LinkPuzzle = 22,
+    Camp = 30,
+    Camp_Character = 31,
+    Camp_Party = 32,
+    Camp_Merge = 33,
+    Camp_Retire = 34,
+    Camp_MemberChange = 35,
+    Camp_LvUp = 36,
+    Shop = 40,
+    Talent = 50,
+    Talent_HeroSkill = 51,
+    ShareApp = 60,
+};
+
+template <>
+inline constexpr int enumLimit<TutorialStep> = 61;
+
+class TutorialManager : public SingletonBase<TutorialManager> {
+public:
+    using TutorialStep = loam::TutorialStep;
+    using ArrowDir = TutoUIPoint::ArrowDir;
+
+    // The steps that end the opening lessons and the whole tutorial.
+    static constexpr TutorialStep StartupTutorials = TutorialStep::Play_Victory;
+    static constexpr TutorialStep EndTutorial = TutorialStep::ShareApp;
+
+    bool IsDoneStep(TutorialStep step) const;
+    bool CanDoneStep(TutorialStep step) const;
+    // Does not test the prerequisites.
+    void DoneStep(TutorialStep step);
+    bool IsTutorialEnded() const { return IsDoneStep(EndTutorial); }
+    // The main step to lead the player to next, or None.
+    TutorialStep GetSuggestStep() const;
+
+    // Keeps other lessons of the battle away until this step is done, or until the active scene has gone.
+    void ReserveStep(TutorialStep step);
+    bool IsReserveAnyStep() const;
+
+    // Has the step's script played over the view. With no screen listening it completes at once.
+    void ShowTutorial(UIView* view, TutorialStep step, Action onComplete) const;
+    void ShowPointer(const Vec3& pos, ArrowDir arrowDir, const Vec3& offsetUI = {}) const;
+    // The hand stays inside `rect`, in world units, unless that is empty.
+    void ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI = {}, const Rect& rect = {}) const;
+    void HidePointer() const { onHidePointer(); }
+    void ShowMask(const Vec3& posFrame, const Vec3& posMask) const { onMask(posFrame, posMask); }
+    void HideMask() const { onHideMask(); }
+
+    // Each has one subscriber, the active screen, so bind them with Set.
+    Event<const TutoUIPoint&> onPointer;
+    Event<const TutoUIPoint&, Object&, const Rect&> onFollowPointer;
+    Event<> onHidePointer;
+    Event<UIView*, TutorialStep, Action> onShowTutorial;
+    Event<const Vec3&, const Vec3&> onMask;
+    Event<> onHideMask;
+
+private:
+    void OnInit() override;
+
+    // In the order in which they were done. Saved numbers that name no step are kept.
+    std::vector<int> m_DoneSteps;
+    // With the scene that each was reserved in.
+    std::map<TutorialStep, Handle<Object>> m_ReserveSteps;
+};
+
+namespace TutorialManagerExtension {
+
+inline bool IsDone(TutorialStep step) {
+    return TutorialManager::Instance().IsDoneStep(step);
+}
+inline bool CanDone(TutorialStep step) {
+    return TutorialManager::Instance().CanDoneStep(step);
+}
+inline void Done(TutorialStep step) {
+    TutorialManager::Instance().DoneStep(step);
+}
+inline void Reserve(TutorialStep step) {
+    TutorialManager::Instance().ReserveStep(step);
+}
+
+}  // namespace TutorialManagerExtension
+}  // namespace loam
