@@ -1,0 +1,7 @@
+#include "battle/stage/StageField.h"
+
+namespace loam {
+
+LOAM_REGISTER(StageField);
+
+}  // namespace loam
