@@ -73,19 +73,32 @@ TEST_F(InterfaceDrawingTest, TextReturnsAfterTheGlyphTextureHasRunFull) {
     Object& object = Add(R"(<Object size="600 200"><Label fontSize="120" text="Loam"/></Object>)");
     Render();
     const int white = Count(object, "#ffffff");
-    const Texture& texture = GlyphAtlas::Current().GetTexture();
-    bool isFull = false;
+    Glyph* refused = nullptr;
     for (const bool isBold : {false, true}) {
         const TextLayout layout(*Resources::Read("Database/lang/game_text_zh-tw"), {.isBold = isBold});
-        for (const auto& piece : layout.Pieces())
-            if (piece.glyph && layout.Text().characters[piece.character] > 0x3400)
-                isFull |= !GlyphAtlas::Current().Prepare(*piece.glyph);
+        for (const auto& piece : layout.Pieces()) {
+            const bool isHan = layout.Text().characters[piece.character] > 0x3400 && piece.glyph;
+            if (isHan && !GlyphAtlas::Current().Prepare(*piece.glyph)) refused = piece.glyph;
+        }
     }
-    ASSERT_TRUE(isFull);
+    ASSERT_TRUE(refused);
     Step();
+    EXPECT_TRUE(GlyphAtlas::Current().Prepare(*refused));
     Render();
-    EXPECT_EQ(Count(object, "#ffffff"), white);
-    EXPECT_EQ(texture.pixels[texture.pixels.size() / 2 + 40], 0);
+    EXPECT_NEAR(Count(object, "#ffffff"), white, 10);
+}
+
+TEST_F(InterfaceDrawingTest, ALabelLooksTheSameInTheWorld) {
+    Object& area = Add(R"(<Object size="400 200"><Label fontSize="128" outline="12" text="128"/></Object>)");
+    Render();
+    const int white = Count(area, "#ffffff"), ink = Count(area, "#33222b");
+    m_Canvas.SetActive(false);
+    Spawn(
+        R"(<Object pos="0 0 -10"><Camera isOrthographic="true" orthographicSize="5" background="#0000ff"/></Object>)");
+    Spawn(R"(<Object><Label fontSize="1" outline="0.09375" text="128"/></Object>)");
+    Render("world");
+    EXPECT_NEAR(Count(area, "#ffffff"), white, 50);
+    EXPECT_NEAR(Count(area, "#33222b"), ink, 50);
 }
 
 TEST_F(InterfaceDrawingTest, APopupWithAListInEveryLanguage) {

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/PerRun.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/DistanceField.h"
 #include "engine/time/Time.h"
 
 namespace loam {
@@ -51,7 +51,6 @@ Font::Font(std::string_view resource, bool isThickened)
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library)) throw std::runtime_error("cannot start the font library");
     m_Library.reset(library, FT_Done_FreeType);
-    FT_Property_Set(library, "bsdf", "spread", &GlyphAtlas::ReachInPixels);
     if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(m_Data.data()), std::ssize(m_Data), 0, &m_Face))
         throw ContentError(fmt::format("cannot read the font \"{}\"", resource));
     FT_Set_Pixel_Sizes(m_Face, 0, GlyphAtlas::PixelsPerEm);
@@ -123,23 +122,20 @@ bool GlyphAtlas::Add(Glyph& glyph) {
     if (FT_Load_Glyph(face, glyph.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || slot->outline.n_points == 0)
         return true;
     if (glyph.font->m_IsThickened) FT_Outline_Embolden(&slot->outline, UnitsPerEm / 64);
-    // Distances are taken from a plain picture, which is faster than from the outline and safe with overlapping
-    // strokes.
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return true;
 
-    const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
+    const DistanceField field(slot->outline, ReachInPixels);
+    const Vec2i size = field.size;
     if (m_Cursor.x + size.x > AtlasSide) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
     if (m_Cursor.y + size.y > AtlasSide) {
         m_FullSinceFrame = Time::Frame();
         return false;
     }
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.x,
+        std::copy_n(&field.values[(size.y - 1 - y) * size.x], size.x,
                     &m_Texture.pixels[(m_Cursor.y + y) * AtlasSide + m_Cursor.x]);
     ++m_Texture.revision;
 
-    glyph.bounds = {Vec2(slot->bitmap_left, slot->bitmap_top - size.y) / float{PixelsPerEm},
-                    Vec2(size) / float{PixelsPerEm}};
+    glyph.bounds = {Vec2(field.corner) / float{PixelsPerEm}, Vec2(size) / float{PixelsPerEm}};
     glyph.uv = {Vec2(m_Cursor.x, AtlasSide - m_Cursor.y - size.y) / float{AtlasSide}, Vec2(size) / float{AtlasSide}};
     m_Cursor.x += size.x;
     m_ShelfHeight = std::max(m_ShelfHeight, size.y);
