@@ -2,6 +2,7 @@
 
 #include "engine/core/Environment.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/TextLanguage.h"
 #include "framework/util/Extensions.h"
 #include "framework/util/JsonParser.h"
 
@@ -42,6 +43,9 @@ std::string AppText::GetStrNoBreak(int index) {
 
 void AppText::SetLanguage(Language language) {
     m_Language = IsDefinedAt(m_AppTexts, static_cast<int>(language)) ? language : Language::Default;
+    SetTextLanguage(m_Language == Language::ChineseSimplified    ? TextLanguage::SimplifiedChinese
+                    : m_Language == Language::ChineseTraditional ? TextLanguage::TraditionalChinese
+                                                                 : TextLanguage::Default);
     auto& texts = m_AppTexts[static_cast<int>(m_Language)];
     if (texts) return;
     const std::string file(AppRes::ToLangFile(m_Language));
