@@ -26,8 +26,8 @@ void main() {
 }
 #else
 void main() {
-    vec4 color = texture(u_Texture, v_UV);
-    vec2 mask = min(texture(u_Mask, v_UV).rg, color.a);
+    vec4 color = Sample(u_Texture, v_UV);
+    vec2 mask = min(Sample(u_Mask, v_UV).rg, color.a);
     float shading = max(color.r, max(color.g, color.b));
     color.rgb = mix(color.rgb, v_Change.rgb * shading, mask.r * v_Change.a);
     color += v_InkShift * mask.g;

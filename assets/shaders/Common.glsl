@@ -33,6 +33,11 @@ vec4 Tint() {
 uniform sampler2D u_Texture;
 uniform sampler2D u_Mask;
 out vec4 o_Color;
+
+// Takes the larger of the two nearest mipmaps, so that a picture is never blurred by being scaled down and up again.
+vec4 Sample(sampler2D picture, vec2 uv) {
+    return texture(picture, uv, -0.5);
+}
 #endif
 
 uniform float u_Time;    // scaled seconds

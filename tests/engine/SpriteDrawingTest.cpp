@@ -1,4 +1,5 @@
 #include "RenderScene.h"
+#include "engine/resources/Resources.h"
 
 namespace loam {
 namespace {
@@ -97,6 +98,55 @@ TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
     EXPECT_THAT(At(2, 0), IsColor("#cc334d"));
     EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
+}
+
+TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
+    // Cloth, shaded cloth, ink and skin.
+    const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
+    const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
+    Resources::Overlay("figure", colors.ToPng());
+    Resources::Overlay("mask", mask.ToPng());
+    const Texture texture{.resource = "figure", .maskResource = "mask"};
+    const Sprite sprite{.texture = &texture, .uv = {{0, 0}, {1, 1}}, .size = {4, 1}, .pixelsPerUnit = 1};
+    auto& renderer = *Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)").Get<SpriteRenderer>();
+    renderer.SetSprite(&sprite);
+    const auto expect = [&](std::initializer_list<const char*> expected) {
+        Render();
+        float x = -1.5f;
+        for (const char* color : expected) EXPECT_THAT(At(x++, 0), IsColor(color));
+    };
+    expect({"#de2828", "#6f1414", "#33222b", "#ffcc99"});
+
+    renderer.GetMaterial().SetColor("_ChangeColor", {0, 0.5f, 1});
+    renderer.GetMaterial().SetColor("_OutlineColor", {0, 1, 0, 0.4f});
+    expect({"#0080ff", "#004080", "#006600", "#ffcc99"});
+
+    renderer.GetMaterial().SetColor("_OLOverlay", {1, 1, 0});
+    renderer.GetMaterial().SetFloat("_OLBlend", 1);
+    expect({"#0080ff", "#004080", "#ffff00", "#ffcc99"});
+}
+
+TEST_F(SpriteDrawing, TexturesAreUploadedAgainForANewRevisionOrANewRun) {
+    Texture texture{.size = {1, 1}, .pixels = {255}};
+    m_Corner.texture = &texture;
+    const auto show = [&] {
+        Add(R"(<Object pos="0 0 1"><Camera/><Object pos="0 0 1"><SpriteRenderer/></Object></Object>)")
+            .GetInChildren<SpriteRenderer>()
+            ->SetSprite(&m_Corner);
+    };
+    m_Camera->SetEnabled(false);
+    show();
+    EXPECT_THAT(Render().At({360, 640}), IsColor("#ffffff"));
+
+    texture.pixels = {0x80};
+    ++texture.revision;
+    EXPECT_THAT(Render().At({360, 640}), IsColor("#808080"));
+
+    texture.pixels = {0x40};
+    Restart();
+    AttachDisplay();
+    show();
+    EXPECT_THAT(Render().At({360, 640}), IsColor("#404040"));
 }
 
 TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLit) {

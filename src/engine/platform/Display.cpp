@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Environment.h"
 #include "engine/render/Screen.h"
@@ -27,6 +30,14 @@ Vec2i FitToDesktop() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         height = std::min({height, desktop.h * 92 / 100, desktop.w * 16 / 9});
     return {height * 9 / 16, height};
+}
+
+// Left to itself, the allocator keeps the many megabytes that an atlas took while it was being decoded.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    ::mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 struct Video {
@@ -55,6 +66,7 @@ struct Video {
 
 struct Display::Context {
     Context(const std::string& title, bool isOffscreen) : video(isOffscreen) {
+        GiveLargeBlocksBack();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -24,6 +24,14 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& text) {
     return log;
 }
 
+Picture LoadPremultiplied(const std::string& resource) {
+    Picture picture = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
+    for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4)
+        for (int i = 0; i < 3 && pixel[3] < 255; ++i)
+            pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    return picture;
+}
+
 }  // namespace
 
 void GlTexture::SetFilter(bool hasMipmaps) {
@@ -44,11 +52,16 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels, bool hasMipmaps) {
 }
 
 void GlTexture::LoadPng(const std::string& resource, bool hasMipmaps) {
-    Picture picture = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
-    for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4)
-        for (int i = 0; i < 3 && pixel[3] < 255; ++i)
-            pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+    const Picture picture = LoadPremultiplied(resource);
     SetRgba(picture.size, picture.pixels.data(), hasMipmaps);
+}
+
+void GlTexture::LoadMaskPng(const std::string& resource, bool hasMipmaps) {
+    auto [size, pixels] = LoadPremultiplied(resource);
+    for (size_t i = 0; i < pixels.size() / 2; ++i) pixels[i] = pixels[i / 2 * 4 + i % 2];
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, pixels.data());
+    SetFilter(hasMipmaps);
 }
 
 void GlTexture::SetCoverage(const Texture& texture) {
@@ -61,7 +74,6 @@ void GlTexture::SetCoverage(const Texture& texture) {
         flipped.insert(flipped.end(), end - width, end);
 
     Bind();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, flipped.data());
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

@@ -35,6 +35,8 @@ public:
     // Null pixels leave the content undefined.
     void SetRgba(Vec2i size, const void* pixels, bool hasMipmaps = false);
     void LoadPng(const std::string& resource, bool hasMipmaps);
+    // Keeps only red and green.
+    void LoadMaskPng(const std::string& resource, bool hasMipmaps);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);
 

@@ -55,6 +55,7 @@ GlPainter::GlPainter() {
     const std::uint32_t white = ~0u, clear = 0;
     m_White.SetRgba({1, 1}, &white);
     m_NoMask.SetRgba({1, 1}, &clear);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
 }
@@ -183,7 +184,7 @@ void GlPainter::BindTexture(const Texture* texture) {
             if (texture->resource.empty()) return uploaded->color.SetCoverage(*texture);
             uploaded->color.LoadPng(texture->resource, texture->hasMipmaps);
             if (!texture->maskResource.empty())
-                uploaded->mask.emplace().LoadPng(texture->maskResource, texture->hasMipmaps);
+                uploaded->mask.emplace().LoadMaskPng(texture->maskResource, texture->hasMipmaps);
         });
     }
     glActiveTexture(GL_TEXTURE1);

@@ -1,0 +1,113 @@
+#include "RenderScene.h"
+#include "engine/render/Mesh.h"
+#include "engine/resources/Resources.h"
+
+namespace loam {
+namespace {
+
+using MeshDrawing = RenderScene;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Mesh Square(float half, float z = 0) {
+    return {.vertices = {{-half, -half, z}, {half, -half, z}, {-half, half, z}, {half, half, z}},
+            .triangles = {0, 1, 2, 2, 1, 3}};
+}
+
+TEST_F(MeshDrawing, AShaderGetsAllUVChannelsItsOwnValuesAndTheGlobals) {
+    Resources::Overlay("Shaders/Probe", R"(#include "Common"
+        VARYING vec4 v_Color;
+        #ifdef VERTEX
+        uniform float _Own, _Global;
+        void main() {
+            gl_Position = Project(a_Position);
+            v_Color = vec4(a_UV1.x + a_UV2.y, a_UV3.x * _Own, _Global, 1.0);
+        }
+        #else
+        void main() { o_Color = v_Color; }
+        #endif)");
+    Resources::Overlay("Materials/Probe", R"(<Material shader="Probe"><value name="_Own" value="1"/></Material>)");
+    ShaderGlobals::Set("_Global", 0.2f);
+    Mesh mesh = Square(1);
+    mesh.uvs = {{{}, {4, Vec2(0.25f, 0)}, {4, Vec2(0, 0.5f)}, {4, Vec2(1, 0)}}};
+
+    Add(R"(<Object pos="0 3"><SpriteRenderer/></Object>)");
+    auto& left = *Add(R"(<Object pos="-2 0"><MeshRenderer material="Probe"/></Object>)").Get<MeshRenderer>();
+    auto& right = *Add(R"(<Object pos="2 0"><MeshRenderer material="Probe"/></Object>)").Get<MeshRenderer>();
+    left.SetMesh(mesh);
+    right.SetMesh(mesh);
+    Render();
+    EXPECT_EQ(DrawCalls(), 2);
+
+    right.GetMaterial().SetFloat("_Own", 0.5f);
+    Render("private");
+    EXPECT_THAT(At(-2, 0), IsColor("#bfff33"));
+    EXPECT_THAT(At(2, 0), IsColor("#bf8033"));
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
+TEST_F(MeshDrawing, DepthHidesFarTrianglesThatComeLater) {
+    Resources::Overlay("Materials/Solid", R"(<Material blend="Opaque" depth="true"/>)");
+    m_Camera->SetOrthographic(false);
+    Add(R"(<Object><MeshRenderer material="Solid" color="#00ff00"/></Object>)").Get<MeshRenderer>()->SetMesh(Square(1));
+    Add(R"(<Object><MeshRenderer material="Solid" color="#ff0000"/></Object>)")
+        .Get<MeshRenderer>()
+        ->SetMesh(Square(3, 2));
+    Add(R"(<Object pos="0 -0.7 1"><SpriteRenderer order="1"/></Object>)");
+    Render();
+    EXPECT_THAT(At(0, 0.5f), IsColor("#00ff00"));
+    EXPECT_THAT(At(2, 0, 2), IsColor("#ff0000"));
+    EXPECT_THAT(At(0, -0.7f, 1), IsColor("#ffffff"));
+}
+
+TEST_F(MeshDrawing, VerticesFollowTheirBonesByWeight) {
+    Object& plant = Add(R"(<Object pos="-1 0"><SkinnedMeshRenderer/><Object name="tip" pos="0 1"/></Object>)");
+    Mesh mesh = Square(1);
+    const BoneWeight foot{{0}, {1}}, shared{{0, 1}, {0.5f, 0.5f}};
+    mesh.boneWeights = {foot, foot, shared, shared};
+    mesh.bindPoses = {Mat4(1), Mat4(1)};
+    mesh.bindPoses[1][3].y = -1;
+    auto& renderer = *plant.Get<SkinnedMeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.SetBones({&plant, plant.Find("tip")});
+
+    plant.Find("tip")->SetLocalPosition({0, 5, 0});
+    Render();
+    EXPECT_THAT(At(-1.9f, 2.9f), IsColor("#ffffff"));
+    EXPECT_THAT(At(-1.9f, 3.1f), IsColor("#000000"));
+    EXPECT_THAT(At(-1.9f, -0.9f), IsColor("#ffffff"));
+
+    plant.Find("tip")->Destroy();
+    Render("rest");
+    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#ffffff"));
+    EXPECT_THAT(At(-1.9f, 1.1f), IsColor("#000000"));
+}
+
+TEST_F(MeshDrawing, FaultyMeshesAndShadersAreReportedNotPainted) {
+    Resources::Overlay("Shaders/Broken", "nonsense");
+    Resources::Overlay("Materials/Broken", R"(<Material shader="Broken"/>)");
+    auto& renderer = *Add(R"(<Object><MeshRenderer material="Broken"/></Object>)").Get<MeshRenderer>();
+    Mesh mesh = Square(1);
+    renderer.SetMesh(mesh);
+    mesh.triangles.back() = 4;
+    EXPECT_THROW(renderer.SetMesh(mesh), std::invalid_argument);
+    EXPECT_THROW(Material::Parse("Missing"), ContentError);
+
+    Render();
+    Render();
+    EXPECT_THAT(At(0, 0), IsColor("#000000"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shaders/Broken")));
+}
+
+TEST_F(MeshDrawing, EveryShippedMaterialCompiles) {
+    const auto names = Resources::List("Materials");
+    for (const std::string& name : names)
+        Add("<Object><SpriteRenderer/></Object>")
+            .Get<Renderer>()
+            ->SetMaterial(Material::Parse(name.substr(name.find('/') + 1)));
+    Render();
+    EXPECT_EQ(DrawCalls(), std::ssize(names));
+}
+
+}  // namespace
+}  // namespace loam

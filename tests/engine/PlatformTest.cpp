@@ -1,0 +1,91 @@
+#include <SDL.h>
+
+#include "engine/platform/SystemEnvironment.h"
+#include "engine/platform/SystemEvents.h"
+#include "engine/render/Screen.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+class Platform : public RenderTest {
+protected:
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        m_Events.Poll();
+        Step();
+    }
+    void SendWindow(SDL_WindowEventID change) {
+        Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+    }
+    void SendFinger(Uint32 type, SDL_FingerID finger) {
+        Send({.tfinger = {.type = type, .fingerId = finger, .x = 0.5f, .y = 0.25f}});
+    }
+
+    SystemEvents m_Events{GetDisplay()};
+};
+
+TEST_F(Platform, ThePictureStaysPortrait) {
+    EXPECT_EQ(Display::PictureArea({720, 1280}), (Rect{{0, 0}, {720, 1280}}));
+    EXPECT_EQ(Display::PictureArea({1920, 1080}), (Rect{{555, 0}, {810, 1080}}));
+    EXPECT_EQ(Display::PictureArea({300, 1000}), (Rect{{0, 150}, {300, 700}}));
+}
+
+TEST_F(Platform, PointersArriveInScreenPointsAndAreCancelledWithTheFocus) {
+    AttachDisplay({1600, 800});
+    Screen::SetRenderWidth(300);
+    Send(
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 700, .y = 200}});
+    EXPECT_TRUE(Input::IsMouseDown());
+    EXPECT_LT(glm::distance(Input::MousePosition(), Vec2(100, 300)), 0.01f);
+
+    SendFinger(SDL_FINGERDOWN, 77);
+    SendFinger(SDL_FINGERDOWN, 78);
+    SendFinger(SDL_FINGERUP, 77);
+    SendFinger(SDL_FINGERDOWN, 79);
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[0].pointer, 1);
+    EXPECT_EQ(Input::Touches()[1].pointer, 0);
+    EXPECT_EQ(Input::Touches()[1].position, Vec2(150, 300));
+
+    SendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Input::IsMouseDown());
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(Platform, KeysAndGamepadsReachTheInput) {
+    Send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_ESCAPE}}});
+    Send({.cbutton = {.type = SDL_CONTROLLERBUTTONDOWN, .button = SDL_CONTROLLER_BUTTON_START, .state = SDL_PRESSED}});
+    Send({.caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = SDL_CONTROLLER_AXIS_LEFTY, .value = -32768}});
+    EXPECT_TRUE(Input::IsDown(Key::Escape));
+    EXPECT_TRUE(Input::IsDown(Key::PadStart));
+    EXPECT_EQ(Input::Stick(), Vec2(0, 1));
+}
+
+TEST_F(Platform, MinimisingSuspendsAndComingBackResumesOnce) {
+    std::string heard;
+    Application& application = Application::Current();
+    application.onSuspend.Add(application, [&] { heard += 'S'; });
+    application.onResume.Add(application, [&] { heard += 'R'; });
+    for (const auto change : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST})
+        SendWindow(change);
+    EXPECT_TRUE(m_Events.IsSuspended());
+    for (const auto change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) SendWindow(change);
+    EXPECT_FALSE(m_Events.IsSuspended());
+    EXPECT_EQ(heard, "SR");
+}
+
+TEST_F(Platform, TheEnvironmentFollowsTheSystemsSettings) {
+    const std::pair<const char*, std::string> settings[] = {
+        {"XDG_DATA_HOME", Env().dataFolder}, {"LANG", "zh_TW.UTF-8"}, {"TZ", "JST-9"}};
+    for (const auto& [name, value] : settings) ::setenv(name, value.c_str(), 1);
+    const Environment system = SystemEnvironment("game");
+    EXPECT_EQ(system.dataFolder, Env().dataFolder + "/game");
+    EXPECT_EQ(system.resourceFolder, Env().resourceFolder);
+    EXPECT_EQ(system.locale, "zh-TW");
+    EXPECT_EQ(system.utcOffset(0), 9 * 3600);
+    for (const auto& [name, value] : settings) ::unsetenv(name);
+}
+
+}  // namespace
+}  // namespace loam
