@@ -93,6 +93,23 @@ TEST_F(Particles, StretchAlongTheirWay) {
     EXPECT_THAT(At(2.1f, 1.9f), IsColor("#000000"));
 }
 
+TEST_F(Particles, ParticlesTrailsAndFiguresShowBelowACanvasUnbentAndFadeWithIt) {
+    m_Camera->SetOrthographic(false);
+    ShaderGlobals::Set("_WorldCurvature", 0.02f);
+    ShaderGlobals::Set("_WorldWeatherColor", {1, 0, 0, 1});
+    Object& canvas = Add(R"(<Object><Canvas/><Object><AlphaGroup alpha="0.5"/>
+        <Object pos="0 200"><ParticleSystem direction="0" speed="200" size="20"><burst count="1"/></ParticleSystem></Object>
+        <Object name="comet" pos="-200 -200"><TrailRenderer lifetime="1" startWidth="40"/></Object>
+        <Object scale="4"><SortingGroup/><SpriteRenderer material="Chara"/></Object></Object></Object>)");
+    Step();
+    canvas.Find("comet")->SetLocalPosition({0, -200, 0});
+    Step(29);
+    Render();
+    for (const Vec2& point : {Vec2(460, 840), Vec2(340, 450), Vec2(360, 640)})
+        EXPECT_THAT(Pixel(point), IsColor("#808080"));
+    EXPECT_THAT(Pixel({400, 640}), IsColor("#000000")) << "no camera paints what is on a canvas";
+}
+
 TEST_F(Particles, ATrailTapersBehindAFollowerAndFadesAway) {
     Object& leader = Add(R"(<Object pos="-3 0"/>)");
     Object& follower = Add(R"(<Object><FollowConstraint offset="0 2"/><TrailRenderer lifetime="0.5"/></Object>)");
