@@ -1,0 +1,32 @@
+#include "framework/core/CameraManager.h"
+
+#include "framework/core/AppDef.h"
+
+namespace loam {
+
+LOAM_REGISTER(CameraManager);
+LOAM_REGISTER(CanvasController);
+
+void CameraManager::OnAwake() {
+    if (m_MainCamera) m_MainCameraPosition = m_MainCamera->GetObject().Position();
+}
+
+void CameraManager::ResetCamera() {
+    if (m_MainCamera) m_MainCamera->GetObject().SetPosition(m_MainCameraPosition);
+}
+
+void CanvasController::Started() {
+    if (!CameraManager::ExistInstance()) return;
+    for (const auto& canvas : m_Canvases) canvas->SetCamera(CameraManager::Instance().UICamera());
+}
+
+Vec3 AppDef::PosToCurvaturedPos(const Vec3& pos) {
+    const Camera* camera = CameraManager::ExistInstance() ? CameraManager::Instance().MainCamera() : nullptr;
+    if (!camera) return pos;
+    const float cameraZ = camera->GetObject().Position().z;
+    const float depth = pos.z - cameraZ;
+    const Vec3 onScreen = camera->WorldToScreen(pos - Vec3(0, WorldCurvature * depth * depth, 0));
+    return camera->ScreenToWorld({onScreen.x, onScreen.y, -cameraZ});
+}
+
+}  // namespace loam

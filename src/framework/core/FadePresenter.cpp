@@ -1,0 +1,41 @@
+#include "framework/core/FadePresenter.h"
+
+#include <numbers>
+
+namespace loam {
+
+LOAM_REGISTER(FadeView);
+LOAM_REGISTER(FadePresenter);
+
+namespace {
+
+constexpr float SLerpRad = std::numbers::pi_v<float> / 2;
+
+}  // namespace
+
+void FadeView::SetFade(float fade) {
+    if (imgBackground) imgBackground->GetMaterial().SetFloat("_Fade", Clamp01(fade));
+}
+
+void FadeView::OnShowTransition(float t) {
+    SetFade(1 - std::sin(t * SLerpRad));
+}
+
+void FadeView::OnHideTransition(float t) {
+    SetFade(std::sin(t * SLerpRad));
+}
+
+void FadePresenter::Started() {
+    if (fadeView) {
+        fadeView->SetVisible(false);
+        fadeView->Show();
+        fadeView->Unlock();
+    }
+    SetLoadProgress(1);
+}
+
+void FadePresenter::StartFadeOut() {
+    if (fadeView && !fadeView->IsFadeOutNow()) fadeView->Hide();
+}
+
+}  // namespace loam

@@ -1,0 +1,136 @@
+#include "Driver.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+
+namespace loam::playtest {
+
+void Driver::Start() {
+    if (m_Engine) return;
+    m_Engine.emplace(Environment{
+        .resourceFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "resources",
+        .dataFolder = surroundings.dataFolder,
+        .locale = surroundings.locale,
+        .randomSeed = surroundings.seed + 7919 * m_Starts++,
+        .wallClock = [this] { return static_cast<std::int64_t>(m_UnixSeconds * 1000); },
+        .openUrl = [this](const std::string& url) { m_OpenedLinks.push_back(url); },
+        .onError = [this](std::string_view message) { m_Errors.emplace_back(message); },
+    });
+    for (const auto& [name, content] : surroundings.overlays) Resources::Overlay(name, content);
+    m_SoundsPlayed.clear();
+    Audio::OnPlay().Add(Application::Current(), [this](const std::string& sound) { ++m_SoundsPlayed[sound]; });
+
+    GetDisplay().SetOffscreenSize(surroundings.screenSize);
+    GetDisplay().Attach();
+    Scenes::Load(surroundings.firstScene);
+    Step();
+}
+
+void Driver::Stop() {
+    m_Engine.reset();
+    ThrowEscapedErrors();
+}
+
+void Driver::ThrowEscapedErrors() {
+    if (m_Errors.empty()) return;
+    throw Failure(fmt::format("escaped exception: {}", fmt::join(std::exchange(m_Errors, {}), "; ")));
+}
+
+void Driver::Step(std::optional<float> seconds) {
+    const float length = seconds.value_or(1.f / static_cast<float>(Time::FrameRate()));
+    m_UnixSeconds += length;
+    m_GameSeconds += length;
+    ++m_Frames;
+    m_Engine.value().Step(length);
+    ThrowEscapedErrors();
+    if (const auto& message = Application::Current().abortMessage) throw Failure("the game stopped: " + *message);
+}
+
+void Driver::Wait(float seconds) {
+    for (const double end = m_GameSeconds + seconds; m_GameSeconds < end;) Step();
+}
+
+void Driver::WaitOut(const std::function<std::string()>& obstacle, float seconds) {
+    for (const double end = m_GameSeconds + seconds;; Step()) {
+        const std::string reason = obstacle();
+        if (reason.empty()) return;
+        if (m_GameSeconds >= end) throw Failure(reason);
+    }
+}
+
+void Driver::Feed(PointerInput::Kind kind, int pointer) {
+    Input::Feed(PointerInput{kind, pointer, m_PointerPositions[pointer]});
+    Step();
+}
+
+void Driver::Press(Vec2 point, int pointer) {
+    m_PointerPositions[pointer] = point;
+    if (pointer < 0) Feed(PointerInput::Kind::Move, pointer);
+    Feed(PointerInput::Kind::Down, pointer);
+}
+
+void Driver::MoveTo(Vec2 point, float seconds, int pointer) {
+    const Vec2 from = m_PointerPositions[pointer];
+    const int frames = std::max(static_cast<int>(seconds * static_cast<float>(Time::FrameRate())), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        m_PointerPositions[pointer] = Lerp(from, point, static_cast<float>(frame) / static_cast<float>(frames));
+        Feed(PointerInput::Kind::Move, pointer);
+    }
+}
+
+void Driver::Release(int pointer) {
+    Feed(PointerInput::Kind::Up, pointer);
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    MoveTo(to, seconds);
+    Release();
+}
+
+void Driver::Wheel(Vec2 point, float steps) {
+    MoveTo(point);
+    Input::Feed(WheelInput{{0, steps}});
+    Step();
+}
+
+void Driver::PressKey(Key key) {
+    for (const bool isDown : {true, false}) {
+        Input::Feed(KeyInput{key, isDown});
+        Step();
+    }
+}
+
+void Driver::Suspend() {
+    Application::Current().onSuspend();
+    ThrowEscapedErrors();
+}
+
+void Driver::Resume() {
+    Application::Current().onResume();
+    Step();
+}
+
+Display& Driver::GetDisplay() {
+    return m_Display ? *m_Display : m_Display.emplace(surroundings.screenSize);
+}
+
+void Driver::Screenshot(const std::string& name) {
+    Files::WriteAtomically(fmt::format("{}/{}.png", surroundings.pictureFolder, name), GetDisplay().Capture().ToPng());
+    ++m_Pictures;
+    ThrowEscapedErrors();
+}
+
+}  // namespace loam::playtest

@@ -1,0 +1,90 @@
+// Runs the real game offscreen on a virtual clock and acts on it as a player does, through input events alone.
+// Nothing is drawn unless a picture is asked for. Whatever cannot be done, and every exception that escapes inside the
+// game, throws Failure.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/core/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+
+namespace loam::playtest {
+
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    // What the next start of the game finds around it.
+    struct Surroundings {
+        std::string dataFolder, pictureFolder;
+        std::string firstScene = "Title";
+        std::string locale = "en";
+        Vec2i screenSize{720, 1280};
+        std::uint32_t seed = 1;
+        // Resources to use in place of the packed ones.
+        NameMap<std::string> overlays;
+    };
+
+    explicit Driver(Surroundings surroundings) : surroundings(std::move(surroundings)) {}
+
+    // Starts the game unless it is running.
+    void Start();
+    // Ends the game as a kill would: nothing more is saved.
+    void Stop();
+    bool IsRunning() const { return m_Engine.has_value(); }
+
+    // One frame at the game's own frame rate, unless a length is given.
+    void Step(std::optional<float> seconds = {});
+    void Wait(float seconds);
+    // Steps until `obstacle` gives an empty text, and fails with its last text after that many seconds.
+    void WaitOut(const std::function<std::string()>& obstacle, float seconds);
+
+    // Screen points, from the lower left corner.
+    void Press(Vec2 point, int pointer = MouseLeft);
+    void MoveTo(Vec2 point, float seconds = 0, int pointer = MouseLeft);
+    void Release(int pointer = MouseLeft);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void Wheel(Vec2 point, float steps);
+    void PressKey(Key key);
+
+    void Suspend();
+    void Resume();
+    void MoveWallClock(double seconds) { m_UnixSeconds += seconds; }
+
+    Display& GetDisplay();
+    // Writes <picture folder>/<name>.png.
+    void Screenshot(const std::string& name);
+
+    std::int64_t Frames() const { return m_Frames; }
+    double GameSeconds() const { return m_GameSeconds; }
+    int Pictures() const { return m_Pictures; }
+    // The links that the game has opened, and the resources of the sounds that it has played in this run.
+    const std::vector<std::string>& OpenedLinks() const { return m_OpenedLinks; }
+    const NameMap<int>& SoundsPlayed() const { return m_SoundsPlayed; }
+
+    Surroundings surroundings;
+
+private:
+    void Feed(PointerInput::Kind kind, int pointer);
+    void ThrowEscapedErrors();
+
+    std::vector<std::string> m_Errors, m_OpenedLinks;
+    NameMap<int> m_SoundsPlayed;
+    std::map<int, Vec2> m_PointerPositions;
+    // Wednesday 15 May 2024 at noon, UTC.
+    double m_UnixSeconds = 1715774400;
+    double m_GameSeconds = 0;
+    std::int64_t m_Frames = 0;
+    int m_Pictures = 0, m_Starts = 0;
+    std::optional<Display> m_Display;
+    std::optional<Engine> m_Engine;
+};
+
+}  // namespace loam::playtest

@@ -1,0 +1,21 @@
+// What a player can see and reach on the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Object.h"
+
+namespace loam::playtest {
+
+// A path is node names joined with '/', each somewhere below the one before; "name#2" is the second of that name.
+// Only nodes that are active and not faded out count. Null when there is none.
+Object* FindShown(std::string_view path);
+// The middle of an interface node, as a screen point.
+Vec2 ScreenCenter(const Object& node);
+// Why a tap on the middle of the node would not reach it, or would be refused; empty when it would work.
+std::string TapObstacle(std::string_view path);
+// The texts of the labels shown on and below a node, without markup, a line each.
+std::string ShownText(const Object& node);
+
+}  // namespace loam::playtest

@@ -1,0 +1,46 @@
+#include <fmt/core.h>
+
+#include "Nodes.h"
+#include "Script.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "framework/core/SceneLoader.h"
+
+namespace loam::playtest {
+namespace {
+
+std::string Scene(const Driver&, std::string_view) {
+    const bool isSwitching = SceneLoader::ExistInstance() && SceneLoader::Instance().IsSwitching();
+    return isSwitching ? "switching" : Scenes::Active().Name();
+}
+
+std::string TimesPlayed(const Driver& driver, std::string_view sound) {
+    const auto found = driver.SoundsPlayed().find(fmt::format("Sounds/{}", sound));
+    return std::to_string(found == driver.SoundsPlayed().end() ? 0 : found->second);
+}
+
+std::string Text(const Driver&, std::string_view path) {
+    const Object* node = FindShown(path);
+    return node ? ShownText(*node) : "";
+}
+
+const State states[] = {
+    {"scene", "the active scene, or \"switching\"", Scene},
+    {"time-scale", "0 while the game is paused",
+     [](const Driver&, std::string_view) { return fmt::format("{}", Time::Scale()); }},
+    {"shown:NODE", "true or false",
+     [](const Driver&, std::string_view path) { return fmt::format("{}", FindShown(path) != nullptr); }},
+    {"ready:NODE", "whether it can be tapped",
+     [](const Driver&, std::string_view path) { return fmt::format("{}", TapObstacle(path).empty()); }},
+    {"text:NODE", "what its labels show", Text},
+    {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
+    {"link", "the last address opened in the browser",
+     [](const Driver& driver, std::string_view) {
+         return driver.OpenedLinks().empty() ? std::string() : driver.OpenedLinks().back();
+     }},
+};
+
+const bool registered = Register(states);
+
+}  // namespace
+}  // namespace loam::playtest
