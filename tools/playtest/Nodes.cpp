@@ -71,7 +71,7 @@ std::string ShownText(const Object& node) {
         const auto* label = part->Get<Label>();
         if (!label || !label->IsEnabled() || IsFadedOut(*part)) continue;
         if (!text.empty()) text += '\n';
-        text += EncodeUtf8(label->Characters());
+        text += Utf8::Encode(label->Characters());
     }
     return ReplaceAll(std::move(text), "\u00a0", " ");
 }

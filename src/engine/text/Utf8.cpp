@@ -27,4 +27,15 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
+std::string Encode(std::u32string_view characters) {
+    constexpr char32_t leadBits[] = {0x00, 0xc0, 0xe0, 0xf0};
+    std::string text;
+    for (const char32_t character : characters) {
+        int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+        text += static_cast<char>(leadBits[following] | character >> 6 * following);
+        while (following-- > 0) text += static_cast<char>(0x80 | (character >> 6 * following & 0x3f));
+    }
+    return text;
+}
+
 }  // namespace loam::Utf8

@@ -9,5 +9,6 @@ namespace loam::Utf8 {
 // Removes the first code point from a text that is not empty.
 char32_t Take(std::string_view& text);
 std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view characters);
 
 }  // namespace loam::Utf8
