@@ -53,7 +53,7 @@ void CarryOutRequests() {
 
 Object* Find(std::string_view name) {
     for (Object* scene : All())
-        if (scene->Name() == name) return scene;
+        if (scene->Name() == name && scene != PerRun<State>().kept) return scene;
     return nullptr;
 }
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Journeys prove something only if the driver fails where a player would. Each case is a script's last line and what
+# the driver must say of it.
+set -uo pipefail
+playtest=$1
+scene=$(realpath "$(dirname "$0")/controls.xml")
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+failures=0
+
+check() {
+    local line=$1 wanted_status=$2 wanted_text=$3
+    printf 'overlay Scenes/Title "%s"\n%b\n' "$scene" "$line" >"$folder/case.play"
+    output=$("$playtest" run "$folder/case.play" --out "$folder" 2>&1)
+    if [[ $? != "$wanted_status" || $output != *"$wanted_text"* ]]; then
+        printf 'FAILED: %s\n%s\n' "$line" "$output"
+        failures=$((failures + 1))
+    fi
+}
+
+check 'tap open\nexpect-text open "Press me, 庭師"\nrestart\nshot again' 0 'result=passed'
+check 'tap disabled' 1 'case.play:2: disabled is locked or disabled'
+check 'tap covered' 1 'covered is covered by Title/lid'
+check 'tap faded' 1 'faded is not shown'
+check 'tap outside' 1 'outside is off the screen'
+check 'expect-text open Pull' 1 'not "Pull"'
+check 'expect time-scale < 0.5' 1 'time-scale is "1"'
+check 'first-scene Nowhere\nwait 1' 1 'escaped exception'
+check 'jump' 1 'there is no command'
+exit $((failures > 0))
