@@ -15,7 +15,7 @@ public:
 
     void OnPointerClick(PointerEvent& event) override;
 
-    LOAM_FIELDS(UIButton, m_IsToggleOn, m_SoundClick, toggleSwitch, toggleSwitchBase, m_MoveRange, m_OffPosition)
+    LOAM_FIELDS(UIButton, m_IsToggleOn, m_SoundClick, toggleSwitch, toggleSwitchBase, imgOn, m_MoveRange, m_OffPosition)
 
 protected:
     void Enabled() override;
@@ -28,6 +28,8 @@ private:
     AppRes::Sound m_SoundClick = AppRes::Sound::Select;
     // The knob, and a backing that slides with it.
     Handle<Image> toggleSwitch, toggleSwitchBase;
+    // Fades away as the knob leaves the on position.
+    Handle<Image> imgOn;
     float m_MoveRange = 50;
     // Where both stand now. It is listed so that a copy knows it too.
     float m_OffPosition = 0;
