@@ -23,6 +23,10 @@ Tween UIFlightEffect::BeginFlight(const Vec3& posFrom) {
     m_Flight.Kill();
     GetObject().SetLocalPosition(posFrom);
     SetVisible(true);
+    if (m_TrailRenderer) {
+        m_TrailRenderer->Clear();
+        m_TrailRenderer->SetStartWidth(m_TrailStartWidth);
+    }
     m_Flight = Sequence(*this);
     if (m_DelayTime > 0) m_Flight.AppendInterval(m_DelayTime);
     return m_Flight;
@@ -90,7 +94,10 @@ UIParticleEffect& UIParticleEffect::SetDelay(float delay) {
 UIParticleEffect& UIParticleEffect::Show(const Vec3& posFrom, const Vec3& posTo, float time, Action onClose) {
     m_Linger.Kill();
     Tween flight = BeginFlight(posFrom);
+    SetEmitting(false);
+    flight.AppendCallback([this] { SetEmitting(true); });
     flight.Append(FlyTo(posTo, time)).OnComplete([this, onClose = std::move(onClose)] {
+        SetEmitting(false);
         m_Linger = DelayedCall(*this, TimeLinger, [this] {
             SetVisible(false);
             SetDefault();
@@ -98,6 +105,10 @@ UIParticleEffect& UIParticleEffect::Show(const Vec3& posFrom, const Vec3& posTo,
         if (onClose) onClose();
     });
     return *this;
+}
+
+void UIParticleEffect::SetEmitting(bool isEmitting) {
+    if (m_EffParticle) isEmitting ? m_EffParticle->Play() : m_EffParticle->Stop();
 }
 
 }  // namespace loam

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UIReactor.h"
@@ -15,6 +17,8 @@ public:
     // A point beside the start, up to a quarter of the way's length from it on each axis, and then the end.
     static std::vector<Vec3> GetFlickPath(const Vec3& posFrom, const Vec3& posTo);
 
+    LOAM_FIELDS(UIElement, m_TrailRenderer, m_TrailStartWidth)
+
 protected:
     // Appears at the start, and gives a new sequence that waits out the delay.
     Tween BeginFlight(const Vec3& posFrom);
@@ -23,6 +27,8 @@ protected:
     float m_DelayTime = 0;
 
 private:
+    Handle<TrailRenderer> m_TrailRenderer;
+    float m_TrailStartWidth = 1;
     Tween m_Flight;
 };
 
@@ -58,7 +64,12 @@ public:
 
     UIParticleEffect& Show(const Vec3& posFrom, const Vec3& posTo, float time, Action onClose = {});
 
+    LOAM_FIELDS(UIFlightEffect, m_EffParticle)
+
 private:
+    void SetEmitting(bool isEmitting);
+
+    Handle<ParticleSystem> m_EffParticle;
     Tween m_Linger;
 };
 
