@@ -40,8 +40,7 @@ void NoticePanel::ShowNext() {
     Object& object = GetObject();
     object.BringToFront();
     const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
-    // Just above the screen's edge, where it slides down from.
-    const Vec2 hidden(shown.x, m_YTopNoticePanel + object.Size().y);
+    const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
     const auto setAlpha = [&object](float alpha) {
         if (auto* group = object.Get<AlphaGroup>()) group->SetAlpha(alpha);
     };

@@ -73,7 +73,7 @@ private:
     bool m_IsCloseFunction = false;
     float m_ButtonDownY = 0;
     Handle<Object> m_Surface;
-    float m_DisabledAlpha = 0.6f;
+    float m_DisabledAlpha = 0.75f;
 
     const Sprite* m_SpriteButtonUp = nullptr;
     Vec2 m_SurfaceDefPosition{0};

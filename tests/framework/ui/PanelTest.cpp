@@ -1,0 +1,160 @@
+#include "ToolkitTest.h"
+#include "framework/core/CameraManager.h"
+#include "framework/ui/BlinkPanel.h"
+#include "framework/ui/GaugePanel.h"
+#include "framework/ui/NoticePanel.h"
+#include "framework/ui/UIControls.h"
+#include "framework/ui/UIEffector.h"
+
+namespace loam {
+namespace {
+
+using testing::ElementsAre;
+
+using PanelTest = ToolkitTest<>;
+
+TEST_F(PanelTest, AGaugeClampsAndEndsAtTheLastValueSet) {
+    auto& gauge = Add<GaugePanel>(R"(<Object use="Layouts/Kit/Gauge"/>)");
+    const Image& fill = Part<Image>("imgGauge");
+    gauge.SetValue(-1500);
+    EXPECT_EQ(gauge.GetLabel()->Text(), "-1,500");
+
+    gauge.SetValueMax(150, 100, 5);
+    RunFor(0.6f);
+    EXPECT_EQ(gauge.GetLabel()->Text(), "100/100");
+    EXPECT_EQ(fill.FillAmount(), 1);
+
+    gauge.SetValue(80, 1);
+    gauge.SetValue(-5);
+    RunFor(0.6f);
+    EXPECT_EQ(gauge.GetLabel()->Text(), "0/100");
+    EXPECT_EQ(fill.FillAmount(), 0);
+}
+
+TEST_F(PanelTest, ALabelCountsAndCanBeSkippedOrOverruled) {
+    auto& pill = Add<UICaptionLabelPanel>(R"(<Object use="Layouts/Kit/CurrencyPill"/>)");
+    pill.SetCountLabel("{0:N0}", 1000, 3000, 1, Note("done"));
+    RunFor(0.5f);
+    EXPECT_NEAR(pill.NowNumber(), 2000, 70);
+    pill.SkipCountup();
+    pill.SkipCountup();
+    EXPECT_EQ(pill.GetLabel()->Text(), "3,000");
+
+    pill.SetCountLabel("{0}", 0, 1, Note("never"));
+    pill.SetCountLabel("{0}", 7);
+    RunFor(1.1f);
+    EXPECT_EQ(pill.GetLabel()->Text(), "7");
+    EXPECT_THAT(m_Log, ElementsAre("done"));
+}
+
+TEST_F(PanelTest, ThePromptPulsesUntilItFlashes) {
+    auto& prompt = Add<BlinkPanel>(R"(<Object use="Layouts/Kit/TapPrompt" active="false"/>)");
+    prompt.PlayTapBlink();
+    RunFor(0.5f);
+    EXPECT_NEAR(prompt.Alpha(), 1, 0.01f);
+    RunFor(0.5f);
+    EXPECT_NEAR(prompt.Alpha(), 0.2f, 0.1f);
+    prompt.PlayTapFlash(Note("flashed"));
+    RunFor(0.9f);
+    EXPECT_EQ(prompt.Alpha(), 1);
+    EXPECT_THAT(m_Log, ElementsAre("flashed"));
+}
+
+TEST_F(PanelTest, ImportantNoticesOvertakeOnlyThoseThatWait) {
+    using enum NoticeInfo::NoticeType;
+    auto& banner = Add<NoticePanel>(R"(<Object use="Layouts/Kit/NoticeBanner"/>)");
+    for (const NoticeInfo& notice : {NoticeInfo{Normal, "a"}, {Normal, "b"}, {Impotant, "c"}, {MostImpotant, "d"}})
+        banner.PushNotice(notice);
+    EXPECT_EQ(banner.GetObject().AnchoredPosition().y, 32 - banner.GetObject().Size().y);
+    std::string seen;
+    for (RunFor(0.5f); banner.IsVisible(); RunFor(1)) seen += banner.GetLabel()->Text();
+    EXPECT_EQ(seen, "aacccdddbbb");
+}
+
+TEST_F(PanelTest, AListCentresOnATargetWhateverItsPivot) {
+    auto& list = Add<UIScrollRect>(R"(<Object use="Layouts/Kit/ScrollList" anchor="center" size="300 300"/>)");
+    std::vector<Object*> rows;
+    for (int i = 0; i < 12; ++i) rows.push_back(&Spawn(R"(<Object size="0 100"/>)", &list.Content()));
+    Step();
+    list.ScrollToTarget(rows[4]->LocalPosition());
+    EXPECT_NEAR(rows[4]->Position().y, 0, 0.01f);
+    EXPECT_EQ(list.GetTargetNormalPositon(rows[0]->LocalPosition()), Vec2(0.5f, 1));
+    EXPECT_EQ(list.GetTargetNormalPositon(rows[11]->LocalPosition()), Vec2(0.5f, 0));
+}
+
+TEST_F(PanelTest, ACarouselNamesTheCellAtItsCentre) {
+    auto& list = Add<UIScrollRect>(R"(
+        <Object size="600 200">
+          <HitArea/>
+          <UIScrollRect horizontal="true" vertical="false"/>
+          <Object name="content" anchor="stretch-left">
+            <GridLayout rows="1" cellSize="400 200" spacing="40 0" padding="100 0 100 0"/>
+            <FitContent width="true"/>
+            <Object/><Object/><Object/><Object/><Object/>
+          </Object>
+        </Object>)");
+    const auto& grid = Part<GridLayout>("content");
+    for (const auto& [position, index] : {std::pair{0.f, 0}, {0.12f, 0}, {0.13f, 1}, {0.5f, 2}, {1.f, 4}, {1.5f, 4}}) {
+        list.SetNormalizedPosition(0, position);
+        EXPECT_EQ(list.IndexOfGridHorizontalCenter(grid), index) << position;
+    }
+    list.onEndDrag.Add(m_View, Note("let go"));
+    m_Finger.Drag(list, Vec2(600, 640));
+    EXPECT_THAT(m_Log, ElementsAre("let go"));
+}
+
+TEST_F(PanelTest, AnUnknownTextKeyIsAFaultOfTheLayout) {
+    EXPECT_THROW(Spawn(R"(<Object use="Layouts/Kit/Body" p.key="no_such_key"/>)"), ContentError);
+}
+
+class EffectorTest : public ToolkitTest<> {
+protected:
+    UIEffector& m_Effector = Add<UIEffector>(R"(<Object use="Layouts/Kit/Effector"/>)");
+};
+
+TEST_F(EffectorTest, IconsFlyWhilePausedAndSparksWait) {
+    Time::SetScale(0);
+    Step();
+    const Vec3 from(-200, -300, 0), to(100, 500, 0);
+    UIMoveIconEffect& icon = *m_Effector.AssignIconMoveEffect();
+    UIParticleEffect& spark = *m_Effector.AssignParticleEffect();
+    icon.SetDelay(0.2f).SetStartScale(0.5f).SetFadeOut(true).Show(from, to, 0.4f, Note("start"), Note("icon"));
+    spark.Show(from, to, 0.4f, Note("spark"));
+    RunFor(0.1f);
+    EXPECT_EQ(icon.GetObject().Position(), from);
+    EXPECT_EQ(icon.GetObject().LocalScale(), Vec3(0.5f));
+    RunFor(0.6f);
+    EXPECT_THAT(TakeLog(), ElementsAre("start", "icon"));
+    EXPECT_LT(glm::distance(icon.GetObject().Position(), to), 0.01f);
+    EXPECT_EQ(icon.Icon()->GetColor().a, 0);
+    EXPECT_FALSE(icon.IsVisible());
+
+    icon.Show(from, to, 0.4f);
+    Time::SetScale(1);
+    Settle();
+    EXPECT_FALSE(icon.IsVisible());
+    EXPECT_EQ(icon.Icon()->GetColor().a, 1);
+    EXPECT_THAT(TakeLog(), ElementsAre("spark"));
+    EXPECT_TRUE(spark.IsVisible());
+    Settle();
+    EXPECT_FALSE(spark.IsVisible());
+}
+
+TEST_F(EffectorTest, MapsTheFieldThroughTheCurveAndThePictureBend) {
+    struct Lift : Component, IPictureBend {
+        Vec2 BendViewportPoint(Vec2 viewport) const override { return viewport + Vec2(0, 0.25f); }
+    };
+    Spawn(R"(
+        <Object>
+          <CameraManager/>
+          <Object name="mainCamera" pos="0 0 -10"><Camera isOrthographic="true" orthographicSize="6.4"/></Object>
+          <Object name="puzzleCamera" pos="50 0 -10"><Camera isOrthographic="true" orthographicSize="3.2"/></Object>
+        </Object>)");
+    EXPECT_LT(glm::distance(m_Effector.PuzzleCamPosToUIPos({51, -1, 0}), Vec3(200, -200, 0)), 0.01f);
+    EXPECT_LT(glm::distance(m_Effector.MainCamPosToUIPos({1, 0, 0}), Vec3(100, -70, 0)), 0.01f);
+    CameraManager::Instance().MainCamera()->GetObject().Add<Lift>();
+    EXPECT_LT(glm::distance(m_Effector.MainCamPosToUIPos({1, 0, 0}), Vec3(100, 250, 0)), 0.01f);
+}
+
+}  // namespace
+}  // namespace loam
