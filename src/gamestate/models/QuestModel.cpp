@@ -4,12 +4,17 @@
 #include <tuple>
 
 #include "database/core/DBModel.h"
+#include "framework/core/AppAudio.h"
+#include "framework/core/AppRes.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/Extensions.h"
 #include "framework/util/Saturate.h"
+#include "framework/util/TimeEvent.h"
 #include "framework/util/TimeUtil.h"
 #include "gamestate/models/InventoryModel.h"
 #include "gamestate/models/RuleError.h"
+#include "gamestate/services/FirebaseModel.h"
+#include "gamestate/services/NoticeManager.h"
 
 namespace loam {
 
@@ -138,6 +143,18 @@ void QuestModel::Advance(QuestType questType, const Check& onCheck,
 void QuestModel::AchieveAction(const QuestInfo& quest) {
     m_IsNeedResearch = true;
     m_AchievedLists[quest.mQuest->questKind()].insert(quest.mQuest->quest_id);
+    NoticeManager::Push(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ":" + quest.GetName());
+    AppRes::Play(AppRes::Sound::Achieve);
+    SendKPILog(*quest.mQuest);
+}
+
+// Achievements reached within one second go out as one event.
+void QuestModel::SendKPILog(const DBMQuest& quest) {
+    if (!quest.IsAchievement()) return;
+    if (m_KPIAchieveCache.empty())
+        TimeEvent::DelayCall(
+            1, Bind(*this, [this] { FirebaseModel::LogEventAchieve(std::exchange(m_KPIAchieveCache, {})); }));
+    m_KPIAchieveCache.push_back(quest.quest_id);
 }
 
 }  // namespace loam

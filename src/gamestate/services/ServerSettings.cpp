@@ -1,0 +1,26 @@
+#include "gamestate/services/ServerSettings.h"
+
+#include "framework/core/AppConfig.h"
+#include "framework/util/AppTime.h"
+#include "framework/util/JsonParser.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/services/APIManager.h"
+
+namespace loam {
+
+Routine FetchServerSetting() {
+    if (AppConfig::Current().URLBase.empty()) co_return;
+    const auto request = APIManager::Get(APIDefine::ToUrl(API::Setting), true);
+    request->Run();
+    while (request->IsRunning()) co_await NextFrame();
+    if (!APIDefine::IsSuccess(request->StatusCode())) co_return;
+
+    if (request->ResponseUnixTime() > 0) AppTime::Instance().CalcServerTime(request->ResponseUnixTime());
+    try {
+        AppModel::Instance().SetServerSetting(JsonParser::Decode<ResAPISetting>(request->ResponseJson()));
+    } catch (const std::runtime_error&) {
+        // Faulty settings must not keep anyone from playing. What was applied before the fault stays.
+    }
+}
+
+}  // namespace loam

@@ -1,0 +1,103 @@
+#include "gamestate/tutorial/TutorialPointer.h"
+
+#include "engine/tween/Tween.h"
+#include "gamestate/tutorial/TutorialManager.h"
+
+namespace loam {
+namespace {
+
+// For each hand: the way from fingertip to wrist in its own picture, and the same on the screen.
+const struct {
+    Vec2 top, back;
+} Directions[TutoUIPoint::CountDir] = {{{0, 1}, {1, 0}}, {{0, -1}, {-1, 0}}, {{0, -1}, {0, -1}}, {{0, 1}, {0, 1}}};
+
+float AngleOf(Vec2 direction) {
+    return glm::degrees(std::atan2(direction.y, direction.x));
+}
+
+}  // namespace
+
+LOAM_REGISTER(TutorialPointer);
+
+void TutorialPointer::BindEvents() {
+    auto& tutorial = TutorialManager::Instance();
+    tutorial.onPointer.Set(*this, std::bind_front(&TutorialPointer::ShowPointer, this));
+    tutorial.onFollowPointer.Set(*this, std::bind_front(&TutorialPointer::ShowFollowPointer, this));
+    tutorial.onHidePointer.Set(*this, [this] { Hide(); });
+}
+
+void TutorialPointer::SetLock(bool isLock) {
+    m_IsLock = isLock;
+    if (isLock) Hide();
+}
+
+void TutorialPointer::ShowPointer(const TutoUIPoint& tutoPoint) {
+    if (m_IsLock) return;
+    m_IsFollowing = false;
+    LayoutPointer(tutoPoint, tutoPoint.pos);
+}
+
+void TutorialPointer::ShowFollowPointer(const TutoUIPoint& tutoPoint, Object& target, const Rect& area) {
+    if (m_IsLock) return;
+    m_IsFollowing = true;
+    m_Target = &target;
+    m_TargetArea = area;
+    LayoutPointer(tutoPoint, target.Position());
+}
+
+void TutorialPointer::LateTick() {
+    if (!m_IsFollowing) return;
+    if (!m_Target) return Hide();
+    if (!m_CurrentHand || !m_Target->IsActiveInHierarchy()) return;
+
+    Vec3 world = m_Target->Position();
+    if (m_TargetArea.size.x > 0 && m_TargetArea.size.y > 0) {
+        TurnHandToward(world);
+        world = {glm::clamp(Vec2(world), m_TargetArea.min, m_TargetArea.Max()), world.z};
+    }
+    MoveTo(world);
+}
+
+void TutorialPointer::LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& world) {
+    m_UIPoint = tutoPoint;
+    Show();
+    MoveTo(world);
+
+    if (m_CurrentHand) m_CurrentHand->SetLocalRotation(m_CurrentHandRotate);
+    m_CurrentHand = nullptr;
+    for (int i = 0; i < TutoUIPoint::CountDir && i < std::ssize(imgHands); ++i) {
+        Object& hand = imgHands[i]->GetObject();
+        hand.SetActive(i + 1 == static_cast<int>(tutoPoint.arrowDir));
+        if (!hand.IsActive()) continue;
+        m_CurrentHand = &hand;
+        m_CurrentHandRotate = hand.LocalRotation();
+        m_CurrentHandTop = Directions[i].top;
+    }
+    if (effPointer) effPointer->SetActive(true);
+    SetAnimation();
+}
+
+void TutorialPointer::MoveTo(const Vec3& world) {
+    Object& panel = GetObject();
+    const Vec2 onCanvas = panel.Parent()->InverseTransformPoint(world);
+    panel.SetLocalPosition(Vec3(onCanvas, 0) + m_UIPoint.offsetUI);
+}
+
+void TutorialPointer::TurnHandToward(const Vec3& world) {
+    const Vec2 away = Normalized(Vec2(m_CurrentHand->Position() - world));
+    m_CurrentHand->SetLocalRotation(away == Vec2(0) ? m_CurrentHandRotate
+                                                    : AboutZ(AngleOf(away) - AngleOf(m_CurrentHandTop)));
+}
+
+void TutorialPointer::SetAnimation() {
+    if (std::exchange(m_IsBobbing, true)) return;
+    for (int i = 0; i < TutoUIPoint::CountDir && i < std::ssize(imgHands); ++i) {
+        Object& hand = imgHands[i]->GetObject();
+        const Vec3 back(Directions[i].back * TutoAnimationMove, 0);
+        TweenLocalPosition(hand, hand.LocalPosition() + back, TimeTutoAnimation)
+            .SetLoops(Forever, LoopType::Yoyo)
+            .Unscaled();
+    }
+}
+
+}  // namespace loam

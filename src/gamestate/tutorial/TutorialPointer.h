@@ -1,0 +1,55 @@
+// The tutorial's pointing hand, a direct child of its canvas. It stands at a point or follows an object, and keeps
+// bobbing while the game is paused. A new request replaces the old one, and a target that is destroyed hides it.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "framework/ui/UIPanel.h"
+#include "gamestate/tutorial/TutoUIPoint.h"
+
+namespace loam {
+
+class TutorialPointer : public UIAlphaPanel {
+public:
+    static constexpr float TutoAnimationMove = 2;
+    static constexpr float TimeTutoAnimation = 0.5f;
+
+    // Takes over TutorialManager's pointer, follow and hide events for as long as it lives.
+    void BindEvents();
+
+    // A locked pointer is hidden and ignores requests.
+    bool IsLock() const { return m_IsLock; }
+    void SetLock(bool isLock);
+
+    void ShowPointer(const TutoUIPoint& tutoPoint);
+    // Unless `area`, in world units, is empty, the hand stays inside it and turns toward the target.
+    void ShowFollowPointer(const TutoUIPoint& tutoPoint, Object& target, const Rect& area);
+
+    LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer)
+
+protected:
+    void LateTick() override;
+
+private:
+    void LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& world);
+    void MoveTo(const Vec3& world);
+    void TurnHandToward(const Vec3& world);
+    void SetAnimation();
+
+    // Left, right, up and down.
+    std::vector<Handle<Image>> imgHands;
+    Handle<Object> effPointer;
+
+    TutoUIPoint m_UIPoint;
+    bool m_IsFollowing = false;
+    Handle<Object> m_Target;
+    Rect m_TargetArea;
+    Handle<Object> m_CurrentHand;
+    Quat m_CurrentHandRotate;
+    Vec2 m_CurrentHandTop{0, 1};
+    bool m_IsLock = false;
+    bool m_IsBobbing = false;
+};
+
+}  // namespace loam

@@ -1,0 +1,175 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "database/core/DBModel.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Label.h"
+#include "framework/core/AppRes.h"
+#include "framework/core/Outside.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/models/QuestModel.h"
+#include "gamestate/services/AppsFlyerManager.h"
+#include "gamestate/services/FirebaseModel.h"
+#include "gamestate/services/KPILog.h"
+#include "gamestate/services/NoticeManager.h"
+#include "gamestate/services/SocialShareManager.h"
+#include "gamestate/services/UMPManager.h"
+#include "support/RealTime.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+using testing::ElementsAre;
+using ServicesTest = EngineTest;
+using ServicesPictureTest = RenderTest;
+
+struct FakeAnalytics : AnalyticsService {
+    void CheckDependencies(std::function<void(int)> onChecked) override { worker = std::jthread(onChecked, status); }
+    void SetCollecting(bool isCollecting) override { log += isCollecting ? "on " : "off "; }
+    void DeleteCollectedData() override { log += "delete "; }
+    void SetPushRegistration(bool) override {}
+    void Log(const AnalyticsEvent& event) override { events.push_back(event); }
+
+    int status = Available;
+    std::string log;
+    std::vector<AnalyticsEvent> events;
+    std::jthread worker;
+};
+
+void CheckAnalytics() {
+    FirebaseModel::Instance().CheckReady();
+    ASSERT_TRUE(Eventually([] { return FirebaseModel::Instance().IsReadyChecked(); }));
+}
+
+TEST_F(ServicesTest, EventsReachOnlyAServiceThatIsReady) {
+    auto& service = InstallOutside<AnalyticsService, FakeAnalytics>();
+    KPILog::LogEventReview(false);
+    service.status = 3;
+    CheckAnalytics();
+    FirebaseModel::LogEventOnAppOpen();
+    EXPECT_TRUE(service.events.empty());
+
+    Restart();
+    auto& ready = InstallOutside<AnalyticsService, FakeAnalytics>();
+    CheckAnalytics();
+    FirebaseModel::SetOptInAnalytics(true);
+    FirebaseModel::SetOptInAnalytics(false);
+    EXPECT_EQ(ready.log, "on off delete ");
+    FirebaseModel::LogEventAchieve({});
+    KPILog::LogEventReview(true);
+    KPILog::LogEventRewardAd(KPILog::RewardAdType::TimeBonus);
+    EXPECT_THAT(ready.events, ElementsAre(AnalyticsEvent{"app_revew", {{"review", 1}}},
+                                          AnalyticsEvent{"reward_ad", {{"reward_type", "Ti"}}}));
+}
+
+TEST_F(ServicesPictureTest, AchievedQuestsAreAnnouncedAndTheAchievementsLoggedTogether) {
+    auto& service = InstallOutside<AnalyticsService, FakeAnalytics>();
+    CheckAnalytics();
+    DBModel::Instance().dbMQuestCache.ImportJson(R"([
+        {"quest_id": 1, "quest_kind": 1, "quest_type": 30, "cond_count": 1, "name_key": "quest_start_name"},
+        {"quest_id": 5, "quest_kind": 3, "quest_type": 30, "cond_count": 1},
+        {"quest_id": 9, "quest_kind": 3, "quest_type": 30, "cond_count": 2}])");
+    QuestModel::OnShareApp();
+    RunFor(0.5f);
+    QuestModel::OnShareApp();
+
+    const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
+    EXPECT_TRUE(label->IsActiveAndEnabled());
+    EXPECT_THAT(label->Text(), testing::StartsWith(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ":"));
+    Render();
+    EXPECT_NE(Pixel({360, 1200}), Pixel({360, 640}));
+    RunFor(2);
+    EXPECT_THAT(service.events, ElementsAre(AnalyticsEvent{"achievement", {{"qid", 5}, {"qid", 9}}}));
+}
+
+TEST_F(ServicesTest, ANoticeWithoutItsTemplateDoesNothing) {
+    Resources::Overlay(std::string(NoticeManager::TemplateName), std::nullopt);
+    NoticeManager::Push("lost");
+    EXPECT_EQ(NoticeManager::Instance(), nullptr);
+}
+
+TEST_F(ServicesTest, AttributionStartsOnceAndOnlyWithTheOptIn) {
+    struct Fake : AttributionService {
+        void Initialize(const std::string&, const std::string&) override { log += "init "; }
+        void Start() override { log += "start "; }
+        void SetStopped(bool isStopped) override { log += isStopped ? "stop " : "go "; }
+        std::string log;
+    };
+    for (const auto& [isStop, expected] :
+         {std::pair(true, "init go start stop go "), std::pair(false, "init start go stop go ")}) {
+        Restart();
+        auto& service = InstallOutside<AttributionService, Fake>();
+        AppsFlyerManager::Instance().InitializeAppsFlyer(isStop);
+        for (const bool isAllowed : {true, false, true}) AppsFlyerManager::Instance().ChangeTrackingState(isAllowed);
+        EXPECT_EQ(service.log, expected);
+    }
+}
+
+TEST_F(ServicesTest, EveryConsentFlowEndsInOneResult) {
+    using State = UMPManager::State;
+    using enum ConsentService::Status;
+    struct Fake : ConsentService {
+        void UpdateInformation(bool, OnDone onDone) override { onDone(failing != "update"); }
+        Status GetStatus() override { return status; }
+        bool HasForm() override { return failing != "form"; }
+        void LoadForm(OnDone onDone) override { onDone(failing != "load"); }
+        void ShowForm(OnDone onDone) override { dismiss = onDone; }
+        std::string failing;
+        Status status = Unknown;
+        OnDone dismiss;
+    };
+    UMPManager::Instance().Concent();
+    EXPECT_FALSE(UMPManager::Instance().IsRunning()) << "a desktop answers at once";
+
+    const struct {
+        std::string failing;
+        ConsentService::Status status;
+        bool showsForm;
+        State result;
+    } cases[] = {
+        {"update", Required, false, State::Error}, {"form", Required, false, State::Unavailable},
+        {"load", Required, false, State::Error},   {"", NotRequired, false, State::Completed},
+        {"", Obtained, false, State::Completed},   {"", Unknown, false, State::Unknown},
+        {"", Required, true, State::Completed},    {"show", Required, true, State::Error},
+    };
+    for (const auto& [failing, status, showsForm, result] : cases) {
+        SCOPED_TRACE(failing + " " + std::string(EnumName(status)));
+        auto& service = InstallOutside<ConsentService, Fake>();
+        service.failing = failing;
+        service.status = status;
+        std::vector<State> results;
+        UMPManager::Instance().Concent([&](State state) { results.push_back(state); });
+        ASSERT_EQ(UMPManager::Instance().IsRunning(), showsForm);
+        if (showsForm) std::exchange(service.dismiss, nullptr)(failing != "show");
+        EXPECT_THAT(results, ElementsAre(result));
+        EXPECT_FALSE(service.dismiss);
+    }
+}
+
+TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScreen) {
+    const std::string path = AppModel::DataPath() + "screen.png";
+    Files::WriteAtomically(path, "stale");
+    std::vector<std::string> opened;
+    Env().openUrl = [&](const std::string& url) { opened.push_back(url + Files::Read(path)->substr(1, 3)); };
+    std::string done;
+    Object& screen = Object::Create("screen");
+    const auto share = [&](char press) {
+        SocialShareManager::Instance().ShareScreen(screen, "", "", [&done, press] { done += press; });
+    };
+
+    share('1');
+    share('2');
+    Step(3);
+    EXPECT_THAT(opened, ElementsAre("file://" + path + "PNG"));
+    share('3');
+    screen.Destroy();
+    Step(3);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(done, "2");
+}
+
+}  // namespace
+}  // namespace loam
