@@ -3,12 +3,33 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/resources/Files.h"
+#include "framework/core/AppConfig.h"
 
 namespace loam {
 namespace {
+
+// Resources that are their source file, unchanged.
+constexpr struct {
+    std::string_view folder, extension, to;
+} Copies[] = {
+    {"config", ".json", ""},
+    {"assets/settings", ".xml", ""},
+    {"assets/templates", ".xml", ""},
+    {"assets/layouts", ".xml", "Layouts"},
+    {"assets/scenes", ".xml", "Scenes"},
+    {"assets/clips", ".xml", "Clips"},
+    {"assets/materials", ".xml", "Materials"},
+    {"assets/shaders", ".glsl", "Shaders"},
+    {"assets/sounds", ".ogg", "Sounds"},
+    {"assets/lang", ".json", "Database/lang"},
+    {"assets/scripts", ".txt", "Database/eventScripts"},
+    {"assets/help", ".txt", "Help"},
+};
 
 void WriteFile(const fs::path& file, std::string_view content) {
     fs::create_directories(file.parent_path());
@@ -70,26 +91,20 @@ void Packer::DeleteLeftovers() const {
 }
 
 void PackCopies(Packer& packer) {
-    struct Copy {
-        const char *folder, *extension, *to;
-    };
-    constexpr Copy copies[] = {
-        {"config", ".json", ""},
-        {"assets/settings", ".xml", ""},
-        {"assets/templates", ".xml", ""},
-        {"assets/layouts", ".xml", "Layouts"},
-        {"assets/scenes", ".xml", "Scenes"},
-        {"assets/clips", ".xml", "Clips"},
-        {"assets/materials", ".xml", "Materials"},
-        {"assets/shaders", ".glsl", "Shaders"},
-        {"assets/sounds", ".ogg", "Sounds"},
-        {"assets/lang", ".json", "Database/lang"},
-        {"assets/scripts", ".txt", "Database/eventScripts"},
-        {"assets/help", ".txt", "Help"},
-    };
-    for (const auto& [folder, extension, to] : copies)
+    for (const auto& [folder, extension, to] : Copies)
         for (const fs::path& file : packer.Sources(folder, extension))
             packer.Write(to / file.lexically_relative(packer.Project() / folder), Packer::Read(file));
+}
+
+std::string SourceOf(std::string_view resource) {
+    for (const auto& [folder, extension, to] : Copies)
+        if (!to.empty() && resource.starts_with(fmt::format("{}/", to)))
+            return fmt::format("{}{}{}", folder, resource.substr(to.size()), extension);
+    if (resource == AppConfig::ResourceName) return fmt::format("config/{}.json", resource);
+    if (resource.starts_with("Rigs/")) return fmt::format("assets/art/rigs{}.svg", resource.substr(resource.find('/')));
+    for (const std::string_view made : {"Atlases/", "Fonts/", "Database/"})
+        if (resource.starts_with(made)) return std::string(resource);
+    return fmt::format("assets/{}/{}.xml", resource.ends_with("Settings") ? "settings" : "templates", resource);
 }
 
 void Pack(const fs::path& project, const fs::path& output) {

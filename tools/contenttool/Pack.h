@@ -41,6 +41,9 @@ void PackMasters(Packer& packer);
 // Atlases and rig templates from assets/art/.
 void PackArt(Packer& packer);
 
+// The file of the project that a resource is made from, for messages.
+std::string SourceOf(std::string_view resource);
+
 // Runs every step.
 void Pack(const fs::path& project, const fs::path& output);
 

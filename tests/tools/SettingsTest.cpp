@@ -1,0 +1,25 @@
+#include "contenttool/Settings.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/Resources.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/services/APIManager.h"
+#include "support/EngineTest.h"
+
+namespace loam {
+namespace {
+
+using SettingsToolTest = EngineTest;
+
+TEST_F(SettingsToolTest, TheGameOpensItsBodyAndAMisspeltKeyIsRefused) {
+    const std::string project = AppModel::DataPath(), file = project + "settings.json";
+    Files::WriteAtomically(project + "config/app.json", *Resources::Read("app"));
+    APIManager::Instance().SetEncryptKey(AppModel::NetCryptKey());
+
+    Files::WriteAtomically(file, R"({"cng": 50})");
+    EXPECT_EQ(APIManager::AESDecode(SealSettings(project, file)), R"({"cng": 50})");
+    Files::WriteAtomically(file, R"({"gnc": 50})");
+    EXPECT_THROW(SealSettings(project, file), ContentError);
+}
+
+}  // namespace
+}  // namespace loam

@@ -1,0 +1,80 @@
+#include <regex>
+
+#include <fmt/format.h>
+
+#include "Check.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/TextLayout.h"
+#include "framework/core/AppText.h"
+
+namespace loam {
+namespace {
+
+using AppRes::Language;
+using AppRes::Str;
+
+// What a label would make of the text in the current language.
+void CheckRichText(const Place& place, const std::string& text) {
+    const TextLayout layout(text, {});
+    for (const char32_t character : layout.Missing())
+        place.Require(false, "no font has the character U+{:04X}", static_cast<unsigned>(character));
+
+    static const std::regex spriteTag(R"re(<sprite name="([^"]*)">)re");
+    for (std::sregex_iterator tag(text.begin(), text.end(), spriteTag), end; tag != end; ++tag)
+        place.RequireSprite("emoji/" + tag->str(1));
+
+    // A label shows a tag that it does not understand as it is written.
+    std::string shown;
+    for (const char32_t character : layout.Text().characters) shown += character < 128 ? char(character) : '?';
+    static const std::regex anyTag(R"(</?[a-z][^<>\n]*>)");
+    for (std::sregex_iterator tag(shown.begin(), shown.end(), anyTag), end; tag != end; ++tag)
+        place.Require(false, "{} is not a tag", tag->str());
+}
+
+// These are given texts as well as numbers.
+bool TakesTexts(std::string_view key) {
+    const std::optional<Str> str = ParseEnum<Str>(key);
+    return str == Str::format_lv || str == Str::format_val_max || (str >= Str::format_life && str <= Str::format_luk);
+}
+
+void CheckPlaceholders(const Place& place, std::string_view key, const std::string& text, const std::string& original) {
+    place.RequireLoads([&] { FormatText(text, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    const std::set<std::string> own = PlaceholdersOf(text), wanted = PlaceholdersOf(original);
+    place.Require(own == wanted, "has the placeholders [{}], but English has [{}]", fmt::join(own, " "),
+                  fmt::join(wanted, " "));
+    if (TakesTexts(key))
+        for (const std::string& placeholder : own)
+            place.Require(placeholder.find(':') == std::string::npos, "{} is also given texts, so it takes no format",
+                          placeholder);
+}
+
+void CheckLanguage(Checker& checker, Language language) {
+    const Checker::Texts &texts = checker.TextsOf(language), &english = checker.TextsOf(Language::English);
+    if (texts.empty() || english.empty()) return;
+    AppText::Instance().SetLanguage(language);
+
+    const Place file = checker.File(AppRes::ToLangFile(language));
+    const auto requireKey = [&](std::string_view key) { file.Part(key).Require(texts.contains(key), "is missing"); };
+    for (int index = 0; index < enumLimit<Str>; ++index) requireKey(EnumName(static_cast<Str>(index)));
+    for (const char* key : {"msg_save_failed", "msg_startup_failed"}) requireKey(key);
+    for (const auto& [key, text] : english) requireKey(key);
+
+    for (const auto& [key, text] : texts) {
+        const Place place = file.Part(key);
+        place.Require(!text.empty(), "is empty");
+        if (place.Require(english.contains(key), "is not in English"))
+            CheckPlaceholders(place, key, text, english.at(key));
+        CheckRichText(place, AppText::GetStr(key));
+    }
+    for (const std::string_view page : AppRes::PathHelpTexts[static_cast<int>(language)])
+        if (checker.RequireResource(page)) CheckRichText(checker.File(page), Resources::Read(page).value_or(""));
+}
+
+}  // namespace
+
+void CheckTexts(Checker& checker) {
+    for (int language = 0; language < AppRes::LanguageCount; ++language)
+        CheckLanguage(checker, static_cast<Language>(language));
+}
+
+}  // namespace loam
