@@ -1,0 +1,116 @@
+// The presenter of the scene "Home". Views and popups only raise events; it calls the models, saves and refreshes.
+// It sits on the canvas, so each view binds to the node that is named like its member. Every duty has a section here
+// and a source file of its own, which lists its popups (Describe...) and wires them (Setup...Event).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/AppRes.h"
+#include "framework/core/SceneLoader.h"
+#include "gamestate/info/AreaInfo.h"
+#include "gamestate/info/LoginBonusInfo.h"
+#include "gamestate/info/QuestInfo.h"
+
+// Lists authored members from a source file, so that a header need only declare their types.
+#define LOAM_ADD_FIELDS(fields, ...) (fields).Add(#__VA_ARGS__, __VA_ARGS__)
+
+namespace loam {
+
+class AreaStagePopup;
+class ConfirmPopup;
+class EventController;
+class EventTalkPopup;
+class HintPopup;
+class HomeView;
+class LoginBonusPopup;
+class PartySelectPopup;
+class ReviewPopup;
+class RewardPopup;
+class TutorialPointer;
+class UIView;
+enum class HomeTabPage;
+
+class HomePresenter : public ScenePresenter<HomePresenter> {
+public:
+    // Seconds of game time between two refreshes of the timed offers.
+    static constexpr float TimeSpanMiddle = 10;
+
+    void OnStart() override;
+    void OnReady() override;
+
+    void Describe(FieldList& fields) override;
+
+protected:
+    void Started() override;
+
+private:
+    // Start-up, the tick and what all flows share (HomePresenter.cpp).
+    void SetupEvent();
+    Routine WaitForStartup();
+    void UnlockHomeTabs(const std::vector<AreaInfo>& areas);
+    Routine OnIntarvalAction(float period);
+    void OnIntervalMiddleSpan();
+    void OnChangeViewFocus(UIView* view, UIView* previous);
+    void OnChangeViewSibiling(UIView& view);
+    void OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next);
+    Routine WaitForTutorialDisplay();
+
+    // The header's gold and gems.
+    void RefreshUserInfo();
+    // The header, the merge and quest marks, and the shop.
+    void RefreshHomeDatas();
+    // Gives the current hero the current party and the talent buff, and shows both in Camp.
+    void RefreshHeroAndParty();
+    // Whether an offer that asks for an advert can be taken now.
+    static bool CanUseAdOffer();
+    void OnShowHint(UIView* parent, const Vec3& posUI, std::string text);
+    // Shows the popup's `onShowHint` in a balloon over it.
+    template <class View>
+    void SetupHint(View& view) {
+        view.onShowHint.Add(
+            *this, [this, &view](const Vec3& posUI, const std::string& text) { OnShowHint(&view, posUI, text); });
+    }
+    // Tells the home view and every popup.
+    void SetViewLanguage(AppRes::Language language);
+
+    Handle<HomeView> homeView;
+    Handle<HintPopup> hintPopup;
+    Handle<ConfirmPopup> confirmPopup;
+    Handle<EventTalkPopup> eventTalkPopup;
+    Handle<EventController> eventController;
+    Handle<TutorialPointer> tutorialPointer;
+    std::vector<QuestInfo> m_QuestInfos;
+    RoutineHandle m_TutorialDisplay;
+
+    // The greetings: login bonus, review, introduction and a new area (HomePresenterStartChain.cpp).
+    bool ReserveEarnTodayLoginBonus();
+    void OnStartChain();
+    void ShowFirstLoginBonus(Action onComplete);
+    void OnReviewConfirm();
+    void OnShowNewAreaInfo();
+    void OnShowAreaInfo(int areaId);
+
+    Handle<LoginBonusPopup> loginBonusPopup;
+    Handle<RewardPopup> rewardPopup;
+    Handle<ReviewPopup> reviewPopup;
+    std::vector<LoginBonusInfo> m_LoginBonus;
+    bool m_IsTodayFirst = false;
+    int m_NewAreaId = 0;
+
+    // From the start button to the scene "Play" (HomePresenterMission.cpp).
+    void DescribeMission(FieldList& fields);
+    void SetupMissionEvent();
+    void OnStartMission(const AreaInfo& area);
+    void OnSelectStage(int areaId, int stageNo);
+    void OnStartStage(int areaId, int stageNo);
+
+    Handle<AreaStagePopup> areaStagePopup;
+    Handle<PartySelectPopup> partySelectPopup;
+
+    // Guards, parties, heroes and the stock (HomePresenterRoster.cpp).
+
+    // The shop, talents, quests, bonuses, settings and sharing.
+};
+
+}  // namespace loam

@@ -1,0 +1,133 @@
+// The home screen: a header, a tab bar and five pages. It passes its pages' events on as its own, and decides after
+// each change of tab where the tutorial points. The popups are its children, and the header stays in front of them.
+// A setter whose page is not authored does nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "database/master/DBMLootBox.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/UIView.h"
+#include "gamestate/status/PartyInfo.h"
+
+namespace loam {
+
+class CampTabPanel;
+class Hero;
+class HomeTabGroup;
+class MissionTabPanel;
+class ShopTabPanel;
+class SystemTabPanel;
+class TalentTabPanel;
+class TitlePanel;
+class UIAlphaPanel;
+class UICaptionLabelPanel;
+class UISoundButton;
+enum class TutorialStep;
+struct AreaInfo;
+struct DBTUser;
+struct LootBoxInfo;
+struct TalentInfo;
+struct TimeBonusInfo;
+
+enum class HomeTabPage { Shop, Camp, Mission, Talent, System };
+
+class HomeView : public UIBaseView {
+public:
+    using TabPage = HomeTabPage;
+    static constexpr int CountTab = 5;
+    static constexpr float TimeFadeTab = 0.2f;
+
+    // Opens the Mission page. With `isTabLock`, Shop, Camp and Talent show the lock page until they are unlocked.
+    void PrepareHome(const DBTUser& user, bool isTabLock);
+    // A first play shows the title panel before it completes.
+    void ShowStart(bool isFirstPlay, Action onComplete);
+    void UnlockTab(TabPage tab);
+    TabPage SelectedPage() const { return m_SelectedPage; }
+    // Points at the suggested lesson, or plays the one of the shown tab. Does nothing while the view is locked.
+    void SetTutorialDisplay();
+    // The counters, the tab bar and the shown page.
+    void SetUIVisible(bool isVisible);
+    void HideUI() { SetUIVisible(false); }
+    void ShowUI() { SetUIVisible(true); }
+    void OnChangeLanguage(AppRes::Language language) override;
+
+    void SetUserInfo(const DBTUser& user);
+    void SetGold(std::int64_t gold);
+    void SetGem(std::int64_t gem);
+
+    // These go to the pages (HomeViewPages.cpp).
+    void SetHero(const Hero& hero);
+    void SetParty(const PartyInfo::Members& members);
+    void RefreshParty();
+    void SetMergeable(bool isMergeable);
+    void SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
+                    bool isRefreshScroll);
+    void SetReadyAds(bool isReady);
+    void SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll, Action onComplete);
+    void SetArea(const AreaInfo& area);
+    void SetTimeBonusInfo(const std::optional<TimeBonusInfo>& timeBonus, bool canUse);
+    void RefreshTimeBonus(bool canUse);
+    void SetVisibleQuestNotice(bool isVisible);
+    void SetTalentTree(const std::vector<TalentInfo>& talents, bool isRefreshScroll);
+    void RefreshTalenTreeByPart(const std::vector<TalentInfo>& talents);
+
+    Event<> onShare;
+    // The previous tab and the new one, before and after the fade.
+    Event<TabPage, TabPage> onPreChangeTab, onChangeTab;
+    Event<const LootBoxInfo&, DBMLootBox::DrawType> onDrawLootBox;
+    Event<std::int64_t> onShowMemberDetail;
+    Event<> onShowMerge, onShowParty, onShowSwitchHero, onShowHeroSkill;
+    Event<const AreaInfo&> onStartMission;
+    Event<int> onShowAreaInfo;
+    Event<> onShowLoginBonus, onShowQuest;
+    Event<const TimeBonusInfo&> onShowTimeBonus;
+    // A world position of the interface and a talent's id.
+    Event<const Vec3&, int> onShowTalentDetail, onShowTalentSkill, onShowTalentHint;
+    Event<> onShowCharaStock, onShowDevPage, onShowConfig, onShowHelp, onShowPrivacy;
+
+    void Describe(FieldList& fields) override;
+
+protected:
+    void Created() override;
+
+private:
+    void DescribePages(FieldList& fields);
+    void SetupPageEvent();
+    void SetPageLanguage(AppRes::Language language);
+    void OnChangeViewSibiling();
+
+    bool IsTabLocked(TabPage tab) const { return m_TabTutoLocks[static_cast<int>(tab)]; }
+    // The lock page for a tab that is locked.
+    UIAlphaPanel* PageOf(TabPage tab) const;
+    void ShowTabFace(TabPage tab, bool isLocked);
+    void OnSelectTab(TabPage tab);
+    void FadeTabPage(TabPage from, TabPage to, Action onComplete);
+    void OnSwitchTab_Tuto(TabPage tab);
+    void OnTabEnter(TabPage tab, TutorialStep lesson);
+    void OnAnyTabEnter();
+
+    Handle<UISoundButton> btnShare, btnStartConfig;
+    Handle<UICaptionLabelPanel> pnlGem, pnlGold;
+    Handle<TitlePanel> pnlTitle;
+    Handle<HomeTabGroup> tabHome;
+    Handle<UIAlphaPanel> pnlLockPage;
+    Handle<ShopTabPanel> pnlShopTab;
+    Handle<CampTabPanel> pnlCampTab;
+    Handle<MissionTabPanel> pnlMissionTab;
+    Handle<TalentTabPanel> pnlTalentTab;
+    Handle<SystemTabPanel> pnlSystemTab;
+
+    // Both in tab order.
+    std::array<Handle<UIAlphaPanel>, CountTab> pnlTabPages;
+    std::array<bool, CountTab> m_TabTutoLocks{true, true, false, true, false};
+    TabPage m_SelectedPage = TabPage::Mission;
+    bool m_IsTutorialTabLock = false;
+    bool m_IsLockTutorial = false;
+    Tween m_SeqTab;
+};
+
+}  // namespace loam
