@@ -7,6 +7,7 @@
 
 #include "database/master/DBMHero.h"
 #include "database/player/DBTUser.h"
+#include "framework/core/AppResKeys.h"
 #include "gamestate/status/PartyInfo.h"
 
 namespace loam {
@@ -35,19 +36,20 @@ public:
     // For the hero screens: the values without any buff, and each stat's base value with its share of the party's.
     int BasicAttackPhysical() const { return Base().AttackPhysical(); }
     int BasicAttackMagical() const { return Base().AttackMagical(); }
-    std::string FormatBasicLife() const;
-    std::string FormatBasicSTR() const;
-    std::string FormatBasicVIT() const;
-    std::string FormatBasicINT() const;
-    std::string FormatBasicMEN() const;
-    std::string FormatBasicAGI() const;
-    std::string FormatBasicDEX() const;
-    std::string FormatBasicLUK() const;
+    std::string FormatBasicLife() const { return FormatBasic(&BasicStatus::Life, AppRes::Str::status_life); }
+    std::string FormatBasicSTR() const { return FormatBasic(&BasicStatus::STR, AppRes::Str::status_str); }
+    std::string FormatBasicVIT() const { return FormatBasic(&BasicStatus::VIT, AppRes::Str::status_vit); }
+    std::string FormatBasicINT() const { return FormatBasic(&BasicStatus::INT, AppRes::Str::status_int); }
+    std::string FormatBasicMEN() const { return FormatBasic(&BasicStatus::MEN, AppRes::Str::status_men); }
+    std::string FormatBasicAGI() const { return FormatBasic(&BasicStatus::AGI, AppRes::Str::status_agi); }
+    std::string FormatBasicDEX() const { return FormatBasic(&BasicStatus::DEX, AppRes::Str::status_dex); }
+    std::string FormatBasicLUK() const { return FormatBasic(&BasicStatus::LUK, AppRes::Str::status_luk); }
 
 private:
     int GetDefense(int defense) const override;
     BasicStatus Base() const;
     BasicStatus Coefficients() const;
+    std::string FormatBasic(int BasicStatus::*stat, AppRes::Str name) const;
 
     RowPtr<DBMHero> m_Hero;
     RowPtr<DBTHero> t_hero;
