@@ -61,6 +61,13 @@ std::vector<Object*> All() {
     return World::Current().AllScenes();
 }
 
+Object* FindTagged(std::string_view tag) {
+    for (const Object* scene : All())
+        for (Object* object : scene->Tree())
+            if (!tag.empty() && object->Tag() == tag) return object;
+    return nullptr;
+}
+
 Object& Active() {
     State& state = PerRun<State>();
     if (state.active && !state.active->IsBeingDestroyed()) return *state.active;

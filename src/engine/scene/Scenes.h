@@ -28,6 +28,9 @@ void SetActive(Object& scene);
 // Takes the object's topmost ancestor out of its scene, so that it lives until the application ends.
 void KeepAcrossScenes(Object& object);
 
+// The first active object with that tag, which must not be empty.
+Object* FindTagged(std::string_view tag);
+
 // The first component of a type on an active object of any scene.
 template <class T>
 T* FindComponent() {

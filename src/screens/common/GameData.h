@@ -1,0 +1,18 @@
+// What every screen shares of starting the game and of saving it.
+#pragma once
+
+#include "engine/time/Routine.h"
+
+namespace loam {
+
+// The first scene's duty, whichever scene that is: resolution, audio, the network key and the saved settings.
+void ApplyStartupSettings();
+
+// Loads the master tables over a few frames, then the save. Without a save that loads, a new player's data is made and
+// saved; `isSaveSetAside`, when given, tells whether a damaged one had to make room for it.
+Routine OpenDatabase(bool* isSaveSetAside = nullptr);
+
+// Every screen saves through this. A notice tells the player when the write has failed.
+bool SaveGame();
+
+}  // namespace loam

@@ -1,0 +1,76 @@
+// The talk window. It writes each page out character by character; a tap completes the page, and the next one turns
+// it. After the last page it stays open and locked until it is given more or hidden. It runs in unscaled time.
+#pragma once
+
+#include "battle/stage/FaceActor.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/AppAudio.h"
+#include "framework/ui/UIBasePopup.h"
+#include "framework/ui/UICaptionLabelPanel.h"
+#include "framework/ui/UIClickablePanel.h"
+#include "screens/events/EventScript.h"
+
+namespace loam {
+
+class EventTalkPopup : public UIBasePopup {
+public:
+    static constexpr float TimeTalkWord = 0.05f;
+
+    // `onEnd` runs when the last page has been read, at once when there is none; `onClose` when the window has hidden.
+    void ShowTalk(UIView* parent, std::vector<TalkInfo> talks, Action onEnd, Action onClose, bool isSkipAll,
+                  bool isVAlignTop);
+    // New pages for the open window.
+    void AppendTalk(std::vector<TalkInfo> talks, Action onEnd, bool isSkipAll);
+    // From now on the face appears whenever the window has opened.
+    void ShowActor() { m_IsReserveShowActor = true; }
+    void ShowImage(const EventAction& action);
+    void HideImage();
+
+    bool IsTalking() const { return m_LenVisibleWord < m_MaxVisibleWord; }
+    void NextTalk();
+    void SkipTalk() { m_SeqTalk.Complete(); }
+    // Pages show at once and turn by themselves, until the next ShowTalk or AppendTalk.
+    void SkipAll();
+
+    LOAM_FIELDS(UIBasePopup, pnlClickable, pnlName, lblName, lblTalk, imgNext, rtPanel, m_ZoomPoints, m_SoundTalk,
+                m_FaceActor, pnlEventImage, m_PositionBottom, m_PositionTop)
+
+protected:
+    void Created() override;
+    void OnShowTransition(float t) override;
+    void OnShowed() override;
+    void OnHideTransition(float t) override;
+
+private:
+    void PlayTalk();
+    void RebuildTalks();
+    void Reveal(int count);
+    void OnRevealed();
+    void Zoom(float amount);
+    FaceActor* ShownFace() const;
+
+    Handle<UIClickablePanel> pnlClickable;
+    Handle<UIPanel> pnlName;
+    Handle<Label> lblName, lblTalk;
+    Handle<Image> imgNext;
+    Handle<Object> rtPanel;
+    // The window grows from the first.
+    std::vector<Handle<Object>> m_ZoomPoints;
+    AppRes::Sound m_SoundTalk = AppRes::Sound::None;
+    Handle<FaceActor> m_FaceActor;
+    Handle<UICaptionLabelPanel> pnlEventImage;
+    // The window's place from the middle of the lower and of the upper edge.
+    Vec2 m_PositionBottom{0, 20}, m_PositionTop{0, -80};
+
+    std::vector<TalkInfo> m_Talks;
+    size_t m_IndexTalk = 0;
+    int m_LenVisibleWord = 0, m_MaxVisibleWord = 0;
+    bool m_IsSkipAll = false;
+    bool m_IsReserveShowActor = false;
+    Action m_OnEndTalk;
+    Tween m_SeqTalk, m_AutoTurn;
+    // Where the window stands at its full size.
+    Vec2 m_RestPosition{0};
+};
+
+}  // namespace loam
