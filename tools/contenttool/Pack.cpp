@@ -108,12 +108,20 @@ std::string SourceOf(std::string_view resource) {
 }
 
 void Pack(const fs::path& project, const fs::path& output) {
+    if (!fs::exists(project / "config/app.json"))
+        throw std::runtime_error(project.string() + " has no config/app.json");
     fs::create_directories(output);
     Packer packer(project, fs::canonical(output));
     PackCopies(packer);
-    PackMasters(packer);
     PackArt(packer);
     PackFonts(packer);
+    try {
+        PackMasters(packer);
+    } catch (const ContentError&) {
+        // All else is up to date, so that a check can go on to its other faults.
+        packer.DeleteLeftovers();
+        throw;
+    }
     packer.DeleteLeftovers();
 }
 
