@@ -1,0 +1,87 @@
+// The editor of the four parties: six slots above the rest of the roster. Edited slots are handed back, valid or not,
+// before the popup closes, browses, changes its page or makes a party current.
+#pragma once
+
+#include "framework/ui/UIBasePopup.h"
+#include "framework/ui/UIClickablePanel.h"
+#include "framework/ui/UIControls.h"
+#include "framework/ui/UITabGroup.h"
+#include "gamestate/status/PartyInfo.h"
+#include "screens/home/party/PartyMemberPanel.h"
+
+namespace loam {
+
+class PartyPopup : public UIBasePopup {
+public:
+    enum class TabPage { View, MemberChange };
+    using Parties = std::vector<std::shared_ptr<PartyInfo>>;
+    // Slot 1 is at index 0. An empty slot is 0.
+    using MemberUIds = std::array<std::int64_t, DBTParty::MaxMembers>;
+
+    static constexpr float TimeMove = 0.2f;
+
+    // Opens at `partyNo`, which need not be the current party. `onClose` hears whether RefreshParty was called.
+    void ShowParty(UIView* parent, int partyNo, int currentPartyNo, Parties parties, const MemberList& members,
+                   int maxChara, std::function<void(bool isModifyParty)> onClose);
+    void RefreshParty(int currentPartyNo, Parties parties);
+    // Leaves the slots empty until RefreshParty.
+    void RefreshCharacters(const MemberList& members, int maxChara);
+    void RefreshStatus();
+    void SetTutorialDisplay();
+
+    Event<std::int64_t> onShowChara;
+    // The first argument is the party's number.
+    Event<int, const MemberUIds&> onSetMembers;
+    Event<int> onChangeParty;
+
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, btnPrev, btnNext, btnSetParty, tfPartyDeck,
+                m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace)
+
+protected:
+    void Started() override;
+    void OnShowed() override;
+
+private:
+    bool IsMemberChange() const;
+    void OnChangePage();
+    void Browse(int step);
+    void SetPartyDeck();
+    void ValidateDeckSlots();
+    void ApplyMemberChange();
+
+    // Moving guards: PartyPopupDeck.cpp.
+    void SetPartyMembers();
+    void PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlayAnim = false);
+    // Both give whether the guard left a slot.
+    bool LeaveSlot(PartyMemberPanel& panel);
+    bool BackToList(PartyMemberPanel& panel);
+    void OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event);
+    void OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event);
+    int GetNearDeckIndex(const PartyMemberPanel& panel) const;
+    void SetDeckMember(PartyMemberPanel& panel, int deckIndex);
+    void CancelMoveDeck();
+
+    Handle<UIClickablePanel> pnlClickable;
+    Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;
+    Handle<UITabGroup> tabParty;
+    Handle<UITabButton> btnTabDeck;
+    Handle<Object> tfPartyDeck;
+    std::vector<Handle<Object>> m_MemberPositions;
+    Handle<UICaptionLabelPanel> pnlDeckHint, pnlCharaSpace;
+    // One for each column of slots.
+    std::vector<Handle<Image>> m_AlertIcons;
+    Handle<UIScrollRect> scrCharacters;
+    Handle<PartyMemberPanel> pnlMemberBase;
+
+    std::vector<Handle<PartyMemberPanel>> m_CharacterPanels;
+    std::array<Handle<PartyMemberPanel>, DBTParty::MaxMembers> m_DeckCharacters;
+    // The guard that is picked up. It keeps its slot until it is dropped.
+    Handle<PartyMemberPanel> pnlActiveNow;
+    Parties m_Parties;
+    int m_PartyNo = DBTParty::StartPartyNo, m_CurrentPartyNo = DBTParty::StartPartyNo;
+    int m_HintIndex = 0;
+    bool m_IsModifyMember = false, m_IsModifyParty = false;
+    Tween m_SeqMovePanel;
+};
+
+}  // namespace loam

@@ -1,0 +1,52 @@
+// Lets the player choose two equal guards. From onMerge on it stays locked until ViewMergedCharacters has played the
+// reveal.
+#pragma once
+
+#include "engine/render/ParticleSystem.h"
+#include "framework/ui/UIBasePopup.h"
+#include "framework/ui/UIClickablePanel.h"
+#include "framework/ui/UIControls.h"
+#include "screens/common/CharacterButton.h"
+
+namespace loam {
+
+class CharaMergePopup : public UIBasePopup {
+public:
+    static constexpr float TimeFade = 0.5f, TimeMergedShow = 1;
+
+    // Equal guards must be neighbours in the list.
+    void ShowMerge(UIView* parent, const MemberList& characters, bool canMerge, Action onClose = {});
+    void ViewMergedCharacters(const Member& merged, MemberList characters, bool canMerge, Action onComplete);
+
+    // The uids of the guard that rises and of the one that leaves.
+    Event<std::int64_t, std::int64_t> onMerge;
+    Event<const Vec3&, const std::string&> onShowHint;
+
+    LOAM_FIELDS(UIBasePopup, pnlMainChara, pnlSubChara, btnCharaBase, scrCharacters, lblNoMerge, effStars, pnlResult,
+                pnlMerged, pnlClickable, btnClose, btnMerge)
+
+protected:
+    void Started() override;
+
+private:
+    void SetMergeCharacters(const MemberList& members, bool canMerge);
+    void OnClickCharaButton(CharacterButton& button);
+    void OnClickMerge();
+    // Makes the panels, the marks and the merge button agree with the two choices.
+    void ShowChoices();
+
+    Handle<IconPanel> pnlMainChara, pnlSubChara, pnlMerged;
+    Handle<CharacterButton> btnCharaBase;
+    Handle<UIScrollRect> scrCharacters;
+    Handle<Label> lblNoMerge;
+    Handle<ParticleSystem> effStars;
+    Handle<UIAlphaPanel> pnlResult;
+    Handle<UIClickablePanel> pnlClickable;
+    Handle<UISoundButton> btnClose, btnMerge;
+
+    std::vector<Handle<CharacterButton>> m_CharaButtons;
+    Handle<CharacterButton> m_SelectedMain, m_SelectedSub;
+    Tween m_SeqMerge;
+};
+
+}  // namespace loam

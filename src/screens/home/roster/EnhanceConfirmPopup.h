@@ -1,0 +1,42 @@
+// The balloon in which the player chooses how many levels to buy. Only an amount that can be paid can be decided.
+#pragma once
+
+#include "framework/ui/UICaptionLabelPanel.h"
+#include "framework/ui/popups/AddSubtractPopup.h"
+
+namespace loam {
+
+class Member;
+
+class EnhanceConfirmPopup : public AddSubtractPopup {
+public:
+    enum class DoneAction { Cancel, Decide };
+
+    // `onPreview` hears the level that the amount leads to, which is never past the guard's highest.
+    void ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, std::shared_ptr<Member> status, std::int64_t gold,
+                            std::function<void(int level)> onPreview,
+                            std::function<void(DoneAction, int levels)> onClose);
+
+    LOAM_FIELDS(AddSubtractPopup, btnDecide, btnCancel, lblLv, pnlGold, pnlExp)
+
+protected:
+    void SetupEvent() override;
+    void OnShowed() override;
+    void OnCalcNumber(int delta) override;
+
+private:
+    void SetUpLevel(int levels);
+    bool CanPay(int levels) const;
+
+    Handle<UISoundButton> btnDecide, btnCancel;
+    Handle<Label> lblLv;
+    Handle<UICaptionLabelPanel> pnlGold, pnlExp;
+
+    DoneAction m_DoneAction = DoneAction::Cancel;
+    int m_LvUp = 1, m_MaxLvUp = 1;
+    std::int64_t m_MaxGold = 0;
+    std::shared_ptr<Member> m_Member;
+    std::function<void(int)> onPreviewStatus;
+};
+
+}  // namespace loam
