@@ -121,6 +121,10 @@ void TextLayout::FindBreaks() {
     if (text.empty()) return;
     // A sprite holds on to the word or number beside it, as a letter would.
     std::ranges::replace(text, utf32_t{Markup::SpriteCharacter}, utf32_t{'a'});
+    // The library lets small kana and the long-vowel mark start a line, but not the repetition mark.
+    constexpr std::u32string_view nonStarters = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    std::ranges::replace_if(
+        text, [&](char32_t each) { return nonStarters.find(each) != nonStarters.npos; }, utf32_t{U'々'});
     m_Breaks.resize(text.size());
     set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh",
                          m_Breaks.data());

@@ -198,6 +198,9 @@ protected:
             EXPECT_FALSE(label->IsOverflowing());
             EXPECT_THAT(label->MissingCharacters(), IsEmpty());
             EXPECT_GE(label->FittedFontSize(), 22);
+            for (const TextLine& line : label->Lines())
+                EXPECT_EQ(label->Characters().substr(line.begin, 1).find_first_of(U"ーッャュョっゃゅょ、。"),
+                          std::u32string::npos);
         }
         if (object.Get<UIButton>() || object.Get<UISlider>()) {
             EXPECT_GE(std::min(object.Size().x, object.Size().y), 72);
