@@ -1,0 +1,44 @@
+// One loot box of the shop and the ways to draw from it. It offers only draws that can be paid for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "framework/ui/UICaptionLabelPanel.h"
+#include "framework/ui/UISoundButton.h"
+#include "gamestate/info/LootBoxInfo.h"
+
+namespace loam {
+
+class LootBoxPanel : public UIPanel {
+public:
+    void SetLootBoxInfo(const LootBoxInfo& lootBoxInfo, std::int64_t gem, bool isReadyAds, bool isFreeAd);
+    // Brings the periodic draw up to the clock, now that an advert is ready or none is needed.
+    void SetReadyAd() { ShowPeriodicDraw(true); }
+    void OnChangeLanguage(AppRes::Language language);
+
+    Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;
+
+    LOAM_FIELDS(UIPanel, lblName, pnlInfo, imgIcon, btnDrawGem, btnDrawTicket, btnDrawFree, btnDrawAd, pnlDrawHint)
+
+protected:
+    void Started() override;
+
+private:
+    void ShowTexts();
+    void ShowPeriodicDraw(bool isReadyAds);
+    void ShowPaidDraw();
+    void RefreshAdTime();
+
+    Handle<Label> lblName;
+    Handle<UICaptionLabelPanel> pnlInfo, pnlDrawHint;
+    Handle<Image> imgIcon;
+    Handle<UILabelButton> btnDrawGem, btnDrawTicket;
+    Handle<UISoundButton> btnDrawFree, btnDrawAd;
+
+    std::optional<LootBoxInfo> m_LootBoxInfo;
+    std::int64_t m_UserGem = 0;
+    bool m_IsFreePlay = false;
+};
+
+}  // namespace loam

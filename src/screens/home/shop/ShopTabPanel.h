@@ -1,0 +1,26 @@
+// The Shop page: a row of loot boxes, which only reports the draw that the player chose.
+#pragma once
+
+#include "framework/ui/UIControls.h"
+#include "screens/home/shop/LootBoxPanel.h"
+
+namespace loam {
+
+class ShopTabPanel : public UIAlphaPanel {
+public:
+    void SetLootBoxInfos(const std::vector<LootBoxInfo>& lootBoxInfos, std::int64_t gem, bool isReadyAds, bool isFreeAd,
+                         bool isRefreshScroll);
+    void SetReadyAds();
+    void OnChangeLanguage(AppRes::Language language);
+
+    Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;
+
+    LOAM_FIELDS(UIAlphaPanel, scrLootBox, pnlLootBoxBase)
+
+private:
+    Handle<UIScrollRect> scrLootBox;
+    Handle<LootBoxPanel> pnlLootBoxBase;
+    std::vector<Handle<LootBoxPanel>> m_LootBoxPanels;
+};
+
+}  // namespace loam
