@@ -17,6 +17,7 @@ class Collider : public Component {
 public:
     enum class Shape { Box, Sphere };
 
+    Shape GetShape() const { return m_Shape; }
     // The centre of the shape, in the world.
     Vec3 Center() const;
     // Half the size of its bounds along the world's axes.

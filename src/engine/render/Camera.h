@@ -69,8 +69,10 @@ public:
     // Called for every picture; null passes the picture on as it is.
     virtual const Material* PrepareEffect() = 0;
     // The part of the unprocessed picture, in viewport units, that the effect reads to fill a part of its output.
-    // Only that part is drawn, with as many pixels as the output has, and it may reach beyond 0 to 1.
+    // Only that part is drawn, and it may reach beyond 0 to 1.
     virtual Rect SourceRegion(const Rect& output) const { return output; }
+    // The pixels that it is drawn with, across and up, for each pixel of the output.
+    virtual Vec2 SourceResolution(const Rect& /*output*/) const { return Vec2(1); }
 
 protected:
     ~ImageEffect() = default;

@@ -63,15 +63,18 @@ void Frame::AddCamera(const Camera& camera) {
     struct Step {
         Material material;
         Rect output;
+        Vec2 resolution;
     };
     std::vector<Step> steps;
     Rect shown = region;
+    Vec2 resolution(1);
     const auto effects = camera.GetObject().GetAll<ImageEffect>();
     for (auto effect = effects.rbegin(); effect != effects.rend(); ++effect) {
         if (!dynamic_cast<Component&>(**effect).IsActiveAndEnabled()) continue;
         const Material* material = (*effect)->PrepareEffect();
         if (!material || !*material) continue;
-        steps.push_back({*material, shown});
+        steps.push_back({*material, shown, resolution});
+        resolution *= (*effect)->SourceResolution(shown);
         shown = (*effect)->SourceRegion(shown);
     }
     const auto target = [&] { return steps.empty() ? Pass::Target::Screen : Pass::Target::NextPass; };
@@ -85,14 +88,16 @@ void Frame::AddCamera(const Camera& camera) {
     }
     Pass& scene = AddPass(view, region, shown, target());
     scene.background = camera.Background();
+    scene.resolution = resolution;
     DrawSorted(m_Seen, scene.list);
 
     while (!steps.empty()) {
         const Step step = std::move(steps.back());
         steps.pop_back();
-        DrawList& list = AddPass(View::Flat(step.output), region, step.output, target()).list;
-        list.Use(step.material, nullptr);
-        AddEffectGrid(list, step.output);
+        Pass& pass = AddPass(View::Flat(step.output), region, step.output, target());
+        pass.resolution = step.resolution;
+        pass.list.Use(step.material, nullptr);
+        AddEffectGrid(pass.list, step.output);
     }
 }
 

@@ -25,6 +25,8 @@ struct Pass {
     // The part of the viewport that this pass's view shows.
     Rect shown{{0, 0}, {1, 1}};
     Color background{0, 0, 0, 0};
+    // The pixels of a picture for the next pass, for each pixel of the screen region.
+    Vec2 resolution{1};
 };
 
 class Frame {

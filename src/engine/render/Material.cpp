@@ -42,9 +42,9 @@ struct MaterialFile {
 
     std::string shader = "Sprite";
     Blend blend = Blend::Alpha;
-    bool world = false, depth = false;
+    bool world = false, depth = false, oneSided = false;
     std::vector<Value> value;
-    LOAM_RECORD_FIELDS(shader, blend, world, depth, value)
+    LOAM_RECORD_FIELDS(shader, blend, world, depth, oneSided, value)
 };
 
 struct Library {
@@ -74,7 +74,7 @@ std::shared_ptr<const MaterialDefinition> ReadDefinition(std::string_view name) 
     if (!file) throw ContentError(fmt::format("there is no material \"{}\"", name));
 
     MaterialDefinition definition{std::make_shared<ShaderSource>(file->shader, ReadShader(file->shader)), file->blend,
-                                  file->world, file->depth};
+                                  file->world, file->depth, file->oneSided};
     for (const auto& [valueName, numbers, slot] : file->value) {
         if (slot + numbers.length > VertexValueCount)
             throw ContentError(fmt::format("{}: {} does not fit into the vertex values", resource, valueName));

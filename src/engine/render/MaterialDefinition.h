@@ -36,6 +36,8 @@ struct MaterialDefinition {
     bool isWorld = false;
     // Hides, and is hidden by, other triangles that use depth.
     bool usesDepth = false;
+    // Paints only the triangles whose corners run clockwise on the screen.
+    bool isOneSided = false;
     std::vector<Value> values;
 };
 

@@ -1,5 +1,5 @@
-// Triangles made by code, and the renderers that show them. Both sides of a triangle are painted, in the order given
-// unless the material uses depth.
+// Triangles made by code, and the renderers that show them. Both sides of a triangle are painted, in the order given,
+// unless the material is one-sided or uses depth.
 #pragma once
 
 #include <array>

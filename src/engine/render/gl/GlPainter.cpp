@@ -58,6 +58,7 @@ GlPainter::GlPainter() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
 }
 
 void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
@@ -99,7 +100,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
     for (const Pass& pass : frame.Passes()) {
         if (pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0) continue;
         const Vec2i min = glm::round(area.min + pass.screenRegion.min * area.size);
-        const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size), 1.f);
+        const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size * pass.resolution), 1.f);
         GlTarget* own = pass.target == Pass::Target::NextPass ? &m_EffectSources[sourcesUsed++] : nullptr;
         if (own) {
             own->Bind(size, UsesDepth(pass));
@@ -137,6 +138,7 @@ void GlPainter::PaintPass(const Pass& pass, const Pass* source, const GlTarget* 
 
         sourceTarget ? sourceTarget->GetTexture().Bind() : BindTexture(batch.texture);
         SetCapability(GL_DEPTH_TEST, material->usesDepth);
+        SetCapability(GL_CULL_FACE, material->isOneSided);
         SetCapability(GL_BLEND, batch.blend != Blend::Opaque);
         glBlendFunc(GL_ONE, batch.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         for (GLuint i = 0; i < ExtraUVs().size(); ++i)
