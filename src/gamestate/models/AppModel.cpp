@@ -111,7 +111,8 @@ bool AppModel::SaveConfig() {
 }
 
 bool AppModel::IsAgreeTermsOfUse() const {
-    return m_SaveData.isAgreeTermsOfUse && m_SaveData.touVerion == m_TermsOfUseVersion;
+    // Without word from the server, the version that was agreed to is the latest one known.
+    return m_SaveData.isAgreeTermsOfUse && (m_TermsOfUseVersion == 0 || m_SaveData.touVerion == m_TermsOfUseVersion);
 }
 
 void AppModel::AgreeTermsOfUse() {

@@ -1,0 +1,47 @@
+#include "screens/common/GameData.h"
+
+#include <filesystem>
+
+#include "database/core/DBModel.h"
+#include "engine/Engine.h"
+#include "framework/core/AppAudio.h"
+#include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
+#include "framework/core/AppText.h"
+#include "framework/core/DeviceUtil.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/services/APIManager.h"
+#include "gamestate/services/NoticeManager.h"
+
+namespace loam {
+
+void ApplyStartupSettings() {
+    DeviceUtil::SetScreenResolution(AppDef::ScreenBaseWidth);
+    AppRes::InitAudio();
+    APIManager::Instance().SetEncryptKey(AppModel::NetCryptKey());
+
+    const SystemSetting& setting = AppModel::Instance().systemSetting();
+    AppManager::SetSystemSound(setting);
+    AppManager::SetDeviceSetting(setting);
+    AppText::Instance().SetLanguage(setting.AppLanguage());
+}
+
+Routine OpenDatabase(bool* isSaveSetAside) {
+    DBModel& database = DBModel::Instance().Initialize(AppModel::DataPath(), AppModel::CryptKey());
+    co_await database.WaitForMasterLoading();
+    if (database.Load()) co_return;
+
+    std::error_code unknown;
+    const std::string slot = AppModel::DataPath() + FormatText(DBModel::SaveFileFormat, DBModel::DefaultSaveSlotNo);
+    if (isSaveSetAside) *isSaveSetAside = std::filesystem::exists(slot, unknown);
+    AppModel::Instance().StartupDB();
+    SaveGame();
+}
+
+bool SaveGame() {
+    if (DBModel::Instance().Save()) return true;
+    NoticeManager::Push(AppText::GetStr("msg_save_failed"), NoticeInfo::NoticeType::MostImpotant);
+    return false;
+}
+
+}  // namespace loam

@@ -1,0 +1,35 @@
+#include "screens/title/TitleView.h"
+
+#include "gamestate/models/AppModel.h"
+
+namespace loam {
+
+LOAM_REGISTER(LogoSplashPanel);
+LOAM_REGISTER(TitleView);
+
+void LogoSplashPanel::PlayAnimation(Action onComplete) {
+    Show();
+    imgVelquorLogo->SetColor(Color().WithAlpha(0));
+    const auto fade = [](auto& target, float to) {
+        return TweenAlpha(target, to, TimeFadeDuration).SetEase(Ease::Linear);
+    };
+    m_SeqLogo.Kill();
+    m_SeqLogo = Sequence(*this)
+                    .AppendInterval(TimeFadeDuration)
+                    .Append(fade(*imgVelquorLogo, 1))
+                    .AppendInterval(TimeShowLogoDuration)
+                    .Append(fade(*imgVelquorLogo, 0))
+                    .Append(fade(*this, 0))
+                    .OnComplete([this, onComplete] {
+                        onComplete();
+                        Hide();
+                    });
+}
+
+void TitleView::Started() {
+    UIBaseView::Started();
+    lblAppVersion->SetText(AppModel::VersionString());
+    pnlLogoSplash->PlayAnimation([this] { onCompleteSplash(); });
+}
+
+}  // namespace loam

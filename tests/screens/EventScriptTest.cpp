@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Pointer.h"
+#include "framework/core/AppText.h"
+#include "screens/events/TutorialHost.h"
+#include "support/EngineTest.h"
+
+namespace loam {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Type = EventAction::ActionType;
+
+struct EventScriptTest : EngineTest {
+    EventScriptTest() {
+        std::string tale;
+        for (int word = 0; word < 100; ++word) tale += "word" + std::to_string(word) + ' ';
+        Resources::Overlay("Database/lang/game_text_en", R"({"name_npc_tuto": "Old Tassel", "two": "One\r\n\r\nTwo\nlines",
+            "short": "Hello", "tale": ")" + tale + R"("})");
+    }
+    static void SetScript(const std::string& id, std::string text) {
+        Resources::Overlay("Database/eventScripts/" + id, std::move(text));
+    }
+};
+
+TEST_F(EventScriptTest, LinesBecomeSteps) {
+    SetScript("900", "# note\r\ntalk t two 1\r\n\r\n talk t short\nTalk t short\ncall 901\ncall 999\nshow-img a 1,2.5,3,4");
+    SetScript("901", "zoom-in -2\npointer 1 door extra");
+    const auto steps = EventScriptParser::GetEventActions(900);
+    const std::string name = "Old\u00a0Tassel";
+    EXPECT_THAT(steps, ElementsAre(EventAction{Type::Talk, 1, {}, {{name, "One"}, {name, "Two\nlines"}}, name},
+                                   EventAction{Type::ZoomIn, 0, {-2, 0, 0}}, EventAction{Type::Pointer, 1, {}, {}, "door"},
+                                   EventAction{Type::ShowImage, 0, {1, 2.5f, 3}, {}, "a"}));
+    EXPECT_THAT(EventScriptParser::GetEventActions(999), ElementsAre());
+}
+
+TEST_F(EventScriptTest, FaultsFailTheWholeScript) {
+    SetScript("900", "talk-off");
+    const std::pair<const char*, const char*> cases[] = {{"talk t", "missing"},
+                                                         {"zoom-in", "missing"},
+                                                         {"zoom-in 1,x", "number"},
+                                                         {"talk  t short", "number"},
+                                                         {"call 7", "loop talk:7"},
+                                                         {"call 900\ncall 900", "loop talk:900"}};
+    for (const auto& [script, message] : cases) {
+        const auto parse = [&] {
+            std::vector included{7};
+            EventScriptParser::ScriptToEventAction(script, included);
+        };
+        EXPECT_THAT(parse, testing::ThrowsMessage<ContentError>(HasSubstr(message))) << script;
+    }
+}
+
+struct TutorialHostTest : EventScriptTest {
+    void Open() {
+        host = Spawn(R"(<Object use="Layouts/Events/TutorialHost"/>)").Get<TutorialHost>();
+        host->BindEvents();
+        Time::SetScale(0);
+        Step();
+    }
+    void Show(int step, const char* note) {
+        TutorialManager::Instance().ShowTutorial(nullptr, static_cast<TutorialStep>(step),
+                                                 [this, note] { done.push_back(note); });
+    }
+    void Tap() {
+        Input::Feed(PointerInput{PointerInput::Kind::Down, 0, {360, 900}});
+        Input::Feed(PointerInput{PointerInput::Kind::Up, 0, {360, 900}});
+        Step(3);
+    }
+    const Label& Talk() const { return *host->GetObject().Find("lblTalk")->Get<Label>(); }
+
+    Handle<TutorialHost> host;
+    std::vector<std::string> done;
+};
+
+TEST_F(TutorialHostTest, ALongTalkIsCutIntoPagesThatTakeTwoTapsEach) {
+    SetScript("900", "talk t tale");
+    Open();
+    Show(900, "tale");
+    RunFor(0.5f);
+
+    std::string read;
+    int pages = 0;
+    for (; !host->TalkPopup().IsFadeOutNow() && pages < 20; ++pages) {
+        EXPECT_TRUE(host->TalkPopup().IsTalking());
+        Tap();
+        EXPECT_EQ(Talk().VisibleCharacters(), Talk().CharacterCount());
+        EXPECT_FALSE(Talk().IsOverflowing());
+        read += Talk().Text();
+        Tap();
+    }
+    EXPECT_GT(pages, 2);
+    EXPECT_EQ(Trim(read), Trim(AppText::GetStr("tale")));
+    EXPECT_THAT(done, ElementsAre());
+    RunFor(0.5f);
+    EXPECT_THAT(done, ElementsAre("tale"));
+    EXPECT_THAT(Pointers::HitsAt({360, 900}), ElementsAre());
+}
+
+TEST_F(TutorialHostTest, LessonsTakeTurnsAndEveryCallerHearsBack) {
+    SetScript("900", "talk t short\ntalk-off");
+    SetScript("901", "talk t");
+    Open();
+    Show(900, "first");
+    Show(901, "broken");
+    Show(900, "first again");
+    Show(902, "missing");
+    for (int frame = 0; frame < 600 && done.empty(); ++frame) {
+        EXPECT_FALSE(Pointers::HitsAt({360, 900}).empty());
+        frame % 60 == 59 ? Tap() : Step();
+    }
+    EXPECT_THAT(done, ElementsAre("first", "first again", "broken", "missing"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("an argument is missing")));
+}
+
+TEST_F(TutorialHostTest, ASkippedRunEndsWithoutTaps) {
+    SetScript("900", "talk t tale\ntalk-off\ntalk t two");
+    Open();
+    Show(900, "skipped");
+    RunFor(0.5f);
+    host->GetObject().GetInChildren<EventController>()->Skip();
+    RunFor(3);
+    EXPECT_THAT(done, ElementsAre("skipped"));
+}
+
+}  // namespace
+}  // namespace loam
