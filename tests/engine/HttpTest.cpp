@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/Http.h"
+#include "loopback/LoopbackServer.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
 #include "support/RealTime.h"
 
 namespace loam {

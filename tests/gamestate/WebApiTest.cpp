@@ -8,8 +8,8 @@
 #include "gamestate/models/AppModel.h"
 #include "gamestate/services/APIManager.h"
 #include "gamestate/services/ServerSettings.h"
+#include "loopback/LoopbackServer.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
 #include "support/RealTime.h"
 
 namespace loam {

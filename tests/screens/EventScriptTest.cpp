@@ -18,8 +18,10 @@ struct EventScriptTest : EngineTest {
     EventScriptTest() {
         std::string tale;
         for (int word = 0; word < 100; ++word) tale += "word" + std::to_string(word) + ' ';
-        Resources::Overlay("Database/lang/game_text_en", R"({"name_npc_tuto": "Old Tassel", "two": "One\r\n\r\nTwo\nlines",
-            "short": "Hello", "tale": ")" + tale + R"("})");
+        Resources::Overlay(
+            "Database/lang/game_text_en", R"({"name_npc_tuto": "Old Tassel", "two": "One\r\n\r\nTwo\nlines",
+            "short": "Hello", "tale": ")" + tale +
+                                              R"("})");
     }
     static void SetScript(const std::string& id, std::string text) {
         Resources::Overlay("Database/eventScripts/" + id, std::move(text));
@@ -27,24 +29,23 @@ struct EventScriptTest : EngineTest {
 };
 
 TEST_F(EventScriptTest, LinesBecomeSteps) {
-    SetScript("900", "# note\r\ntalk t two 1\r\n\r\n talk t short\nTalk t short\ncall 901\ncall 999\nshow-img a 1,2.5,3,4");
+    SetScript("900",
+              "# note\r\ntalk t two 1\r\n\r\n talk t short\nTalk t short\ncall 901\ncall 999\nshow-img a 1,2.5,3,4");
     SetScript("901", "zoom-in -2\npointer 1 door extra");
     const auto steps = EventScriptParser::GetEventActions(900);
     const std::string name = "Old\u00a0Tassel";
-    EXPECT_THAT(steps, ElementsAre(EventAction{Type::Talk, 1, {}, {{name, "One"}, {name, "Two\nlines"}}, name},
-                                   EventAction{Type::ZoomIn, 0, {-2, 0, 0}}, EventAction{Type::Pointer, 1, {}, {}, "door"},
-                                   EventAction{Type::ShowImage, 0, {1, 2.5f, 3}, {}, "a"}));
+    EXPECT_THAT(steps,
+                ElementsAre(EventAction{Type::Talk, 1, {}, {{name, "One"}, {name, "Two\nlines"}}, name},
+                            EventAction{Type::ZoomIn, 0, {-2, 0, 0}}, EventAction{Type::Pointer, 1, {}, {}, "door"},
+                            EventAction{Type::ShowImage, 0, {1, 2.5f, 3}, {}, "a"}));
     EXPECT_THAT(EventScriptParser::GetEventActions(999), ElementsAre());
 }
 
 TEST_F(EventScriptTest, FaultsFailTheWholeScript) {
     SetScript("900", "talk-off");
-    const std::pair<const char*, const char*> cases[] = {{"talk t", "missing"},
-                                                         {"zoom-in", "missing"},
-                                                         {"zoom-in 1,x", "number"},
-                                                         {"talk  t short", "number"},
-                                                         {"call 7", "loop talk:7"},
-                                                         {"call 900\ncall 900", "loop talk:900"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"talk t", "missing"},       {"zoom-in", "missing"},    {"zoom-in 1,x", "number"},
+        {"talk  t short", "number"}, {"call 7", "loop talk:7"}, {"call 900\ncall 900", "loop talk:900"}};
     for (const auto& [script, message] : cases) {
         const auto parse = [&] {
             std::vector included{7};

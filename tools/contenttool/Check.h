@@ -19,8 +19,10 @@ void CheckAreas(Checker& checker);
 void CheckRewards(Checker& checker);
 // The language files and help pages.
 void CheckTexts(Checker& checker);
-// Scenes, layouts, templates, materials, clips, settings, sounds, and the sprites and scripts that code asks for.
+// Scenes, layouts, templates, materials, clips, settings, sounds, and the sprites that code asks for.
 void CheckResources(Checker& checker);
+// The tutorial's event scripts.
+void CheckScripts(Checker& checker);
 
 // Every fault in the running Engine's resources, each as "file: row or line: what is wrong".
 std::vector<std::string> CheckContent();

@@ -9,7 +9,6 @@
 #include "framework/core/AppConfig.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/GameSettings.h"
-#include "gamestate/tutorial/TutorialManager.h"
 
 namespace loam {
 namespace {
@@ -65,12 +64,6 @@ void CheckSystemSprites(Checker& checker) {
     for (int kind = 1; kind <= DBMCharacter::KindCount; ++kind) art.RequireSprite(fmt::format("sys/ckind_{}", kind));
 }
 
-void CheckTutorialScripts(Checker& checker) {
-    for (int step = 1; step < enumLimit<TutorialStep>; ++step)
-        if (!EnumName(static_cast<TutorialStep>(step)).empty())
-            checker.RequireResource(fmt::format("Database/eventScripts/{:02}", step));
-}
-
 }  // namespace
 
 void CheckResources(Checker& checker) {
@@ -83,7 +76,6 @@ void CheckResources(Checker& checker) {
     CheckObjectTrees(checker);
     CheckSounds(checker);
     CheckSystemSprites(checker);
-    CheckTutorialScripts(checker);
 }
 
 }  // namespace loam

@@ -1,10 +1,12 @@
 #include "Driver.h"
 
 #include <filesystem>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/net/Http.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -12,10 +14,14 @@
 
 namespace loam::playtest {
 
+std::string Driver::ResourceFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "resources";
+}
+
 void Driver::Start() {
     if (m_Engine) return;
     m_Engine.emplace(Environment{
-        .resourceFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "resources",
+        .resourceFolder = ResourceFolder(),
         .dataFolder = surroundings.dataFolder,
         .locale = surroundings.locale,
         .randomSeed = surroundings.seed + 7919 * m_Starts++,
@@ -45,6 +51,8 @@ void Driver::ThrowEscapedErrors() {
 
 void Driver::Step(std::optional<float> seconds) {
     const float length = seconds.value_or(1.f / static_cast<float>(Time::FrameRate()));
+    // The network runs on real time, so the virtual clock keeps pace with it meanwhile.
+    if (Http::IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(length));
     m_UnixSeconds += length;
     m_GameSeconds += length;
     ++m_Frames;

@@ -33,6 +33,8 @@ public:
 
     explicit Driver(Surroundings surroundings) : surroundings(std::move(surroundings)) {}
 
+    static std::string ResourceFolder();
+
     // Starts the game unless it is running.
     void Start();
     // Ends the game as a kill would: nothing more is saved.

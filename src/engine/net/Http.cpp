@@ -112,6 +112,11 @@ std::optional<std::int64_t> ParseDate(const std::string& text) {
     return seconds < 0 ? std::nullopt : std::optional(seconds);
 }
 
+bool IsBusy() {
+    const Client* client = PerRunIfMade<Client>();
+    return client && !client->transfers.empty();
+}
+
 void Poll() {
     Client* client = PerRunIfMade<Client>();
     if (!client || client->transfers.empty()) return;

@@ -42,5 +42,7 @@ std::optional<std::int64_t> ParseDate(const std::string& text);
 
 // For the Engine: moves the transfers on and calls back for those that have ended.
 void Poll();
+// Whether any transfer is under way.
+bool IsBusy();
 
 }  // namespace loam::Http

@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.h"
+#include "loopback/LoopbackServer.h"
 
 #include <condition_variable>
 #include <map>
