@@ -54,6 +54,8 @@ private:
     void OnChangeViewFocus(UIView* view, UIView* previous);
     void OnChangeViewSibiling(UIView& view);
     void OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next);
+    // Has the view show the tutorial as soon as nothing locks it.
+    void ReserveTutorialDisplay();
     Routine WaitForTutorialDisplay();
 
     // The header's gold and gems.
@@ -84,6 +86,7 @@ private:
     RoutineHandle m_TutorialDisplay;
 
     // The greetings: login bonus, review, introduction and a new area (HomePresenterStartChain.cpp).
+    void DescribeStartChain(FieldList& fields);
     bool ReserveEarnTodayLoginBonus();
     void OnStartChain();
     void ShowFirstLoginBonus(Action onComplete);

@@ -16,7 +16,6 @@ class PartySlots : public UIPanel {
 public:
     void SetMembers(const PartyInfo::Members& members);
     void RefreshStatus();
-    void OnChangeLanguage(AppRes::Language language);
 
     // The guard's uid.
     Event<std::int64_t> onClickMember;

@@ -19,7 +19,7 @@ public:
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
-    void OnChangeLanguage(AppRes::Language language) { pnlMembers->OnChangeLanguage(language); }
+    void OnChangeLanguage(AppRes::Language) { RefreshParty(); }
 
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;

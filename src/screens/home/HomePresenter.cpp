@@ -1,0 +1,206 @@
+#include "screens/home/HomePresenter.h"
+
+#include "battle/control/GameMaster.h"
+#include "framework/core/AppAudio.h"
+#include "framework/core/AppManager.h"
+#include "framework/core/AppText.h"
+#include "framework/core/CameraManager.h"
+#include "framework/core/DeviceUtil.h"
+#include "framework/ui/popups/ConfirmPopup.h"
+#include "framework/ui/popups/HintPopup.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/models/AreaModel.h"
+#include "gamestate/models/CharacterModel.h"
+#include "gamestate/models/HeroModel.h"
+#include "gamestate/models/LootBoxModel.h"
+#include "gamestate/models/QuestModel.h"
+#include "gamestate/models/RewardTimeModel.h"
+#include "gamestate/models/TalentModel.h"
+#include "gamestate/models/UserModel.h"
+#include "gamestate/services/AdModel.h"
+#include "gamestate/tutorial/TutorialManager.h"
+#include "gamestate/tutorial/TutorialPointer.h"
+#include "screens/common/SaveGame.h"
+#include "screens/events/EventTalkPopup.h"
+#include "screens/home/HomeView.h"
+
+namespace loam {
+namespace {
+
+using TutorialManagerExtension::IsDone;
+
+bool IsAdReady() {
+    return AdModel::Instance().CanUseAd(AdModel::AdType::RewardedAd);
+}
+
+}  // namespace
+
+LOAM_REGISTER(HomePresenter);
+
+void HomePresenter::Describe(FieldList& fields) {
+    ScenePresenter::Describe(fields);
+    LOAM_ADD_FIELDS(fields, homeView, hintPopup, confirmPopup, eventTalkPopup, tutorialPointer);
+    DescribeStartChain(fields);
+    DescribeMission(fields);
+}
+
+void HomePresenter::Started() {
+    if (IsStartStandAlone()) {
+        StartStandAlone();
+        AppModel::Instance().SetFlowFromTitle();
+    }
+    SetupEvent();
+}
+
+void HomePresenter::SetupEvent() {
+    UIView::onChangeSibiling().Add(*this, std::bind_front(&HomePresenter::OnChangeViewSibiling, this));
+    UIView::onChangeViewFocus().Add(*this, std::bind_front(&HomePresenter::OnChangeViewFocus, this));
+    CharacterModel::Instance().Startup();
+
+    homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
+    homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));
+    SetupMissionEvent();
+}
+
+void HomePresenter::OnStart() {
+    DeviceUtil::SetFrameRate(DeviceUtil::FPSOutGame);
+    AppManager::ResetGameSpeed();
+    StartRoutine(WaitForStartup());
+}
+
+Routine HomePresenter::WaitForStartup() {
+    CameraManager::Instance().ResetCamera();
+    co_await NextFrame();
+    co_await Until([] { return AppRes::IsReadySound() && AppRes::IsReadyBGM(); });
+    SetViewLanguage(AppText::Instance().language());
+    co_await NextFrame();
+
+    const AreaModel::Unlocked unlocked = AreaModel::Instance().UnlockAreas();
+    bool isNeedSave = unlocked.changed;
+    m_NewAreaId = unlocked.newAreaId;
+    tutorialPointer->SetLock(true);
+
+    const auto user = UserModel::Instance().GetUser();
+    homeView->PrepareHome(*user, !IsDone(TutorialStep::Talent));
+    homeView->SetLootBox(LootBoxModel::Instance().GetLootBoxInfos(), user->TotalGems(), IsAdReady(),
+                         AppModel::IsFreeAd(), true);
+    CharacterModel::Instance().ApplyCurrentParty(user->party_no);
+    RefreshHeroAndParty();
+    homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
+
+    const std::vector<AreaInfo> areas = AreaModel::Instance().GetAreaInfos();
+    bool isAdjusted = false;
+    homeView->SetAreas(areas, true, Bind(*this, [&isAdjusted] { isAdjusted = true; }));
+    while (!isAdjusted) co_await NextFrame();
+
+    if (IsDone(TutorialStep::Play_Victory)) {
+        homeView->SetTimeBonusInfo(RewardTimeModel::Instance().GetNextBonus(), CanUseAdOffer());
+        m_QuestInfos = QuestModel::Instance().GetQuestInfos();
+        homeView->SetVisibleQuestNotice(QuestModel::Instance().IsExistAchieved());
+        isNeedSave |= ReserveEarnTodayLoginBonus();
+        homeView->SetTalentTree(TalentModel::Instance().GetTalentInfos(), true);
+        UnlockHomeTabs(areas);
+    }
+    if (isNeedSave) SaveGame();
+    co_await NextFrame();
+
+    SetLoadProgress(1);
+    StartRoutine(OnIntarvalAction(1));
+}
+
+void HomePresenter::UnlockHomeTabs(const std::vector<AreaInfo>& areas) {
+    const auto area = std::ranges::find_if(areas, [](const AreaInfo& entry) { return entry.mArea->IsTutorial(); });
+    if (area == areas.end()) return;
+    const auto lastStage = area->tArea ? area->GetStage(area->tArea->last_stage_no) : nullptr;
+
+    homeView->UnlockTab(HomeTabPage::Camp);
+    if (area->IsCleared() || (lastStage && lastStage->level > 1)) homeView->UnlockTab(HomeTabPage::Shop);
+    if (area->IsCleared()) homeView->UnlockTab(HomeTabPage::Talent);
+}
+
+void HomePresenter::OnReady() {
+    AppRes::Play(AppRes::BGM::Home, true);
+    GameMaster::current()->StartHome();
+    homeView->ShowStart(AppModel::Instance().IsFirstPlay(), Bind(*this, [this] { OnStartChain(); }));
+}
+
+Routine HomePresenter::OnIntarvalAction(float period) {
+    for (double lastRefresh = Time::Now();;) {
+        co_await Seconds(period);
+        if (Time::Now() - lastRefresh < TimeSpanMiddle) continue;
+        lastRefresh = Time::Now();
+        OnIntervalMiddleSpan();
+    }
+}
+
+void HomePresenter::OnIntervalMiddleSpan() {
+    if (!IsDone(TutorialStep::Play_Victory)) return;
+    const bool canUse = CanUseAdOffer();
+    homeView->RefreshTimeBonus(canUse);
+    homeView->SetReadyAds(canUse);
+}
+
+bool HomePresenter::CanUseAdOffer() {
+    return IsAdReady() || AppModel::IsFreeAd();
+}
+
+void HomePresenter::OnChangeViewFocus(UIView* view, UIView* previous) {
+    if (view == homeView && previous != eventTalkPopup) ReserveTutorialDisplay();
+}
+
+void HomePresenter::ReserveTutorialDisplay() {
+    m_TutorialDisplay.Stop();
+    m_TutorialDisplay = StartRoutine(WaitForTutorialDisplay());
+}
+
+// The closing popup's callback may open the next one, and no lesson is to begin beneath that.
+Routine HomePresenter::WaitForTutorialDisplay() {
+    do co_await NextFrame();
+    while (homeView->IsLocked());
+    homeView->SetTutorialDisplay();
+}
+
+void HomePresenter::OnChangeViewSibiling(UIView& view) {
+    if (!dynamic_cast<IFloatingPopup*>(&view) && &view != eventTalkPopup) tutorialPointer->Hide();
+}
+
+void HomePresenter::OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next) {
+    if (previous == HomeTabPage::Camp)
+        GameMaster::current()->ZoomDefault({});
+    else if (next == HomeTabPage::Camp)
+        GameMaster::current()->ZoomCamera(GameMaster::s_PosZoom, GameMaster::s_AngleZoom, {});
+}
+
+void HomePresenter::RefreshUserInfo() {
+    homeView->SetUserInfo(*UserModel::Instance().GetUser());
+}
+
+void HomePresenter::RefreshHomeDatas() {
+    const auto user = UserModel::Instance().GetUser();
+    homeView->SetUserInfo(*user);
+    homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
+    homeView->SetLootBox(LootBoxModel::Instance().GetLootBoxInfos(), user->TotalGems(), false, AppModel::IsFreeAd(),
+                         true);
+    homeView->SetVisibleQuestNotice(QuestModel::Instance().IsExistAchieved());
+}
+
+void HomePresenter::RefreshHeroAndParty() {
+    const auto hero = HeroModel::Instance().GetCurrentHero();
+    const auto party = CharacterModel::Instance().GetCurrentParty();
+    if (party) homeView->SetParty(party->members);
+    if (!hero) return;
+    hero->SetPartyInfo(party);
+    hero->SetTalentBuff(TalentModel::Instance().GetTalentBuff());
+    homeView->SetHero(*hero);
+}
+
+void HomePresenter::OnShowHint(UIView* parent, const Vec3& posUI, std::string text) {
+    hintPopup->ShowHint(parent, posUI, std::move(text));
+}
+
+void HomePresenter::SetViewLanguage(AppRes::Language language) {
+    homeView->OnChangeLanguage(language);
+    for (UIBasePopup* popup : GetObject().GetAllInChildren<UIBasePopup>()) popup->OnChangeLanguage(language);
+}
+
+}  // namespace loam

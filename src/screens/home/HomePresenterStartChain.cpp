@@ -1,0 +1,106 @@
+// The greetings when the home is entered: the day's login bonus, then the review request or the introduction, then the
+// news of an area that has opened.
+#include "framework/core/AppText.h"
+#include "framework/ui/popups/ConfirmPopup.h"
+#include "framework/util/AppTime.h"
+#include "framework/util/TimeUtil.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/models/AreaModel.h"
+#include "gamestate/models/LoginBonusModel.h"
+#include "gamestate/models/UserModel.h"
+#include "gamestate/services/KPILog.h"
+#include "gamestate/tutorial/TutorialManager.h"
+#include "gamestate/tutorial/TutorialPointer.h"
+#include "screens/events/EventTalkPopup.h"
+#include "screens/home/HomePresenter.h"
+#include "screens/home/HomeView.h"
+#include "screens/home/bonus/LoginBonusPopup.h"
+#include "screens/home/bonus/ReviewPopup.h"
+#include "screens/home/bonus/RewardPopup.h"
+
+namespace loam {
+namespace {
+
+std::vector<RewardInfo> GetTodayRewardsFromLoginBonus(const std::vector<LoginBonusInfo>& calendars) {
+    std::vector<RewardInfo> rewards;
+    for (const LoginBonusInfo& calendar : calendars)
+        for (const auto& detail : calendar.details)
+            if (detail->login_day == calendar.today) rewards.push_back(detail->ToRewardInfo());
+    return rewards;
+}
+
+}  // namespace
+
+void HomePresenter::DescribeStartChain(FieldList& fields) {
+    LOAM_ADD_FIELDS(fields, loginBonusPopup, rewardPopup, reviewPopup);
+}
+
+bool HomePresenter::ReserveEarnTodayLoginBonus() {
+    auto& user = UserModel::Instance();
+    auto& bonus = LoginBonusModel::Instance();
+    const std::int64_t now = AppTime::UnixTime();
+    m_IsTodayFirst = !TimeUtil::IsSameDay(user.GetUser()->check_ut, now);
+    m_LoginBonus = bonus.GetTodayBonus(m_IsTodayFirst);
+    if (!m_IsTodayFirst) return false;
+    bonus.EarnBonus(m_LoginBonus);
+    user.ModifyLoginCheck(now);
+    return true;
+}
+
+void HomePresenter::OnStartChain() {
+    tutorialPointer->SetLock(false);
+    if (m_IsTodayFirst)
+        ShowFirstLoginBonus([this] { OnReviewConfirm(); });
+    else
+        OnReviewConfirm();
+}
+
+void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
+    if (m_LoginBonus.empty() || !loginBonusPopup) return onComplete();
+    const auto onShowRewards = [this](const std::vector<LoginBonusInfo>& calendars) {
+        rewardPopup->ShowRewards(loginBonusPopup, GetTodayRewardsFromLoginBonus(calendars), {});
+    };
+    loginBonusPopup->ShowTodayFirst(homeView, m_LoginBonus, onShowRewards, [this, onComplete] {
+        RefreshHomeDatas();
+        onComplete();
+    });
+}
+
+void HomePresenter::OnReviewConfirm() {
+    if (AppModel::Instance().IsNeedReviewPopup() && reviewPopup) {
+        reviewPopup->ShowReview(homeView, [this](ReviewPopup::DoneAction action) {
+            AppModel::Instance().SaveReviewed();
+            KPILog::LogEventReview(action == ReviewPopup::DoneAction::Review);
+            OnShowNewAreaInfo();
+        });
+        return;
+    }
+    const auto goOn = [this] {
+        TutorialManagerExtension::Done(TutorialStep::Introduction);
+        OnShowNewAreaInfo();
+        ReserveTutorialDisplay();
+    };
+    if (TutorialManagerExtension::IsDone(TutorialStep::Introduction))
+        goOn();
+    else
+        TutorialManager::Instance().ShowTutorial(homeView, TutorialStep::Introduction, goOn);
+}
+
+void HomePresenter::OnShowNewAreaInfo() {
+    const int areaId = std::exchange(m_NewAreaId, 0);
+    const auto area = AreaModel::Instance().GetMasterArea(areaId);
+    if (!area || area->IsTutorial()) return;
+    confirmPopup->ShowMessage(homeView,
+                              AppRes::ToFormat(AppRes::Str::msg_unlock_function, AppText::GetStr(area->name_key)),
+                              [this, areaId] { OnShowAreaInfo(areaId); });
+}
+
+void HomePresenter::OnShowAreaInfo(int areaId) {
+    const auto area = AreaModel::Instance().GetMasterArea(areaId);
+    if (!area) return;
+    auto talks = TalkInfo::CreateTalks(AppRes::ToTextNoBreak(AppRes::Str::name_npc_tuto), AppText::GetStr(area->info_key));
+    eventTalkPopup->ShowTalk(homeView, std::move(talks), [this] { eventTalkPopup->Hide(); }, {}, false, false);
+    eventTalkPopup->ShowActor();
+}
+
+}  // namespace loam

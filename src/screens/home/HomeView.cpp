@@ -1,0 +1,196 @@
+#include "screens/home/HomeView.h"
+
+#include "database/player/DBTUser.h"
+#include "framework/core/ResManager.h"
+#include "gamestate/tutorial/TutorialManager.h"
+#include "screens/home/HomeTabGroup.h"
+#include "screens/home/camp/CampTabPanel.h"
+#include "screens/home/mission/MissionTabPanel.h"
+#include "screens/title/TitlePanel.h"
+
+namespace loam {
+namespace {
+
+using namespace TutorialManagerExtension;
+using ArrowDir = TutoUIPoint::ArrowDir;
+
+constexpr std::string_view KeyHomeIconLock = "homeico_lock";
+constexpr std::string_view KeyHomeIcons[] = {"homeico_shop", "homeico_camp", "homeico_mission", "homeico_talent",
+                                             "homeico_system"};
+const Vec3 OffsetHomeTab{0, 10, 0}, OffsetShare{-10, 0, 0};
+
+// The tab on which a lesson is given, or from which it is reached.
+std::optional<HomeTabPage> TabOf(TutorialStep step) {
+    using enum TutorialStep;
+    switch (step) {
+        case Introduction:
+        case Mission_Tree:
+        case Mission_Party:
+        case Play_Condition:
+        case Play_Victory: return HomeTabPage::Mission;
+        case Camp: return HomeTabPage::Camp;
+        case Shop: return HomeTabPage::Shop;
+        case Talent: return HomeTabPage::Talent;
+        default: return {};
+    }
+}
+
+}  // namespace
+
+LOAM_REGISTER(HomeView);
+
+void HomeView::Describe(FieldList& fields) {
+    UIBaseView::Describe(fields);
+    LOAM_ADD_FIELDS(fields, btnShare, btnStartConfig, pnlGem, pnlGold, pnlTitle, tabHome, pnlLockPage);
+    DescribePages(fields);
+}
+
+void HomeView::Created() {
+    onChangeSibiling().Add(*this, [this] { OnChangeViewSibiling(); });
+    btnShare->onClick.Add(*this, std::cref(onShare));
+    btnStartConfig->onClick.Add(*this, std::cref(onShowConfig));
+    tabHome->onSelect.Add(*this, [this](UITabGroup&, int index) { OnSelectTab(static_cast<TabPage>(index)); });
+    SetupPageEvent();
+}
+
+void HomeView::OnChangeViewSibiling() {
+    pnlGold->GetObject().BringToFront();
+    pnlGem->GetObject().BringToFront();
+    btnShare->GetObject().BringToFront();
+}
+
+void HomeView::OnChangeLanguage(AppRes::Language language) {
+    for (int i = 0; i < CountTab; ++i)
+        tabHome->TabButtons()[i]->SetCaption(AppRes::ToTextNoBreak(AppRes::Str::home_tab_shop, i));
+    SetPageLanguage(language);
+}
+
+void HomeView::PrepareHome(const DBTUser& user, bool isTabLock) {
+    m_IsTutorialTabLock = isTabLock;
+    m_IsLockTutorial = true;
+    pnlTitle->Hide();
+    for (UIAlphaPanel* page : pnlTabPages)
+        if (page) page->Hide();
+
+    m_SelectedPage = TabPage::Mission;
+    tabHome->SelectTab(static_cast<int>(m_SelectedPage), false);
+    SetUserInfo(user);
+    for (int i = 0; i < CountTab; ++i) ShowTabFace(static_cast<TabPage>(i), isTabLock && m_TabTutoLocks[i]);
+    pnlMissionTab->SetTutorialDisplay();
+}
+
+void HomeView::ShowStart(bool isFirstPlay, Action onComplete) {
+    m_IsLockTutorial = false;
+    if (!isFirstPlay) return onComplete();
+    HideUI();
+    pnlTitle->ShowTitle(Bind(*this, [this, onComplete] {
+        ShowUI();
+        onComplete();
+    }));
+}
+
+void HomeView::UnlockTab(TabPage tab) {
+    if (std::exchange(m_TabTutoLocks[static_cast<int>(tab)], false)) ShowTabFace(tab, false);
+}
+
+void HomeView::ShowTabFace(TabPage tab, bool isLocked) {
+    const int index = static_cast<int>(tab);
+    UITabButton& button = *tabHome->TabButtons()[index];
+    button.Icon()->SetSprite(ResManager::Instance().GetSysImage(isLocked ? KeyHomeIconLock : KeyHomeIcons[index]));
+    button.SetCaption(isLocked ? AppRes::ToText(AppRes::Str::unknown)
+                               : AppRes::ToTextNoBreak(AppRes::Str::home_tab_shop, index));
+}
+
+void HomeView::SetUIVisible(bool isVisible) {
+    pnlGold->SetVisible(isVisible);
+    pnlGem->SetVisible(isVisible);
+    tabHome->SetVisible(isVisible);
+    if (UIAlphaPanel* page = PageOf(m_SelectedPage)) page->SetVisible(isVisible);
+}
+
+void HomeView::SetUserInfo(const DBTUser& user) {
+    SetGold(user.gold);
+    SetGem(user.TotalGems());
+}
+
+void HomeView::SetGold(std::int64_t gold) {
+    pnlGold->SetCountLabel(AppRes::ToText(AppRes::Str::format_number), gold);
+}
+
+void HomeView::SetGem(std::int64_t gem) {
+    pnlGem->SetCountLabel(AppRes::ToText(AppRes::Str::format_number), gem);
+}
+
+UIAlphaPanel* HomeView::PageOf(TabPage tab) const {
+    return m_IsTutorialTabLock && IsTabLocked(tab) ? pnlLockPage : pnlTabPages[static_cast<int>(tab)];
+}
+
+void HomeView::OnSelectTab(TabPage tab) {
+    const TabPage previous = m_SelectedPage;
+    onPreChangeTab(previous, tab);
+    Lock();
+    // Also after the tutorial, whose last lessons may have been given since the previous visit.
+    if (tab == TabPage::Camp) pnlCampTab->SetTutorialDisplay();
+    FadeTabPage(previous, tab, [this, previous, tab] {
+        m_SelectedPage = tab;
+        onChangeTab(previous, tab);
+        // A greeting may have opened during the first fade. The lesson comes last, so that its lock holds.
+        if (!HasModalChild()) Unlock();
+        SetTutorialDisplay();
+    });
+}
+
+void HomeView::FadeTabPage(TabPage from, TabPage to, Action onComplete) {
+    const Handle<UIAlphaPanel> fromPage = PageOf(from), toPage = PageOf(to);
+    if (fromPage == pnlLockPage && toPage == pnlLockPage && pnlLockPage->IsVisible()) return onComplete();
+
+    m_SeqTab.Kill();
+    m_SeqTab = Sequence(*this).Unscaled().AppendInterval(TimeFadeTab);
+    if (toPage) {
+        toPage->SetAlpha(0);
+        toPage->Show();
+        m_SeqTab.Insert(0, TweenAlpha(*toPage, 1, TimeFadeTab).SetEase(Ease::Linear));
+    }
+    if (fromPage && fromPage->IsVisible() && from != to) {
+        m_SeqTab.Insert(0, TweenAlpha(*fromPage, 0, TimeFadeTab).SetEase(Ease::Linear));
+        m_SeqTab.AppendCallback([fromPage] { fromPage->Hide(); });
+    }
+    m_SeqTab.OnComplete(std::move(onComplete));
+}
+
+void HomeView::SetTutorialDisplay() {
+    if (!TutorialManager::Instance().IsTutorialEnded()) OnSwitchTab_Tuto(m_SelectedPage);
+}
+
+void HomeView::OnSwitchTab_Tuto(TabPage tab) {
+    if (pnlTitle->IsVisible() || m_IsLockTutorial || IsLocked()) return;
+    auto& tutorial = TutorialManager::Instance();
+    const TutorialStep suggested = tutorial.GetSuggestStep();
+
+    if (tab == TabPage::Mission) pnlMissionTab->SetTutorialDisplay();
+    // A lesson on the shown tab takes the hand away, whichever tab is suggested.
+    if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target))
+        tutorial.ShowFollowPointer(tabHome->TabButtons()[static_cast<int>(*target)]->GetObject(), ArrowDir::Down,
+                                   OffsetHomeTab);
+    for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
+        if (TabOf(lesson) == tab) OnTabEnter(tab, lesson);
+    if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
+}
+
+void HomeView::OnTabEnter(TabPage tab, TutorialStep lesson) {
+    if (IsTabLocked(tab) || !CanDone(lesson)) return;
+    auto& tutorial = TutorialManager::Instance();
+    tutorial.HidePointer();
+    tutorial.ShowTutorial(this, lesson, [lesson] { Done(lesson); });
+}
+
+void HomeView::OnAnyTabEnter() {
+    auto& tutorial = TutorialManager::Instance();
+    tutorial.ShowFollowPointer(btnShare->GetObject(), ArrowDir::Right, OffsetShare);
+    tutorial.ShowTutorial(this, TutorialStep::ShareApp, [&tutorial] {
+        Done(TutorialStep::ShareApp);
+        tutorial.HidePointer();
+    });
+}
+
+}  // namespace loam

@@ -1,0 +1,108 @@
+// What the home view passes between its pages and its presenter.
+#include "screens/home/HomeView.h"
+#include "screens/home/camp/CampTabPanel.h"
+#include "screens/home/mission/MissionTabPanel.h"
+#include "screens/home/shop/ShopTabPanel.h"
+#include "screens/home/system/SystemTabPanel.h"
+#include "screens/home/talent/TalentTabPanel.h"
+
+namespace loam {
+
+void HomeView::DescribePages(FieldList& fields) {
+    LOAM_ADD_FIELDS(fields, pnlShopTab, pnlCampTab, pnlMissionTab, pnlTalentTab, pnlSystemTab);
+}
+
+void HomeView::SetupPageEvent() {
+    pnlTabPages = {pnlShopTab, pnlCampTab, pnlMissionTab, pnlTalentTab, pnlSystemTab};
+    const auto relay = [this](auto& from, const auto& to) { from.Add(*this, std::cref(to)); };
+
+    if (pnlShopTab) relay(pnlShopTab->onDraw, onDrawLootBox);
+
+    relay(pnlCampTab->onShowMemberDetail, onShowMemberDetail);
+    relay(pnlCampTab->onShowMerge, onShowMerge);
+    relay(pnlCampTab->onShowParty, onShowParty);
+    relay(pnlCampTab->onShowHeroSkill, onShowHeroSkill);
+    relay(pnlCampTab->onShowSwitchHero, onShowSwitchHero);
+
+    relay(pnlMissionTab->onStartExplore, onStartMission);
+    relay(pnlMissionTab->onShowLoginBonus, onShowLoginBonus);
+    relay(pnlMissionTab->onShowQuest, onShowQuest);
+    relay(pnlMissionTab->onShowTimeBonus, onShowTimeBonus);
+    relay(pnlMissionTab->onShowAreaInfo, onShowAreaInfo);
+
+    if (pnlTalentTab) {
+        relay(pnlTalentTab->onShowTalentDetail, onShowTalentDetail);
+        relay(pnlTalentTab->onShowTalentSkill, onShowTalentSkill);
+        relay(pnlTalentTab->onShowTalentHint, onShowTalentHint);
+        relay(pnlTalentTab->onShowHeroSkill, onShowHeroSkill);
+    }
+    if (pnlSystemTab) {
+        relay(pnlSystemTab->onShowCharaStock, onShowCharaStock);
+        relay(pnlSystemTab->onShowDevPage, onShowDevPage);
+        relay(pnlSystemTab->onShowConfig, onShowConfig);
+        relay(pnlSystemTab->onShowHelp, onShowHelp);
+        relay(pnlSystemTab->onShowPrivacy, onShowPrivacy);
+    }
+}
+
+void HomeView::SetPageLanguage(AppRes::Language language) {
+    if (pnlShopTab) pnlShopTab->OnChangeLanguage(language);
+    pnlCampTab->OnChangeLanguage(language);
+    pnlMissionTab->OnChangeLanguage(language);
+    if (pnlTalentTab) pnlTalentTab->OnChangeLanguage(language);
+}
+
+void HomeView::SetHero(const Hero& hero) {
+    pnlCampTab->SetHero(hero);
+}
+
+void HomeView::SetParty(const PartyInfo::Members& members) {
+    pnlCampTab->SetPartyMembers(members);
+}
+
+void HomeView::RefreshParty() {
+    pnlCampTab->RefreshParty();
+}
+
+void HomeView::SetMergeable(bool isMergeable) {
+    pnlCampTab->SetMergeable(isMergeable);
+}
+
+void HomeView::SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
+                          bool isRefreshScroll) {
+    if (pnlShopTab) pnlShopTab->SetLootBoxInfos(lootBoxes, gem, isReadyAds, isFreeAd, isRefreshScroll);
+}
+
+void HomeView::SetReadyAds(bool isReady) {
+    if (pnlShopTab && isReady) pnlShopTab->SetReadyAds();
+}
+
+void HomeView::SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll, Action onComplete) {
+    pnlMissionTab->SetAreas(areas, isResetScroll, std::move(onComplete));
+}
+
+void HomeView::SetArea(const AreaInfo& area) {
+    pnlMissionTab->SetArea(area);
+}
+
+void HomeView::SetTimeBonusInfo(const std::optional<TimeBonusInfo>& timeBonus, bool canUse) {
+    pnlMissionTab->SetTimeBonusInfo(timeBonus, canUse);
+}
+
+void HomeView::RefreshTimeBonus(bool canUse) {
+    pnlMissionTab->RefreshTimeBonus(canUse);
+}
+
+void HomeView::SetVisibleQuestNotice(bool isVisible) {
+    pnlMissionTab->SetVisibleQuestNotice(isVisible);
+}
+
+void HomeView::SetTalentTree(const std::vector<TalentInfo>& talents, bool isRefreshScroll) {
+    if (pnlTalentTab) pnlTalentTab->SetTalentTree(talents, isRefreshScroll);
+}
+
+void HomeView::RefreshTalenTreeByPart(const std::vector<TalentInfo>& talents) {
+    if (pnlTalentTab) pnlTalentTab->RefreshTalentPart(talents);
+}
+
+}  // namespace loam

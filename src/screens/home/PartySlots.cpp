@@ -1,0 +1,33 @@
+#include "screens/home/PartySlots.h"
+
+#include "screens/home/party/PartyMemberButton.h"
+
+namespace loam {
+
+LOAM_REGISTER(PartySlots);
+
+void PartySlots::Describe(FieldList& fields) {
+    UIPanel::Describe(fields);
+    LOAM_ADD_FIELDS(fields, btnMemberBase, pnlSpaceBase);
+}
+
+void PartySlots::SetMembers(const PartyInfo::Members& members) {
+    RemovePanels(m_MemberButtons);
+    RemovePanels(m_SpacePanels);
+    for (const auto& member : members) {
+        if (!member) {
+            AddPanel(*pnlSpaceBase, m_SpacePanels);
+            continue;
+        }
+        PartyMemberButton& button = AddPanel(*btnMemberBase, m_MemberButtons);
+        button.SetMember(member);
+        button.SetVisibleSubCaption(false);
+        button.onClick.Add(*this, [this, uid = member->CharacterUId()] { onClickMember(uid); });
+    }
+}
+
+void PartySlots::RefreshStatus() {
+    for (PartyMemberButton* button : m_MemberButtons) button->RefreshStatus();
+}
+
+}  // namespace loam

@@ -1,0 +1,141 @@
+#include "screens/home/mission/AreaStagePopup.h"
+
+#include <map>
+
+#include "framework/core/AppText.h"
+#include "framework/core/GameSettings.h"
+#include "framework/core/ResManager.h"
+#include "framework/ui/UIHelpers.h"
+#include "framework/util/Extensions.h"
+#include "gamestate/tutorial/TutorialManager.h"
+
+namespace loam {
+namespace {
+
+using namespace TutorialManagerExtension;
+
+const Vec3 OffsetPointer{10, 0, 0};
+
+// The open stages and all that lie beyond them. A link always leads to a higher number.
+std::set<int> ReachableFrom(std::set<int> stages, const std::vector<DBTStageLink>& links) {
+    for (const DBTStageLink& link : SortedBy(links, &DBTStageLink::from_no))
+        if (stages.contains(link.from_no)) stages.insert(link.to_no);
+    return stages;
+}
+
+}  // namespace
+
+LOAM_REGISTER(AreaStagePopup);
+
+void AreaStagePopup::Started() {
+    SetupClose(*this, btnClose, pnlClickable);
+}
+
+void AreaStagePopup::ShowArea(UIView* parent, const AreaInfo& areaInfo, Action onClose) {
+    ShowModal(parent, std::move(onClose));
+    imgArea->SetSprite(ResManager::Instance().GetAreaThumbnail(areaInfo.mArea->area_id));
+    lblAreaName->SetText(AppText::GetStr(areaInfo.mArea->name_key));
+    SetStageRoute(areaInfo, true);
+}
+
+void AreaStagePopup::SetStageRoute(const AreaInfo& areaInfo, bool isRefreshScroll) {
+    m_AreaInfo = areaInfo;
+    RemovePanels(m_NodeButtons);
+    for (Object* line : std::exchange(m_NodeLines, {})) line->Destroy();
+
+    const DBTArea area = areaInfo.tArea ? *areaInfo.tArea : DBTArea();
+    const std::set<int> open = area.GetUnlockedStageNos();
+    const std::set<int> reachable = ReachableFrom(open, area.links);
+    const float shift = area.stages.empty() ? 0 : area.stages.back().y * m_NodeScale.y;
+    Object& content = scrArea->Content();
+    content.SetSize({content.Size().x, shift - 2 * m_NodeOrigin.y});
+
+    std::map<int, const Object*> nodes;
+    const Object* scrollTarget = nullptr;
+    for (const DBTStage& stage : area.stages) {
+        Object& node = AddNode(stage, open.contains(stage.no), reachable.contains(stage.no)).GetObject();
+        node.SetAnchoredPosition(stage.xy() * m_NodeScale + m_NodeOrigin - Vec2(0, shift));
+        nodes[stage.no] = &node;
+        if (open.contains(stage.no)) scrollTarget = &node;
+    }
+    for (const DBTStageLink& link : area.links)
+        if (nodes.contains(link.from_no) && nodes.contains(link.to_no))
+            AddLine(*nodes[link.from_no], *nodes[link.to_no]);
+
+    if (!isRefreshScroll) return;
+    if (scrollTarget)
+        scrArea->ScrollToTarget(content.InverseTransformPoint(scrollTarget->Position()));
+    else
+        scrArea->ScrollToBottom();
+}
+
+StageNodeButton& AreaStagePopup::AddNode(const DBTStage& stage, bool isFocus, bool isReachable) {
+    StageNodeButton& node = AddPanel(*btnStageNodeBase, m_NodeButtons);
+    node.SetStage(stage, m_AreaInfo);
+    node.SetCloseFunction(!isFocus);
+    node.SetFocus(isFocus);
+    node.onClick.Add(*this, [this, &node] { OnClickNode(node); });
+    if (!isFocus) {
+        const GameSettings& settings = GameSettings::Instance();
+        node.SetInteractable(stage.stars > 0 || isReachable);
+        node.Icon()->SetColor(node.IsInteractable() ? settings.UIColorOK : settings.UIColorLocked);
+    }
+    return node;
+}
+
+void AreaStagePopup::AddLine(const Object& from, const Object& to) {
+    Vec2 start = from.LocalPosition(), end = to.LocalPosition();
+    const bool isUpright = std::abs(end.x - start.x) < 0.1f;
+    if (isUpright ? end.y < start.y : end.x < start.x) std::swap(start, end);
+    const Vec2 way = end - start;
+
+    const Object& source = imgLineBase->GetObject();
+    Object& line = source.Clone(source.Parent());
+    line.SetActive(true);
+    line.SetLocalPosition(Vec3(start, 0));
+    line.SetSize({glm::length(way), line.Size().y});
+    line.SetLocalRotation(AboutZ(glm::degrees(std::atan2(way.y, way.x))));
+    m_NodeLines.push_back(&line);
+}
+
+void AreaStagePopup::OnClickNode(const StageNodeButton& node) {
+    if (node.IsCloseFunction())
+        onShowHint(node.GetObject().Position(), node.GetHintText());
+    else
+        onSelectStage(m_AreaInfo.mArea->area_id, node.stage().no);
+}
+
+StageNodeButton* AreaStagePopup::PickupEnableNodeButton() const {
+    const auto found = std::ranges::find(m_NodeButtons, false, &StageNodeButton::IsCloseFunction);
+    return found == m_NodeButtons.end() ? nullptr : found->Get();
+}
+
+void AreaStagePopup::OnShowed() {
+    UIBasePopup::OnShowed();
+    SetTutorialDisplay();
+}
+
+void AreaStagePopup::OnUnlockModal() {
+    if (IsDone(TutorialStep::Mission_Tree)) SetTutorialDisplay();
+}
+
+void AreaStagePopup::SetTutorialDisplay() {
+    auto& tutorial = TutorialManager::Instance();
+    const TutorialStep suggested = tutorial.GetSuggestStep();
+    if (CanDone(TutorialStep::Mission_Tree)) {
+        tutorial.ShowTutorial(this, TutorialStep::Mission_Tree, Bind(*this, [this] {
+            Done(TutorialStep::Mission_Tree);
+            PointAtNode();
+        }));
+    } else if (suggested >= TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) {
+        PointAtNode();
+    }
+}
+
+void AreaStagePopup::PointAtNode() {
+    if (const StageNodeButton* node = PickupEnableNodeButton())
+        TutorialManager::Instance().ShowFollowPointer(node->GetObject(), TutoUIPoint::ArrowDir::Left, OffsetPointer,
+                                                      scrArea->Viewport().WorldRect());
+}
+
+}  // namespace loam
