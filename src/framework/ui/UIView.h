@@ -61,6 +61,7 @@ protected:
     // Ends a running hide now. Show does so too; call it earlier when the old close callback reads members that the
     // new show is about to overwrite.
     void FinishHide();
+    bool HasModalChild() const;
 
     // A modal child has hidden.
     virtual void OnUnlockModal() {}
@@ -78,7 +79,6 @@ private:
     Routine ShowTransition();
     Routine HideTransition(Action onClose);
     void OnEndHide();
-    bool HasModalChild() const;
 
     RoutineHandle m_ShowTransition, m_HideTransition;
     OnViewEvent m_OnViewClose;

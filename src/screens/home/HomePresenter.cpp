@@ -19,9 +19,8 @@
 #include "gamestate/models/UserModel.h"
 #include "gamestate/services/AdModel.h"
 #include "gamestate/tutorial/TutorialManager.h"
-#include "gamestate/tutorial/TutorialPointer.h"
-#include "screens/common/SaveGame.h"
-#include "screens/events/EventTalkPopup.h"
+#include "screens/events/TutorialHost.h"
+#include "screens/common/GameData.h"
 #include "screens/home/HomeView.h"
 
 namespace loam {
@@ -39,23 +38,15 @@ LOAM_REGISTER(HomePresenter);
 
 void HomePresenter::Describe(FieldList& fields) {
     ScenePresenter::Describe(fields);
-    LOAM_ADD_FIELDS(fields, homeView, hintPopup, confirmPopup, eventTalkPopup, tutorialPointer);
+    LOAM_ADD_FIELDS(fields, homeView, hintPopup, confirmPopup, tutorialHost);
     DescribeStartChain(fields);
     DescribeMission(fields);
-}
-
-void HomePresenter::Started() {
-    if (IsStartStandAlone()) {
-        StartStandAlone();
-        AppModel::Instance().SetFlowFromTitle();
-    }
-    SetupEvent();
 }
 
 void HomePresenter::SetupEvent() {
     UIView::onChangeSibiling().Add(*this, std::bind_front(&HomePresenter::OnChangeViewSibiling, this));
     UIView::onChangeViewFocus().Add(*this, std::bind_front(&HomePresenter::OnChangeViewFocus, this));
-    CharacterModel::Instance().Startup();
+    tutorialHost->BindEvents();
 
     homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
     homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));
@@ -69,6 +60,12 @@ void HomePresenter::OnStart() {
 }
 
 Routine HomePresenter::WaitForStartup() {
+    if (IsStartStandAlone()) {
+        ApplyStartupSettings();
+        co_await OpenDatabase();
+        AppModel::Instance().SetFlowFromTitle();
+    }
+    CharacterModel::Instance().Startup();
     CameraManager::Instance().ResetCamera();
     co_await NextFrame();
     co_await Until([] { return AppRes::IsReadySound() && AppRes::IsReadyBGM(); });
@@ -78,7 +75,7 @@ Routine HomePresenter::WaitForStartup() {
     const AreaModel::Unlocked unlocked = AreaModel::Instance().UnlockAreas();
     bool isNeedSave = unlocked.changed;
     m_NewAreaId = unlocked.newAreaId;
-    tutorialPointer->SetLock(true);
+    tutorialHost->Pointer().SetLock(true);
 
     const auto user = UserModel::Instance().GetUser();
     homeView->PrepareHome(*user, !IsDone(TutorialStep::Talent));
@@ -120,7 +117,7 @@ void HomePresenter::UnlockHomeTabs(const std::vector<AreaInfo>& areas) {
 
 void HomePresenter::OnReady() {
     AppRes::Play(AppRes::BGM::Home, true);
-    GameMaster::current()->StartHome();
+    GameMaster::Current()->StartHome();
     homeView->ShowStart(AppModel::Instance().IsFirstPlay(), Bind(*this, [this] { OnStartChain(); }));
 }
 
@@ -145,7 +142,7 @@ bool HomePresenter::CanUseAdOffer() {
 }
 
 void HomePresenter::OnChangeViewFocus(UIView* view, UIView* previous) {
-    if (view == homeView && previous != eventTalkPopup) ReserveTutorialDisplay();
+    if (view == homeView && previous != &tutorialHost->TalkPopup()) ReserveTutorialDisplay();
 }
 
 void HomePresenter::ReserveTutorialDisplay() {
@@ -161,14 +158,14 @@ Routine HomePresenter::WaitForTutorialDisplay() {
 }
 
 void HomePresenter::OnChangeViewSibiling(UIView& view) {
-    if (!dynamic_cast<IFloatingPopup*>(&view) && &view != eventTalkPopup) tutorialPointer->Hide();
+    if (!dynamic_cast<IFloatingPopup*>(&view) && &view != &tutorialHost->TalkPopup()) tutorialHost->Pointer().Hide();
 }
 
 void HomePresenter::OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next) {
     if (previous == HomeTabPage::Camp)
-        GameMaster::current()->ZoomDefault({});
+        GameMaster::Current()->ZoomDefault();
     else if (next == HomeTabPage::Camp)
-        GameMaster::current()->ZoomCamera(GameMaster::s_PosZoom, GameMaster::s_AngleZoom, {});
+        GameMaster::Current()->ZoomCamera(GameMaster::PosZoom, GameMaster::AngleZoom);
 }
 
 void HomePresenter::RefreshUserInfo() {

@@ -1,5 +1,5 @@
 // The presenter of the scene "Home". Views and popups only raise events; it calls the models, saves and refreshes.
-// It sits on the canvas, so each view binds to the node that is named like its member. Every duty has a section here
+// It sits above the views, so each view binds to the node that is named like its member. Every duty has a section here
 // and a source file of its own, which lists its popups (Describe...) and wires them (Setup...Event).
 #pragma once
 
@@ -11,23 +11,19 @@
 #include "gamestate/info/AreaInfo.h"
 #include "gamestate/info/LoginBonusInfo.h"
 #include "gamestate/info/QuestInfo.h"
-
-// Lists authored members from a source file, so that a header need only declare their types.
-#define LOAM_ADD_FIELDS(fields, ...) (fields).Add(#__VA_ARGS__, __VA_ARGS__)
+#include "screens/common/AddFields.h"
 
 namespace loam {
 
 class AreaStagePopup;
 class ConfirmPopup;
-class EventController;
-class EventTalkPopup;
 class HintPopup;
 class HomeView;
 class LoginBonusPopup;
 class PartySelectPopup;
 class ReviewPopup;
 class RewardPopup;
-class TutorialPointer;
+class TutorialHost;
 class UIView;
 enum class HomeTabPage;
 
@@ -42,7 +38,7 @@ public:
     void Describe(FieldList& fields) override;
 
 protected:
-    void Started() override;
+    void Started() override { SetupEvent(); }
 
 private:
     // Start-up, the tick and what all flows share (HomePresenter.cpp).
@@ -79,9 +75,7 @@ private:
     Handle<HomeView> homeView;
     Handle<HintPopup> hintPopup;
     Handle<ConfirmPopup> confirmPopup;
-    Handle<EventTalkPopup> eventTalkPopup;
-    Handle<EventController> eventController;
-    Handle<TutorialPointer> tutorialPointer;
+    Handle<TutorialHost> tutorialHost;
     std::vector<QuestInfo> m_QuestInfos;
     RoutineHandle m_TutorialDisplay;
 

@@ -5,8 +5,8 @@
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/QuestModel.h"
 #include "gamestate/models/UserModel.h"
-#include "gamestate/tutorial/TutorialPointer.h"
-#include "screens/common/SaveGame.h"
+#include "screens/events/TutorialHost.h"
+#include "screens/common/GameData.h"
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/mission/AreaStagePopup.h"
@@ -57,7 +57,7 @@ void HomePresenter::OnSelectStage(int areaId, int stageNo) {
 }
 
 void HomePresenter::OnStartStage(int areaId, int stageNo) {
-    tutorialPointer->SetLock(true);
+    tutorialHost->Pointer().SetLock(true);
     AppModel::Instance().SetPlayStage(areaId, stageNo);
     QuestModel::OnStartMission(areaId);
     SaveGame();

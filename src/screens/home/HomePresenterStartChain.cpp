@@ -9,9 +9,8 @@
 #include "gamestate/models/LoginBonusModel.h"
 #include "gamestate/models/UserModel.h"
 #include "gamestate/services/KPILog.h"
-#include "gamestate/tutorial/TutorialManager.h"
-#include "gamestate/tutorial/TutorialPointer.h"
-#include "screens/events/EventTalkPopup.h"
+#include "screens/common/Lesson.h"
+#include "screens/events/TutorialHost.h"
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/bonus/LoginBonusPopup.h"
@@ -48,7 +47,7 @@ bool HomePresenter::ReserveEarnTodayLoginBonus() {
 }
 
 void HomePresenter::OnStartChain() {
-    tutorialPointer->SetLock(false);
+    tutorialHost->Pointer().SetLock(false);
     if (m_IsTodayFirst)
         ShowFirstLoginBonus([this] { OnReviewConfirm(); });
     else
@@ -76,14 +75,10 @@ void HomePresenter::OnReviewConfirm() {
         return;
     }
     const auto goOn = [this] {
-        TutorialManagerExtension::Done(TutorialStep::Introduction);
         OnShowNewAreaInfo();
         ReserveTutorialDisplay();
     };
-    if (TutorialManagerExtension::IsDone(TutorialStep::Introduction))
-        goOn();
-    else
-        TutorialManager::Instance().ShowTutorial(homeView, TutorialStep::Introduction, goOn);
+    if (!PlayLesson(*homeView, TutorialStep::Introduction, goOn)) goOn();
 }
 
 void HomePresenter::OnShowNewAreaInfo() {
@@ -97,10 +92,7 @@ void HomePresenter::OnShowNewAreaInfo() {
 
 void HomePresenter::OnShowAreaInfo(int areaId) {
     const auto area = AreaModel::Instance().GetMasterArea(areaId);
-    if (!area) return;
-    auto talks = TalkInfo::CreateTalks(AppRes::ToTextNoBreak(AppRes::Str::name_npc_tuto), AppText::GetStr(area->info_key));
-    eventTalkPopup->ShowTalk(homeView, std::move(talks), [this] { eventTalkPopup->Hide(); }, {}, false, false);
-    eventTalkPopup->ShowActor();
+    if (area) tutorialHost->ShowGuideTalk(homeView, AppText::GetStr(area->info_key));
 }
 
 }  // namespace loam

@@ -1,8 +1,9 @@
 #include "screens/home/HomeView.h"
 
 #include "database/player/DBTUser.h"
+#include "framework/ui/UICaptionLabelPanel.h"
 #include "framework/core/ResManager.h"
-#include "gamestate/tutorial/TutorialManager.h"
+#include "screens/common/Lesson.h"
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"
 #include "screens/home/mission/MissionTabPanel.h"
@@ -179,18 +180,14 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
 
 void HomeView::OnTabEnter(TabPage tab, TutorialStep lesson) {
     if (IsTabLocked(tab) || !CanDone(lesson)) return;
-    auto& tutorial = TutorialManager::Instance();
-    tutorial.HidePointer();
-    tutorial.ShowTutorial(this, lesson, [lesson] { Done(lesson); });
+    TutorialManager::Instance().HidePointer();
+    PlayLesson(*this, lesson);
 }
 
 void HomeView::OnAnyTabEnter() {
     auto& tutorial = TutorialManager::Instance();
     tutorial.ShowFollowPointer(btnShare->GetObject(), ArrowDir::Right, OffsetShare);
-    tutorial.ShowTutorial(this, TutorialStep::ShareApp, [&tutorial] {
-        Done(TutorialStep::ShareApp);
-        tutorial.HidePointer();
-    });
+    PlayLesson(*this, TutorialStep::ShareApp, [&tutorial] { tutorial.HidePointer(); });
 }
 
 }  // namespace loam

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIView.h"
 #include "gamestate/status/PartyInfo.h"
+#include "screens/common/AddFields.h"
 
 namespace loam {
 

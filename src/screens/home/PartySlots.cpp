@@ -1,6 +1,7 @@
 #include "screens/home/PartySlots.h"
 
-#include "screens/home/party/PartyMemberButton.h"
+#include "screens/common/AddFields.h"
+#include "screens/common/PartyMemberButton.h"
 
 namespace loam {
 

@@ -16,24 +16,8 @@ void CampTabPanel::Started() {
 }
 
 void CampTabPanel::SetHero(const Hero& hero) {
-    const std::pair<UICaptionLabelPanel*, int> figures[] = {
-        {pnlAttackPhysical, hero.AttackPhysical()},
-        {pnlAttackMagical, hero.AttackMagical()},
-        {pnlLife, hero.LifeMax()},
-        {pnlSTR, hero.StatusSTR()},
-        {pnlVIT, hero.StatusVIT()},
-        {pnlINT, hero.StatusINT()},
-        {pnlMEN, hero.StatusMEN()},
-        {pnlAGI, hero.StatusAGI()},
-        {pnlDEX, hero.StatusDEX()},
-        {pnlLUK, hero.StatusLUK()},
-    };
-    for (const auto& [panel, value] : figures) panel->SetLabel(AppRes::ToFormat(AppRes::Str::format_number, value));
-}
-
-void CampTabPanel::SetPartyMembers(const PartyInfo::Members& members) {
-    pnlMembers->SetMembers(members);
-    scrParty->ScrollToTop();
+    pnlStatus->SetAttacks(hero.AttackPhysical(), hero.AttackMagical());
+    pnlStatus->SetStatus(hero.Status());
 }
 
 void CampTabPanel::SetTutorialDisplay() {

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-#include "framework/ui/UICaptionLabelPanel.h"
-#include "framework/ui/UIControls.h"
+#include "screens/common/StatusPanel.h"
 #include "screens/home/PartySlots.h"
 
 namespace loam {
@@ -14,7 +13,7 @@ class Hero;
 class CampTabPanel : public UIAlphaPanel {
 public:
     void SetHero(const Hero& hero);
-    void SetPartyMembers(const PartyInfo::Members& members);
+    void SetPartyMembers(const PartyInfo::Members& members) { pnlMembers->SetMembers(members); }
     void RefreshParty() { pnlMembers->RefreshStatus(); }
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
     // Shows the hero's buttons as far as the lessons have come.
@@ -24,8 +23,7 @@ public:
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;
 
-    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlAttackPhysical, pnlAttackMagical,
-                pnlLife, pnlSTR, pnlVIT, pnlINT, pnlMEN, pnlAGI, pnlDEX, pnlLUK, scrParty, pnlMembers)
+    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers)
 
 protected:
     void Started() override;
@@ -33,9 +31,7 @@ protected:
 private:
     Handle<UISoundButton> btnParty, btnHeroSkill, btnSwitchHero;
     Handle<NoticeButton> btnMerge;
-    Handle<UICaptionLabelPanel> pnlAttackPhysical, pnlAttackMagical;
-    Handle<UICaptionLabelPanel> pnlLife, pnlSTR, pnlVIT, pnlINT, pnlMEN, pnlAGI, pnlDEX, pnlLUK;
-    Handle<UIScrollRect> scrParty;
+    Handle<StatusPanel> pnlStatus;
     Handle<PartySlots> pnlMembers;
 };
 

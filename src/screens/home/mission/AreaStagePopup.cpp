@@ -7,7 +7,7 @@
 #include "framework/core/ResManager.h"
 #include "framework/ui/UIHelpers.h"
 #include "framework/util/Extensions.h"
-#include "gamestate/tutorial/TutorialManager.h"
+#include "screens/common/Lesson.h"
 
 namespace loam {
 namespace {
@@ -120,16 +120,9 @@ void AreaStagePopup::OnUnlockModal() {
 }
 
 void AreaStagePopup::SetTutorialDisplay() {
-    auto& tutorial = TutorialManager::Instance();
-    const TutorialStep suggested = tutorial.GetSuggestStep();
-    if (CanDone(TutorialStep::Mission_Tree)) {
-        tutorial.ShowTutorial(this, TutorialStep::Mission_Tree, Bind(*this, [this] {
-            Done(TutorialStep::Mission_Tree);
-            PointAtNode();
-        }));
-    } else if (suggested >= TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) {
-        PointAtNode();
-    }
+    if (PlayLesson(*this, TutorialStep::Mission_Tree, [this] { PointAtNode(); })) return;
+    const TutorialStep suggested = TutorialManager::Instance().GetSuggestStep();
+    if (suggested >= TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) PointAtNode();
 }
 
 void AreaStagePopup::PointAtNode() {

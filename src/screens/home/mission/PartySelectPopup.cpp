@@ -2,7 +2,7 @@
 
 #include "framework/ui/UIHelpers.h"
 #include "framework/util/Extensions.h"
-#include "gamestate/tutorial/TutorialManager.h"
+#include "screens/common/Lesson.h"
 
 namespace loam {
 namespace {
@@ -77,16 +77,9 @@ void PartySelectPopup::OnUnlockModal() {
 }
 
 void PartySelectPopup::SetTutorialDisplay() {
-    auto& tutorial = TutorialManager::Instance();
-    const TutorialStep suggested = tutorial.GetSuggestStep();
-    if (CanDone(TutorialStep::Mission_Party)) {
-        tutorial.ShowTutorial(this, TutorialStep::Mission_Party, Bind(*this, [this] {
-            Done(TutorialStep::Mission_Party);
-            PointAtDecide();
-        }));
-    } else if (suggested > TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) {
-        PointAtDecide();
-    }
+    if (PlayLesson(*this, TutorialStep::Mission_Party, [this] { PointAtDecide(); })) return;
+    const TutorialStep suggested = TutorialManager::Instance().GetSuggestStep();
+    if (suggested > TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) PointAtDecide();
 }
 
 void PartySelectPopup::PointAtDecide() {

@@ -1,0 +1,161 @@
+// Saves for journeys that begin later in the game, made through the game's own models, and states that read them.
+#include <fmt/core.h>
+
+#include "Script.h"
+#include "database/core/DBModel.h"
+#include "framework/util/AppTime.h"
+#include "gamestate/models/AppModel.h"
+#include "gamestate/models/AreaModel.h"
+#include "gamestate/models/CharacterModel.h"
+#include "gamestate/models/ItemModel.h"
+#include "gamestate/models/LoginBonusModel.h"
+#include "gamestate/models/UserModel.h"
+#include "gamestate/tutorial/TutorialManager.h"
+
+namespace loam::playtest {
+namespace {
+
+int Whole(const Line& line, size_t index) {
+    return std::stoi(line.Word(index));
+}
+
+int Whole(const Line& line, size_t index, int whenAbsent) {
+    return line.Has(index) ? Whole(line, index) : whenAbsent;
+}
+
+TutorialStep Lesson(std::string_view name) {
+    const auto step = ParseEnum<TutorialStep>(name);
+    if (!step) throw Failure(fmt::format("there is no lesson {}", name));
+    return *step;
+}
+
+// Runs the change on the save of a game that is stopped before its first frame and again afterwards.
+template <void (*change)(const Line&)>
+void OnSave(const Line& line) {
+    line.driver.Stop();
+    line.driver.Start();
+    DBModel& database = DBModel::Instance().Initialize(AppModel::DataPath(), AppModel::CryptKey());
+    database.LoadMasters();
+    if (!database.Load()) AppModel::Instance().StartupDB();
+    AppModel::Instance().AgreeTermsOfUse();
+    AreaModel::Instance().UnlockAreas();
+    CharacterModel::Instance().Startup().ApplyCurrentParty(UserModel::Instance().GetUser()->party_no);
+    change(line);
+    if (!database.Save()) throw Failure("cannot write the save");
+    line.driver.Stop();
+}
+
+void DoLessons(TutorialStep last) {
+    for (int number = 1; number <= static_cast<int>(last); ++number)
+        if (const auto step = static_cast<TutorialStep>(number); !EnumName(step).empty())
+            TutorialManager::Instance().DoneStep(step);
+}
+
+// Wins the first open stage again and again, as far as the route goes.
+void WinStages(int areaId, int count) {
+    auto& areas = AreaModel::Instance();
+    if (!areas.GetAreaInfo(areaId).IsUnlocked()) throw Failure(fmt::format("area {} is locked", areaId));
+    for (; count > 0 && !areas.GetAreaInfo(areaId).IsAllCleared(); --count)
+        areas.ClearStage(areaId, *areas.GetAreaInfo(areaId).tArea->GetUnlockedStageNos().begin(), 3);
+}
+
+void JoinGuards(int characterId, int rarity, int count) {
+    for (; count > 0; --count) CharacterModel::Instance().JoinCharacter(characterId, rarity, false);
+}
+
+void GiveExp(int exp) {
+    auto& characters = CharacterModel::Instance();
+    for (const auto& member : characters.GetMembers()) characters.AddExp(member->CharacterUId(), exp);
+}
+
+void PrepareMidGame(const Line&) {
+    DoLessons(TutorialManager::EndTutorial);
+    WinStages(1, 3);
+    AreaModel::Instance().UnlockAreas();
+    WinStages(2, 2);
+
+    auto& user = UserModel::Instance();
+    LoginBonusModel::Instance().EarnBonus(LoginBonusModel::Instance().GetTodayBonus(true));
+    user.ModifyLoginCheck(AppTime::UnixTime());
+    user.AddGold(50000 - user.GetUser()->gold);
+    user.AddFreeGem(3000 - user.GetUser()->TotalGems());
+
+    for (const auto& character : CharacterModel::Instance().GetMasterCharacters())
+        JoinGuards(character->character_id, 1, 1);
+    GiveExp(2000);
+    for (const auto& item : ItemModel::Instance().GetMasterItems(DBMItem::ItemKind::Artifact))
+        ItemModel::Instance().AddItem(item->item_id, 1);
+}
+
+void PrepareLessons(const Line& line) {
+    DoLessons(Lesson(line.Word(0)));
+}
+
+void PrepareWins(const Line& line) {
+    WinStages(Whole(line, 0), Whole(line, 1));
+}
+
+void PrepareGold(const Line& line) {
+    UserModel::Instance().AddGold(Whole(line, 0) - UserModel::Instance().GetUser()->gold);
+}
+
+void PrepareGems(const Line& line) {
+    auto& user = UserModel::Instance();
+    user.ConsumeGem(user.GetUser()->TotalGems());
+    user.AddFreeGem(Whole(line, 0));
+}
+
+void PrepareGuard(const Line& line) {
+    JoinGuards(Whole(line, 0), Whole(line, 1, 1), Whole(line, 2, 1));
+}
+
+void PrepareItem(const Line& line) {
+    ItemModel::Instance().AddItem(Whole(line, 0), Whole(line, 1, 1));
+}
+
+void PrepareExp(const Line& line) {
+    GiveExp(Whole(line, 0));
+}
+
+const Command commands[] = {
+    {"prepare-mid-game", "tutorial and area 1 done, 50000 gold, 3000 gems, one more of every guard, every equipment",
+     OnSave<PrepareMidGame>, false},
+    {"prepare-lessons LESSON", "every lesson up to that one is done", OnSave<PrepareLessons>, false},
+    {"prepare-wins AREA COUNT", "wins that many more stages", OnSave<PrepareWins>, false},
+    {"prepare-gold AMOUNT", "sets the gold", OnSave<PrepareGold>, false},
+    {"prepare-gems AMOUNT", "sets the gems", OnSave<PrepareGems>, false},
+    {"prepare-guard ID [RARITY] [COUNT]", "adds guards", OnSave<PrepareGuard>, false},
+    {"prepare-item ID [COUNT]", "adds items", OnSave<PrepareItem>, false},
+    {"prepare-exp AMOUNT", "gives every guard experience", OnSave<PrepareExp>, false},
+};
+
+// A model's first use must come after the save has loaded.
+template <auto read>
+std::string OfSave(const Driver&, std::string_view) {
+    return DBModel::Instance().IsLoadData() ? std::to_string(read()) : "";
+}
+
+int StagesCleared() {
+    int count = 0;
+    for (const AreaInfo& area : AreaModel::Instance().GetAreaInfos())
+        if (area.tArea)
+            for (const DBTStage& stage : area.tArea->stages) count += stage.stars > 0;
+    return count;
+}
+
+const State states[] = {
+    {"gold", "the player's", OfSave<[] { return UserModel::Instance().GetUser()->gold; }>},
+    {"gems", "the player's", OfSave<[] { return UserModel::Instance().GetUser()->TotalGems(); }>},
+    {"roster", "how many guards", OfSave<[] { return CharacterModel::Instance().Startup().CountCharacters(); }>},
+    {"party", "the current party's number", OfSave<[] { return UserModel::Instance().GetUser()->party_no; }>},
+    {"stages-cleared", "on the present maps of all areas", OfSave<StagesCleared>},
+    {"lesson:NAME", "whether it is done, such as lesson:Play_Victory",
+     [](const Driver&, std::string_view name) {
+         return fmt::format("{}", TutorialManager::Instance().IsDoneStep(Lesson(name)));
+     }},
+};
+
+const bool registered = Register(commands) && Register(states);
+
+}  // namespace
+}  // namespace loam::playtest
