@@ -19,8 +19,8 @@
 #include "gamestate/models/UserModel.h"
 #include "gamestate/services/AdModel.h"
 #include "gamestate/tutorial/TutorialManager.h"
-#include "screens/events/TutorialHost.h"
 #include "screens/common/GameData.h"
+#include "screens/events/TutorialHost.h"
 #include "screens/home/HomeView.h"
 
 namespace loam {

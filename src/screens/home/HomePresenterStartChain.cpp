@@ -14,8 +14,8 @@
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/bonus/LoginBonusPopup.h"
-#include "screens/home/bonus/ReviewPopup.h"
 #include "screens/home/bonus/RewardPopup.h"
+#include "screens/home/system/ReviewPopup.h"
 
 namespace loam {
 namespace {

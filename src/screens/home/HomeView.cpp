@@ -1,8 +1,8 @@
 #include "screens/home/HomeView.h"
 
 #include "database/player/DBTUser.h"
-#include "framework/ui/UICaptionLabelPanel.h"
 #include "framework/core/ResManager.h"
+#include "framework/ui/UICaptionLabelPanel.h"
 #include "screens/common/Lesson.h"
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"

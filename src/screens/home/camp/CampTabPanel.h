@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/core/AppRes.h"
 #include "screens/common/StatusPanel.h"
 #include "screens/home/PartySlots.h"
 

@@ -2,6 +2,7 @@
 // Only an open area's card reacts, and only with the callbacks that it was given last.
 #pragma once
 
+#include "framework/core/AppRes.h"
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UISoundButton.h"
 #include "gamestate/info/AreaInfo.h"

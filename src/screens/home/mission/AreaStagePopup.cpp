@@ -76,7 +76,7 @@ StageNodeButton& AreaStagePopup::AddNode(const DBTStage& stage, bool isFocus, bo
     node.SetFocus(isFocus);
     node.onClick.Add(*this, [this, &node] { OnClickNode(node); });
     if (!isFocus) {
-        const GameSettings& settings = GameSettings::Instance();
+        const GameSettings& settings = *GameSettings::Instance();
         node.SetInteractable(stage.stars > 0 || isReachable);
         node.Icon()->SetColor(node.IsInteractable() ? settings.UIColorOK : settings.UIColorLocked);
     }

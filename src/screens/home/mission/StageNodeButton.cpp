@@ -1,5 +1,6 @@
 #include "screens/home/mission/StageNodeButton.h"
 
+#include "framework/core/AppRes.h"
 #include "framework/core/ResManager.h"
 #include "gamestate/info/ResultInfo.h"
 
@@ -24,7 +25,9 @@ void StageNodeButton::SetStage(const DBTStage& stage, const AreaInfo& areaInfo) 
     m_IsGimmickStage = mStage && !isMighty && mStage->IsGimmickStage();
     if (!mStage) return;
 
-    m_Icon->SetSprite(ResManager::Instance().GetSysImage(isMighty ? KeyBoss : m_IsGimmickStage ? KeyGimmick : KeyNormal));
+    m_Icon->SetSprite(ResManager::Instance().GetSysImage(isMighty           ? KeyBoss
+                                                         : m_IsGimmickStage ? KeyGimmick
+                                                                            : KeyNormal));
     if (isMighty) imgBase->SetSprite(m_IsBossStage ? m_SpriteBoss : m_SpriteElite);
     if (m_IsGimmickStage) imgBase->SetSprite(m_SpriteGimmick);
 }
