@@ -67,9 +67,9 @@ void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
 
 void HomePresenter::OnReviewConfirm() {
     if (AppModel::Instance().IsNeedReviewPopup() && reviewPopup) {
-        reviewPopup->ShowReview(homeView, [this](ReviewPopup::DoneAction action) {
+        reviewPopup->ShowReview(homeView, [this](ReviewPopup::ReviewAction action) {
             AppModel::Instance().SaveReviewed();
-            KPILog::LogEventReview(action == ReviewPopup::DoneAction::Review);
+            KPILog::LogEventReview(action == ReviewPopup::ReviewAction::Review);
             OnShowNewAreaInfo();
         });
         return;
