@@ -24,6 +24,7 @@ public:
 
     // The last one made, while it lives.
     static EnemyMaster* Current();
+    static bool IsElite(const CharaCore* chara);
 
     // The flag is true for the area's boss.
     Event<CharaCore&, bool> onEnemyDying;

@@ -161,7 +161,7 @@ public:
     // With priority, an enemy prefers the hero and the player's side an elite.
     CharaCore* GetNearTarget(const CharaCore& chara, float range = -1, bool isHeroPrioritize = false) const;
     CharaCore* GetFarTarget(const CharaCore& chara, float range = -1) const;
-    // For these two a negative range holds nobody.
+    // Here a negative range holds nobody.
     std::vector<CharaCore*> GetNearTargets(const CharaCore& chara, float range) const;
     std::vector<CharaCore*> GetEnemiesInRange(const Vec3& center, float range) const;
     // A copy of the route, jittered most where it begins; empty outside play.

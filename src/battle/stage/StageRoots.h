@@ -3,21 +3,19 @@
 
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "battle/chara/CustomAnimator.h"
+#include "battle/effects/PlayEffector.h"
+#include "battle/stage/StageField.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace loam {
-
-class CustomAnimator;
-class ParticleSystem;
-class PlayEffector;
-class StageField;
 
 class BaseStage : public Component {
 public:
     const Vec3& HeroBasePosition() const { return m_HeroBasePosition; }
     // Where a new hero or guard is put before it walks to its base.
     const Vec3& GuardSpawnPosition() const { return m_GuardSpawnPosition; }
-    StageField* GetStageField() const;
+    StageField* GetStageField() const { return m_StageField; }
     // Replaces the scenery; an unknown id leaves none.
     void LoadStageField(int prefabId);
 
@@ -29,7 +27,7 @@ public:
         return copy;
     }
 
-    void Describe(FieldList& fields) override;
+    LOAM_FIELDS(Component, m_HeroBasePosition, m_GuardSpawnPosition, m_StageField)
 
 private:
     Vec3 m_HeroBasePosition{-5, 0, 0}, m_GuardSpawnPosition{-7, 0, 0};
@@ -48,7 +46,8 @@ public:
     // Leaves the confetti to run out.
     void StopLootBoxEffects();
 
-    void Describe(FieldList& fields) override;
+    LOAM_FIELDS(BaseStage, m_LootBoxBasePosition, m_LootBoxSpawnPosition, m_EffHalo, m_EffConfetti,
+                m_LootBoxDoorAnimator)
 
 protected:
     void Started() override;
@@ -61,13 +60,13 @@ private:
 
 class PlayStage : public BaseStage {
 public:
-    PlayEffector* GetPlayEffector() const;
+    PlayEffector* GetPlayEffector() const { return m_PlayEffector; }
     const std::vector<Vec3>& EnemyRoute() const { return m_EnemyRoute; }
     Vec3 EnemySpawnPosition() const { return m_EnemyRoute.empty() ? Vec3(0) : m_EnemyRoute.front(); }
     // Where the guard of a board cell stands: columns run across the ground and rows into the depth, slightly sheared.
     Vec3 GridPosToBasePos(Vec2i cell) const;
 
-    void Describe(FieldList& fields) override;
+    LOAM_FIELDS(BaseStage, m_PlayEffector, m_EnemyRoute, m_BaseOrigin, m_BaseScale, m_BaseXZShift)
 
 private:
     Handle<PlayEffector> m_PlayEffector;

@@ -3,12 +3,12 @@
 // may be missing. Offsets are in cells.
 #pragma once
 
+#include "battle/units/UnitRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace loam {
 
 class PuzzleBlock;
-class UnitRenderer;
 
 class UnitAction : public Component {
 public:
@@ -23,7 +23,7 @@ public:
     int UnitUId() const { return m_UnitUId; }
     void AssignUnitUId(int unitUId) { m_UnitUId = unitUId; }
     PuzzleBlock* GetPuzzleBlock() const;
-    UnitRenderer* GetUnitRenderer() const;
+    UnitRenderer* GetUnitRenderer() const { return m_UnitRenderer; }
     // The tint of the tile under it.
     const Color& TileColor() const { return m_TileColor; }
     void SetUnitLayer(Layer layer);
@@ -47,10 +47,10 @@ public:
     virtual void Drag(Vec2 /*vec*/) {}
     virtual void Effect(Action onComplete) { onComplete(); }
 
-    void Describe(FieldList& fields) override;
+    LOAM_FIELDS(Component, m_PrefabId, m_TileColor, m_UnitRenderer, m_Pivot)
 
 protected:
-    // Both end a move of the pivot that is under way.
+    // Lifting finishes the move that is under way, and resting drops it.
     void LiftPivot(const Vec3& offset);
     void RestPivot();
 

@@ -7,6 +7,14 @@ namespace loam {
 LOAM_REGISTER(CameraManager);
 LOAM_REGISTER(CanvasController);
 
+void CameraManager::Created() {
+    // What is kept across scenes is a topmost object, and the world around the rig must not stay with it.
+    Object* scene = &GetObject();
+    while (scene->Parent()) scene = scene->Parent();
+    if (GetObject().Parent() != scene) GetObject().SetParent(*scene);
+    SingletonBehaviour::Created();
+}
+
 void CameraManager::OnAwake() {
     if (m_MainCamera) m_MainCameraPosition = m_MainCamera->GetObject().Position();
 }

@@ -20,6 +20,7 @@ public:
     LOAM_FIELDS(Component, m_MainCamera, m_UICamera, m_PuzzleCamera)
 
 protected:
+    void Created() override;
     void OnAwake() override;
 
 private:

@@ -1,0 +1,58 @@
+// The home stage and the camera's moves.
+#include "battle/control/GameMaster.h"
+#include "battle/stage/StageRoots.h"
+#include "framework/core/AppManager.h"
+#include "framework/core/CameraManager.h"
+#include "gamestate/models/UserModel.h"
+
+namespace loam {
+
+void GameMaster::ResetCamera() {
+    if (!CameraManager::ExistInstance()) return;
+    const CameraManager& cameras = CameraManager::Instance();
+    if (Camera* main = cameras.MainCamera()) main->SetFieldOfView(AppManager::GetFieldOfView(main->Aspect()));
+    if (Camera* puzzle = cameras.PuzzleCamera())
+        puzzle->SetOrthographicSize(AppManager::GetOrthographicSize(puzzle->Aspect()));
+}
+
+void GameMaster::ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete) {
+    m_CameraMove.Kill();
+    m_CameraMove = Sequence(*this).Unscaled().OnComplete(std::move(onComplete));
+    if (const Camera* main = CameraManager::Instance().MainCamera()) {
+        Object& camera = main->GetObject();
+        m_CameraMove.Append(TweenLocalRotation(camera, FromEuler(toAngle), TimeCameraAnim).SetEase(Ease::OutBack))
+            .Join(TweenLocalPosition(camera, toPos, TimeCameraAnim).SetEase(Ease::OutBack));
+    }
+}
+
+void GameMaster::StartHome() {
+    ResetCamera();
+    ResetHomeHero(UserModel::Instance().GetUser()->hero_id);
+}
+
+void GameMaster::ResetHomeHero(int heroId) {
+    if (m_HomeStage) SpawnHero(heroId, *m_HomeStage);
+}
+
+GuardAction* GameMaster::SpawnGuradForLootBox(int prefabId) {
+    if (!m_HomeStage) return nullptr;
+    return SpawnGurad(prefabId, *m_HomeStage, m_HomeStage->LootBoxSpawnPosition(), m_HomeStage->LootBoxBasePosition());
+}
+
+void GameMaster::OpenLootBoxDoor() {
+    if (m_HomeStage) m_HomeStage->OpenLootBoxDoor();
+}
+
+void GameMaster::CloseLootBoxDoor() {
+    if (m_HomeStage) m_HomeStage->CloseLootBoxDoor();
+}
+
+void GameMaster::StartLootBoxEffects() {
+    if (m_HomeStage) m_HomeStage->StartLootBoxEffects();
+}
+
+void GameMaster::StopLootBoxEffects() {
+    if (m_HomeStage) m_HomeStage->StopLootBoxEffects();
+}
+
+}  // namespace loam
