@@ -1,0 +1,58 @@
+// What scripts can see of the merge board and do on it.
+#include "BoardBot.h"
+#include "Script.h"
+#include "battle/control/GameMaster.h"
+#include "battle/puzzle/PuzzleField.h"
+#include "engine/scene/Fields.h"
+
+namespace loam::playtest {
+namespace {
+
+constexpr float SecondsPerCell = 0.08f;
+
+PuzzleField* FindBoard() {
+    return GameMaster::Current() ? GameMaster::Current()->GetPuzzleField() : nullptr;
+}
+
+PuzzleField& Board() {
+    if (!FindBoard()) throw Failure("there is no board");
+    return *FindBoard();
+}
+
+// Popups and lessons stop the clock without pausing the board.
+bool IsBoardReady() {
+    return FindBoard() && FindBoard()->IsReadyAction() && Time::Scale() > 0;
+}
+
+void MakeMove(const Line& line) {
+    Driver& driver = line.driver;
+    driver.WaitOut([] { return IsBoardReady() ? "" : "the board takes no move"; }, line.Number(0, Patience));
+    const std::vector<Vec2> points = BoardBot::PlanDrag(Board());
+    driver.Press(points.front());
+    if (!Board().SelectedBlock()) throw Failure("the press did not reach the board");
+    for (const Vec2& point : points) driver.MoveTo(point, SecondsPerCell);
+    driver.Release();
+}
+
+Vec2 FindCell(std::string_view where) {
+    Vec2i cell;
+    ParseValue(ReplaceAll(std::string(where), ",", " "), cell);
+    if (!PuzzleField::IsInsideDeck(cell)) throw Failure("there is no cell " + std::string(where));
+    return BoardBot::CellOnScreen(Board(), cell);
+}
+
+const Command commands[] = {
+    {"bot-move [SECONDS]", "waits for the board, then makes the best straight drag", MakeMove},
+};
+const State states[] = {
+    {"board-ready", "whether the board takes a move",
+     [](const Driver&, std::string_view) { return std::string(IsBoardReady() ? "true" : "false"); }},
+};
+const PlaceKind places[] = {
+    {"cell:X,Y", "a cell of the board, from 0,0 at its lower left", FindCell},
+};
+
+const bool registered = Register(commands) && Register(states) && Register(places);
+
+}  // namespace
+}  // namespace loam::playtest

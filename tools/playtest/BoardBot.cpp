@@ -1,0 +1,76 @@
+#include "BoardBot.h"
+
+#include "battle/puzzle/PuzzleField.h"
+#include "framework/core/CameraManager.h"
+#include "framework/util/MathUtil.h"
+
+namespace loam::BoardBot {
+namespace {
+
+constexpr int Columns = PuzzleField::MaxCols, Cells = Columns * PuzzleField::MaxRows;
+
+using Deck = std::array<const PuzzleBlock*, Cells>;
+using Path = std::vector<Vec2i>;
+
+Vec2i CellOf(int index) {
+    return {index % Columns, index / Columns};
+}
+
+int IndexOf(Vec2i cell) {
+    return cell.y * Columns + cell.x;
+}
+
+// Guards come first, the higher the better; then what does something; then what only makes room.
+int WorthOfTriple(const PuzzleBlock& block) {
+    if (block.IsUnitType()) return 200 + 50 * block.Rank();
+    return block.Type() == BlockType::Gimmick && !block.IsMatchEffect() ? 220 : 100;
+}
+
+// Pairs count a little, so that a drag without any triple still prepares one.
+int Worth(const Deck& deck) {
+    const auto at = [&](Vec2i cell) { return PuzzleField::IsInsideDeck(cell) ? deck[IndexOf(cell)] : nullptr; };
+    int worth = 0;
+    for (int i = 0; i < Cells; ++i)
+        for (const Vec2i& axis : {Vec2i(1, 0), Vec2i(0, 1)})
+            if (deck[i]->IsSame(at(CellOf(i) + axis)))
+                worth += deck[i]->IsSame(at(CellOf(i) - axis)) ? WorthOfTriple(*deck[i]) : 1;
+    return worth;
+}
+
+Path FindMove(const PuzzleField& field) {
+    // The first lesson's mask allows only this one.
+    if (field.IsTutorialLock()) return {{3, 4}, {2, 4}};
+
+    Deck deck;
+    for (int i = 0; i < Cells; ++i) deck[i] = field.BlockAt(CellOf(i));
+    Path best;
+    int bestWorth = -1;
+    for (int from = 0; from < Cells; ++from) {
+        for (int to = 0; to < Cells; ++to) {
+            if (from == to) continue;
+            const Path path = MathUtil::GetBlesenhamPositions(CellOf(from), CellOf(to));
+            Deck after = deck;
+            for (size_t i = 1; i < path.size(); ++i) std::swap(after[IndexOf(path[i - 1])], after[IndexOf(path[i])]);
+            if (const int worth = Worth(after); worth > bestWorth) {
+                best = path;
+                bestWorth = worth;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+Vec2 CellOnScreen(const PuzzleField& field, Vec2i cell) {
+    const Vec3 world = field.GetObject().TransformPoint(field.GridPosToLocalPos(cell));
+    return CameraManager::Instance().PuzzleCamera()->WorldToScreen(world);
+}
+
+std::vector<Vec2> PlanDrag(const PuzzleField& field) {
+    std::vector<Vec2> points;
+    for (const Vec2i& cell : FindMove(field)) points.push_back(CellOnScreen(field, cell));
+    return points;
+}
+
+}  // namespace loam::BoardBot

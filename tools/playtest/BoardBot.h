@@ -1,0 +1,22 @@
+// Finds moves as a player would, by looking at the board. It changes nothing itself: the caller makes the drag with a
+// pointer. The battle's tests use it too.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace loam {
+
+class PuzzleField;
+
+namespace BoardBot {
+
+// The middle of a cell, as a screen point.
+Vec2 CellOnScreen(const PuzzleField& field, Vec2i cell);
+
+// The best straight drag on a board at rest, as screen points: press the first, move to each next one, and let go.
+std::vector<Vec2> PlanDrag(const PuzzleField& field);
+
+}  // namespace BoardBot
+}  // namespace loam
