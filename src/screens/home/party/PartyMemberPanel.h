@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "engine/ui/Layout.h"
 #include "screens/common/CharacterButton.h"
 
 namespace loam {
@@ -33,8 +32,6 @@ public:
     LOAM_FIELDS(UIPanel, btnMember, m_DragOffset)
 
 private:
-    void SetLifted(bool isLifted);
-
     Handle<CharacterButton> btnMember;
     Vec2 m_DragOffset{-4, 4};
     int m_MemberNo = 0;

@@ -49,7 +49,7 @@ private:
     void ValidateDeckSlots();
     void ApplyMemberChange();
 
-    // Moving guards: PartyPopupDeck.cpp.
+    // Moving guards (PartyPopupDeck.cpp). The slots' anchors are children of the slot area.
     void SetPartyMembers();
     void PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlayAnim = false);
     // Both give whether the guard left a slot.

@@ -29,6 +29,7 @@ protected:
 
 private:
     EquipmentButton& AddEntry(const ItemInfo& info, EquipmentButton::IconKind icon);
+    void Confirm(const EquipmentButton& entry, const DBMItem& mItemNew, const DBMItem* mItemNow);
     void Equip(int itemId);
 
     Handle<UIClickablePanel> pnlClickable;

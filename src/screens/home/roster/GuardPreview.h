@@ -6,6 +6,7 @@
 
 namespace loam {
 
+class CharaAction;
 class CharaCore;
 class Member;
 struct DBMCharacter;
@@ -19,6 +20,9 @@ public:
     void SetModelVisible(bool isVisible);
 
 private:
+    // A figure takes up its own equipment when it starts, so changes wait for the next frame.
+    void OnceStarted(std::function<void(CharaAction&)> change);
+
     Handle<CharaCore> m_GuardCore;
 };
 

@@ -1,0 +1,146 @@
+#include "screens/home/party/PartyPopup.h"
+
+#include "framework/ui/UIHelpers.h"
+#include "screens/common/Lesson.h"
+#include "screens/home/roster/ValueOfMax.h"
+
+namespace loam {
+namespace {
+
+using AppRes::Str;
+
+constexpr int HintCount = 2;
+const Vec3 OffsetChangeTab{0, 10, 0};
+
+}  // namespace
+
+LOAM_REGISTER(PartyPopup);
+
+void PartyPopup::Started() {
+    btnClose->onClick.Add(*this, [this] { ApplyMemberChange(); });
+    SetupClose(*this, btnClose, pnlClickable);
+    btnPrev->onClick.Add(*this, [this] { Browse(-1); });
+    btnNext->onClick.Add(*this, [this] { Browse(+1); });
+    btnSetParty->onClick.Add(*this, [this] {
+        ApplyMemberChange();
+        onChangeParty(m_PartyNo);
+    });
+    tabParty->onSelect.Add(*this, [this] {
+        ApplyMemberChange();
+        OnChangePage();
+    });
+}
+
+void PartyPopup::ShowParty(UIView* parent, int partyNo, int currentPartyNo, Parties parties, const MemberList& members,
+                           int maxChara, std::function<void(bool)> onClose) {
+    FinishHide();
+    m_IsModifyMember = m_IsModifyParty = false;
+    m_PartyNo = partyNo;
+    m_CurrentPartyNo = currentPartyNo;
+    m_Parties = std::move(parties);
+    RefreshCharacters(members, maxChara);
+    tabParty->SelectTab(static_cast<int>(TabPage::View), false);
+    SetPartyDeck();
+    scrCharacters->ScrollToTop();
+    ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsModifyParty); });
+}
+
+void PartyPopup::RefreshParty(int currentPartyNo, Parties parties) {
+    m_Parties = std::move(parties);
+    m_CurrentPartyNo = currentPartyNo;
+    m_IsModifyParty = true;
+    SetPartyDeck();
+}
+
+void PartyPopup::RefreshCharacters(const MemberList& members, int maxChara) {
+    // The handles of the slots and of a guard that is picked up go null with the panels.
+    RemovePanels(m_CharacterPanels);
+    for (const auto& member : members) {
+        PartyMemberPanel& panel = AddPanel(*pnlMemberBase, m_CharacterPanels);
+        panel.Button().SetMember(member);
+        panel.Button().onClick.Add(*this, [this, &panel] {
+            if (!IsMemberChange()) onShowChara(panel.CharacterUId());
+        });
+        panel.onBeginDrag.Add(*this, [this, &panel](PointerEvent& event) { OnBeginDrag(panel, event); });
+        panel.onEndDrag.Add(*this, [this, &panel](PointerEvent& event) { OnEndDrag(panel, event); });
+    }
+    ShowValueOfMax(*pnlCharaSpace, std::ssize(members), maxChara, std::ssize(members) < maxChara);
+}
+
+void PartyPopup::RefreshStatus() {
+    if (!IsVisible()) return;
+    for (PartyMemberPanel* panel : m_CharacterPanels) panel->Button().RefreshStatus();
+}
+
+void PartyPopup::OnShowed() {
+    UIBasePopup::OnShowed();
+    SetTutorialDisplay();
+}
+
+void PartyPopup::SetTutorialDisplay() {
+    const auto pointAtTab = [this] {
+        TutorialManager::Instance().ShowPointer(btnTabDeck->GetObject().Position(), TutoUIPoint::ArrowDir::Down,
+                                                OffsetChangeTab);
+    };
+    PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);
+    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) pointAtTab();
+}
+
+bool PartyPopup::IsMemberChange() const {
+    return tabParty->SelectedTabIndex() == static_cast<int>(TabPage::MemberChange);
+}
+
+void PartyPopup::OnChangePage() {
+    if (IsMemberChange() && TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) {
+        TutorialManager::Instance().HidePointer();
+        PlayLesson(*this, TutorialStep::Camp_MemberChange);
+    }
+    ValidateDeckSlots();
+}
+
+void PartyPopup::Browse(int step) {
+    const int partyNo = m_PartyNo + step;
+    if (partyNo < DBTParty::StartPartyNo || partyNo > DBTParty::MaxParties) return;
+    ApplyMemberChange();
+    m_PartyNo = partyNo;
+    SetPartyDeck();
+}
+
+void PartyPopup::SetPartyDeck() {
+    btnSetParty->SetCaption(AppRes::ToFormat(Str::deck, m_PartyNo));
+    btnSetParty->SetInteractable(m_PartyNo != m_CurrentPartyNo);
+    btnPrev->SetInteractable(m_PartyNo > DBTParty::StartPartyNo);
+    btnNext->SetInteractable(m_PartyNo < DBTParty::MaxParties);
+    SetPartyMembers();
+}
+
+void PartyPopup::ValidateDeckSlots() {
+    using ValidState = PartyInfo::ValidState;
+    PartyInfo::Members members;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (m_DeckCharacters[i]) members[i] = m_DeckCharacters[i]->Button().member();
+
+    for (Image* mark : m_AlertIcons) mark->SetEnabled(false);
+    const ValidState state = PartyInfo::ValidateMember(
+        members, [this](int index, ValidState) { m_AlertIcons[index % DBTParty::MainMembers]->SetEnabled(true); });
+
+    pnlDeckHint->SetVisible(state != ValidState::Ok || IsMemberChange());
+    if (state == ValidState::Ok) {
+        pnlDeckHint->SetLabel(AppRes::ToText(Str::msg_deck_hint01, m_HintIndex));
+        m_HintIndex = (m_HintIndex + 1) % HintCount;
+    } else {
+        pnlDeckHint->SetLabel(
+            AppRes::ToText(state == ValidState::ERRShortOfMember ? Str::msg_deck_alert01 : Str::msg_deck_alert02));
+    }
+}
+
+void PartyPopup::ApplyMemberChange() {
+    CancelMoveDeck();
+    if (!std::exchange(m_IsModifyMember, false)) return;
+    MemberUIds uids{};
+    for (size_t i = 0; i < uids.size(); ++i)
+        if (m_DeckCharacters[i]) uids[i] = m_DeckCharacters[i]->CharacterUId();
+    onSetMembers(m_PartyNo, uids);
+}
+
+}  // namespace loam

@@ -1,0 +1,110 @@
+// How guards move between the list and the slots.
+#include "framework/core/AppInput.h"
+#include "framework/util/Extensions.h"
+#include "screens/home/party/PartyPopup.h"
+
+namespace loam {
+
+void PartyPopup::SetPartyMembers() {
+    m_SeqMovePanel.Complete();
+    for (PartyMemberPanel* panel : m_DeckCharacters)
+        if (panel) BackToList(*panel);
+    const PartyInfo& party = *m_Parties.at(m_PartyNo - 1);
+    for (PartyMemberPanel* panel : m_CharacterPanels)
+        if (const int no = party.SlotOf(*panel->Button().member())) PlaceInSlot(*panel, no - 1);
+    ValidateDeckSlots();
+}
+
+void PartyPopup::PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlayAnim) {
+    LeaveSlot(panel);
+    m_DeckCharacters[deckIndex] = &panel;
+    panel.SetPartyMember(deckIndex + 1);
+
+    Object& object = panel.GetObject();
+    object.SetParent(*tfPartyDeck, Keep::Local);
+    const Vec3 place = m_MemberPositions[deckIndex]->LocalPosition();
+    if (!isPlayAnim) {
+        object.SetLocalPosition(place);
+        return;
+    }
+    m_SeqMovePanel.Complete();
+    Lock();
+    m_SeqMovePanel = Sequence(*this)
+                         .Append(TweenLocalPosition(object, place, TimeMove).SetEase(Ease::InOutCubic))
+                         .Unscaled()
+                         .OnComplete([this] { Unlock(); });
+}
+
+bool PartyPopup::LeaveSlot(PartyMemberPanel& panel) {
+    const int no = panel.MemberNo();
+    panel.UnsetPartyMember();
+    // In a swap the other guard has taken the slot already.
+    if (no <= 0 || m_DeckCharacters[no - 1] != &panel) return false;
+    m_DeckCharacters[no - 1] = nullptr;
+    return true;
+}
+
+bool PartyPopup::BackToList(PartyMemberPanel& panel) {
+    panel.GetObject().SetParent(scrCharacters->Content(), Keep::Local);
+    return LeaveSlot(panel);
+}
+
+void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
+    AppInput::Check();
+    const bool isInList = panel.GetObject().Parent() != tfPartyDeck;
+    if (!IsMemberChange() || (isInList && AppInput::GetInputInFrame().touchCount >= 2)) {
+        scrCharacters->OnDragPossible(event);
+        event.dragged = &scrCharacters->GetObject();
+        return;
+    }
+    if (pnlActiveNow) return;
+
+    if (event.pointer != MouseRight) {
+        panel.PickUp(event);
+        panel.GetObject().SetParent(*tfPartyDeck, Keep::Local);
+        pnlActiveNow = &panel;
+    } else if (!isInList) {
+        m_IsModifyMember |= BackToList(panel);
+        ValidateDeckSlots();
+    }
+}
+
+void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
+    pnlActiveNow = nullptr;
+    if (IsContains(Pointers::HitsAt(event.position), tfPartyDeck.Get()))
+        SetDeckMember(panel, GetNearDeckIndex(panel));
+    else
+        m_IsModifyMember |= BackToList(panel);
+    ValidateDeckSlots();
+}
+
+int PartyPopup::GetNearDeckIndex(const PartyMemberPanel& panel) const {
+    const auto nearest = std::ranges::min_element(m_MemberPositions, {}, [&](const Object* anchor) {
+        return glm::distance(anchor->Position(), panel.GetObject().Position());
+    });
+    return static_cast<int>(nearest - m_MemberPositions.begin());
+}
+
+void PartyPopup::SetDeckMember(PartyMemberPanel& panel, int deckIndex) {
+    if (PartyMemberPanel* occupant = m_DeckCharacters[deckIndex]; occupant && occupant != &panel) {
+        if (panel.MemberNo() > 0)
+            PlaceInSlot(*occupant, panel.MemberNo() - 1, true);
+        else
+            BackToList(*occupant);
+    }
+    PlaceInSlot(panel, deckIndex);
+    m_IsModifyMember = true;
+}
+
+void PartyPopup::CancelMoveDeck() {
+    PartyMemberPanel* panel = std::exchange(pnlActiveNow, nullptr);
+    if (!panel) return;
+    panel->CancelDrag();
+    if (panel->MemberNo() > 0)
+        PlaceInSlot(*panel, panel->MemberNo() - 1);
+    else
+        BackToList(*panel);
+    m_IsModifyMember = true;
+}
+
+}  // namespace loam

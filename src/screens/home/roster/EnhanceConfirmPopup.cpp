@@ -1,0 +1,66 @@
+#include "screens/home/roster/EnhanceConfirmPopup.h"
+
+#include "framework/ui/UIHelpers.h"
+#include "gamestate/status/Member.h"
+#include "screens/common/Lesson.h"
+#include "screens/home/roster/ValueOfMax.h"
+
+namespace loam {
+
+LOAM_REGISTER(EnhanceConfirmPopup);
+
+void EnhanceConfirmPopup::SetupEvent() {
+    SetupAddSubtranctEvent();
+    SetupClose(*this, btnCancel, pnlPopupArea);
+    btnDecide->onClick.Add(*this, [this] {
+        m_DoneAction = DoneAction::Decide;
+        Hide();
+    });
+}
+
+void EnhanceConfirmPopup::ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, std::shared_ptr<Member> status,
+                                             std::int64_t gold, std::function<void(int)> onPreview,
+                                             std::function<void(DoneAction, int)> onClose) {
+    FinishHide();
+    m_DoneAction = DoneAction::Cancel;
+    m_Member = std::move(status);
+    m_MaxGold = gold;
+    m_MaxLvUp = m_Member->MaxLevel() - m_Member->Level();
+    onPreviewStatus = std::move(onPreview);
+    SetUpLevel(1);
+    ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_DoneAction, m_LvUp); });
+    LayoutBalloon(GetUIPos(posUI));
+}
+
+void EnhanceConfirmPopup::OnShowed() {
+    AddSubtractPopup::OnShowed();
+    if (!btnDecide->IsInteractable() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
+    TutorialManager::Instance().HidePointer();
+    PlayLesson(*this, TutorialStep::Camp_LvUp);
+}
+
+void EnhanceConfirmPopup::OnCalcNumber(int delta) {
+    const int levels = std::max(std::min(m_LvUp + delta, m_MaxLvUp), 1);
+    if (levels != m_LvUp) SetUpLevel(levels);
+}
+
+void EnhanceConfirmPopup::SetUpLevel(int levels) {
+    m_LvUp = levels;
+    lblLv->SetText(AppRes::ToFormat(AppRes::Str::do_lvup, levels));
+    const int cost = m_Member->GetLevelUpCost(levels);
+    const int need = m_Member->GetLevelUpExp(levels), exp = m_Member->tCharacter()->exp;
+    ShowValueOfMax(*pnlGold, m_MaxGold, cost, m_MaxGold >= cost);
+    ShowValueOfMax(*pnlExp, exp, need, exp >= need);
+    onPreviewStatus(m_Member->Level() + std::min(levels, m_MaxLvUp));
+
+    btnMinus->SetInteractable(levels > 1);
+    btnPlus->SetInteractable(CanPay(levels + 1));
+    btnDecide->SetInteractable(CanPay(levels));
+}
+
+bool EnhanceConfirmPopup::CanPay(int levels) const {
+    return levels <= m_MaxLvUp && m_MaxGold >= m_Member->GetLevelUpCost(levels) &&
+           m_Member->tCharacter()->exp >= m_Member->GetLevelUpExp(levels);
+}
+
+}  // namespace loam
