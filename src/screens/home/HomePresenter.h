@@ -9,6 +9,7 @@
 #include "framework/core/AppRes.h"
 #include "framework/core/SceneLoader.h"
 #include "gamestate/info/AreaInfo.h"
+#include "gamestate/info/CharaStockInfo.h"
 #include "gamestate/info/LoginBonusInfo.h"
 #include "gamestate/info/QuestInfo.h"
 #include "screens/common/AddFields.h"
@@ -16,10 +17,23 @@
 namespace loam {
 
 class AreaStagePopup;
+class CharaDetailPopup;
+class CharaMergePopup;
+class CharaRetirePopup;
+class CharaStockConfirmPopup;
+class CharaStockPopup;
 class ConfirmPopup;
+class EnhanceConfirmPopup;
+class EquipmentConfirmPopup;
+class EquipmentPopup;
+class EventController;
+class EventTalkPopup;
+class HeroSelectPopup;
+class HeroSkillPopup;
 class HintPopup;
 class HomeView;
 class LoginBonusPopup;
+class PartyPopup;
 class PartySelectPopup;
 class ReviewPopup;
 class RewardPopup;
@@ -105,7 +119,41 @@ private:
     Handle<AreaStagePopup> areaStagePopup;
     Handle<PartySelectPopup> partySelectPopup;
 
-    // Guards, parties, heroes and the stock (HomePresenterRoster.cpp).
+    // A guard's page, merging and the stock (HomePresenterRoster.cpp).
+    void DescribeRoster(FieldList& fields);
+    void SetupRosterEvent();
+    void OnShowCharaDetail(UIView* parent, std::int64_t uid, Action onClose = {});
+    void OnCharaEnhance(std::int64_t uid, const Vec3& posUI, std::function<void(bool, std::int64_t)> onEnhanced);
+    void OnShowEquipment(std::int64_t uid, DBTCharacter::EquipSlot slot, std::function<void(bool)> onClose);
+    void OnEquipItem(std::int64_t uid, int itemId, DBTCharacter::EquipSlot slot);
+    void OnCharaRetire(std::int64_t uid);
+    void RetireChara(std::int64_t uid);
+    void OnShowMerge();
+    void OnCharaMerge(std::int64_t mainUId, std::int64_t subUId);
+    void OnShowCharaStock();
+    void OnConfirmTransfer(const CharaStockInfo& stock);
+
+    Handle<CharaDetailPopup> charaDetailPopup;
+    Handle<EnhanceConfirmPopup> enhanceConfirmPopup;
+    Handle<EquipmentPopup> equipmentPopup;
+    Handle<EquipmentConfirmPopup> equipmentConfirmPopup;
+    Handle<CharaRetirePopup> charaRetirePopup;
+    Handle<CharaMergePopup> charaMergePopup;
+    Handle<CharaStockPopup> charaStockPopup;
+    Handle<CharaStockConfirmPopup> charaStockConfirmPopup;
+
+    // Parties and heroes (HomePresenterParty.cpp).
+    void DescribeParty(FieldList& fields);
+    void SetupPartyEvent();
+    void OnShowParty(UIView* parent, int partyNo);
+    void OnChangePartyMember(int partyNo);
+    // Those of the party editor and the party choice that are open.
+    void RefreshPartyPopups();
+    void OnShowSwitchHero();
+
+    Handle<PartyPopup> partyPopup;
+    Handle<HeroSelectPopup> heroSelectPopup;
+    Handle<HeroSkillPopup> heroSkillPopup;
 
     // The shop, talents, quests, bonuses, settings and sharing.
 };
