@@ -8,13 +8,13 @@ namespace loam {
 LOAM_REGISTER(LocalizedText);
 
 LocalizedText::Key LocalizedText::Key::Parse(std::string_view name) {
-    const auto value = ParseEnum<AppRes::Str>(name);
-    if (!value && !name.empty()) detail::FailUnknown("text key", name);
-    return {value};
+    if (!name.empty() && !ParseEnum<AppRes::Str>(name) && AppText::GetStr(name).empty())
+        detail::FailUnknown("text key", name);
+    return {std::string(name)};
 }
 
 void LocalizedText::SetKey(AppRes::Str key) {
-    m_Key.value = key;
+    m_Key.name = EnumName(key);
     m_Shown.reset();
     Refresh();
 }
@@ -24,11 +24,11 @@ void LocalizedText::LateTick() {
 }
 
 void LocalizedText::Refresh() {
-    if (!m_Key.value) return;
+    if (m_Key.name.empty()) return;
     const AppRes::Language language = AppText::Instance().language();
     if (std::exchange(m_Shown, language) == language) return;
     if (auto* label = GetObject().Get<Label>())
-        label->SetText(m_NoBreak ? AppRes::ToTextNoBreak(*m_Key.value) : AppRes::ToText(*m_Key.value));
+        label->SetText(m_NoBreak ? AppText::GetStrNoBreak(m_Key.name) : AppText::GetStr(m_Key.name));
 }
 
 }  // namespace loam

@@ -11,10 +11,10 @@ namespace loam {
 
 class LocalizedText : public Component {
 public:
-    // The name of an AppRes::Str, or empty for none.
+    // A key of the language files, or empty for none.
     struct Key {
         static Key Parse(std::string_view name);
-        std::optional<AppRes::Str> value;
+        std::string name;
     };
 
     void SetKey(AppRes::Str key);

@@ -68,7 +68,7 @@ void HomePresenter::OnShowSwitchHero() {
         UserModel::Instance().SetUseHero(heroId);
         SaveGame();
         homeView->SetHero(*HeroModel::Instance().GetCurrentHero());
-        if (GameMaster* stage = GameMaster::current()) stage->ResetHomeHero(heroId);
+        if (GameMaster* stage = GameMaster::Current()) stage->ResetHomeHero(heroId);
     };
     heroSelectPopup->ShowHeroes(homeView, heroes, UserModel::Instance().GetUser()->hero_id, onDone);
 }

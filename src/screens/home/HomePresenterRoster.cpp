@@ -1,6 +1,4 @@
 // The flows that change one guard: its page with level-up, equipment and retirement, merging, and the stock.
-#include <fmt/core.h>
-
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/ItemModel.h"
 #include "gamestate/models/QuestModel.h"
@@ -125,7 +123,7 @@ void HomePresenter::OnEquipItem(std::int64_t uid, int itemId, EquipSlot slot) {
     RowPtr<DBMItem> item;
     if (itemId > 0) {
         item = items.GetMasterItem(itemId);
-        if (!item) throw RuleError(fmt::format("not found item:{}", itemId));
+        if (!item) throw RuleError("not found item:{}", itemId);
         // First, since this is the step that can be refused.
         items.EquipItem(itemId, 1);
     }
