@@ -7,6 +7,7 @@
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
+#include "gamestate/models/HeroModel.h"
 #include "gamestate/models/ItemModel.h"
 #include "gamestate/models/LoginBonusModel.h"
 #include "gamestate/models/UserModel.h"
@@ -117,6 +118,14 @@ void PrepareExp(const Line& line) {
     GiveExp(Whole(line, 0));
 }
 
+void PrepareStock(const Line& line) {
+    CharacterModel::Instance().AddStorageCharacter(Whole(line, 0), Whole(line, 1, 1));
+}
+
+void PrepareHero(const Line& line) {
+    HeroModel::Instance().AddHero(Whole(line, 0));
+}
+
 const Command commands[] = {
     {"prepare-mid-game", "tutorial and area 1 done, 50000 gold, 3000 gems, one more of every guard, every equipment",
      OnSave<PrepareMidGame>, false},
@@ -125,6 +134,8 @@ const Command commands[] = {
     {"prepare-gold AMOUNT", "sets the gold", OnSave<PrepareGold>, false},
     {"prepare-gems AMOUNT", "sets the gems", OnSave<PrepareGems>, false},
     {"prepare-guard ID [RARITY] [COUNT]", "adds guards", OnSave<PrepareGuard>, false},
+    {"prepare-stock ID [RARITY]", "puts a guard in the stock", OnSave<PrepareStock>, false},
+    {"prepare-hero ID", "adds a hero", OnSave<PrepareHero>, false},
     {"prepare-item ID [COUNT]", "adds items", OnSave<PrepareItem>, false},
     {"prepare-exp AMOUNT", "gives every guard experience", OnSave<PrepareExp>, false},
 };

@@ -41,6 +41,8 @@ void HomePresenter::Describe(FieldList& fields) {
     LOAM_ADD_FIELDS(fields, homeView, hintPopup, confirmPopup, tutorialHost);
     DescribeStartChain(fields);
     DescribeMission(fields);
+    DescribeRoster(fields);
+    DescribeParty(fields);
 }
 
 void HomePresenter::SetupEvent() {
@@ -51,6 +53,8 @@ void HomePresenter::SetupEvent() {
     homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
     homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));
     SetupMissionEvent();
+    SetupRosterEvent();
+    SetupPartyEvent();
 }
 
 void HomePresenter::OnStart() {
