@@ -26,8 +26,6 @@ class ConfirmPopup;
 class EnhanceConfirmPopup;
 class EquipmentConfirmPopup;
 class EquipmentPopup;
-class EventController;
-class EventTalkPopup;
 class HeroSelectPopup;
 class HeroSkillPopup;
 class HintPopup;
