@@ -21,6 +21,7 @@ public:
 
 protected:
     void Started() override;
+    void Disabled() override;
     void OnShowTransition(float t) override;
     void OnShowed() override;
     void OnHideTransition(float t) override;

@@ -30,33 +30,29 @@ enum class TutorialStep;
 
 class PlayPresenter : public ScenePresenter<PlayPresenter> {
 public:
-    PlayPresenter();
-    ~PlayPresenter() override;
-
     void OnStart() override;
     void OnReady() override;
     void OnSuspend() override;
 
     void Describe(FieldList& fields) override;
 
-protected:
-    void Created() override;
-
 private:
-    using OnReward = std::function<void(bool)>;
+    using OnReward = std::function<void(bool isGranted)>;
 
     // Throws in a scene without one.
     static GameMaster& Battle();
 
     Routine WaitForStartup();
+    std::vector<UIBasePopup*> Popups() const;
     void SetupEvent();
     void SetupBattleEvent(GameMaster& battle);
     void SetViewLanguage(AppRes::Language language);
 
     void OnSelectSkill(const std::vector<SkillInfo>& skills);
-    void OnTutorialStep(TutorialStep step, Action onComplete);
+    void OnTutorialStep(TutorialStep step, const Action& onComplete);
     void OnPause();
     void OnPauseMenu(PauseMenu::MenuAction action);
+    void ConfirmExit();
     void OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting);
 
     // The stage's end, in PlayPresenterEnd.cpp.
@@ -69,7 +65,9 @@ private:
     void OnFailedMission();
     void OnCompleteMission();
     void ShowVictoryResult(Action onNext);
-    void ReturnToHome();
+    static void OnResultFreeExtend(const ResultInfo& result, const OnReward& onReward);
+    void OnResultAdView(const ResultInfo& result, const OnReward& onReward);
+    static void ReturnToHome();
 
     Handle<PlayView> playView;
     Handle<ConditionPopup> conditionPopup;

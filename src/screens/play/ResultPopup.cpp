@@ -1,0 +1,154 @@
+#include "screens/play/ResultPopup.h"
+
+#include "framework/core/AppDef.h"
+#include "framework/core/GameSettings.h"
+#include "framework/core/ResManager.h"
+#include "gamestate/tutorial/TutorialManager.h"
+
+namespace loam {
+namespace {
+
+using AppRes::Sound;
+using AppRes::Str;
+
+const Vec3 ScaleStarStart{3, 3, 1};
+constexpr float TimeGaugeExchange = 2, TimeStar = 0.5f, TimeStarDelay = 0.2f;
+constexpr float TimeIdleVictory = 0.5f, TimeMove = 1, TimeFade = 0.2f;
+constexpr float TimeOpen = 2, DelayOpen = 0.2f, TimeCountUpGold = 1;
+
+void Sparkle(const RewardPanel& panel) {
+    if (panel.UIEffect()) panel.UIEffect()->Play();
+}
+
+}  // namespace
+
+LOAM_REGISTER(ResultPopup);
+
+void ResultPopup::Started() {
+    EarningsPopup::Started();
+    btnExtend->onClick.Add(*this, [this] { RequestExtension(*btnExtend, onExtend); });
+    btnAdView->onClick.Add(*this, [this] { RequestExtension(*btnAdView, onAdView); });
+}
+
+void ResultPopup::ShowResult(UIView* parent, ResultInfo result, bool canAd, bool canExtend, Action onNext,
+                             std::function<void(bool)> onClose) {
+    m_ResultInfo = std::move(result);
+    SetResult();
+    ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsExtendReward); });
+    StartRoutine(Reveal(canAd, canExtend, std::move(onNext)));
+}
+
+void ResultPopup::SetResult() {
+    m_IsExtendReward = false;
+    btnExtend->SetVisible(false);
+    btnAdView->SetVisible(false);
+    btnExtend->SetCaption(AppRes::ToFormat(Str::earn_x, AppDef::CountPlayExtendEarn));
+    pnlHintEarn->Hide();
+
+    pnlResult->Show();
+    pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});
+    for (int index = 0; Image* star : Stars()) {
+        const bool isEarned = index++ < m_ResultInfo.CountStars;
+        star->SetSprite(
+            ResManager::Instance().GetSysImage(isEarned ? AppDef::SysImage_KeyStarOn : AppDef::SysImage_KeyStarOff));
+        star->SetColor(AppDef::ColorInvisible);
+    }
+
+    pnlGuards->Hide();
+    pnlReward->Hide();
+    SetEarnings(m_ResultInfo);
+}
+
+Routine ResultPopup::Reveal(bool canAd, bool canExtend, Action onNext) {
+    co_await WaitFor(PlayShowScore());
+    onNext();
+    Lock();
+    co_await WaitFor(PlayShowReward());
+    pnlGuards->Show();
+    CountUpGuardExp();
+    if (!m_RewardPanels.empty()) co_await WaitFor(PlayRewardOpen());
+    SetDecideButton(canAd, canExtend);
+    Unlock();
+    OfferEarn(TutorialStep::Play_Victory);
+}
+
+Tween ResultPopup::PlayShowScore() {
+    const float life = m_ResultInfo.HeroLife, exchange = TimeGaugeExchange * imgLifeGauge->FillAmount();
+    const auto showScore = [this, life](float score) {
+        imgLifeGauge->SetFillAmount(life - score);
+        imgScoreGauge->SetFillAmount(score);
+    };
+    showScore(0);
+    Tween score = Sequence(*this).Append(TweenValue(*this, 0.f, life, exchange, showScore).SetEase(Ease::Linear));
+
+    const float start = exchange + TimeStarDelay;
+    for (int index = 0; Image* star : Stars()) {
+        star->GetObject().SetLocalScale(ScaleStarStart);
+        score.Insert(start, TweenAlpha(*star, 1, TimeStar).SetEase(Ease::OutQuart));
+        score.Insert(index == 0 ? start : start + TimeStarDelay,
+                     TweenScale(star->GetObject(), Vec3(1), TimeStar).SetEase(Ease::OutBack));
+        const Sound sound = index < m_ResultInfo.CountStars ? Sound::ItemGet : Sound::Miss;
+        score.Insert(start + TimeStar + TimeStarDelay * static_cast<float>(index++),
+                     Sequence(*this).AppendCallback([sound] { AppRes::Play(sound); }));
+    }
+    return score.Unscaled();
+}
+
+Tween ResultPopup::PlayShowReward() {
+    pnlReward->Show();
+    pnlReward->SetAlpha(0);
+    return Sequence(*this)
+        .AppendInterval(TimeIdleVictory)
+        .Append(TweenAnchoredPosition(pnlResult->GetObject(), {0, m_PosResultYPosNext}, TimeMove).SetEase(Ease::OutQuart))
+        .Append(TweenAlpha(*pnlReward, 1, TimeFade).SetEase(Ease::Linear))
+        .Join(TweenColor(*imgPopupBG, GameSettings::Instance().UIColorPopupBG, TimeFade).SetEase(Ease::Linear))
+        .Unscaled();
+}
+
+Tween ResultPopup::PlayRewardOpen() {
+    Tween open = Sequence(*this).AppendInterval(TimeOpen);
+    for (const Handle<RewardPanel>& panel : m_RewardPanels) {
+        open.AppendCallback([panel] {
+            AppRes::Play(Sound::ItemGet);
+            Sparkle(*panel);
+            panel->OpenReward();
+        });
+        open.AppendInterval(DelayOpen);
+    }
+    return open.Unscaled();
+}
+
+void ResultPopup::SetDecideButton(bool canAd, bool canExtend) {
+    const bool hasEarn = m_ResultInfo.gold > 0 || m_ResultInfo.exp > 0;
+    btnExtend->SetVisible(hasEarn && canExtend);
+    btnAdView->SetVisible(hasEarn && canAd && !canExtend);
+    pnlHintEarn->SetVisible(hasEarn && (canAd || canExtend));
+    pnlHintEarn->SetLabel(
+        AppRes::ToFormat(canExtend ? Str::hint_earn_ex : Str::hint_earn_ad, AppDef::CountPlayExtendEarn));
+}
+
+void ResultPopup::RequestExtension(UISoundButton& button, const ExtendRequest& request) {
+    Lock();
+    button.SetVisible(false);
+    pnlHintEarn->Hide();
+    request(m_ResultInfo, Bind(*this, [this](bool isGranted) {
+        m_IsExtendReward = isGranted;
+        if (isGranted) SetEarnRateUp(AppDef::CountPlayExtendEarn);
+        Unlock();
+    }));
+}
+
+void ResultPopup::SetEarnRateUp(int rate) {
+    pnlGold->SetCountLabel(AppRes::ToText(Str::format_number), m_ResultInfo.gold,
+                           std::int64_t{m_ResultInfo.gold} * rate, TimeCountUpGold, {});
+    CountUpGuardExp(rate);
+    for (const auto& panel : m_RewardPanels) {
+        RewardInfo reward = panel->GetRewardInfo();
+        if (reward.kind() != RewardInfo::Kind::Gold) continue;
+        reward.gold *= rate;
+        panel->SetReward(reward);
+        Sparkle(*panel);
+    }
+}
+
+}  // namespace loam
