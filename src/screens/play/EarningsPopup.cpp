@@ -36,11 +36,14 @@ void EarningsPopup::OfferEarn(TutorialStep lesson) {
     btnEarn->SetVisible(true);
     if (!TutorialManagerExtension::CanDone(lesson)) return;
     TutorialManager::Instance().ShowTutorial(this, lesson, Bind(*this, [this, lesson] {
-        TutorialManagerExtension::Done(lesson);
-        // At the button's left end, so that the hand does not cover its caption.
-        const Object& button = btnEarn->GetObject();
-        TutorialManager::Instance().ShowPointer(button.TransformPoint({button.Size().x * -0.3f, 0, 0}), TutoUIPoint::ArrowDir::Right, OffsetEarn);
-    }));
+                                                 TutorialManagerExtension::Done(lesson);
+                                                 // At the button's left end, so that the hand does not cover its
+                                                 // caption.
+                                                 const Object& button = btnEarn->GetObject();
+                                                 TutorialManager::Instance().ShowPointer(
+                                                     button.TransformPoint({button.Size().x * -0.3f, 0, 0}),
+                                                     TutoUIPoint::ArrowDir::Right, OffsetEarn);
+                                             }));
 }
 
 }  // namespace loam

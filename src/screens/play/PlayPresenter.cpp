@@ -19,6 +19,7 @@
 #include "gamestate/models/UserModel.h"
 #include "gamestate/services/NoticeManager.h"
 #include "gamestate/services/SocialShareManager.h"
+#include "screens/common/AddFields.h"
 #include "screens/common/GameData.h"
 #include "screens/events/TutorialHost.h"
 #include "screens/play/ConditionPopup.h"
@@ -50,8 +51,8 @@ LOAM_REGISTER(PlayPresenter);
 
 void PlayPresenter::Describe(FieldList& fields) {
     Component::Describe(fields);
-    LOAM_ADD_FIELDS(playView, conditionPopup, skillSelectPopup, resultPopup, failedPopup, continuePopup, pauseMenu,
-                    configPopup, helpPopup, confirmPopup, hintPopup, tutorialHost);
+    LOAM_ADD_FIELDS(fields, playView, conditionPopup, skillSelectPopup, resultPopup, failedPopup, continuePopup,
+                    pauseMenu, configPopup, helpPopup, confirmPopup, hintPopup, tutorialHost);
 }
 
 GameMaster& PlayPresenter::Battle() {
@@ -167,7 +168,8 @@ void PlayPresenter::OnTutorialStep(TutorialStep step, const Action& onComplete) 
 }
 
 void PlayPresenter::OnSuspend() {
-    if (GameMaster::Current() && !playView->IsLocked() && !tutorialHost->IsRunning()) OnPause();
+    // Where two popups overlap, the first to close unlocks the view while the other still holds the battle.
+    if (GameMaster::Current() && !playView->IsLocked() && Time::Scale() > 0) OnPause();
 }
 
 void PlayPresenter::OnPause() {

@@ -47,7 +47,7 @@ void ResultPopup::SetResult() {
 
     pnlResult->Show();
     pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});
-    for (int index = 0; Image* star : Stars()) {
+    for (int index = 0; Image * star : Stars()) {
         const bool isEarned = index++ < m_ResultInfo.CountStars;
         star->SetSprite(
             ResManager::Instance().GetSysImage(isEarned ? AppDef::SysImage_KeyStarOn : AppDef::SysImage_KeyStarOff));
@@ -82,7 +82,7 @@ Tween ResultPopup::PlayShowScore() {
     Tween score = Sequence(*this).Append(TweenValue(*this, 0.f, life, exchange, showScore).SetEase(Ease::Linear));
 
     const float start = exchange + TimeStarDelay;
-    for (int index = 0; Image* star : Stars()) {
+    for (int index = 0; Image * star : Stars()) {
         star->GetObject().SetLocalScale(ScaleStarStart);
         score.Insert(start, TweenAlpha(*star, 1, TimeStar).SetEase(Ease::OutQuart));
         score.Insert(index == 0 ? start : start + TimeStarDelay,
@@ -99,9 +99,10 @@ Tween ResultPopup::PlayShowReward() {
     pnlReward->SetAlpha(0);
     return Sequence(*this)
         .AppendInterval(TimeIdleVictory)
-        .Append(TweenAnchoredPosition(pnlResult->GetObject(), {0, m_PosResultYPosNext}, TimeMove).SetEase(Ease::OutQuart))
+        .Append(
+            TweenAnchoredPosition(pnlResult->GetObject(), {0, m_PosResultYPosNext}, TimeMove).SetEase(Ease::OutQuart))
         .Append(TweenAlpha(*pnlReward, 1, TimeFade).SetEase(Ease::Linear))
-        .Join(TweenColor(*imgPopupBG, GameSettings::Instance().UIColorPopupBG, TimeFade).SetEase(Ease::Linear))
+        .Join(TweenColor(*imgPopupBG, GameSettings::Instance()->UIColorPopupBG, TimeFade).SetEase(Ease::Linear))
         .Unscaled();
 }
 
@@ -132,10 +133,10 @@ void ResultPopup::RequestExtension(UISoundButton& button, const ExtendRequest& r
     button.SetVisible(false);
     pnlHintEarn->Hide();
     request(m_ResultInfo, Bind(*this, [this](bool isGranted) {
-        m_IsExtendReward = isGranted;
-        if (isGranted) SetEarnRateUp(AppDef::CountPlayExtendEarn);
-        Unlock();
-    }));
+                m_IsExtendReward = isGranted;
+                if (isGranted) SetEarnRateUp(AppDef::CountPlayExtendEarn);
+                Unlock();
+            }));
 }
 
 void ResultPopup::SetEarnRateUp(int rate) {
