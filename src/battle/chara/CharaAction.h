@@ -15,7 +15,6 @@ namespace loam {
 
 class CharaAnimator;
 class CharaCore;
-class Shooter;
 
 class CharaAction : public Component {
 public:

@@ -43,6 +43,10 @@ Volume Collider::WorldVolume() const {
     return {.center = Center(), .halfEdges = axes};
 }
 
+void Collider::EnterOverlapping() {
+    PerRun<Triggers>().EnterOverlapping(*this);
+}
+
 void Collider::Enabled() {
     PerRun<Triggers>().Add(*this);
 }

@@ -33,6 +33,9 @@ public:
     // they met, and a pair is skipped if an earlier handler has switched either off. The colliders of one body never
     // meet, and one that is switched on and off again between two steps meets nothing.
     Event<Collider&> onTriggerEnter;
+    // Raises the entries into what it overlaps at this moment, nearest first, instead of at the next step. Call it
+    // before switching off a collider that may not have seen a step.
+    void EnterOverlapping();
 
     LOAM_FIELDS(Component, m_Shape, m_Center, m_Size, m_Radius, m_IsTrigger, m_Touches)
 

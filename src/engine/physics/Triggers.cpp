@@ -17,14 +17,18 @@ void Triggers::Remove(Collider& collider) {
 
 Triggers::Sweep Triggers::SweepOf(Collider& collider) {
     const Volume volume = collider.WorldVolume();
-    const Vec3 halfSize = volume.HalfSize();
     const RigidBody* body = collider.LivingBody();
     const Vec3 shift = volume.center - std::exchange(collider.m_LastCenter, volume.center).value_or(volume.center);
     // Without a body only the distance tells a swing from a teleport.
-    const bool isSwing = glm::length(shift) <= 2 * glm::length(halfSize);
+    const bool isSwing = glm::length(shift) <= 2 * glm::length(volume.HalfSize());
     const Vec3 move = body ? body->m_Now.position - body->m_Before.position : isSwing ? shift : Vec3(0);
+    return SweepOf(collider, volume, move);
+}
+
+Triggers::Sweep Triggers::SweepOf(Collider& collider, const Volume& volume, const Vec3& move) {
+    const Vec3 halfSize = volume.HalfSize();
     return {.collider = &collider,
-            .body = body,
+            .body = collider.LivingBody(),
             .serial = collider.m_Serial,
             .layer = LayerMask{collider.GetObject().GetLayer()}.bits,
             .touches = collider.m_Touches.bits,
@@ -72,11 +76,30 @@ void Triggers::Step() {
     }
 
     std::ranges::stable_sort(entries, {}, &Entry::fraction);
-    for (const auto& [fraction, a, b] : entries) {
-        if (a->collider->m_Serial != a->serial || b->collider->m_Serial != b->serial) continue;
-        a->collider->onTriggerEnter(*b->collider);
-        b->collider->onTriggerEnter(*a->collider);
+    for (const auto& [fraction, a, b] : entries) Enter(*a, *b);
+}
+
+void Triggers::EnterOverlapping(Collider& collider) {
+    if (collider.m_Serial == 0) return;
+    const Sweep own = SweepOf(collider, collider.WorldVolume(), Vec3(0));
+    std::vector<Sweep> met;
+    for (Collider* candidate : m_Colliders) {
+        const Sweep other = SweepOf(*candidate, candidate->WorldVolume(), Vec3(0));
+        if (candidate == &collider || !CanMeet(own, other) || !own.volume.Overlaps(other.volume)) continue;
+        const Pair pair = std::minmax(own.serial, other.serial);
+        const auto place = std::ranges::lower_bound(m_Overlapping, pair);
+        if (place != m_Overlapping.end() && *place == pair) continue;
+        m_Overlapping.insert(place, pair);
+        met.push_back(other);
     }
+    std::ranges::stable_sort(met, {}, [&](const Sweep& other) { return glm::distance(own.volume.center, other.volume.center); });
+    for (const Sweep& other : met) Enter(own, other);
+}
+
+void Triggers::Enter(const Sweep& a, const Sweep& b) {
+    if (a.collider->m_Serial != a.serial || b.collider->m_Serial != b.serial) return;
+    a.collider->onTriggerEnter(*b.collider);
+    b.collider->onTriggerEnter(*a.collider);
 }
 
 }  // namespace loam

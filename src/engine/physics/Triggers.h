@@ -19,6 +19,7 @@ public:
 
     // Raises the entries of the step that the bodies have just taken, the earliest first.
     void Step();
+    void EnterOverlapping(Collider& collider);
 
 private:
     // A collider during one step.
@@ -37,6 +38,9 @@ private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
     static Sweep SweepOf(Collider& collider);
+    static Sweep SweepOf(Collider& collider, const Volume& volume, const Vec3& move);
+    // Unless either has been switched off since.
+    static void Enter(const Sweep& a, const Sweep& b);
     static bool CanMeet(const Sweep& a, const Sweep& b);
 
     std::vector<Collider*> m_Colliders;

@@ -17,6 +17,7 @@ public:
     LOAM_FIELDS(AINode, m_AdjustTime, m_SearchType)
 
 private:
+    // As OnAction.
     bool Approach(CharaAction& action, CharaCore& target, float deltaTime);
 
     bool m_IsAttackNow = false, m_IsFinished = false;
@@ -36,8 +37,6 @@ public:
     LOAM_FIELDS(AINode, m_SearchType)
 
 private:
-    void FinishShotAction();
-
     bool m_IsAttackNow = false, m_IsFinished = false;
     SearchType m_SearchType = SearchType::NearTarget;
 };

@@ -5,8 +5,6 @@
 
 namespace loam {
 
-class IAIMoveRoute;
-
 class AINodeIdle : public AINode {
 public:
     bool OnAction(CharaAction& action, float deltaTime) override;
@@ -28,7 +26,7 @@ public:
     bool OnAction(CharaAction& action, float deltaTime) override;
 
 protected:
-    // A step of a run that has begun at the route's end.
+    // As OnAction, once the route has been walked.
     virtual bool OnEndOfRoute(CharaAction& /*action*/, float /*deltaTime*/) { return Finish(); }
 };
 

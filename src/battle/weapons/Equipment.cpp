@@ -1,0 +1,7 @@
+#include "battle/weapons/Equipment.h"
+
+namespace loam {
+
+LOAM_REGISTER(Equipment);
+
+}  // namespace loam
