@@ -10,6 +10,7 @@ namespace loam {
 
 // Guards, their levels and rarities, heroes and enemies.
 void CheckCharacters(Checker& checker);
+void CheckFighters(Checker& checker);
 // Skills, and who offers them.
 void CheckSkills(Checker& checker);
 void CheckTalents(Checker& checker);

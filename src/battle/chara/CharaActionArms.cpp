@@ -99,9 +99,8 @@ void CharaAction::ActionAttack(CharaCore& target, Action onFinished) {
 }
 
 void CharaAction::Swing(CharaCore* target, int comboCount, Action onFinished) {
-    GetAnimator()->PlayAttack(UnlessCancelled([this, target = Handle(target), comboCount, onFinished] {
-        OnComboAttack(target, comboCount, onFinished);
-    }));
+    GetAnimator()->PlayAttack(UnlessCancelled(
+        [this, target = Handle(target), comboCount, onFinished] { OnComboAttack(target, comboCount, onFinished); }));
 }
 
 void CharaAction::OnComboAttack(CharaCore* target, int comboCount, Action onFinished) {

@@ -45,7 +45,8 @@ void CharaCore::Destroyed() {
 
 void CharaCore::SetAnimationPaused(bool isPaused) {
     const MountAction* mount = m_CharaAction ? m_CharaAction->mountAction() : nullptr;
-    for (CustomAnimator* animator : {static_cast<CustomAnimator*>(charaAnimator()), mount ? mount->mountAnimator() : nullptr})
+    for (CustomAnimator* animator :
+         {static_cast<CustomAnimator*>(charaAnimator()), mount ? mount->mountAnimator() : nullptr})
         if (animator) isPaused ? animator->Pause() : animator->Resume();
 }
 

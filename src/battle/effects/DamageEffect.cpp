@@ -17,9 +17,10 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
     object.SetActive(true);
     object.SetPosition({pos.x, pos.y, Depth});
     m_SeqEffect.Kill();
-    m_SeqEffect = Sequence(*this)
-                      .Append(TweenPosition(object, {pos.x, pos.y + m_MoveUp, Depth}, TimeEffect).SetEase(Ease::OutCubic))
-                      .OnComplete([this] { GetObject().SetActive(false); });
+    m_SeqEffect =
+        Sequence(*this)
+            .Append(TweenPosition(object, {pos.x, pos.y + m_MoveUp, Depth}, TimeEffect).SetEase(Ease::OutCubic))
+            .OnComplete([this] { GetObject().SetActive(false); });
     const auto fadeFrom = [this](Renderer& renderer, const Color& color) {
         renderer.SetColor(color);
         m_SeqEffect.Join(TweenAlpha(renderer, 0, TimeEffect).SetEase(Ease::InCubic));

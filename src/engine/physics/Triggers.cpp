@@ -92,7 +92,8 @@ void Triggers::EnterOverlapping(Collider& collider) {
         m_Overlapping.insert(place, pair);
         met.push_back(other);
     }
-    std::ranges::stable_sort(met, {}, [&](const Sweep& other) { return glm::distance(own.volume.center, other.volume.center); });
+    std::ranges::stable_sort(met, {},
+                             [&](const Sweep& other) { return glm::distance(own.volume.center, other.volume.center); });
     for (const Sweep& other : met) Enter(own, other);
 }
 

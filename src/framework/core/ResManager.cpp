@@ -33,6 +33,10 @@ const Sprite* FindSprite(std::string_view folder, std::string_view key) {
 
 }  // namespace
 
+std::string_view ResManager::FolderOf(Deck deck) {
+    return DeckFolders.at(static_cast<size_t>(deck));
+}
+
 void ResManager::OnInit() {
     for (size_t deck = 0; deck < DeckFolders.size(); ++deck)
         ReadDeck(DeckFolders[deck], m_Prefabs[deck], Templates::Find);

@@ -20,6 +20,8 @@ class ResManager : public SingletonBase<ResManager> {
 public:
     enum class Deck { Units, Heroes, Guards, Enemies, CharaAIs, Bullets, Equipments, Areas, Count };
 
+    static std::string_view FolderOf(Deck deck);
+
     bool IsReady() const { return m_IsReady; }
 
     const Sprite* GetSysImage(std::string_view key) const;

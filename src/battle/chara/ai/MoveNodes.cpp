@@ -68,7 +68,7 @@ std::vector<Vec3> AINodeStopRoute::CutRoute(const std::vector<Vec3>& route, cons
     size_t pointsBefore = 1;
     for (size_t i = 1; i < route.size(); ++i) {
         const Vec2 from = OnGround(route[i - 1]), to = OnGround(route[i]);
-        for (const Vec2 crossing : MathUtil::GetCircleLineIntersetions(from, to, OnGround(center), radius)) {
+        for (const Vec2& crossing : MathUtil::GetCircleLineIntersetions(from, to, OnGround(center), radius)) {
             const Vec3 point(crossing.x, (route[i - 1].y + route[i].y) / 2, crossing.y);
             if (glm::distance(point, route.front()) <= glm::distance(stop, route.front())) continue;
             stop = point;
