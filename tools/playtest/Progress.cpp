@@ -69,9 +69,11 @@ void GiveExp(int exp) {
     for (const auto& member : characters.GetMembers()) characters.AddExp(member->CharacterUId(), exp);
 }
 
-void PrepareMidGame(const Line&) {
+void PrepareMidGame(const Line& line) {
     DoLessons(TutorialManager::EndTutorial);
     WinStages(1, 3);
+    // So that the second area is the one played last.
+    line.driver.MoveWallClock(1);
     AreaModel::Instance().UnlockAreas();
     WinStages(2, 2);
 

@@ -33,9 +33,19 @@ void AreaStagePopup::Started() {
 
 void AreaStagePopup::ShowArea(UIView* parent, const AreaInfo& areaInfo, Action onClose) {
     ShowModal(parent, std::move(onClose));
-    imgArea->SetSprite(ResManager::Instance().GetAreaThumbnail(areaInfo.mArea->area_id));
-    lblAreaName->SetText(AppText::GetStr(areaInfo.mArea->name_key));
+    ShowLand(*areaInfo.mArea);
     SetStageRoute(areaInfo, true);
+}
+
+void AreaStagePopup::ShowLand(const DBMArea& area) {
+    imgArea->SetSprite(ResManager::Instance().GetAreaThumbnail(area.area_id));
+    lblAreaName->SetText(AppText::GetStr(area.name_key));
+
+    const auto found = std::ranges::find(m_Land, area.area_id, &Land::areaId);
+    const Land& land = found == m_Land.end() ? m_Land.at(0) : *found;
+    imgGround->SetColor(land.color);
+    size_t next = 0;
+    for (Image* prop : props->GetAllInChildren<Image>()) prop->SetSprite(land.props[next++ % land.props.size()]);
 }
 
 void AreaStagePopup::SetStageRoute(const AreaInfo& areaInfo, bool isRefreshScroll) {

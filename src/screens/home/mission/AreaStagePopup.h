@@ -25,7 +25,7 @@ public:
     Event<const Vec3&, const std::string&> onShowHint;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, imgArea, lblAreaName, scrArea, btnStageNodeBase, imgLineBase,
-                m_NodeOrigin, m_NodeScale)
+                imgGround, props, m_NodeOrigin, m_NodeScale, m_Land)
 
 protected:
     void Started() override;
@@ -33,6 +33,15 @@ protected:
     void OnUnlockModal() override;
 
 private:
+    // The ground and the scenery of one area's map.
+    struct Land {
+        int areaId = 0;
+        Color color;
+        std::vector<const Sprite*> props;
+        LOAM_RECORD_FIELDS(areaId, color, props)
+    };
+
+    void ShowLand(const DBMArea& area);
     StageNodeButton& AddNode(const DBTStage& stage, bool isFocus, bool isReachable);
     void AddLine(const Object& from, const Object& to);
     void OnClickNode(const StageNodeButton& node);
@@ -40,12 +49,14 @@ private:
 
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose;
-    Handle<Image> imgArea, imgLineBase;
+    Handle<Image> imgArea, imgGround, imgLineBase;
+    Handle<Object> props;
     Handle<Label> lblAreaName;
     Handle<UIScrollRect> scrArea;
     Handle<StageNodeButton> btnStageNodeBase;
     // Where the last stage lies, counted from the middle of the content's top edge, and the size of a map unit.
     Vec2 m_NodeOrigin{0}, m_NodeScale{1};
+    std::vector<Land> m_Land;
 
     AreaInfo m_AreaInfo;
     std::vector<Handle<StageNodeButton>> m_NodeButtons;
