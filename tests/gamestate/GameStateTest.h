@@ -12,7 +12,7 @@
 
 namespace loam {
 
-class GameStateTest : public EngineTest {
+class GameStateTest : public virtual EngineTest {
 protected:
     static constexpr int Hour = 3600, Day = 24 * Hour;
 

@@ -14,7 +14,7 @@ void PrintTo(const Color& color, std::ostream* stream);
 // Matches a colour written "#rrggbb", give or take `tolerance` of 255 in each channel.
 testing::Matcher<Color> IsColor(std::string_view text, int tolerance = 3);
 
-class RenderTest : public EngineTest {
+class RenderTest : public virtual EngineTest {
 protected:
     RenderTest();
 

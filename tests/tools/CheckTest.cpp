@@ -115,6 +115,27 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
     }
 }
 
+TEST_F(CheckTest, FaultyUnitsAreNamed) {
+    const struct {
+        int id;
+        const char *members, *fault;
+    } cases[] = {
+        {11, "nextUnitId='77'", "no UnitGimmick with the id 77"},
+        {11, "nextUnitId='10'", "unit 10 loops"},
+        {301, "gimmickType='Attack'", "unit 300 never takes effect"},
+        {300, "nextUnitId='301' matchedEffectiveRank='0'", "unit 300 must merge at rank 0"},
+        {11, "nextUnitId='12' mergedEffectiveRank='1'", "unit 10 takes effect before its last unit"},
+        {201, "gimmickType='Attack' mergedEffectiveRank='1'", "unit 200 must end in MissionItem"},
+        {1102, "", "no UnitChara with the id 1102"},
+    };
+    for (const auto& [id, members, fault] : cases) {
+        Restart();
+        Resources::Overlay(fmt::format("Prefabs/Units/units/{}", id),
+                           fmt::format("<Object><UnitGimmick prefabId='{}' {}/></Object>", id, members));
+        EXPECT_THAT(FaultsOf({CheckUnits}), Contains(HasSubstr(fault)));
+    }
+}
+
 TEST_F(CheckTest, FaultyTextsAreNamed) {
     const std::string resource = "Database/lang/game_text_es";
     Json texts = Json::parse(*Resources::Read(resource));

@@ -9,8 +9,8 @@ namespace loam {
 
 std::vector<std::string> CheckContent() {
     Checker checker;
-    for (const auto check : {CheckCharacters, CheckFighters, CheckSkills, CheckTalents, CheckAreas, CheckRewards,
-                             CheckTexts, CheckScripts, CheckResources})
+    for (const auto check : {CheckCharacters, CheckFighters, CheckSkills, CheckTalents, CheckAreas, CheckUnits,
+                             CheckRewards, CheckTexts, CheckScripts, CheckResources})
         Place(checker, "assets").RequireLoads([&] { check(checker); });
     return checker.Faults();
 }

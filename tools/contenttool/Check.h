@@ -16,6 +16,8 @@ void CheckSkills(Checker& checker);
 void CheckTalents(Checker& checker);
 // Areas with their stages and enemies.
 void CheckAreas(Checker& checker);
+// The board's units and the chains of gold and gimmicks.
+void CheckUnits(Checker& checker);
 // Items, drops, loot boxes, bonuses and quests.
 void CheckRewards(Checker& checker);
 // The language files and help pages.

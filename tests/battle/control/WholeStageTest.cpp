@@ -1,0 +1,87 @@
+// Stages of the real tables, played from their start to their end with the pointer.
+#include "battle/StageTest.h"
+#include "battle/chara/CharaCore.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+struct WholeStageTest : StageTest, RenderTest {
+    static constexpr float SecondsToThink = 2, SecondsAtMost = 400;
+
+    bool IsOver() const { return m_Heard.completions + m_Heard.heroDeaths > 0; }
+
+    // With the party at that level, and a picture of the fight.
+    void Play(const DBMAreaStage& row, int stageLevel, int partyLevel) {
+        for (const auto& member : Characters().GetMembers()) {
+            Characters().AddExp(member->CharacterUId(), member->GetLevelUpExp(partyLevel - 1));
+            if (partyLevel > 1) Characters().Enhance(member->CharacterUId(), partyLevel - 1);
+        }
+        Start(row, stageLevel);
+        size_t answered = 0;
+        for (int move = 1; !IsOver(); ++move) {
+            ASSERT_LT(Time::Now(), SecondsAtMost);
+            if (Board().IsReadyAction()) MakeBotMove();
+            WaitForRest();
+            while (answered < m_Heard.offers.size()) Master().ApplySkill(SkillInfo(m_Heard.offers[answered++].at(0)));
+            RunFor(SecondsToThink);
+            if (move % 5 == 0) Render(std::to_string(move));
+        }
+    }
+
+    void ExpectVictory() {
+        RunFor(5);
+        EXPECT_EQ(m_Heard.completions, 1);
+        EXPECT_EQ(m_Heard.heroDeaths, 0);
+        EXPECT_GT(Master().EarnExp(), 0);
+        EXPECT_FALSE(m_Heard.offers.empty());
+    }
+};
+
+TEST_F(WholeStageTest, Plain) {
+    Play(Row(1, 1), 1, 1);
+    ExpectVictory();
+    EXPECT_TRUE(Waves().IsAllEnemyBeated());
+}
+
+TEST_F(WholeStageTest, Elite) {
+    Play(Row(1, 3), 3, 2);
+    ExpectVictory();
+}
+
+TEST_F(WholeStageTest, EndlessCollect) {
+    Play(Row(2, 4), 2, 5);
+    ExpectVictory();
+}
+
+TEST_F(WholeStageTest, BossWithMagicStones) {
+    Play(Row(2, 7), 5, 12);
+    ExpectVictory();
+    EXPECT_TRUE(Master().IsLastStage() && Waves().IsAreaBoss());
+}
+
+TEST_F(WholeStageTest, APlayerWhoDoesNothingLoses) {
+    Start(Row(2, 1), 3);
+    RunUntil([&] { return IsOver(); }, SecondsAtMost);
+    EXPECT_EQ(m_Heard.heroDeaths, 1);
+    EXPECT_EQ(Master().HeroLife(), 0);
+    EXPECT_FALSE(Board().IsReadyAction());
+}
+
+TEST_F(WholeStageTest, TheWoodCoversTheLowerScreenAndTheWaitingBlocksAtAnyShape) {
+    for (const Vec2i& size : {Vec2i(720, 1280), {720, 1680}, {960, 1280}}) {
+        AttachDisplay(size);
+        Prepare(QuietRow());
+        Master().StartGame();
+        RunFor(0.5f);
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        Render(shape + ".filling");
+        for (int y = 0; y < PuzzleField::MaxRows; ++y) EXPECT_THAT(Pixel({1, At(0, y).y}), IsColor("#8a5a3a")) << shape;
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(size.x - 2, 1)}) EXPECT_THAT(Pixel(corner), IsColor("#8a5a3a"));
+        EXPECT_GE(At(1, 1).x - At(0, 0).x, 100);
+        EXPECT_GE(At(1, 1).y - At(0, 0).y, 100);
+    }
+}
+
+}  // namespace
+}  // namespace loam
