@@ -38,6 +38,15 @@ Routine OpenDatabase(bool* isSaveSetAside) {
     SaveGame();
 }
 
+Routine StartWithoutTitle() {
+    AppManager::Instance();
+    ApplyStartupSettings();
+    bool isSaveSetAside = false;
+    co_await OpenDatabase(&isSaveSetAside);
+    if (isSaveSetAside)
+        NoticeManager::Push(AppText::GetStr("msg_save_set_aside"), NoticeInfo::NoticeType::MostImpotant);
+}
+
 bool SaveGame() {
     if (DBModel::Instance().Save()) return true;
     NoticeManager::Push(AppText::GetStr("msg_save_failed"), NoticeInfo::NoticeType::MostImpotant);

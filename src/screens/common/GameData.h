@@ -12,6 +12,9 @@ void ApplyStartupSettings();
 // saved; `isSaveSetAside`, when given, tells whether a damaged one had to make room for it.
 Routine OpenDatabase(bool* isSaveSetAside = nullptr);
 
+// Both of these, for a scene that was opened without the title. A notice tells of a save that was set aside.
+Routine StartWithoutTitle();
+
 // Every screen saves through this. A notice tells the player when the write has failed.
 bool SaveGame();
 

@@ -65,8 +65,7 @@ void HomePresenter::OnStart() {
 
 Routine HomePresenter::WaitForStartup() {
     if (IsStartStandAlone()) {
-        ApplyStartupSettings();
-        co_await OpenDatabase();
+        co_await StartWithoutTitle();
         AppModel::Instance().SetFlowFromTitle();
     }
     CharacterModel::Instance().Startup();

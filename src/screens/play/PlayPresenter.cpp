@@ -17,7 +17,6 @@
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/QuestModel.h"
 #include "gamestate/models/UserModel.h"
-#include "gamestate/services/NoticeManager.h"
 #include "gamestate/services/SocialShareManager.h"
 #include "screens/common/AddFields.h"
 #include "screens/common/GameData.h"
@@ -33,13 +32,7 @@ namespace {
 
 // What the title and the home would have done, for a game that starts in this scene.
 Routine PrepareStandAlone() {
-    AppManager::Instance();
-    ApplyStartupSettings();
-    bool isSaveSetAside = false;
-    co_await OpenDatabase(&isSaveSetAside);
-    if (isSaveSetAside)
-        NoticeManager::Push(AppText::GetStr("msg_save_set_aside"), NoticeInfo::NoticeType::MostImpotant);
-
+    co_await StartWithoutTitle();
     if (AreaModel::Instance().UnlockAreas().changed) SaveGame();
     AppModel::Instance().SetPlayStage(DBMArea::AreaTutorial, 1);
     CharacterModel::Instance().Startup().ApplyCurrentParty(UserModel::Instance().GetUser()->party_no);
