@@ -11,6 +11,8 @@ flat VARYING vec3 v_Overlay;
 const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 // How bright cloth is drawn where it is neither shaded nor lit.
 const float ClothValue = 0.87;
+// Figures take only part of the weather's light, so that they stand out at night.
+const float LightShare = 0.55;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
@@ -19,7 +21,7 @@ void main() {
 
     gl_Position = Project(a_Position);
     v_UV = a_UV;
-    v_Color = Tint() * alpha * vec4(vec3(1.0 - blend), 1.0);
+    v_Color = Tint(LightShare) * alpha * vec4(vec3(1.0 - blend), 1.0);
     v_Change = vec4(change.rgb / ClothValue, change.a);
     v_InkShift = vec4(outline.rgb * outline.a, outline.a) - Ink;
     v_Overlay = overlay.rgb * blend * a_Color.a * alpha;

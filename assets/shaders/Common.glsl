@@ -26,8 +26,11 @@ vec4 Project(vec3 world) {
 }
 
 // The corner's colour in the weather's light, premultiplied.
+vec4 Tint(float lightShare) {
+    return vec4(a_Color.rgb * mix(vec3(1.0), u_Light, lightShare) * a_Color.a, a_Color.a);
+}
 vec4 Tint() {
-    return vec4(a_Color.rgb * u_Light * a_Color.a, a_Color.a);
+    return Tint(1.0);
 }
 #else
 uniform sampler2D u_Texture;

@@ -1,0 +1,76 @@
+#include "battle/stage/ImageEffects.h"
+#include "battle/stage/PostEffectRoundHorizon.h"
+#include "engine/render/Screen.h"
+#include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+class HorizonTest : public RenderTest {
+protected:
+    void Start(Vec2i size) {
+        Restart();
+        AttachDisplay(size);
+        ShaderGlobals::Set("_WorldCurvature", AppDef::WorldCurvature);
+        Spawn(R"(<Object use="Stage/Cameras"/>)");
+        Camera::Main()->SetFieldOfView(AppManager::GetFieldOfView(Screen::Aspect()));
+    }
+
+    // The centre of the light in a picture that is otherwise black.
+    static Vec2 CenterOfLight(const Picture& picture) {
+        Vec3 sum(0);
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x) sum += (Vec3(x, y, 0.5f) + 0.5f) * picture.At({x, y}).r;
+        return Vec2(sum) / sum.z;
+    }
+};
+
+TEST_F(HorizonTest, AMarkerShowsWhereTheMappingPutsIt) {
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680), Vec2i(960, 1280)}) {
+        Start(size);
+        const Camera& camera = *Camera::Main();
+        Object& marker = Spawn(R"(<Object euler="45 0 0">
+            <SpriteRenderer sprite="ui/white" size="0.12 0.12" material="World"/></Object>)");
+        Object& field = Spawn(R"(<Object><FieldRegion/></Object>)");
+        for (const bool isCropped : {true, false}) {
+            field.SetActive(isCropped);
+            for (const Vec3& point : {Vec3(-4.3f, 0, -0.4f), Vec3(4.2f, 0.5f, -3), Vec3(4.5f, 3, 5)}) {
+                marker.SetPosition(point);
+                Step();
+                const Vec3 sunk = point + UIEffector::CurvedWorldShift(camera, point, AppDef::WorldCurvature);
+                const Vec2 predicted =
+                    camera.GetObject().Get<IPictureBend>()->BendViewportPoint(camera.WorldToViewport(sunk)) *
+                    Vec2(size);
+                EXPECT_LT(glm::distance(CenterOfLight(Render()), predicted), 2) << size.y << " " << point.x;
+            }
+        }
+        EXPECT_EQ(camera.Region(), (Rect{{0, 0}, {1, 1}}));
+    }
+}
+
+TEST_F(HorizonTest, ScreenToWorldAndBackIsTheSamePoint) {
+    Start({720, 1280});
+    const auto& canvas = *Spawn("<Object><Canvas/></Object>").Get<Canvas>();
+    const auto& horizon = PostEffectRoundHorizon::Instance();
+    for (const Vec2& screen : {Vec2(360, 640), Vec2(20, 30), Vec2(700, 1200)}) {
+        const Vec3 world = horizon.ScreenToWorldPoint(screen, *Camera::Main(), 4.5f);
+        const Vec2 onCanvas = horizon.WorldToScreenSpaceCameraPoint(world, *Camera::Main(), canvas);
+        EXPECT_LT(glm::distance(onCanvas, screen - Vec2(360, 640)), 0.1f);
+    }
+}
+
+TEST_F(HorizonTest, TheHoleOpensAroundItsTarget) {
+    Spawn(R"(<Object tag="MainCamera">
+        <Camera isOrthographic="true" orthographicSize="6.4" background="#ffffff"/>
+        <CameraPostEffect material="Opaque"/>
+        <HoleEffect size="0.1" refTarget="target"/>
+        <Object name="target" pos="1 2 5"/></Object>)");
+    EXPECT_LT(glm::distance(CenterOfLight(Render()), Vec2(460, 840)), 2);
+    EXPECT_THAT(Pixel({460, 950}), IsColor("#ffffff"));
+    EXPECT_THAT(Pixel({460, 990}), IsColor("#000000"));
+}
+
+}  // namespace
+}  // namespace loam

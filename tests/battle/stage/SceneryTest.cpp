@@ -1,0 +1,78 @@
+// The sceneries as the player sees them. LOAM_PICTURES=DIR keeps every one in every light.
+#include <fmt/core.h>
+
+#include "battle/stage/StageField.h"
+#include "battle/stage/Weather.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
+#include "framework/core/ResManager.h"
+#include "support/RenderTest.h"
+
+namespace loam {
+namespace {
+
+class SceneryTest : public RenderTest {
+protected:
+    Weather& Start(int id, Vec2i size = {720, 1280}) {
+        Restart();
+        AttachDisplay(size);
+        ShaderGlobals::Set("_WorldCurvature", AppDef::WorldCurvature);
+        Spawn(R"(<Object use="Stage/Cameras"/>)");
+        Camera::Main()->SetFieldOfView(AppManager::GetFieldOfView(Screen::Aspect()));
+        Camera::Main()->SetBackground(Gap);
+        EXPECT_EQ(Clone(*ResManager::Instance().GetAreaStageField<StageField>(id)).ResourceId(), id);
+        Weather& weather = *Spawn(R"(<Object use="Stage/Weather"/>)").Get<Weather>();
+        Step();
+        return weather;
+    }
+
+    // The pixels that nothing was painted on.
+    static int Gaps(const Picture& picture) {
+        int gaps = 0;
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x) gaps += picture.At({x, y}) == Gap;
+        return gaps;
+    }
+
+    static constexpr Color Gap{1, 0, 1};
+};
+
+TEST_F(SceneryTest, EverySceneryFillsThePictureInEveryLightWithFewDrawCalls) {
+    struct Light {
+        const char* name;
+        WeatherType type;
+        float time;
+    };
+    for (const int id : {1, 2, 3, 4, 5, 100}) {
+        Weather& weather = Start(id);
+        for (const auto& [name, type, time] :
+             {Light{"noon", WeatherType::Sunny, 0}, Light{"evening", WeatherType::Sunny, 0.5f},
+              Light{"night", WeatherType::Sunny, 0.8f}, Light{"rain", WeatherType::Rainy, 0}}) {
+            SCOPED_TRACE(fmt::format("{} {}", id, name));
+            weather.SetWeatherQuick(type, time);
+            RunFor(0.5f);
+            EXPECT_EQ(Gaps(Render(fmt::format("{}_{}", id, name))), 0);
+            EXPECT_LT(DrawCalls(), 15);
+        }
+    }
+}
+
+TEST_F(SceneryTest, HomeFillsEveryScreenShapeFromEveryCameraPose) {
+    for (const Vec2i& size : {Vec2i(360, 840), Vec2i(360, 640), Vec2i(480, 640)}) {
+        Start(100, size);
+        Object& camera = Camera::Main()->GetObject();
+        // The default, the camp, its overshoot both ways, and the loot box. The last number is the pitch.
+        for (const Vec4& pose : {Vec4(0, 6, -13, 45), Vec4(0, 1.5f, -11, 30), Vec4(0, 1.05f, -10.8f, 28.5f),
+                                 Vec4(0, 6.45f, -13.2f, 46.5f), Vec4(-4, 2, -10, 30)}) {
+            camera.SetLocalPosition(pose);
+            camera.SetLocalRotation(FromEuler({pose.w, 0, 0}));
+            Step();
+            EXPECT_EQ(Gaps(Render(fmt::format("{}x{}_{}", size.x, size.y, pose.y))), 0) << size.y << " " << pose.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace loam
