@@ -1,6 +1,7 @@
 // States that read the player's guards, parties, items and hero. They are empty until the save has loaded.
 #include <fmt/core.h>
 
+#include "Nodes.h"
 #include "Script.h"
 #include "database/core/DBModel.h"
 #include "gamestate/models/CharacterModel.h"
@@ -45,7 +46,15 @@ const State states[] = {
     {"hero", "the id of the one in use", OfNumber<HeroId>},
 };
 
-const bool registered = Register(states);
+Vec2 Slot(std::string_view no) {
+    const Object* anchor = FindShown(fmt::format("partyPopup/slot{}", no));
+    if (!anchor) throw Failure(fmt::format("slot {} is not shown", no));
+    return ScreenCenter(*anchor);
+}
+
+const PlaceKind places[] = {{"slot:N", "a slot of the party popup, whoever stands in it", Slot}};
+
+const bool registered = Register(states) && Register(places);
 
 }  // namespace
 }  // namespace loam::playtest
