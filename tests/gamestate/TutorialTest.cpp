@@ -108,6 +108,13 @@ TEST_F(TutorialPointerTest, EachHandPointsItsWayAndBobsBackWhileTheGameIsPaused)
     }
 }
 
+TEST_F(TutorialPointerTest, AMissingHandIsSkipped) {
+    Panel().Find("hands")->Find("left")->Destroy();
+    Step();
+    Tutorial().ShowPointer({100, 50, 0}, ArrowDir::Up);
+    EXPECT_EQ(Wrist(), Vec2(0, -1));
+}
+
 TEST_F(TutorialPointerTest, ItFollowsInsideItsAreaAndTurnsBackForTheNextRequest) {
     Tutorial().ShowFollowPointer(m_Target, ArrowDir::Left, {}, {{-200, -200}, {400, 400}});
     m_Target.SetPosition({0, 900, 0});

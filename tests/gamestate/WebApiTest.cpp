@@ -42,7 +42,8 @@ struct WebApiTest : EngineTest {
         m_Heard.clear();
         const auto request = APIManager::Get(APIDefine::ToUrl(API::Setting), true);
         request->OnResponse([this](APIRequest&, const std::string& json) { m_Heard += "response " + json; })
-            .OnError([this](APIRequest&) { m_Heard += "error"; });
+            .OnError([this](APIRequest&) { m_Heard += "error"; })
+            .OnErrorClose([this](APIRequest&) { m_Heard += " and close"; });
         Finish(request->Run(timeout));
         return request;
     }
@@ -92,9 +93,12 @@ TEST_F(WebApiTest, ATimeOutIsTriedOnceMoreAndASecondIsSilent) {
     EXPECT_EQ(Ask({late, {200, Sealed("{}")}}, 1)->StatusCode(), OK);
     EXPECT_EQ(m_Server.Requests().size(), 2);
 
-    EXPECT_EQ(Ask({late, late, {200, Sealed("{}")}}, 1)->StatusCode(), TimeOut);
+    const auto givenUp = Ask({late, late, {200, Sealed("{}")}}, 1);
+    EXPECT_EQ(givenUp->StatusCode(), TimeOut);
     EXPECT_EQ(m_Server.Requests().size(), 4);
     EXPECT_EQ(m_Heard, "");
+    givenUp->DoTimeOut();
+    EXPECT_EQ(m_Heard, "error and close");
 }
 
 TEST_F(WebApiTest, AClosedPortIsAConnectionFailureAndARunningRequestRefusesChanges) {
@@ -121,7 +125,7 @@ TEST_F(WebApiTest, SettingsApplyAsFarAsTheyAreSoundAndOnlyAUsableDateMovesTheClo
         {"server error", {500, tuned, dayAhead}, 0, 60, 30},
         {"empty body", {200, "", dayAhead}, 86400, 60, 30},
         {"bad JSON", {200, Sealed(R"({"cng":)")}, 0, 60, 30},
-        {"null entry", {200, Sealed(R"({"lbs":[null]})")}, 0, 60, 30},
+        {"null entry", {200, Sealed(R"({"ad":5,"lbs":[{"bid":1},null],"cng":50})")}, 0, 300, 30},
         {"bad version", {200, Sealed(R"({"v":"new","cng":50})")}, 0, 60, 30},
         {"duplicate id", {200, Sealed(R"({"ad":5,"tbs":[{"tid":1},{"tid":1}],"cng":50})")}, 0, 300, 30},
     };

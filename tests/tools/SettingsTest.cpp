@@ -10,15 +10,17 @@ namespace {
 
 using SettingsToolTest = EngineTest;
 
-TEST_F(SettingsToolTest, TheGameOpensItsBodyAndAMisspeltKeyIsRefused) {
+TEST_F(SettingsToolTest, TheGameOpensItsBodyAndFaultySettingsAreRefused) {
     const std::string project = AppModel::DataPath(), file = project + "settings.json";
     Files::WriteAtomically(project + "config/app.json", *Resources::Read("app"));
     APIManager::Instance().SetEncryptKey(AppModel::NetCryptKey());
 
     Files::WriteAtomically(file, R"({"cng": 50})");
     EXPECT_EQ(APIManager::AESDecode(SealSettings(project, file)), R"({"cng": 50})");
-    Files::WriteAtomically(file, R"({"gnc": 50})");
-    EXPECT_THROW(SealSettings(project, file), ContentError);
+    for (const char* faulty : {R"({"gnc": 50})", R"({"tbs": [null]})"}) {
+        Files::WriteAtomically(file, faulty);
+        EXPECT_THROW(SealSettings(project, file), ContentError) << faulty;
+    }
 }
 
 }  // namespace

@@ -22,10 +22,6 @@ bool HasEnemy(Checker& checker, int areaId, EnemyRank rank) {
     return AreaHas<DBMAreaEnemy>(checker, areaId, [&](const DBMAreaEnemy& row) { return row.enemyRank() == rank; });
 }
 
-bool IsPlain(const DBMAreaStage& stage) {
-    return !stage.IsBossStage() && !stage.IsEliteStage() && !stage.IsGimmickStage();
-}
-
 void CheckArea(Checker& checker, const Row<DBMArea>& area) {
     area.RequireText(area.name_key);
     area.RequireText(area.info_key);
@@ -37,7 +33,8 @@ void CheckArea(Checker& checker, const Row<DBMArea>& area) {
     if (area.coming_soon > 0) return;
 
     area.Require(area.stage_max > 0, "stage_max must be above 0");
-    area.Require(AreaHas<DBMAreaStage>(checker, area.area_id, IsPlain), "the area has no plain stage");
+    area.Require(AreaHas<DBMAreaStage>(checker, area.area_id, &DBMAreaStage::IsPlainStage),
+                 "the area has no plain stage");
     area.Require(HasEnemy(checker, area.area_id, EnemyRank::Normal), "the area has no normal enemy");
     if (area.UseAreaBoss())
         area.Require(AreaHas<DBMAreaStage>(checker, area.area_id, &DBMAreaStage::IsBossStage),

@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "framework/core/AppConfig.h"
 #include "framework/util/CryptUtil.h"
+#include "framework/util/Extensions.h"
 #include "framework/util/JsonParser.h"
 #include "gamestate/info/ResAPISetting.h"
 
@@ -12,7 +13,9 @@ namespace loam {
 std::string SealSettings(const fs::path& project, const fs::path& file) {
     const std::string json = Packer::Read(file);
     try {
-        JsonParser::Decode<ResAPISetting>(json, JsonMode::Strict);
+        const auto setting = JsonParser::Decode<ResAPISetting>(json, JsonMode::Strict);
+        const auto hasNull = [](const auto& list) { return list && IsContains(*list, std::nullopt); };
+        if (hasNull(setting.lbs) || hasNull(setting.tbs)) throw JsonError("a list has a null entry");
     } catch (const JsonError& error) {
         throw ContentError(file.string() + ": " + error.what());
     }

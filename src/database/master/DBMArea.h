@@ -81,6 +81,7 @@ struct DBMAreaStage {
     bool IsEliteStage() const { return elite_spawn > 0; }
     bool UseEliteEnemy() const { return IsEliteStage(); }
     bool IsGimmickStage() const { return gimmick_need > 0; }
+    bool IsPlainStage() const { return stageKind() == StageKind::Enemy && !IsEliteStage() && !IsGimmickStage(); }
     bool IsInfinitySpawn() const { return wave <= 0; }
     int GimmickUnitId() const { return gimmick_unit_id > 0 ? gimmick_unit_id : DefaultGimmickUnitId; }
     int GetEnemyCountPerWave(int nowLv, int maxLv) const;

@@ -1,6 +1,7 @@
 #include "database/master/RewardInfo.h"
 
 #include "database/core/DBModel.h"
+#include "database/master/RowName.h"
 #include "framework/core/AppText.h"
 
 namespace loam {
@@ -19,12 +20,11 @@ RowPtr<DBMCharacter> RewardInfo::GetCharacter() const {
 }
 
 std::string RewardInfo::GetRewardName() const {
-    const auto nameOf = [](const auto& row) { return row ? AppText::GetStr(row->name_key) : std::string(); };
     switch (kind()) {
         case Kind::Gold: return AppRes::ToText(Str::name_gold);
         case Kind::Gem: return AppRes::ToText(Str::name_gem);
-        case Kind::Item: return nameOf(DBModel::Instance().dbMItemCache.Find(item_id));
-        case Kind::Character: return nameOf(GetCharacter());
+        case Kind::Item: return NameOf(DBModel::Instance().dbMItemCache.Find(item_id));
+        case Kind::Character: return NameOf(GetCharacter());
         default: return {};
     }
 }

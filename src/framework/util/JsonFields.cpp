@@ -73,13 +73,13 @@ bool JsonReader::IsNull() const {
     return AsJson(m_Node).is_null();
 }
 
-void JsonReader::ForEachEntry(const std::function<void(const JsonReader&)>& visit) const {
+void JsonReader::ForEachEntry(bool allowsNull, const std::function<void(const JsonReader&)>& visit) const {
     Expect(IsNull() || AsJson(m_Node).is_array(), "an array");
     int row = 0;
     for (const Json& entry : AsJson(m_Node)) {
         ++row;
         try {
-            Expect(!entry.is_null(), "a value, not null");
+            Expect(allowsNull || !entry.is_null(), "a value, not null");
             visit(JsonReader(&entry, m_Mode));
         } catch (const JsonError& error) {
             throw JsonError(fmt::format("row {}: {}", row, error.what()));

@@ -46,7 +46,7 @@ concept JsonRecord = requires(T& record, JsonFields& fields) {
 };
 
 // One value of a parsed text. A missing member keeps its default. Null empties a text, list or optional and leaves
-// a nested record alone; it is an error for a number, a list's entry and the whole text.
+// a nested record alone; it is an error for a number, the whole text and a list's entry that is not optional.
 class JsonReader {
 public:
     // The reader handed to `use` is good for that call only.
@@ -76,7 +76,8 @@ public:
     template <class T>
     void Read(std::vector<T>& list) const {
         list.clear();
-        ForEachEntry([&](const JsonReader& entry) { entry.Read(list.emplace_back()); });
+        constexpr bool isOptional = std::is_assignable_v<T&, std::nullopt_t>;
+        ForEachEntry(isOptional, [&](const JsonReader& entry) { entry.Read(list.emplace_back()); });
     }
     template <class T>
     void Read(NameMap<T>& map) const {
@@ -88,7 +89,7 @@ private:
     JsonReader(const void* node, JsonMode mode) : m_Node(node), m_Mode(mode) {}
 
     bool IsNull() const;
-    void ForEachEntry(const std::function<void(const JsonReader&)>& visit) const;
+    void ForEachEntry(bool allowsNull, const std::function<void(const JsonReader&)>& visit) const;
     void ForEachMember(const std::function<void(const std::string&, const JsonReader&)>& visit) const;
     void ReadFields(const JsonFields& fields) const;
 

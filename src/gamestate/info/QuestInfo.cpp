@@ -1,6 +1,7 @@
 #include "gamestate/info/QuestInfo.h"
 
 #include "database/core/DBModel.h"
+#include "database/master/RowName.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/util/FormatText.h"
@@ -14,9 +15,7 @@ using AppRes::Str;
 // The name of the row that a condition points at. Id 0 means any.
 template <class Table>
 std::string NameIn(const Table& table, int id, std::string any = {}) {
-    if (id == 0) return any;
-    const auto row = table.Find(id);
-    return row ? AppText::GetStr(row->name_key) : AppRes::ToText(Str::unknown);
+    return id == 0 ? any : NameOf(table.Find(id), AppRes::ToText(Str::unknown));
 }
 
 std::string KindEmoji(int kind) {

@@ -36,8 +36,9 @@ struct ResAPISetting {
     int tv = 0;
     // The least minutes between any two adverts, and between two full-screen ones.
     int ad = 0, adi = 0;
-    std::optional<std::vector<LootBoxAd>> lbs;
-    std::optional<std::vector<TimeBonusSpan>> tbs;
+    // A null entry is a fault of its list alone, so it must not keep the rest from being read.
+    std::optional<std::vector<std::optional<LootBoxAd>>> lbs;
+    std::optional<std::vector<std::optional<TimeBonusSpan>>> tbs;
     // The gems that a continue costs.
     int cng = 0;
 

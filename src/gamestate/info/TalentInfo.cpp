@@ -1,5 +1,6 @@
 #include "gamestate/info/TalentInfo.h"
 
+#include "database/master/RowName.h"
 #include "framework/core/AppText.h"
 #include "framework/util/FormatText.h"
 #include "gamestate/info/SkillInfo.h"
@@ -12,10 +13,9 @@ using TalentType = DBMTalent::TalentType;
 
 // The text of a skill or hero node, filled with the name of what it gives.
 std::string FormatWithGift(const TalentInfo& info, const std::string& key) {
-    const auto nameOf = [](const auto& row) { return row ? AppText::GetStr(row->name_key) : std::string(); };
     switch (info.mTalent->talentType()) {
-        case TalentType::Skill: return FormatText(AppText::GetStr(key), nameOf(info.mSkill));
-        case TalentType::Hero: return FormatText(AppText::GetStr(key), nameOf(info.mHero));
+        case TalentType::Skill: return FormatText(AppText::GetStr(key), NameOf(info.mSkill));
+        case TalentType::Hero: return FormatText(AppText::GetStr(key), NameOf(info.mHero));
         default: return {};
     }
 }

@@ -32,10 +32,12 @@ std::vector<int> ParseVersion(std::string_view text) {
 }
 
 template <class T>
-std::map<int, T> KeyedBy(const std::vector<T>& entries, int T::*id) {
+std::map<int, T> KeyedBy(const std::vector<std::optional<T>>& entries, int T::*id) {
     std::map<int, T> keyed;
-    for (const T& entry : entries)
-        if (!keyed.emplace(entry.*id, entry).second) throw RuleError("duplicate id:{}", entry.*id);
+    for (const std::optional<T>& entry : entries) {
+        if (!entry) throw RuleError("null entry");
+        if (!keyed.emplace((*entry).*id, *entry).second) throw RuleError("duplicate id:{}", (*entry).*id);
+    }
     return keyed;
 }
 

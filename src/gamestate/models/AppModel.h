@@ -69,7 +69,8 @@ public:
     void SetFlowFromTitle() { SetPlayStage(0, 0); }
     bool IsFirstPlay() const { return m_PlayAreaParams.areaId == 0; }
 
-    // Applies the values in their order. A bad version or a repeated id raises RuleError; what came before it stays.
+    // Applies the values in their order. A bad version, a null entry or a repeated id raises RuleError; what came
+    // before it stays.
     void SetServerSetting(const ResAPISetting& setting);
     // Whether the first version is above the second, going by digits and dots alone. 1.2.0 is above 1.2. Raises
     // RuleError unless both have two to four numbers.

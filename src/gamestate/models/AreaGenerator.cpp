@@ -33,7 +33,7 @@ struct Pools {
         }
         enemy = SortedBy(std::move(enemy), &DBMAreaStage::stage_rate);
         for (const auto& stage : enemy)
-            if (!stage->IsEliteStage() && !stage->IsGimmickStage()) plain.push_back(stage);
+            if (stage->IsPlainStage()) plain.push_back(stage);
     }
 };
 

@@ -22,6 +22,12 @@ APIRequest& APIRequest::OnError(OnErrorEvent handler) {
     return *this;
 }
 
+APIRequest& APIRequest::OnErrorClose(OnErrorEvent handler) {
+    RequireIdle();
+    m_OnErrorClose = std::move(handler);
+    return *this;
+}
+
 APIRequest& APIRequest::Run(float timeoutSeconds) {
     RequireIdle();
     m_Result = {};
@@ -29,6 +35,11 @@ APIRequest& APIRequest::Run(float timeoutSeconds) {
     Send(1);
     m_IsRunning = true;
     return *this;
+}
+
+void APIRequest::DoTimeOut() {
+    for (const OnErrorEvent& handler : {m_OnError, m_OnErrorClose})
+        if (handler) handler(*this);
 }
 
 void APIRequest::RequireIdle() const {

@@ -25,8 +25,11 @@ public:
     // These throw "Already running" while it runs.
     APIRequest& OnResponse(OnResponseEvent handler);
     APIRequest& OnError(OnErrorEvent handler);
+    APIRequest& OnErrorClose(OnErrorEvent handler);
     // The time-out is that of one attempt. A request that has ended may be run again.
     APIRequest& Run(float timeoutSeconds = TimeoutSecond);
+    // Gives up on a request that timed out: calls the error handler, then the error-close handler.
+    void DoTimeOut();
 
     bool IsRunning() const { return m_IsRunning; }
     APIStatus StatusCode() const { return m_Result.status; }
@@ -55,7 +58,7 @@ private:
     bool m_IsRunning = false;
     Result m_Result;
     OnResponseEvent m_OnResponse;
-    OnErrorEvent m_OnError;
+    OnErrorEvent m_OnError, m_OnErrorClose;
 };
 
 }  // namespace loam

@@ -66,6 +66,7 @@ void TutorialPointer::LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& wo
     if (m_CurrentHand) m_CurrentHand->SetLocalRotation(m_CurrentHandRotate);
     m_CurrentHand = nullptr;
     for (int i = 0; i < TutoUIPoint::CountDir && i < std::ssize(imgHands); ++i) {
+        if (!imgHands[i]) continue;
         Object& hand = imgHands[i]->GetObject();
         hand.SetActive(i + 1 == static_cast<int>(tutoPoint.arrowDir));
         if (!hand.IsActive()) continue;
@@ -92,6 +93,7 @@ void TutorialPointer::TurnHandToward(const Vec3& world) {
 void TutorialPointer::SetAnimation() {
     if (std::exchange(m_IsBobbing, true)) return;
     for (int i = 0; i < TutoUIPoint::CountDir && i < std::ssize(imgHands); ++i) {
+        if (!imgHands[i]) continue;
         Object& hand = imgHands[i]->GetObject();
         const Vec3 back(Directions[i].back * TutoAnimationMove, 0);
         TweenLocalPosition(hand, hand.LocalPosition() + back, TimeTutoAnimation)
