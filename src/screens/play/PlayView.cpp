@@ -2,7 +2,6 @@
 
 #include "battle/control/GameMaster.h"
 #include "battle/control/SkillMaster.h"
-#include "framework/core/AppText.h"
 #include "framework/core/ResManager.h"
 #include "framework/core/SoundPlayer.h"
 
@@ -41,11 +40,6 @@ void PlayView::Started() {
     UIView::onChangeSibiling().Add(*this, [this] { btnShare->GetObject().BringToFront(); });
     btnShare->onClick.Add(*this, [this] { onShare(); });
     btnPause->onClick.Add(*this, [this] { onPause(); });
-}
-
-void PlayView::OnChangeLanguage(AppRes::Language) {
-    lblVictory->SetText(AppText::GetStr("cap_victory"));
-    lblFailed->SetText(AppText::GetStr("cap_failed"));
 }
 
 void PlayView::PreparePlay(int gimmickIconId, int gimmickNeedCount) {

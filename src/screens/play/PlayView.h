@@ -15,7 +15,6 @@ class PlayView : public UIBaseView {
 public:
     // The item counter is used only when both are positive.
     void PreparePlay(int gimmickIconId, int gimmickNeedCount);
-    void OnChangeLanguage(AppRes::Language language) override;
 
     // A loss flashes the screen, and goes on flashing while little life is left.
     void SetLifeGauge(float fill);
@@ -41,8 +40,7 @@ public:
     Event<> onShare, onPause;
 
     LOAM_FIELDS(UIBaseView, btnShare, btnPause, imgLife, imgLifeGauge, pnlSkillGauge, pnlGold, pnlChest, pnlGimmick,
-                m_UIEffector, pnlTutoMask, imgFillDamage, pnlVictory, lblVictory, effConfetti, effHalo, pnlFailed,
-                lblFailed)
+                m_UIEffector, pnlTutoMask, imgFillDamage, pnlVictory, effConfetti, effHalo, pnlFailed)
 
 protected:
     void Started() override;
@@ -68,7 +66,6 @@ private:
     Handle<TutorialMaskPanel> pnlTutoMask;
     Handle<Image> imgFillDamage;
     Handle<UIAlphaPanel> pnlVictory, pnlFailed;
-    Handle<Label> lblVictory, lblFailed;
     Handle<Object> effConfetti, effHalo;
 
     bool m_UseGimmickCounter = false;

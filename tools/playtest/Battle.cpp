@@ -1,0 +1,91 @@
+// Whole battles for journeys, played at a person's pace, and the states that tell how one stands.
+#include <fmt/core.h>
+
+#include "BoardBot.h"
+#include "Nodes.h"
+#include "Script.h"
+#include "battle/control/GameMaster.h"
+#include "battle/puzzle/PuzzleField.h"
+#include "gamestate/models/CharacterModel.h"
+
+namespace loam::playtest {
+namespace {
+
+constexpr float SecondsToThink = 1, SecondsPerCell = 0.08f, SecondsToRead = 0.15f, LongestBattle = 400;
+
+const GameMaster& Battle() {
+    if (!GameMaster::Current() || !GameMaster::Current()->GetPuzzleField()) throw Failure("there is no battle");
+    return *GameMaster::Current();
+}
+
+bool IsMyTurn() {
+    return Battle().GetPuzzleField()->IsReadyAction() && Time::Scale() > 0;
+}
+
+bool TryTap(Driver& driver, std::string_view path) {
+    if (!TapObstacle(path).empty()) return false;
+    driver.Tap(ScreenCenter(*FindShown(path)));
+    driver.Wait(SecondsToRead);
+    return true;
+}
+
+// Reads what the guide says, picks a skill when asked, and otherwise thinks and moves.
+void Play(Driver& driver, const std::function<std::string()>& obstacle, float seconds) {
+    double nextMove = 0;
+    driver.WaitOut(
+        [&] {
+            const std::string reason = obstacle();
+            if (reason.empty()) return reason;
+            const PuzzleField& board = *Battle().GetPuzzleField();
+            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, "skillSelectPopup/card2") ||
+                !IsMyTurn()) {
+                nextMove = driver.GameSeconds() + SecondsToThink;
+            } else if (driver.GameSeconds() >= nextMove) {
+                const std::vector<Vec2> points = BoardBot::PlanDrag(board);
+                driver.Press(points.front());
+                for (const Vec2& point : points) driver.MoveTo(point, SecondsPerCell);
+                driver.Release();
+            }
+            return reason;
+        },
+        seconds);
+}
+
+void PlayUntil(const Line& line) {
+    const std::string& node = line.Word(0);
+    Play(
+        line.driver, [&] { return FindShown(node) ? "" : node + " is not shown"; }, line.Number(1, LongestBattle));
+}
+
+void PlayFor(const Line& line) {
+    const double end = line.driver.GameSeconds() + line.Number(0);
+    Play(
+        line.driver, [&] { return line.driver.GameSeconds() >= end && IsMyTurn() ? "" : "the board takes no move"; },
+        line.Number(0) + Patience);
+}
+
+template <auto read>
+std::string OfBattle(const Driver&, std::string_view) {
+    return fmt::format("{}", (Battle().*read)());
+}
+
+std::string PartyExp(const Driver&, std::string_view) {
+    int sum = 0;
+    for (const MemberResult& guard : CharacterModel::Instance().CalcMemberExps(0, 0)) sum += guard.nowExp;
+    return std::to_string(sum);
+}
+
+const Command commands[] = {
+    {"play-until NODE [SECONDS]", "makes moves, reads lessons and picks skills until it is shown", PlayUntil},
+    {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
+};
+const State states[] = {
+    {"hero-life", "from 0 to 1", OfBattle<&GameMaster::HeroLife>},
+    {"day-time", "seconds on the battle's day clock", OfBattle<&GameMaster::DayTimeSec>},
+    {"party-exp", "the experience that the party's guards have saved", PartyExp},
+};
+
+const bool registered = Register(commands) && Register(states);
+
+}  // namespace
+}  // namespace loam::playtest
