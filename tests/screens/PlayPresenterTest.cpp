@@ -1,0 +1,140 @@
+#include "screens/play/PlayPresenter.h"
+
+#include "battle/control/GameMaster.h"
+#include "engine/scene/Scenes.h"
+#include "gamestate/GameStateTest.h"
+#include "gamestate/models/SkillModel.h"
+#include "gamestate/models/RewardTimeModel.h"
+#include "screens/play/PlayView.h"
+#include "screens/play/SkillSelectPopup.h"
+#include "support/TestPointer.h"
+
+namespace loam {
+namespace {
+
+// The play scene started by itself, with its battle running. No lesson of play is due before those of the home.
+class PlayPresenterTest : public GameStateTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Db().Save());
+        Restart();
+        Scenes::Load("Play");
+        RunUntil([] { return PlayPresenter::Current() && IsShown("pnlTap"); });
+        Tap("conditionPopup/pnlClickable");
+        RunUntil([] { return Battle().HeroLife() > 0; });
+        RunFor(2);
+    }
+
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 6000 && !condition(); ++frame) Step();
+        ASSERT_TRUE(condition());
+    }
+
+    // Also waits out whatever the tap sets moving.
+    void Tap(std::string_view path) {
+        ASSERT_TRUE(IsShown(path)) << path;
+        m_Finger.Tap(Node(path));
+        RunFor(1.5f);
+    }
+
+    void OfferSkills(size_t count = 3) {
+        std::vector<SkillInfo> offers = SkillModel::Instance().GetComplementSkillInfos();
+        offers.resize(count);
+        Battle().onSelectSkill(offers);
+        RunFor(1.5f);
+    }
+
+    static GameMaster& Battle() { return *GameMaster::Current(); }
+    static Object& Node(std::string_view path) { return *PlayPresenter::Current()->GetObject().Find(path); }
+    static bool IsShown(std::string_view path) { return Node(path).IsActiveInHierarchy(); }
+
+    TestPointer m_Finger{[this] { Step(); }};
+};
+
+TEST_F(PlayPresenterTest, OverlappingPausesHoldTheBattleUntilTheLastHasEnded) {
+    Tap("btnPause");
+    OfferSkills(2);
+    EXPECT_FALSE(IsShown("card3"));
+    Tap("card1");
+    EXPECT_FALSE(IsShown("skillSelectPopup"));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    PlayPresenter::Current()->OnSuspend();
+    Tap("btnBack");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {
+    const auto goldBefore = User()->gold;
+    Battle().OpenChest({});
+    const int found = Battle().DropGold();
+    ASSERT_GT(found, 0);
+    Tap("btnPause");
+    Tap("btnExit");
+    OfferSkills();
+
+    Battle().OnCompleteGame();
+    RunFor(0.5f);
+    Battle().onFailedMission();
+    Battle().onCompleteMission();
+    Battle().onHeroDying();
+    OfferSkills();
+    PlayPresenter::Current()->OnSuspend();
+    RunUntil([] { return IsShown("resultPopup/btnEarn"); });
+
+    for (const char* gone : {"pauseMenu", "confirmPopup", "skillSelectPopup", "continuePopup", "pnlFailed"})
+        EXPECT_FALSE(IsShown(gone)) << gone;
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(User()->gold - goldBefore, found * 150 / 100);
+}
+
+TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
+    while (Battle().DropRewards().empty()) Battle().OpenChest({});
+    const auto goldBefore = User()->gold;
+    Battle().OnCompleteGame();
+    RunUntil([] { return IsShown("btnExtend"); });
+    const auto won = User()->gold - goldBefore;
+    const int itemId = Battle().DropRewards().front().item_id;
+    const int items = CountItem(itemId);
+    EXPECT_GT(items, 0);
+
+    Tap("btnExtend");
+    EXPECT_EQ(User()->gold - goldBefore, 2 * won);
+    EXPECT_EQ(CountItem(itemId), items);
+    EXPECT_FALSE(RewardTimeModel::Instance().CanRewardExTime());
+}
+
+TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {
+    while (Battle().DropRewards().empty()) Battle().OpenChest({});
+    const auto goldBefore = User()->gold;
+    const int itemId = Battle().DropRewards().front().item_id;
+    const int items = CountItem(itemId);
+    Battle().onHeroDying();
+    RunFor(0.5f);
+    Tap("continuePopup/btnNo");
+    Battle().onCompleteMission();
+    RunFor(2);
+    EXPECT_FALSE(IsShown("failedPopup/btnEarn")) << "the drops are still fading";
+    RunFor(1);
+
+    EXPECT_TRUE(IsShown("failedPopup/btnEarn"));
+    EXPECT_FALSE(IsShown("resultPopup"));
+    EXPECT_EQ(User()->gold - goldBefore, Battle().DropGold() / 2);
+    EXPECT_EQ(CountItem(itemId), items);
+}
+
+TEST_F(PlayPresenterTest, TheFlashGoesOnWhileLifeIsLow) {
+    const struct {
+        float life;
+        bool isFlashing;
+    } steps[] = {{0.5f, false}, {0.2f, true}, {0.24f, true}, {0.3f, false}};
+    Tap("btnPause");
+    for (const auto& [life, isFlashing] : steps) {
+        Battle().onChangeHeroLife(life);
+        RunFor(1);
+        EXPECT_EQ(Node("imgFillDamage").Get<Image>()->IsEnabled(), isFlashing) << life;
+    }
+}
+
+}  // namespace
+}  // namespace loam
