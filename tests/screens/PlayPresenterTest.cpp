@@ -3,6 +3,7 @@
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
 #include "gamestate/GameStateTest.h"
+#include "gamestate/models/ItemModel.h"
 #include "gamestate/models/SkillModel.h"
 #include "gamestate/models/RewardTimeModel.h"
 #include "screens/play/PlayView.h"
@@ -44,6 +45,7 @@ protected:
         RunFor(1.5f);
     }
 
+    static int CountItem(int itemId) { return ItemInfo{.tItem = ItemModel::Instance().GetItem(itemId)}.Count(); }
     static GameMaster& Battle() { return *GameMaster::Current(); }
     static Object& Node(std::string_view path) { return *PlayPresenter::Current()->GetObject().Find(path); }
     static bool IsShown(std::string_view path) { return Node(path).IsActiveInHierarchy(); }
