@@ -35,15 +35,12 @@ void EarningsPopup::CountUpGuardExp(int rate) {
 void EarningsPopup::OfferEarn(TutorialStep lesson) {
     btnEarn->SetVisible(true);
     if (!TutorialManagerExtension::CanDone(lesson)) return;
-    TutorialManager::Instance().ShowTutorial(this, lesson, Bind(*this, [this, lesson] {
-                                                 TutorialManagerExtension::Done(lesson);
-                                                 // At the button's left end, so that the hand does not cover its
-                                                 // caption.
-                                                 const Object& button = btnEarn->GetObject();
-                                                 TutorialManager::Instance().ShowPointer(
-                                                     button.TransformPoint({button.Size().x * -0.3f, 0, 0}),
-                                                     TutoUIPoint::ArrowDir::Right, OffsetEarn);
-                                             }));
+    const auto pointAtButton = [this, lesson] {
+        TutorialManagerExtension::Done(lesson);
+        // It follows, because the button moves up when the offer above it has been taken.
+        TutorialManager::Instance().ShowFollowPointer(*tfPointer, TutoUIPoint::ArrowDir::Right, OffsetEarn);
+    };
+    TutorialManager::Instance().ShowTutorial(this, lesson, Bind(*this, pointAtButton));
 }
 
 }  // namespace loam

@@ -14,7 +14,7 @@ enum class TutorialStep;
 
 class EarningsPopup : public UIBasePopup {
 public:
-    LOAM_FIELDS(UIBasePopup, pnlGuardResultBase, pnlGold, scrReward, pnlRewardBase, btnEarn)
+    LOAM_FIELDS(UIBasePopup, pnlGuardResultBase, pnlGold, scrReward, pnlRewardBase, btnEarn, tfPointer)
 
 protected:
     void Started() override;
@@ -32,6 +32,7 @@ private:
     Handle<UIScrollRect> scrReward;
     Handle<RewardPanel> pnlRewardBase;
     Handle<UISoundButton> btnEarn;
+    Handle<Object> tfPointer;
     std::vector<Handle<GuardResultPanel>> m_GuardResultPanels;
 };
 
