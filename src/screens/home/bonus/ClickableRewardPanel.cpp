@@ -1,0 +1,20 @@
+#include "screens/home/bonus/ClickableRewardPanel.h"
+
+namespace loam {
+
+LOAM_REGISTER(ClickableRewardPanel);
+
+void ClickableRewardPanel::OnPointerClick(PointerEvent&) {
+    if (CanReaction()) onClick(*this);
+}
+
+void ClickableRewardPanel::OnPointerDown(PointerEvent&) {
+    if (CanReaction()) onPointerDown(*this);
+}
+
+bool ClickableRewardPanel::CanReaction() const {
+    const UIReactionController* controller = UIReactionController::Above(*this);
+    return IsActiveAndEnabled() && controller && controller->CanReaction();
+}
+
+}  // namespace loam

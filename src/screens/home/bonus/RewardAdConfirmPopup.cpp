@@ -1,0 +1,33 @@
+#include "screens/home/bonus/RewardAdConfirmPopup.h"
+
+#include "framework/ui/UIHelpers.h"
+
+namespace loam {
+
+LOAM_REGISTER(RewardAdConfirmPopup);
+
+void RewardAdConfirmPopup::Started() {
+    SetupClose(*this, btnClose, pnlClickable);
+    btnEarn->onClick.Add(*this, [this] { Answer(DoneAction::Earn); });
+    btnAdView->onClick.Add(*this, [this] { Answer(DoneAction::AdView); });
+}
+
+void RewardAdConfirmPopup::ShowRewardExtend(UIView* parent, const RewardInfo& rewardInfo, bool isFree,
+                                            std::function<void(DoneAction)> onClose) {
+    FinishHide();
+    m_DoneAction = DoneAction::None;
+    btnEarn->SetVisible(isFree);
+    btnAdView->SetVisible(!isFree);
+    lblMessage->SetText(
+        AppRes::ToText(isFree ? AppRes::Str::msg_ad_free_time_bonus : AppRes::Str::msg_ad_use_time_bonus));
+    pnlReward->SetReward(rewardInfo);
+    pnlRewardEx->SetReward(rewardInfo);
+    ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_DoneAction); });
+}
+
+void RewardAdConfirmPopup::Answer(DoneAction action) {
+    m_DoneAction = action;
+    Hide();
+}
+
+}  // namespace loam

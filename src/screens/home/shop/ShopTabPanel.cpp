@@ -1,0 +1,26 @@
+#include "screens/home/shop/ShopTabPanel.h"
+
+namespace loam {
+
+LOAM_REGISTER(ShopTabPanel);
+
+void ShopTabPanel::SetLootBoxInfos(const std::vector<LootBoxInfo>& lootBoxInfos, std::int64_t gem, bool isReadyAds,
+                                   bool isFreeAd, bool isRefreshScroll) {
+    RemovePanels(m_LootBoxPanels);
+    for (const LootBoxInfo& info : lootBoxInfos) {
+        LootBoxPanel& panel = AddPanel(*pnlLootBoxBase, m_LootBoxPanels);
+        panel.SetLootBoxInfo(info, gem, isReadyAds, isFreeAd);
+        panel.onDraw.Add(*this, std::cref(onDraw));
+    }
+    if (isRefreshScroll) scrLootBox->ScrollToLeft();
+}
+
+void ShopTabPanel::SetReadyAds() {
+    for (LootBoxPanel* panel : m_LootBoxPanels) panel->SetReadyAd();
+}
+
+void ShopTabPanel::OnChangeLanguage(AppRes::Language language) {
+    for (LootBoxPanel* panel : m_LootBoxPanels) panel->OnChangeLanguage(language);
+}
+
+}  // namespace loam

@@ -1,0 +1,27 @@
+#include "screens/home/talent/TalentDetailPopup.h"
+
+namespace loam {
+
+LOAM_REGISTER(TalentDetailPopup);
+
+void TalentDetailPopup::SetupEvent() {
+    HintPopup::SetupEvent();
+    btnUnlock->onClick.Add(*this, [this] {
+        m_DoneAction = DoneAction::Unlock;
+        Hide();
+    });
+}
+
+void TalentDetailPopup::ShowTalentDetail(UIView* parent, const Vec3& posUI, std::int64_t gem,
+                                         const TalentInfo& talentInfo, std::function<void(DoneAction)> onClose) {
+    FinishHide();
+    m_DoneAction = DoneAction::None;
+    const int price = talentInfo.mTalent->unlock_gem;
+    lblCaption->SetText(talentInfo.GetName());
+    pnlFooter->SetVisible(!talentInfo.IsUnlocked());
+    btnUnlock->GetLabel()->SetText(AppRes::ToFormat(AppRes::Str::format_number, price));
+    btnUnlock->SetInteractable(gem >= price);
+    ShowHint(parent, posUI, talentInfo.GetInfo(), [this, onClose = std::move(onClose)] { onClose(m_DoneAction); });
+}
+
+}  // namespace loam

@@ -1,0 +1,94 @@
+#include "screens/home/talent/TalentTabPanel.h"
+
+#include <cmath>
+
+namespace loam {
+namespace {
+
+constexpr float SameColumn = 0.1f;
+
+}  // namespace
+
+LOAM_REGISTER(TalentTabPanel);
+
+void TalentTabPanel::Started() {
+    btnHeroSkill->onClick.Add(*this, std::cref(onShowHeroSkill));
+}
+
+void TalentTabPanel::SetTalentTree(const std::vector<TalentInfo>& nodeInfos, bool isRefreshScroll) {
+    for (const auto& [talentId, node] : std::exchange(m_KVNodes, {})) {
+        node.button->GetObject().Destroy();
+        if (node.line) node.line->GetObject().Destroy();
+    }
+
+    const float shift = nodeInfos.empty() ? 0 : nodeInfos.back().mTalent->pos().y * m_NodeShift.y;
+    Object& content = scrTalent->Content();
+    content.SetSizeDelta({content.SizeDelta().x, shift - 2 * m_NodeOrigin.y});
+
+    const Object* target = nullptr;
+    for (const TalentInfo& info : nodeInfos) {
+        TalentNodeButton& button = CreateFromTemplate(info.IsSkillType() ? *btnSkillNodeBase : *btnTalentNodeBase);
+        button.GetObject().SetName("talent" + std::to_string(info.TalentId()));
+        button.GetObject().SetAnchoredPosition(info.mTalent->pos() * m_NodeShift + m_NodeOrigin - Vec2(0, shift));
+        button.onClick.Add(*this, [this, &button] { OnClickNode(button); });
+        m_KVNodes[info.TalentId()].button = &button;
+        if (info.CanUnlock()) target = &button.GetObject();
+    }
+    for (const TalentInfo& info : nodeInfos) {
+        Node& node = m_KVNodes.at(info.TalentId());
+        if (const auto before = m_KVNodes.find(info.UnlockId()); before != m_KVNodes.end())
+            node.line = &AddConnectLine(before->second.button->GetObject(), node.button->GetObject());
+    }
+    RefreshTalentPart(nodeInfos);
+
+    if (!isRefreshScroll) return;
+    if (target)
+        scrTalent->ScrollToTarget(target->LocalPosition());
+    else
+        scrTalent->ScrollToBottom();
+}
+
+void TalentTabPanel::RefreshTalentPart(const std::vector<TalentInfo>& talentInfos) {
+    for (const TalentInfo& info : talentInfos) {
+        const auto found = m_KVNodes.find(info.TalentId());
+        if (found == m_KVNodes.end()) continue;
+        const Node& node = found->second;
+        node.button->SetTalentInfo(info);
+        if (node.line && info.CanUnlock()) node.line->SetColor(m_OpenLineColor);
+    }
+}
+
+// From edge to facing edge: the upper and lower ones within a column, else the left and right ones.
+Image& TalentTabPanel::AddConnectLine(const Object& from, const Object& to) {
+    Vec2 start = from.LocalPosition(), end = to.LocalPosition();
+    const int axis = std::abs(end.x - start.x) < SameColumn ? 1 : 0;
+    const float way = start[axis] <= end[axis] ? 1 : -1;
+    start[axis] += way * from.Size()[axis] / 2;
+    end[axis] -= way * to.Size()[axis] / 2;
+
+    Image& image = Clone(*imgLineBase, imgLineBase->GetObject().Parent());
+    Object& line = image.GetObject();
+    const Vec2 span = end - start;
+    line.SetActive(true);
+    line.SetLocalPosition(Vec3(start, 0));
+    line.SetSize({glm::length(span), line.Size().y});
+    line.SetLocalRotation(AboutZ(glm::degrees(std::atan2(span.y, span.x))));
+    return image;
+}
+
+void TalentTabPanel::OnClickNode(const TalentNodeButton& node) {
+    const TalentInfo& info = node.talentInfo();
+    const Vec3 position = node.GetObject().Position();
+    if (info.CanUnlock() && !info.IsUnlocked())
+        onShowTalentDetail(position, info.TalentId());
+    else if (info.IsUnlocked() && info.IsSkillType())
+        onShowTalentSkill(position, info.TalentId());
+    else
+        onShowTalentHint(position, info.TalentId());
+}
+
+void TalentTabPanel::OnChangeLanguage(AppRes::Language language) {
+    for (const auto& [talentId, node] : m_KVNodes) node.button->OnChangeLanguage(language);
+}
+
+}  // namespace loam
