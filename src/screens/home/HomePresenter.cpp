@@ -43,6 +43,10 @@ void HomePresenter::Describe(FieldList& fields) {
     DescribeMission(fields);
     DescribeRoster(fields);
     DescribeParty(fields);
+    DescribeShop(fields);
+    DescribeTalent(fields);
+    DescribeRewards(fields);
+    DescribeSystem(fields);
 }
 
 void HomePresenter::SetupEvent() {
@@ -55,6 +59,10 @@ void HomePresenter::SetupEvent() {
     SetupMissionEvent();
     SetupRosterEvent();
     SetupPartyEvent();
+    SetupShopEvent();
+    SetupTalentEvent();
+    SetupRewardEvent();
+    SetupSystemEvent();
 }
 
 void HomePresenter::OnStart() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/master/DBMLootBox.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/SceneLoader.h"
 #include "gamestate/info/AreaInfo.h"
@@ -22,22 +23,36 @@ class CharaMergePopup;
 class CharaRetirePopup;
 class CharaStockConfirmPopup;
 class CharaStockPopup;
+class ConfigPopup;
 class ConfirmPopup;
+class DebugPopup;
 class EnhanceConfirmPopup;
 class EquipmentConfirmPopup;
 class EquipmentPopup;
+class GuardAction;
+class HelpPopup;
 class HeroSelectPopup;
 class HeroSkillPopup;
 class HintPopup;
 class HomeView;
 class LoginBonusPopup;
+class LootBoxResultPopup;
 class PartyPopup;
 class PartySelectPopup;
+class PrivacyPolicyPopup;
+class QuestPopup;
 class ReviewPopup;
+class RewardAdConfirmPopup;
 class RewardPopup;
+class SkillConfirmPopup;
+class TalentDetailPopup;
 class TutorialHost;
 class UIView;
 enum class HomeTabPage;
+struct DBMTalent;
+struct LootBoxInfo;
+struct SystemSetting;
+struct TimeBonusInfo;
 
 class HomePresenter : public ScenePresenter<HomePresenter> {
 public:
@@ -153,7 +168,53 @@ private:
     Handle<HeroSelectPopup> heroSelectPopup;
     Handle<HeroSkillPopup> heroSkillPopup;
 
-    // The shop, talents, quests, bonuses, settings and sharing.
+    // Loot-box draws (HomePresenterShop.cpp).
+    void DescribeShop(FieldList& fields);
+    void SetupShopEvent();
+    void OnDrawLootBox(const LootBoxInfo& lootBox, DBMLootBox::DrawType drawType);
+    void DrawLootBox(const LootBoxInfo& lootBox, DBMLootBox::DrawType drawType);
+    Routine PlayLootBoxDraw(RowPtr<DBMCharacter> mChara, int rarity);
+    void EndLootBoxDraw(Handle<GuardAction> guard);
+
+    Handle<LootBoxResultPopup> lootBoxResultPopup;
+
+    // Talents and the hero's skill settings (HomePresenterTalent.cpp).
+    void DescribeTalent(FieldList& fields);
+    void SetupTalentEvent();
+    void OnShowTitleDetail(const Vec3& posUI, int talentId);
+    void UnlockTalent(const DBMTalent& mTalent);
+    void OnShowTalentSkill(UIView* parent, const Vec3& posUI, int talentId);
+    void OnShowTalentHint(const Vec3& posUI, int talentId);
+
+    Handle<TalentDetailPopup> talentDetailPopup;
+    Handle<SkillConfirmPopup> skillConfirmPopup;
+
+    // Quests and bonuses (HomePresenterRewards.cpp).
+    void DescribeRewards(FieldList& fields);
+    void SetupRewardEvent();
+    void OnShowQuest();
+    void OnEarnQuestRewards(const RowList<DBMQuest>& claimed);
+    void OnShowTimeBonus(const TimeBonusInfo& timeBonus);
+    // Grants the reward when its popup closes.
+    void OnShowObtainTimeBonusReward(const RowPtr<DBMTimeBonus>& master, bool isCountUp);
+    void EarnTimeBonusReward(const DBMTimeBonus& master, bool isCountUp);
+
+    Handle<QuestPopup> questPopup;
+    Handle<RewardAdConfirmPopup> rewardAdConfirmPopup;
+
+    // Settings, privacy, help and sharing (HomePresenterSystem.cpp).
+    void DescribeSystem(FieldList& fields);
+    void SetupSystemEvent();
+    void OnShowConfig();
+    void OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting);
+    void OnShowPrivacyPolicy();
+    void OnShare();
+
+    Handle<ConfigPopup> configPopup;
+    Handle<PrivacyPolicyPopup> privacyPolicyPopup;
+    Handle<HelpPopup> helpPopup;
+    // Never opened.
+    Handle<DebugPopup> debugPopup;
 };
 
 }  // namespace loam

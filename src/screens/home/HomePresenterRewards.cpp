@@ -25,8 +25,9 @@ void HomePresenter::SetupRewardEvent() {
     questPopup->onEarnReward.Add(*this, [this](int questId) {
         if (const auto quest = QuestModel::Instance().EarnReward(questId)) OnEarnQuestRewards({quest});
     });
-    questPopup->onEarnRewardsByKind.Add(
-        *this, [this](DBMQuest::QuestKind kind) { OnEarnQuestRewards(QuestModel::Instance().EarnRewardsByKind(kind)); });
+    questPopup->onEarnRewardsByKind.Add(*this, [this](DBMQuest::QuestKind kind) {
+        OnEarnQuestRewards(QuestModel::Instance().EarnRewardsByKind(kind));
+    });
     SetupHint(*questPopup);
     SetupHint(*rewardPopup);
 }

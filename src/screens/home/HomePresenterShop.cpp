@@ -96,10 +96,9 @@ void HomePresenter::DrawLootBox(const LootBoxInfo& lootBox, DrawType drawType) {
     homeView->Lock();
     homeView->HideUI();
     TutorialManager::Instance().HidePointer();
-    GameMaster::Current()->ZoomCamera(PosZoomLootBox, GameMaster::AngleZoom,
-                                      Bind(*this, [this, mChara, rarity = reward->rarity] {
-                                          StartRoutine(PlayLootBoxDraw(mChara, rarity));
-                                      }));
+    GameMaster::Current()->ZoomCamera(
+        PosZoomLootBox, GameMaster::AngleZoom,
+        Bind(*this, [this, mChara, rarity = reward->rarity] { StartRoutine(PlayLootBoxDraw(mChara, rarity)); }));
 }
 
 Routine HomePresenter::PlayLootBoxDraw(RowPtr<DBMCharacter> mChara, int rarity) {

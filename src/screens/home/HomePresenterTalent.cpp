@@ -27,8 +27,7 @@ void HomePresenter::SetupTalentEvent() {
     homeView->onShowTalentDetail.Add(*this, std::bind_front(&HomePresenter::OnShowTitleDetail, this));
     homeView->onShowTalentHint.Add(*this, std::bind_front(&HomePresenter::OnShowTalentHint, this));
     homeView->onShowTalentSkill.Add(*this, std::bind_front(&HomePresenter::OnShowTalentSkill, this, homeView));
-    if (heroSkillPopup)
-        heroSkillPopup->onShowTalent.Add(*this, std::bind_front(&HomePresenter::OnShowTalentSkill, this, heroSkillPopup));
+    heroSkillPopup->onShowTalent.Add(*this, std::bind_front(&HomePresenter::OnShowTalentSkill, this, heroSkillPopup));
 }
 
 void HomePresenter::OnShowTitleDetail(const Vec3& posUI, int talentId) {

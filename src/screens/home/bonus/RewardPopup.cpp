@@ -35,7 +35,8 @@ void RewardPopup::ShowRewards(UIView* parent, const std::vector<RewardInfo>& rew
         tile.onClick.Add(*this, [this](ClickableRewardPanel& tapped) {
             onShowHint(tapped.GetObject().Position(), tapped.GetRewardInfo().GetDesctiption());
         });
-        PopUp(tile, TimePopAll * static_cast<float>(m_RewardPanels.size()) / static_cast<float>(rewardInfos.size() + 1));
+        PopUp(tile,
+              TimePopAll * static_cast<float>(m_RewardPanels.size()) / static_cast<float>(rewardInfos.size() + 1));
     }
 
     Object &list = scrRewards->GetObject(), &content = scrRewards->Content();
