@@ -2,6 +2,7 @@
 #include "battle/chara/CharaCore.h"
 #include "battle/chara/GuardAction.h"
 #include "battle/control/GameMaster.h"
+#include "framework/core/AppAudio.h"
 #include "framework/core/AppManager.h"
 #include "framework/util/TimeEvent.h"
 #include "gamestate/models/CharacterModel.h"

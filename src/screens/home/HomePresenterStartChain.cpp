@@ -55,7 +55,7 @@ void HomePresenter::OnStartChain() {
 }
 
 void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
-    if (m_LoginBonus.empty() || !loginBonusPopup) return onComplete();
+    if (m_LoginBonus.empty()) return onComplete();
     const auto onShowRewards = [this](const std::vector<LoginBonusInfo>& calendars) {
         rewardPopup->ShowRewards(loginBonusPopup, GetTodayRewardsFromLoginBonus(calendars), {});
     };
@@ -66,7 +66,7 @@ void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
 }
 
 void HomePresenter::OnReviewConfirm() {
-    if (AppModel::Instance().IsNeedReviewPopup() && reviewPopup) {
+    if (AppModel::Instance().IsNeedReviewPopup()) {
         reviewPopup->ShowReview(homeView, [this](ReviewPopup::ReviewAction action) {
             AppModel::Instance().SaveReviewed();
             KPILog::LogEventReview(action == ReviewPopup::ReviewAction::Review);

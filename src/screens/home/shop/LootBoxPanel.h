@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/core/AppRes.h"
 #include "framework/ui/UICaptionLabelPanel.h"
 #include "framework/ui/UISoundButton.h"
 #include "gamestate/info/LootBoxInfo.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/ParticleSystem.h"
+#include "framework/core/AppRes.h"
 #include "framework/ui/UISoundButton.h"
 #include "gamestate/info/TalentInfo.h"
 
