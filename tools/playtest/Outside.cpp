@@ -20,12 +20,19 @@ void Serve(const Line& line) {
     server.Serve("and", {{static_cast<int>(line.Number(0)), CryptData::SealWrapped(config.NetCryptKey(), json)}});
 }
 
+void OverlayTable(const Line& line) {
+    const AppConfig config = AppConfig::Parse(Files::Read(Driver::ResourceFolder() + "/app.json").value());
+    line.driver.surroundings.overlays["Database/encmaster/" + line.Word(0)] =
+        CryptData::SealWrapped(config.CryptKey(), ReplaceAll(line.Word(1), "'", "\""));
+}
+
 std::string DataFile(const Driver& driver, std::string_view name) {
     return std::filesystem::path(driver.surroundings.dataFolder) / name;
 }
 
 const Command commands[] = {
     {"serve STATUS [JSON]", "a real settings server from the next start; ' stands for a quote", Serve, false},
+    {"table NAME JSON", "stands in for a master table from the next start; ' stands for a quote", OverlayTable, false},
     {"write-data FILE TEXT", "overwrites a file of the data folder",
      [](const Line& line) { Files::WriteAtomically(DataFile(line.driver, line.Word(0)), line.Word(1)); }, false},
     {"block-data FILE", "puts a folder where the game wants to write that file",

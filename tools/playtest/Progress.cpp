@@ -10,6 +10,7 @@
 #include "gamestate/models/HeroModel.h"
 #include "gamestate/models/ItemModel.h"
 #include "gamestate/models/LoginBonusModel.h"
+#include "gamestate/models/TalentModel.h"
 #include "gamestate/models/UserModel.h"
 #include "gamestate/tutorial/TutorialManager.h"
 
@@ -128,6 +129,23 @@ void PrepareHero(const Line& line) {
     HeroModel::Instance().AddHero(Whole(line, 0));
 }
 
+// Unlocks the talent and those on the way to it.
+void UnlockTalents(int talentId) {
+    if (talentId <= 0) return;
+    UnlockTalents(TalentModel::Instance().GetMasterTalent(talentId)->unlock_id);
+    TalentModel::Instance().UnlockTalent(talentId);
+}
+
+void PrepareTalent(const Line& line) {
+    UnlockTalents(Whole(line, 0));
+}
+
+void PrepareQuests(const Line&) {
+    for (const auto& quest : DBModel::Instance().dbMQuestCache.GetAllRecords())
+        DBModel::Instance().dbTQuestCache.Upsert({quest->quest_id, AppTime::UnixTime(), quest->cond_count,
+                                                  static_cast<int>(DBTQuest::AchieveState::Achieved)});
+}
+
 const Command commands[] = {
     {"prepare-mid-game", "tutorial and area 1 done, 50000 gold, 3000 gems, one more of every guard, every equipment",
      OnSave<PrepareMidGame>, false},
@@ -139,6 +157,8 @@ const Command commands[] = {
     {"prepare-stock ID [RARITY]", "puts a guard in the stock", OnSave<PrepareStock>, false},
     {"prepare-hero ID", "adds a hero", OnSave<PrepareHero>, false},
     {"prepare-item ID [COUNT]", "adds items", OnSave<PrepareItem>, false},
+    {"prepare-talent ID", "unlocks the talents up to that one", OnSave<PrepareTalent>, false},
+    {"prepare-quests", "every quest is achieved and not yet claimed", OnSave<PrepareQuests>, false},
     {"prepare-exp AMOUNT", "gives every guard experience", OnSave<PrepareExp>, false},
 };
 
