@@ -24,6 +24,7 @@ void LootBoxResultPopup::ShowDrawResult(UIView* parent, const DBMCharacter& mCha
     lblCharaInfo->SetText(AppText::GetStr(mChara.info_key));
     ShowKind(imgKindIcon, mChara);
     imgRarity->SetSprite(ResManager::Instance().GetCharaRarity(rarity));
+    lblRarity->SetText(AppRes::ToText(AppRes::Str::rarity_common, rarity - 1));
     imgRarityGlow->SetColor(DBMCharacter::RarityToColor(rarity));
     ShowModal(parent, std::move(onClose));
 }

@@ -13,7 +13,8 @@ class LootBoxResultPopup : public UIBasePopup {
 public:
     void ShowDrawResult(UIView* parent, const DBMCharacter& mChara, int rarity, Action onClose = {});
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, lblCharaName, imgKindIcon, lblCharaInfo, imgRarity, imgRarityGlow, pnlTap)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, lblCharaName, imgKindIcon, lblCharaInfo, imgRarity, imgRarityGlow, lblRarity,
+                pnlTap)
 
 protected:
     void Started() override;
@@ -21,7 +22,7 @@ protected:
 
 private:
     Handle<UIClickablePanel> pnlClickable;
-    Handle<Label> lblCharaName, lblCharaInfo;
+    Handle<Label> lblCharaName, lblCharaInfo, lblRarity;
     Handle<Image> imgKindIcon, imgRarity, imgRarityGlow;
     Handle<BlinkPanel> pnlTap;
 };
