@@ -160,10 +160,9 @@ TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLit) {
 
     m_Camera->SetOrthographic(false);
     Render("bent");
-    for (const float x : {-2, 0}) {
-        EXPECT_THAT(At(x, 0), IsColor("#000000")) << x;
-        EXPECT_THAT(At(x, -2), IsColor("#ff8000")) << x;
-    }
+    for (const float x : {-2, 0}) EXPECT_THAT(At(x, 0), IsColor("#000000")) << x;
+    EXPECT_THAT(At(-2, -2), IsColor("#ff8000"));
+    EXPECT_THAT(At(0, -2), IsColor("#ffb973")) << "figures take only part of the light";
     EXPECT_THAT(At(2, 0), IsColor("#ffffff"));
 
     ShaderGlobals::Set("_WorldWeatherColor", {1, 0.5f, 0, 0});
