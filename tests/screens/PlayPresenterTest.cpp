@@ -1,11 +1,10 @@
-#include "screens/play/PlayPresenter.h"
-
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/ItemModel.h"
-#include "gamestate/models/SkillModel.h"
 #include "gamestate/models/RewardTimeModel.h"
+#include "gamestate/models/SkillModel.h"
+#include "screens/play/PlayPresenter.h"
 #include "screens/play/PlayView.h"
 #include "screens/play/SkillSelectPopup.h"
 #include "support/TestPointer.h"

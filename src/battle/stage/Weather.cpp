@@ -43,6 +43,12 @@ void Weather::SetWeather(WeatherType weatherType, float t, float fadeTime) {
     if (SetupWeather()) StartRoutine(TimeEvent::ToCountdown(fadeTime, [this](float left) { ShowFade(Clamp01(left)); }));
 }
 
+void Weather::SetWeatherQuick(WeatherType weatherType, float t) {
+    // Drops of the earlier weather would hang in the air of a stage that starts paused.
+    if (m_EffRain) m_EffRain->Clear();
+    SetWeather(weatherType, t, 0);
+}
+
 void Weather::SetNormalizeTime(float t, float fadeTime, bool isChangeable) {
     const DayStep step = NormalizeTimeToDayStep(t);
     if (step == m_DayStep) return;

@@ -47,7 +47,7 @@ public:
 
     // None draws sun, clouds or rain. A weather that the config lacks keeps the present look.
     void SetWeather(WeatherType weatherType, float t, float fadeTime = TimeSkyFade);
-    void SetWeatherQuick(WeatherType weatherType, float t) { SetWeather(weatherType, t, 0); }
+    void SetWeatherQuick(WeatherType weatherType, float t);
     // Does nothing within one day step. A new noon draws a new weather if `isChangeable`.
     void SetNormalizeTime(float t, float fadeTime = TimeSkyFade, bool isChangeable = true);
 

@@ -24,6 +24,9 @@ void SkillCardPanel::SetSkillInfo(const SkillInfo& skill) {
     imgIcon->SetSprite(ResManager::Instance().GetSkillIcon(skill.mSkill->icon_key));
     imgSkillRank->SetColor(skill.mSkill->ToSkillColor());
     imgSkillRim->SetColor(skill.mSkill->ToSkillColor());
+    // One skill may be offered for two classes at once.
+    imgKind->SetSprite(ResManager::Instance().GetCharaKindIcon(static_cast<int>(skill.characterKind)));
+    imgKind->SetEnabled(imgKind->GetSprite());
     pnlCounter->SetVisible(skill.Limit() > 0);
     pnlCounter->SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, skill.useCount, skill.Limit()));
     btnHint->SetVisible(false);

@@ -22,14 +22,14 @@ public:
     // The hint button's position, and the whole description.
     Event<const Vec3&, const std::string&> onShowHint;
 
-    LOAM_FIELDS(UIClickablePanel, lblName, lblInfo, imgIcon, imgSkillRank, imgSkillRim, pnlCounter, btnHint)
+    LOAM_FIELDS(UIClickablePanel, lblName, lblInfo, imgIcon, imgSkillRank, imgSkillRim, imgKind, pnlCounter, btnHint)
 
 protected:
     void Started() override;
 
 private:
     Handle<Label> lblName, lblInfo;
-    Handle<Image> imgIcon, imgSkillRank, imgSkillRim;
+    Handle<Image> imgIcon, imgSkillRank, imgSkillRim, imgKind;
     Handle<UICaptionLabelPanel> pnlCounter;
     Handle<UISoundButton> btnHint;
 };
