@@ -2,6 +2,7 @@
 
 #include "battle/chara/CharaCore.h"
 #include "engine/core/Strings.h"
+#include "framework/core/AppManager.h"
 #include "gamestate/models/AreaModel.h"
 #include "playtest/BoardBot.h"
 
@@ -26,6 +27,8 @@ DBMAreaStage StageTest::QuietRow(int gimmickUnitId) {
 void StageTest::Prepare(const DBMAreaStage& row, int level) {
     SetMaster(DBMAreaStage::TableName, "[" + JsonParser::Encode(row) + "]");
     Db().dbTAreaCache.Upsert({.area_id = row.area_id, .stages = {{.no = 1, .stage_id = row.stage_id, .level = level}}});
+    // It bends the world.
+    AppManager::Instance();
     if (m_World) m_World->Destroy();
     m_World = &Spawn(R"(<Object use="Stage/PlayWorld"/>)");
     Step();

@@ -63,7 +63,9 @@ void Bullet::Tick() {
 }
 
 void Bullet::RotateForVector(const Vec3& vec) {
-    if (m_ShotImage) m_ShotImage->SetLocalRotation(Facing(-vec));
+    if (!m_ShotImage) return;
+    // The picture leans toward the camera, so a flight into the depth shows in it as one upward.
+    m_ShotImage->SetLocalRotation(Facing(glm::inverse(m_ShotImage->Parent()->Rotation()) * -vec));
 }
 
 bool Bullet::HasHitTheGround() const {

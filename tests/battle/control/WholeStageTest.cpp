@@ -25,7 +25,7 @@ struct WholeStageTest : StageTest, RenderTest {
             WaitForRest();
             while (answered < m_Heard.offers.size()) Master().ApplySkill(SkillInfo(m_Heard.offers[answered++].at(0)));
             RunFor(SecondsToThink);
-            if (move % 5 == 0) Render(std::to_string(move));
+            if (move % 10 == 0) Render(std::to_string(move));
         }
     }
 
@@ -66,6 +66,18 @@ TEST_F(WholeStageTest, APlayerWhoDoesNothingLoses) {
     EXPECT_EQ(m_Heard.heroDeaths, 1);
     EXPECT_EQ(Master().HeroLife(), 0);
     EXPECT_FALSE(Board().IsReadyAction());
+}
+
+TEST_F(WholeStageTest, TheBoardTakesOneDrawCall) {
+    Start();
+    Lay("111abc 555");
+    Touch();
+    RunFor(0.3f);
+    Render();
+    const int withBoard = DrawCalls();
+    for (Renderer* renderer : Board().GetObject().GetAllInChildren<Renderer>()) renderer->SetEnabled(false);
+    Render("without");
+    EXPECT_EQ(DrawCalls(), withBoard - 1);
 }
 
 TEST_F(WholeStageTest, TheWoodCoversTheLowerScreenAndTheWaitingBlocksAtAnyShape) {
