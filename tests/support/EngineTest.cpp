@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/resources/Resources.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
 
 namespace loam {
@@ -28,6 +30,10 @@ EngineTest::~EngineTest() {
 void EngineTest::Restart() {
     m_Engine.reset();
     m_Engine.emplace(m_Environment);
+    // The decks are made of the battle's components, which the tests of the layers below it do not link.
+    if (FindComponentFactory("StageField")) return;
+    for (const char* decks : {"Prefabs/Areas", "Prefabs/Characters", "Prefabs/Equips", "Prefabs/Units"})
+        for (const std::string& name : Resources::List(decks)) Resources::Overlay(name, std::nullopt);
 }
 
 void EngineTest::Step(int frames, float seconds) {

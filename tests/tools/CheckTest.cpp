@@ -71,6 +71,8 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"character", R"({"character_id":1101})", R"({"character_id":7})", "no 1101 in dbm_character", "character"},
         {"character_lv", R"({"lv":40})", R"({"lv":140})", "no 40 in dbm_character_lv", "character_lv"},
         {"hero", "{}", R"({"icon_key":"nope"})", R"(no sprite "hero/nope")"},
+        {"hero", R"({"hero_id":1003})", R"({"hero_id":77})", "no template Prefabs/Characters/heros/77"},
+        {"enemy", "{}", R"({"ai_id":77})", "no template Prefabs/Characters/chara_ais/77"},
         {"enemy", "{}", R"({"name_key":"format_lv"})", "gets no value for {0}"},
         {"area", R"({"area_id":1})", R"({"stage_max":2})", "3 levels or more"},
         {"area", R"({"area_id":2})", R"({"unlock_area":4})", "waits for itself"},
@@ -81,6 +83,7 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"area_stage", R"({"gimmick_unit_id":200})", R"({"gimmick_unit_id":300})", "needs unit 200"},
         {"area_stage", "{}", R"({"wave":4,"elite_wave":3,"elite_spawn":3})", "the elites would need 5 waves"},
         {"area_stage", "{}", R"({"wt_type":6})", "wt_type cannot be 6"},
+        {"area_stage", "{}", R"({"prefab_id":77})", "there is no stage field 77"},
         {"area_enemy", R"({"enemy_rank":0})", R"({"enemy_rank":1})", "no normal enemy", "area"},
         {"area_enemy", R"({"enemy_rank":1})", R"({"enemy_rank":0})", "no elite enemy", "area_stage"},
         {"area_enemy", R"({"enemy_rank":2})", R"({"enemy_rank":0})", "no boss enemy", "area_stage"},
@@ -110,7 +113,7 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         Restart();
         std::string place = Patch(std::string("dbm_") + table, where, patch);
         if (faultyTable) place = fmt::format("assets/master/dbm_{}.json: ", faultyTable);
-        EXPECT_THAT(FaultsOf({CheckCharacters, CheckSkills, CheckTalents, CheckAreas, CheckRewards}),
+        EXPECT_THAT(FaultsOf({CheckCharacters, CheckFighters, CheckSkills, CheckTalents, CheckAreas, CheckRewards}),
                     Contains(AllOf(StartsWith(place), HasSubstr(fault))));
     }
 }

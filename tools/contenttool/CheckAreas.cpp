@@ -1,6 +1,8 @@
 #include "Check.h"
+#include "battle/stage/StageField.h"
 #include "database/master/DBMArea.h"
 #include "database/master/DBMEnemy.h"
+#include "framework/core/ResManager.h"
 
 namespace loam {
 namespace {
@@ -45,6 +47,8 @@ void CheckArea(Checker& checker, const Row<DBMArea>& area) {
 
 void CheckStage(Checker& checker, const Row<DBMAreaStage>& stage) {
     stage.RequireRow<DBMArea>(stage.area_id);
+    stage.Require(ResManager::Instance().GetAreaStageField<StageField>(stage.prefab_id), "there is no stage field {}",
+                  stage.prefab_id);
     stage.RequireEnum<DBMAreaStage::WeatherConf>("wt_conf", stage.wt_conf);
     stage.RequireEnum<WeatherType>("wt_type", stage.wt_type);
     stage.RequireEnum<DBMAreaStage::StageKind>("stage_kind", stage.stage_kind);

@@ -114,7 +114,7 @@ void CheckFighters(Checker& checker) {
 
     CheckRowsWithAI<DBMCharacter>(checker, Deck::Guards);
     CheckRowsWithAI<DBMEnemy>(checker, Deck::Enemies);
-    for (const auto& hero : checker.Rows<DBMHero>()) RequirePrefab<CharaCore>(hero, Deck::Heroes, hero.prefab_id);
+    for (const auto& hero : checker.Rows<DBMHero>()) RequirePrefab<CharaCore>(hero, Deck::Heroes, hero.hero_id);
     for (const auto& item : checker.Rows<DBMItem>())
         if (item.IsWeapon() || item.IsShield()) RequirePrefab<Equipment>(item, Deck::Equipments, item.prefab_id);
     for (const auto& skill : checker.Rows<DBMSkill>())
