@@ -5,7 +5,7 @@
 namespace loam {
 namespace {
 
-constexpr float StampFromScale = 2.4f, TimeStamp = 0.25f;
+constexpr float StampFromScale = 1.8f, TimeStamp = 0.25f;
 
 }  // namespace
 
