@@ -3,6 +3,7 @@
 #include "database/player/DBTUser.h"
 #include "framework/core/ResManager.h"
 #include "framework/ui/UICaptionLabelPanel.h"
+#include "framework/util/TimeEvent.h"
 #include "screens/common/Lesson.h"
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"
@@ -86,7 +87,8 @@ void HomeView::ShowStart(bool isFirstPlay, Action onComplete) {
     HideUI();
     pnlTitle->ShowTitle(Bind(*this, [this, onComplete] {
         ShowUI();
-        onComplete();
+        // The settings can be opened over the title panel, also while it fades.
+        StartRoutine(TimeEvent::WaitForEndOfAction([this] { return !HasModalChild(); }, onComplete));
     }));
 }
 
