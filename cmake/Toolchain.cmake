@@ -20,6 +20,3 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-
-# While the battle and the screens are being written against each other's headers, a missing definition only warns.
-add_link_options(-Wl,--warn-unresolved-symbols)
