@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 bullet freetype2 harfbuzz libunibreak pugixml libcrypto libcurl fmt stb)
+    sdl2 SDL2_mixer glesv2 bullet freetype2 harfbuzz libunibreak pugixml libcrypto libcurl fmt stb libzstd)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(subset REQUIRED IMPORTED_TARGET harfbuzz-subset)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

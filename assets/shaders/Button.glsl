@@ -14,7 +14,7 @@ void main() {
 }
 #else
 void main() {
-    vec4 color = texture(u_Texture, v_UV) * v_Color;
+    vec4 color = Sample(v_UV) * v_Color;
     float light = dot(color.rgb, vec3(0.3, 0.59, 0.11));
     vec3 grey = light * vec3(0.98, 0.93, 0.9);
     color.rgb = mix(color.rgb, grey * 0.8, 0.55 * v_Look.w);

@@ -37,9 +37,13 @@ uniform sampler2D u_Texture;
 uniform sampler2D u_Mask;
 out vec4 o_Color;
 
-// Takes the larger of the two nearest mipmaps, so that a picture is never blurred by being scaled down and up again.
-vec4 Sample(sampler2D picture, vec2 uv) {
-    return texture(picture, uv, -0.5);
+// The same as texture(u_Texture, uv), but free for what is painted without a texture.
+vec4 Sample(vec2 uv) {
+#ifdef UNTEXTURED
+    return vec4(1.0);
+#else
+    return texture(u_Texture, uv);
+#endif
 }
 #endif
 

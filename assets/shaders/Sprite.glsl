@@ -11,6 +11,6 @@ void main() {
 }
 #else
 void main() {
-    o_Color = Sample(u_Texture, v_UV) * v_Color;
+    o_Color = Sample(v_UV) * v_Color;
 }
 #endif

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/render/Picture.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
@@ -13,7 +13,7 @@ using AtlasTest = EngineTest;
 TEST_F(AtlasTest, SpritesLieUprightAndRepeatTheirEdges) {
     // Clear above and solid below.
     const Sprite& shade = *Sprite::Find("ui/shade");
-    const Picture page = Picture::FromPng(Resources::Read(shade.texture->resource).value(), "the page");
+    const Picture page = PackedPicture(shade.texture->resource).ReadWhole();
     ASSERT_EQ(page.size, shade.texture->size);
     const Vec2i low = glm::round(shade.uv.min * Vec2(page.size)), high = glm::round(shade.uv.Max() * Vec2(page.size));
     EXPECT_GT(page.At(low).a, 0.9f);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
@@ -69,23 +70,34 @@ TEST_F(InterfaceDrawingTest, ALabelHasInkColoursSpritesAndAReveal) {
     EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
 }
 
-TEST_F(InterfaceDrawingTest, TextReturnsAfterTheGlyphTextureHasRunFull) {
-    Object& object = Add(R"(<Object size="600 200"><Label fontSize="120" text="Loam"/></Object>)");
-    Render();
-    const int white = Count(object, "#ffffff");
-    Glyph* refused = nullptr;
-    for (const bool isBold : {false, true}) {
-        const TextLayout layout(*Resources::Read("Database/lang/game_text_zh-tw"), {.isBold = isBold});
-        for (const auto& piece : layout.Pieces()) {
-            const bool isHan = layout.Text().characters[piece.character] > 0x3400 && piece.glyph;
-            if (isHan && !GlyphAtlas::Current().Prepare(*piece.glyph)) refused = piece.glyph;
-        }
-    }
-    ASSERT_TRUE(refused);
-    Step();
-    EXPECT_TRUE(GlyphAtlas::Current().Prepare(*refused));
-    Render();
-    EXPECT_NEAR(Count(object, "#ffffff"), white, 10);
+TEST_F(InterfaceDrawingTest, NoPictureLacksAGlyphWhenTheirTextureRunsFull) {
+    SetTextLanguage(TextLanguage::TraditionalChinese);
+    const std::string many = ReplaceAll(*Resources::Read("Database/lang/game_text_zh-tw"), "\n", "");
+    // The crowd is drawn first, so it takes the room that the word needs.
+    Label& crowd =
+        *Add(R"(<Object size="700 300" pos="0 400"><Label fontSize="4" minSize="0"/></Object>)").Get<Label>();
+    Object& word = Add(R"(<Object size="600 200" pos="0 -400"><Label fontSize="120" text="QJKZ"/></Object>)");
+    const Texture& texture = GlyphAtlas::Current().GetTexture();
+    const int side = texture.size.x;
+    const auto expectWhole = [&](const char* name) {
+        Render(name);
+        const int white = Count(word, "#ffffff");
+        EXPECT_GT(white, 3000) << name;
+        crowd.SetText("");
+        Step();
+        Render(name);
+        EXPECT_NEAR(Count(word, "#ffffff"), white, 10) << name;
+    };
+
+    for (const bool isBold : {false, true})
+        for (const TextLayout layout(many, {.isBold = isBold}); const auto& piece : layout.Pieces())
+            if (piece.glyph) GlyphAtlas::Current().Prepare(*piece.glyph);
+    expectWhole("emptied");
+    EXPECT_EQ(texture.size.x, side);
+
+    crowd.SetText(many + "<b>" + many);
+    expectWhole("grown");
+    EXPECT_GT(texture.size.x, side);
 }
 
 TEST_F(InterfaceDrawingTest, ALabelLooksTheSameInTheWorld) {

@@ -48,6 +48,23 @@ TEST_F(LabelTest, BreaksLines) {
     }
 }
 
+TEST_F(LabelTest, PunctuationAndSmallKanaStayWithTheirNeighbours) {
+    constexpr std::u32string_view neverFirst =
+        U",)]｝、。）〕〉》」』】〙〗〟’”｠»ァィゥェォッャュョヮヵヶっぁぃぅぇぉゃゅょゎ‐゠–〜ー?!！？‼⁇⁈⁉・:;.";
+    constexpr std::u32string_view neverLast = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
+    for (const bool isOpening : {false, true}) {
+        for (const char32_t each : isOpening ? neverLast : neverFirst) {
+            const std::string mark = Utf8::Encode({&each, 1});
+            SetWidthOf(isOpening ? "あい" + mark : "あいう");
+            m_Label.SetText(isOpening ? "あい" + mark + "う" : "あいう" + mark);
+            // A mark that no font has may take no room.
+            if (m_Label.MissingCharacters().empty()) {
+                EXPECT_NE(m_Label.Lines().at(1).begin, 3) << mark;
+            }
+        }
+    }
+}
+
 TEST_F(LabelTest, ReadsNestedTagsAndToleratesFaultyOnes) {
     const Markup text =
         Markup::Parse("<color=#ff000080>é<color=#00ff00><b>b</color><size=9>c</b></color></b><size=x>\xff");

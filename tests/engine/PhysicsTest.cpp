@@ -54,6 +54,18 @@ TEST_F(PhysicsTest, AColliderEntersOnceEachTimeItIsSwitchedOn) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderThatCannotWaitForAStepEntersAtOnceAndOnlyOnce) {
+    Target("crowd", 0.4f);
+    Target("near", 0);
+    Target("far", 3);
+    Collider& blade = *Spawn(R"(<Object layer="HitAttack"><Collider/></Object>)").Get<Collider>();
+    blade.EnterOverlapping();
+    EXPECT_THAT(Hits(), ElementsAre("near", "crowd"));
+    FixedSteps();
+    blade.EnterOverlapping();
+    EXPECT_THAT(Hits(), ElementsAre());
+}
+
 TEST_F(PhysicsTest, AThinBladeCannotSkipATargetInMidSwingButMayBeTeleported) {
     Target("between", 1);
     Object& blade = Spawn(R"(<Object layer="HitAttack"><Collider size="0.1 2 1"/></Object>)");

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/input/Typing.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
@@ -60,6 +61,18 @@ TEST_F(Platform, KeysAndGamepadsReachTheInput) {
     EXPECT_TRUE(Input::IsDown(Key::Escape));
     EXPECT_TRUE(Input::IsDown(Key::PadStart));
     EXPECT_EQ(Input::Stick(), Vec2(0, 1));
+}
+
+TEST_F(Platform, TheInputMethodIsOnOnlyWhileSomeoneListens) {
+    std::string typed;
+    m_Events.Poll();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Typing::OnText().Add(Application::Current(), [&](std::string_view text) { typed += text; });
+    m_Events.Poll();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Send({.text = {.type = SDL_TEXTINPUT, .text = {'a'}}});
+    Send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_BACKSPACE}}});
+    EXPECT_EQ(typed, "a\b");
 }
 
 TEST_F(Platform, MinimisingSuspendsAndComingBackResumesOnce) {

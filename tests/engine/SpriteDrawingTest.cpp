@@ -1,4 +1,5 @@
 #include "RenderScene.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/resources/Resources.h"
 
 namespace loam {
@@ -104,8 +105,8 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
     // Cloth, shaded cloth, ink and skin.
     const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
     const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
-    Resources::Overlay("figure", colors.ToPng());
-    Resources::Overlay("mask", mask.ToPng());
+    Resources::Overlay("figure", PackedPicture::Pack(colors));
+    Resources::Overlay("mask", PackedPicture::Pack(mask));
     const Texture texture{.resource = "figure", .maskResource = "mask"};
     const Sprite sprite{.texture = &texture, .uv = {{0, 0}, {1, 1}}, .size = {4, 1}, .pixelsPerUnit = 1};
     auto& renderer = *Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)").Get<SpriteRenderer>();
@@ -124,6 +125,46 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
     renderer.GetMaterial().SetColor("_OLOverlay", {1, 1, 0});
     renderer.GetMaterial().SetFloat("_OLBlend", 1);
     expect({"#0080ff", "#004080", "#ffff00", "#ffcc99"});
+}
+
+TEST_F(SpriteDrawing, APictureShownSmallComesFromTheCopyOfThatSize) {
+    // The picture is red, its half-size copy green and its quarter-size copy blue.
+    constexpr int Side = 256;
+    Picture page{{Side, Side * 3 / 2}};
+    for (int y = 0; y < page.size.y; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const int channel = y >= Side / 2 ? 0 : x < Side / 2 ? 1 : 2;
+            for (int i = 0; i < 4; ++i) page.pixels.push_back(i == channel || i == 3 ? 255 : 0);
+        }
+    }
+    Resources::Overlay("page", PackedPicture::Pack(page));
+    const Texture texture{.resource = "page", .size = page.size, .hasMipmaps = true};
+    const Sprite sprite{.texture = &texture, .uv = {{0, 1 / 3.f}, {1, 2 / 3.f}}, .size = {120, 120}};
+    Object& object = Add("<Object><SpriteRenderer/></Object>");
+    object.Get<SpriteRenderer>()->SetSprite(&sprite);
+    for (const auto& [scale, color] : {std::pair{1.4f, "#ff0000"}, {1.2f, "#00ff00"}, {0.6f, "#0000ff"}}) {
+        object.SetLocalScale(Vec3(scale));
+        Render();
+        EXPECT_THAT(At(0, 0), IsColor(color)) << scale;
+    }
+}
+
+TEST_F(SpriteDrawing, PagesThatGaveWayToOthersComeBack) {
+    // Each claims more than half of the budget.
+    Texture red{.resource = "red", .size = {3000, 3000}}, blue{.resource = "blue", .size = red.size};
+    Resources::Overlay("red", PackedPicture::Pack({{1, 1}, {255, 0, 0, 255}}));
+    Resources::Overlay("blue", PackedPicture::Pack({{1, 1}, {0, 0, 255, 255}}));
+    Add("<Object><SpriteRenderer/></Object>").Get<SpriteRenderer>()->SetSprite(&m_Corner);
+    const auto expect = [&](const Texture& texture, const char* color) {
+        m_Corner.texture = &texture;
+        Render();
+        EXPECT_THAT(At(0, 0), IsColor(color));
+    };
+    expect(red, "#ff0000");
+    expect(blue, "#0000ff");
+    // Only a page that is read anew can show this.
+    Resources::Overlay("red", PackedPicture::Pack({{1, 1}, {0, 255, 0, 255}}));
+    expect(red, "#00ff00");
 }
 
 TEST_F(SpriteDrawing, TexturesAreUploadedAgainForANewRevisionOrANewRun) {

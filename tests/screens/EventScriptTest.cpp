@@ -84,7 +84,8 @@ TEST_F(TutorialHostTest, ALongTalkIsCutIntoPagesThatTakeTwoTapsEach) {
     RunFor(0.5f);
 
     std::string read;
-    int pages = 0;
+    int pages = 0, turns = 0;
+    host->TalkPopup().onNext.Add(*host, [&] { ++turns; });
     for (; !host->TalkPopup().IsFadeOutNow() && pages < 20; ++pages) {
         EXPECT_TRUE(host->TalkPopup().IsTalking());
         Tap();
@@ -94,6 +95,7 @@ TEST_F(TutorialHostTest, ALongTalkIsCutIntoPagesThatTakeTwoTapsEach) {
         Tap();
     }
     EXPECT_GT(pages, 2);
+    EXPECT_EQ(turns, pages);
     EXPECT_EQ(Trim(read), Trim(AppText::GetStr("tale")));
     EXPECT_THAT(done, ElementsAre());
     RunFor(0.5f);

@@ -1,12 +1,11 @@
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/ItemModel.h"
 #include "gamestate/models/RewardTimeModel.h"
 #include "gamestate/models/SkillModel.h"
 #include "screens/play/PlayPresenter.h"
-#include "screens/play/PlayView.h"
-#include "screens/play/SkillSelectPopup.h"
 #include "support/TestPointer.h"
 
 namespace loam {
@@ -44,6 +43,15 @@ protected:
         RunFor(1.5f);
     }
 
+    // Opens chests until one holds an item, and gives its id.
+    static int FindItem() {
+        for (;;) {
+            Battle().OpenChest({});
+            for (const RewardInfo& drop : Battle().DropRewards())
+                if (drop.kind() == RewardInfo::Kind::Item) return drop.item_id;
+        }
+    }
+
     static int CountItem(int itemId) { return ItemInfo{.tItem = ItemModel::Instance().GetItem(itemId)}.Count(); }
     static GameMaster& Battle() { return *GameMaster::Current(); }
     static Object& Node(std::string_view path) { return *PlayPresenter::Current()->GetObject().Find(path); }
@@ -65,11 +73,25 @@ TEST_F(PlayPresenterTest, OverlappingPausesHoldTheBattleUntilTheLastHasEnded) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(PlayPresenterTest, OnlyADescriptionThatDoesNotFitOffersItsBalloon) {
+    std::vector<SkillInfo> offers = SkillModel::Instance().GetComplementSkillInfos();
+    DBMSkill wordy = *offers[0].mSkill;
+    wordy.info_key = "area_5_info";
+    offers[0].mSkill = std::make_shared<DBMSkill>(wordy);
+    Battle().onSelectSkill(offers);
+    RunFor(1.5f);
+
+    EXPECT_FALSE(IsShown("card2/btnHint"));
+    Tap("card1/btnHint");
+    EXPECT_TRUE(IsShown("hintPopup"));
+    EXPECT_TRUE(IsShown("skillSelectPopup"));
+}
+
 TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {
     const auto goldBefore = User()->gold;
-    Battle().OpenChest({});
-    const int found = Battle().DropGold();
-    ASSERT_GT(found, 0);
+    FindItem();
+    int earned = Battle().DropGold() * 150 / 100;
+    for (const RewardInfo& drop : Battle().DropRewards()) earned += drop.gold;
     Tap("btnPause");
     Tap("btnExit");
     OfferSkills();
@@ -86,16 +108,15 @@ TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {
     for (const char* gone : {"pauseMenu", "confirmPopup", "skillSelectPopup", "continuePopup", "pnlFailed"})
         EXPECT_FALSE(IsShown(gone)) << gone;
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_EQ(User()->gold - goldBefore, found * 150 / 100);
+    EXPECT_EQ(User()->gold - goldBefore, earned);
 }
 
 TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
-    while (Battle().DropRewards().empty()) Battle().OpenChest({});
+    const int itemId = FindItem();
     const auto goldBefore = User()->gold;
     Battle().OnCompleteGame();
     RunUntil([] { return IsShown("btnExtend"); });
     const auto won = User()->gold - goldBefore;
-    const int itemId = Battle().DropRewards().front().item_id;
     const int items = CountItem(itemId);
     EXPECT_GT(items, 0);
 
@@ -106,9 +127,8 @@ TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
 }
 
 TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {
-    while (Battle().DropRewards().empty()) Battle().OpenChest({});
+    const int itemId = FindItem();
     const auto goldBefore = User()->gold;
-    const int itemId = Battle().DropRewards().front().item_id;
     const int items = CountItem(itemId);
     Battle().onHeroDying();
     RunFor(0.5f);

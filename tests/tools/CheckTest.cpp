@@ -67,6 +67,7 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"item", R"({"item_id":11})", R"({"value":77})", "there is no 77 in dbm_lootbox"},
         {"item", R"({"item_id":101})", R"({"item_id":77})", R"(no sprite "item/item_77")"},
         {"item", R"({"item_id":101})", R"({"equip_kind":8})", "equip_kind cannot be 8"},
+        {"quest", R"({"quest_id":101})", R"({"name_key":"quest"})", "must begin with a space"},
         {"character", R"({"character_id":1102})", R"({"info_key":"nope"})", R"(no text "nope")"},
         {"character", R"({"character_id":1101})", R"({"character_id":7})", "no 1101 in dbm_character", "character"},
         {"character_lv", R"({"lv":40})", R"({"lv":140})", "no 40 in dbm_character_lv", "character_lv"},
@@ -74,6 +75,9 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"hero", R"({"hero_id":1003})", R"({"hero_id":77})", "no template Prefabs/Characters/heros/77"},
         {"enemy", "{}", R"({"ai_id":77})", "no template Prefabs/Characters/chara_ais/77"},
         {"enemy", "{}", R"({"name_key":"format_lv"})", "gets no value for {0}"},
+        {"enemy", R"({"ai_id":12})", R"({"ai_id":11})", "AI 11 never shoots"},
+        {"item", R"({"item_id":801})", R"({"prefab_id":77})", "no template Prefabs/Equips/equipments/77"},
+        {"skill", R"({"skill_type":8})", R"({"prefab_id":77})", "no template Prefabs/Equips/bullets/77"},
         {"area", R"({"area_id":1})", R"({"stage_max":2})", "3 levels or more"},
         {"area", R"({"area_id":2})", R"({"unlock_area":4})", "waits for itself"},
         {"area", R"({"coming_soon":1})", R"({"coming_soon":0})", "no plain stage"},
@@ -137,6 +141,16 @@ TEST_F(CheckTest, FaultyUnitsAreNamed) {
                            fmt::format("<Object><UnitGimmick prefabId='{}' {}/></Object>", id, members));
         EXPECT_THAT(FaultsOf({CheckUnits}), Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(CheckTest, FaultyFighterTemplatesAreNamed) {
+    Resources::Overlay("Prefabs/Characters/guards/7", R"(<Object use="Prefabs/Characters/Guard" p.right="801">
+        <Remove node="charaAI"/><Edit node="model"><Animator clips="guide"/></Edit></Object>)");
+    Resources::Overlay("Prefabs/Characters/chara_ais/1", R"(<Object use="Prefabs/Characters/KeeperAI" p.rest="0"/>)");
+    const auto faults = FaultsOf({CheckFighters});
+    for (const char* fault : {"prefabId 1101 is not", "no state \"Attack\"", "needs an AI of its own"})
+        EXPECT_THAT(faults, Contains(AllOf(HasSubstr("guards/7"), HasSubstr(fault))));
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("chara_ais/1"), HasSubstr("needs a coolTime"))));
 }
 
 TEST_F(CheckTest, FaultyTextsAreNamed) {

@@ -69,7 +69,7 @@ void CheckEquipment(const Place& file, const Equipment& equipment) {
 // The AI must attack in the way that the character's own weapon does.
 void RequireArmedFor(const Place& place, const CharaAction& action, const CharaAI* ai) {
     const auto* held = RequirePrefab<Equipment>(place, Deck::Equipments, action.DefaultRightEquipId());
-    if (!ai || !held || !place.Require(dynamic_cast<const Weapon*>(held), "its right hand holds no weapon")) return;
+    if (!held || !place.Require(dynamic_cast<const Weapon*>(held), "its right hand holds no weapon") || !ai) return;
     if (dynamic_cast<const Shooter*>(held))
         place.Require(ai->GetObject().Get<AINodeShot>(), "AI {} never shoots", ai->PrefabId());
     else

@@ -62,6 +62,8 @@ void CheckSystemSprites(Checker& checker) {
     for (const auto& rarity : checker.Rows<DBMCharacterRarity>())
         art.RequireSprite(fmt::format("sys/rarity{}", rarity.rarity));
     for (int kind = 1; kind <= DBMCharacter::KindCount; ++kind) art.RequireSprite(fmt::format("sys/ckind_{}", kind));
+    for (int index = 0; index < enumLimit<AppRes::Emoji>; ++index)
+        art.RequireSprite(fmt::format("emoji/emoji_{}", EnumName(static_cast<AppRes::Emoji>(index))));
 }
 
 }  // namespace

@@ -120,6 +120,12 @@ void CheckQuests(Checker& checker) {
         const int valueCount = CheckConditions(quest);
         quest.RequireText(quest.name_key, valueCount);
         quest.RequireText(quest.info_key, valueCount);
+        for (int language = 0; language < AppRes::LanguageCount; ++language) {
+            const Checker::Texts& texts = checker.TextsOf(static_cast<AppRes::Language>(language));
+            if (const auto name = texts.find(quest.name_key); name != texts.end())
+                quest.Require(name->second.starts_with(' '), "{} follows a colon, so it must begin with a space",
+                              quest.name_key);
+        }
     }
 }
 

@@ -56,7 +56,8 @@ void CheckLanguage(Checker& checker, Language language) {
     const Place file = checker.File(AppRes::ToLangFile(language));
     const auto requireKey = [&](std::string_view key) { file.Part(key).Require(texts.contains(key), "is missing"); };
     for (int index = 0; index < enumLimit<Str>; ++index) requireKey(EnumName(static_cast<Str>(index)));
-    for (const char* key : {"msg_save_failed", "msg_startup_failed"}) requireKey(key);
+    for (const char* key : {"msg_save_failed", "msg_save_set_aside", "msg_stage_failed", "msg_startup_failed"})
+        requireKey(key);
     for (const auto& [key, text] : english) requireKey(key);
 
     for (const auto& [key, text] : texts) {

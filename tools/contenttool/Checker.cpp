@@ -73,8 +73,8 @@ bool Place::RequireText(std::string_view key, int valueCount) const {
     const auto found = texts.find(key);
     if (!Require(found != texts.end(), "there is no text \"{}\"", key)) return false;
     return std::ranges::all_of(PlaceholdersOf(found->second), [&](const std::string& placeholder) {
-        return Require(std::atoi(&placeholder[1]) < valueCount, "the text \"{}\" gets no value for {}", key,
-                       placeholder);
+        return Require(std::strtol(&placeholder[1], nullptr, 10) < valueCount, "the text \"{}\" gets no value for {}",
+                       key, placeholder);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "Settings.h"
 #include "sheet/Sheets.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace loam;
 
     CLI::App app("Checks and packs the content of Loam Tassel Keepers.");
@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
 }

@@ -11,7 +11,7 @@
 namespace loam::playtest {
 namespace {
 
-constexpr float SecondsToThink = 1, SecondsPerCell = 0.08f, SecondsToRead = 0.15f, LongestBattle = 400;
+constexpr float SecondsToThink = 1, SecondsToRead = 0.15f, LongestBattle = 400;
 
 const GameMaster& Battle() {
     if (!GameMaster::Current() || !GameMaster::Current()->GetPuzzleField()) throw Failure("there is no battle");
@@ -41,10 +41,7 @@ void Play(Driver& driver, const std::function<std::string()>& obstacle, float se
                 !IsMyTurn()) {
                 nextMove = driver.GameSeconds() + SecondsToThink;
             } else if (driver.GameSeconds() >= nextMove) {
-                const std::vector<Vec2> points = BoardBot::PlanDrag(board);
-                driver.Press(points.front());
-                for (const Vec2& point : points) driver.MoveTo(point, SecondsPerCell);
-                driver.Release();
+                driver.Trace(BoardBot::PlanDrag(board));
             }
             return reason;
         },
@@ -64,6 +61,14 @@ void PlayFor(const Line& line) {
         line.Number(0) + Patience);
 }
 
+void ExpectDraws(const Line& line) {
+    Display& display = line.driver.GetDisplay();
+    display.Draw();
+    const int draws = display.LastCost().drawCalls;
+    if (static_cast<float>(draws) > line.Number(0))
+        throw Failure(fmt::format("the picture takes {} draw calls", draws));
+}
+
 template <auto read>
 std::string OfBattle(const Driver&, std::string_view) {
     return fmt::format("{}", (Battle().*read)());
@@ -78,6 +83,7 @@ std::string PartyExp(const Driver&, std::string_view) {
 const Command commands[] = {
     {"play-until NODE [SECONDS]", "makes moves, reads lessons and picks skills until it is shown", PlayUntil},
     {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
+    {"expect-draws MOST", "the picture takes no more draw calls than that", ExpectDraws},
 };
 const State states[] = {
     {"hero-life", "from 0 to 1", OfBattle<&GameMaster::HeroLife>},

@@ -8,6 +8,8 @@ namespace loam::BoardBot {
 namespace {
 
 constexpr int Columns = PuzzleField::MaxCols, Cells = Columns * PuzzleField::MaxRows;
+// More than all the pairs of a board are worth.
+constexpr int LeastTriple = 100;
 
 using Deck = std::array<const PuzzleBlock*, Cells>;
 using Path = std::vector<Vec2i>;
@@ -23,7 +25,7 @@ int IndexOf(Vec2i cell) {
 // Guards come first, the higher the better; then what does something; then what only makes room.
 int WorthOfTriple(const PuzzleBlock& block) {
     if (block.IsUnitType()) return 200 + 50 * block.Rank();
-    return block.Type() == BlockType::Gimmick && !block.IsMatchEffect() ? 220 : 100;
+    return block.Type() == BlockType::Gimmick && !block.IsMatchEffect() ? 220 : LeastTriple;
 }
 
 // Pairs count a little, so that a drag without any triple still prepares one.
@@ -37,7 +39,8 @@ int Worth(const Deck& deck) {
     return worth;
 }
 
-Path FindMove(const PuzzleField& field) {
+// `rate` gets the worth of the board after a drag and the drag's number of cells.
+Path FindMove(const PuzzleField& field, int firstCell, int (*rate)(int worth, int length)) {
     // The first lesson's mask allows only this one.
     if (field.IsTutorialLock()) return {{3, 4}, {2, 4}};
 
@@ -45,19 +48,26 @@ Path FindMove(const PuzzleField& field) {
     for (int i = 0; i < Cells; ++i) deck[i] = field.BlockAt(CellOf(i));
     Path best;
     int bestWorth = -1;
-    for (int from = 0; from < Cells; ++from) {
+    for (int i = 0; i < Cells; ++i) {
+        const int from = (firstCell + i) % Cells;
         for (int to = 0; to < Cells; ++to) {
             if (from == to) continue;
             const Path path = MathUtil::GetBlesenhamPositions(CellOf(from), CellOf(to));
             Deck after = deck;
-            for (size_t i = 1; i < path.size(); ++i) std::swap(after[IndexOf(path[i - 1])], after[IndexOf(path[i])]);
-            if (const int worth = Worth(after); worth > bestWorth) {
+            for (size_t n = 1; n < path.size(); ++n) std::swap(after[IndexOf(path[n - 1])], after[IndexOf(path[n])]);
+            if (const int worth = rate(Worth(after), static_cast<int>(path.size())); worth > bestWorth) {
                 best = path;
                 bestWorth = worth;
             }
         }
     }
     return best;
+}
+
+std::vector<Vec2> OnScreen(const PuzzleField& field, const Path& path) {
+    std::vector<Vec2> points;
+    for (const Vec2i& cell : path) points.push_back(CellOnScreen(field, cell));
+    return points;
 }
 
 }  // namespace
@@ -68,9 +78,12 @@ Vec2 CellOnScreen(const PuzzleField& field, Vec2i cell) {
 }
 
 std::vector<Vec2> PlanDrag(const PuzzleField& field) {
-    std::vector<Vec2> points;
-    for (const Vec2i& cell : FindMove(field)) points.push_back(CellOnScreen(field, cell));
-    return points;
+    return OnScreen(field, FindMove(field, 0, [](int worth, int) { return worth; }));
+}
+
+std::vector<Vec2> PlanSimpleDrag(const PuzzleField& field, int glance) {
+    const auto rate = [](int worth, int length) { return worth < LeastTriple ? worth : 2 * LeastTriple - length; };
+    return OnScreen(field, FindMove(field, glance % Cells, rate));
 }
 
 }  // namespace loam::BoardBot

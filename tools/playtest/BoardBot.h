@@ -17,6 +17,9 @@ Vec2 CellOnScreen(const PuzzleField& field, Vec2i cell);
 
 // The best straight drag on a board at rest, as screen points: press the first, move to each next one, and let go.
 std::vector<Vec2> PlanDrag(const PuzzleField& field);
+// The shortest drag that makes any triple. Among equals it is the first that an eye finds which starts at `glance`,
+// any number that is not negative.
+std::vector<Vec2> PlanSimpleDrag(const PuzzleField& field, int glance);
 
 }  // namespace BoardBot
 }  // namespace loam

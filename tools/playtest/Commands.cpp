@@ -8,7 +8,6 @@
 #include "engine/resources/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/core/AppText.h"
 
 namespace loam::playtest {
@@ -88,24 +87,9 @@ void ExpectFit(const Line&) {
     }
 }
 
-// Turns the wheel over the node's scroll view until the node's middle is well inside it.
-void ScrollTo(const Line& line) {
+void ScrollToNode(const Line& line) {
     line.Place(0);
-    const Handle<Object> node = FindShown(line.Word(0));
-    const auto* view = node->GetInParents<ScrollView>();
-    if (!view) throw Failure(line.Word(0) + " is in no scroll view");
-    const Handle<Object> window = &view->GetObject();
-    line.driver.WaitOut(
-        [&]() -> std::string {
-            if (TapObstacle(line.Word(0)).empty()) return "";
-            const Vec2 away = ScreenCenter(*node) - ScreenCenter(*window);
-            const bool isAhead = std::abs(away.x) > std::abs(away.y) ? away.x > 0 : away.y < 0;
-            line.driver.Wheel(ScreenCenter(*window), isAhead ? -1 : 1);
-            line.driver.Wait(0.2f);
-            return "cannot scroll to it: " + TapObstacle(line.Word(0));
-        },
-        6 * Patience);
-    line.driver.Wait(0.5f);
+    ScrollTo(line.driver, *FindShown(line.Word(0)));
 }
 
 // Taps one node for as long as another is shown.
@@ -171,13 +155,14 @@ const Command commands[] = {
     {"release [POINTER]", "ends a press",
      [](const Line& line) { line.driver.Release(static_cast<int>(line.Number(0, MouseLeft))); }},
     {"wheel PLACE STEPS", "positive is up", [](const Line& line) { line.driver.Wheel(line.Place(0), line.Number(1)); }},
-    {"scroll-to NODE", "turns the wheel until it can be tapped", ScrollTo},
+    {"scroll-to NODE", "turns the wheel until it can be tapped", ScrollToNode},
     {"key NAME", "presses and releases a key", PressKey},
 
     {"wait SECONDS", "lets the game run", [](const Line& line) { line.driver.Wait(line.Number(0)); }},
     {"stall SECONDS", "runs one frame of that length", [](const Line& line) { line.driver.Step(line.Number(0)); }},
     {"wait-for NODE [SECONDS]", "until it is shown", [](const Line& line) { WaitForShown(line, true); }},
-    {"wait-gone NODE [SECONDS]", "until it is not", [](const Line& line) { WaitForShown(line, false); }},
+    {"wait-gone NODE [SECONDS]", "until it is not; a popup has answered by then",
+     [](const Line& line) { WaitForShown(line, false); }},
     {"wait-ready NODE [SECONDS]", "until it can be tapped",
      [](const Line& line) {
          line.driver.WaitOut([&] { return TapObstacle(line.Word(0)); }, line.Number(1, Patience));
@@ -195,6 +180,8 @@ const Command commands[] = {
      [](const Line& line) { fmt::print("{} is {}\n", line.Word(0), ReadState(line.driver, line.Word(0))); }},
     {"tree [FILTER]", "lists the shown nodes of the interface", PrintTree},
     {"shot NAME", "writes NAME.png", [](const Line& line) { line.driver.Screenshot(line.Word(0)); }},
+    {"film FRAMES", "takes a picture at every so many frames, until \"film 0\"",
+     [](const Line& line) { line.driver.Film(static_cast<int>(line.Number(0))); }},
 
     {"suspend", "sends the game to the background", [](const Line& line) { line.driver.Suspend(); }},
     {"resume", "brings it back", [](const Line& line) { line.driver.Resume(); }},

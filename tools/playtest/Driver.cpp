@@ -30,6 +30,7 @@ void Driver::Start() {
         .onError = [this](std::string_view message) { m_Errors.emplace_back(message); },
     });
     for (const auto& [name, content] : surroundings.overlays) Resources::Overlay(name, content);
+    if (onStart) onStart();
     m_SoundsPlayed.clear();
     Audio::OnPlay().Add(Application::Current(), [this](const std::string& sound) { ++m_SoundsPlayed[sound]; });
 
@@ -56,8 +57,9 @@ void Driver::Step(std::optional<float> seconds) {
     m_UnixSeconds += length;
     m_GameSeconds += length;
     ++m_Frames;
-    m_Engine.value().Step(length);
+    runFrame ? runFrame(m_Engine.value(), length) : m_Engine.value().Step(length);
     ThrowEscapedErrors();
+    if (m_FilmInterval > 0 && m_Frames % m_FilmInterval == 0) Screenshot(fmt::format("film-{:06}", m_Frames));
     if (const auto& message = Application::Current().abortMessage) throw Failure("the game stopped: " + *message);
 }
 
@@ -79,6 +81,7 @@ void Driver::Feed(PointerInput::Kind kind, int pointer) {
 }
 
 void Driver::Press(Vec2 point, int pointer) {
+    if (onPress) onPress();
     m_PointerPositions[pointer] = point;
     if (pointer < 0) Feed(PointerInput::Kind::Move, pointer);
     Feed(PointerInput::Kind::Down, pointer);
@@ -105,6 +108,13 @@ void Driver::Tap(Vec2 point) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Press(from);
     MoveTo(to, seconds);
+    Release();
+}
+
+void Driver::Trace(const std::vector<Vec2>& points) {
+    constexpr float SecondsPerPoint = 0.08f;
+    Press(points.front());
+    for (const Vec2& point : points) MoveTo(point, SecondsPerPoint);
     Release();
 }
 
@@ -136,7 +146,9 @@ Display& Driver::GetDisplay() {
 }
 
 void Driver::Screenshot(const std::string& name) {
-    Files::WriteAtomically(fmt::format("{}/{}.png", surroundings.pictureFolder, name), GetDisplay().Capture().ToPng());
+    const Picture picture = GetDisplay().Capture();
+    Files::WriteAtomically(fmt::format("{}/{}.png", surroundings.pictureFolder, name), picture.ToPng());
+    if (onPicture) onPicture(picture);
     ++m_Pictures;
     ThrowEscapedErrors();
 }

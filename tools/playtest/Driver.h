@@ -53,6 +53,8 @@ public:
     void Release(int pointer = MouseLeft);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    // Presses the first point, moves on to each next one, and lets go.
+    void Trace(const std::vector<Vec2>& points);
     void Wheel(Vec2 point, float steps);
     void PressKey(Key key);
 
@@ -64,6 +66,9 @@ public:
     // Writes <picture folder>/<name>.png.
     void Screenshot(const std::string& name);
 
+    // From now on takes a numbered picture at every so many frames; 0 stops it.
+    void Film(int everyFrames) { m_FilmInterval = everyFrames; }
+
     std::int64_t Frames() const { return m_Frames; }
     double GameSeconds() const { return m_GameSeconds; }
     int Pictures() const { return m_Pictures; }
@@ -72,6 +77,11 @@ public:
     const NameMap<int>& SoundsPlayed() const { return m_SoundsPlayed; }
 
     Surroundings surroundings;
+    // Before the first frame of each start, before each press, and with each picture taken.
+    Action onStart, onPress;
+    std::function<void(const Picture&)> onPicture;
+    // When set, it steps the engine in the driver's place, and may draw or time the frame.
+    std::function<void(Engine& engine, float seconds)> runFrame;
 
 private:
     void Feed(PointerInput::Kind kind, int pointer);
@@ -84,6 +94,7 @@ private:
     double m_UnixSeconds = 1715774400;
     double m_GameSeconds = 0;
     std::int64_t m_Frames = 0;
+    int m_FilmInterval = 0;
     int m_Pictures = 0, m_Starts = 0;
     std::optional<Display> m_Display;
     std::optional<Engine> m_Engine;

@@ -7,15 +7,20 @@
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UIReactor.h"
+#include "framework/ui/UIView.h"
 
 namespace loam::playtest {
 namespace {
 
+// A closing view is invisible a frame before it calls back, and counts as shown until then.
 bool IsFadedOut(const Object& node) {
     const auto* group = node.Get<AlphaGroup>();
-    return (group && group->Alpha() <= 0) || (node.Parent() && IsFadedOut(*node.Parent()));
+    const auto* view = node.Get<UIView>();
+    const bool isInvisible = group && group->Alpha() <= 0 && !(view && view->IsFadeOutNow());
+    return isInvisible || (node.Parent() && IsFadedOut(*node.Parent()));
 }
 
 }  // namespace
@@ -48,21 +53,41 @@ Vec2 ScreenCenter(const Object& node) {
 
 std::string TapObstacle(std::string_view path) {
     const Object* node = FindShown(path);
-    if (!node) return fmt::format("{} is not shown", path);
+    return node ? TapObstacle(*node) : fmt::format("{} is not shown", path);
+}
 
-    const auto hits = Pointers::HitsAt(ScreenCenter(*node));
-    if (hits.empty()) return fmt::format("{} is off the screen or takes no taps", path);
-    if (!hits.front()->IsWithin(*node)) return fmt::format("{} is covered by {}", path, hits.front()->Path());
+std::string TapObstacle(const Object& node) {
+    const std::string& name = node.Name();
+    const auto hits = Pointers::HitsAt(ScreenCenter(node));
+    if (hits.empty()) return fmt::format("{} is off the screen or takes no taps", name);
+    if (!hits.front()->IsWithin(node)) return fmt::format("{} is covered by {}", name, hits.front()->Path());
 
     // The tap goes to the first control on the way up from what it hits.
-    for (const Object* above = hits.front(); above && above->IsWithin(*node); above = above->Parent()) {
+    for (const Object* above = hits.front(); above && above->IsWithin(node); above = above->Parent()) {
         if (!above->Get<PressHandler>()) continue;
         const auto* reactor = above->Get<UIReactor>();
         const auto* panel = above->Get<UIClickablePanel>();
         const bool isRefused = (reactor && !reactor->CanReaction()) || (panel && !panel->CanReaction());
-        return isRefused ? fmt::format("{} is locked or disabled", path) : "";
+        return isRefused ? fmt::format("{} is locked or disabled", name) : "";
     }
     return "";
+}
+
+void ScrollTo(Driver& driver, const Object& node) {
+    constexpr float LongestScroll = 60;
+    const auto* view = node.GetInParents<ScrollView>();
+    if (!view) throw Failure(node.Path() + " is in no scroll view");
+    driver.WaitOut(
+        [&]() -> std::string {
+            if (TapObstacle(node).empty()) return "";
+            const Vec2 window = ScreenCenter(view->GetObject()), away = ScreenCenter(node) - window;
+            const bool isAhead = std::abs(away.x) > std::abs(away.y) ? away.x > 0 : away.y < 0;
+            driver.Wheel(window, isAhead ? -1 : 1);
+            driver.Wait(0.2f);
+            return "cannot scroll to it: " + TapObstacle(node);
+        },
+        LongestScroll);
+    driver.Wait(0.5f);
 }
 
 std::string ShownText(const Object& node) {

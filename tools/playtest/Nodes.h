@@ -8,6 +8,8 @@
 
 namespace loam::playtest {
 
+class Driver;
+
 // A path is node names joined with '/', each somewhere below the one before; "name#2" is the second of that name.
 // Only nodes that are active and not faded out count. Null when there is none.
 Object* FindShown(std::string_view path);
@@ -15,6 +17,9 @@ Object* FindShown(std::string_view path);
 Vec2 ScreenCenter(const Object& node);
 // Why a tap on the middle of the node would not reach it, or would be refused; empty when it would work.
 std::string TapObstacle(std::string_view path);
+std::string TapObstacle(const Object& node);
+// Turns the wheel over the node's scroll view until the node can be tapped.
+void ScrollTo(Driver& driver, const Object& node);
 // The texts of the labels shown on and below a node, without markup, a line each.
 std::string ShownText(const Object& node);
 

@@ -9,9 +9,13 @@
 namespace loam::playtest {
 namespace {
 
+AppConfig PackedConfig() {
+    return AppConfig::Parse(Files::Read(Driver::ResourceFolder() + "/app.json").value());
+}
+
 void Serve(const Line& line) {
     static LoopbackServer server;
-    AppConfig config = AppConfig::Parse(Files::Read(Driver::ResourceFolder() + "/app.json").value());
+    AppConfig config = PackedConfig();
     config.URLBase = server.Url();
     config.URLStorePage = server.Url("store");
     line.driver.surroundings.overlays[std::string(AppConfig::ResourceName)] = JsonParser::Encode(config);
@@ -21,7 +25,7 @@ void Serve(const Line& line) {
 }
 
 void OverlayTable(const Line& line) {
-    const AppConfig config = AppConfig::Parse(Files::Read(Driver::ResourceFolder() + "/app.json").value());
+    const AppConfig config = PackedConfig();
     line.driver.surroundings.overlays["Database/encmaster/" + line.Word(0)] =
         CryptData::SealWrapped(config.CryptKey(), ReplaceAll(line.Word(1), "'", "\""));
 }

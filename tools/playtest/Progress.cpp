@@ -121,6 +121,15 @@ void PrepareExp(const Line& line) {
     GiveExp(Whole(line, 0));
 }
 
+void PrepareLevels(const Line& line) {
+    auto& characters = CharacterModel::Instance();
+    for (const auto& member : characters.GetMembers()) {
+        const int count = std::min(Whole(line, 0), member->MaxLevel() - member->Level());
+        characters.AddExp(member->CharacterUId(), member->GetLevelUpExp(count));
+        characters.Enhance(member->CharacterUId(), count);
+    }
+}
+
 void PrepareStock(const Line& line) {
     CharacterModel::Instance().AddStorageCharacter(Whole(line, 0), Whole(line, 1, 1));
 }
@@ -160,6 +169,7 @@ const Command commands[] = {
     {"prepare-talent ID", "unlocks the talents up to that one", OnSave<PrepareTalent>, false},
     {"prepare-quests", "every quest is achieved and not yet claimed", OnSave<PrepareQuests>, false},
     {"prepare-exp AMOUNT", "gives every guard experience", OnSave<PrepareExp>, false},
+    {"prepare-levels COUNT", "raises every guard by that many levels, as far as it goes", OnSave<PrepareLevels>, false},
 };
 
 // A model's first use must come after the save has loaded.

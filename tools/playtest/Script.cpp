@@ -96,8 +96,11 @@ std::string ReadState(const Driver& driver, std::string_view name) {
 void RunScript(Driver& driver, const std::filesystem::path& file) {
     const auto script = Files::Read(file);
     if (!script) throw Failure("cannot read " + file.string());
+    RunLines(driver, *script, file);
+}
 
-    std::istringstream lines(*script);
+void RunLines(Driver& driver, const std::string& script, const std::filesystem::path& file) {
+    std::istringstream lines(script);
     int number = 0;
     for (std::string text; std::getline(lines, text);) {
         ++number;

@@ -56,6 +56,8 @@ bool Register(std::span<const PlaceKind> places);
 std::string ReadState(const Driver& driver, std::string_view name);
 // Throws Failure, naming the file and the line.
 void RunScript(Driver& driver, const std::filesystem::path& file);
+// The same for a script in memory, which is taken to be that file.
+void RunLines(Driver& driver, const std::string& script, const std::filesystem::path& file);
 std::string Help();
 
 }  // namespace loam::playtest

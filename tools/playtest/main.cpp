@@ -1,27 +1,15 @@
-#include <cstdlib>
-
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "Script.h"
+#include "TemporaryFolder.h"
+#include "bench/Bench.h"
+#include "campaign/Campaign.h"
+#include "gallery/Gallery.h"
+#include "monkey/Monkey.h"
 
 namespace loam::playtest {
 namespace {
-
-namespace fs = std::filesystem;
-
-// An empty folder that goes with this object.
-struct TemporaryFolder {
-    TemporaryFolder() {
-        if (!::mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-
-    std::string path = fs::temp_directory_path() / "loamtassel-playtest-XXXXXX";
-};
 
 int Run(const std::string& script, Driver::Surroundings surroundings) {
     std::optional<TemporaryFolder> scratch;
@@ -45,7 +33,7 @@ int Run(const std::string& script, Driver::Surroundings surroundings) {
 }  // namespace
 }  // namespace loam::playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace loam::playtest;
 
     CLI::App app("Plays Loam Tassel Keepers offscreen, through pointer and key events.");
@@ -61,16 +49,67 @@ int main(int argc, char** argv) {
     run->add_option("--out", surroundings.pictureFolder, "Where pictures go")->capture_default_str();
     run->callback([&] { status = Run(script, surroundings); });
 
-    app.add_subcommand("help", "List what scripts can say")->callback([] { fmt::print("{}", Help()); });
+    std::int64_t steps = 3000;
+    bool listControls = false;
+    auto* monkey = app.add_subcommand("monkey", "Play at random, in search of faults and dead ends");
+    monkey->add_option("--seed", surroundings.seed, "Of the first life")->capture_default_str();
+    monkey->add_option("--steps", steps, "In all lives together")->capture_default_str();
+    monkey->add_flag("--controls", listControls, "List how often each control was aimed at");
+    monkey->add_option("--out", surroundings.pictureFolder, "Where pictures of failures go")->capture_default_str();
+    monkey->callback([&] {
+        const TemporaryFolder scratch;
+        surroundings.dataFolder = scratch.path;
+        status = RunMonkey(surroundings, steps, listControls);
+    });
+
+    CampaignPlan plan;
+    const std::map<std::string, Skill> skills{{"idle", Skill::Idle}, {"casual", Skill::Casual}, {"good", Skill::Good}};
+    std::string player = "casual";
+    auto* campaign = app.add_subcommand("campaign", "Play from a fresh install to the last boss");
+    campaign->add_option("--seed", surroundings.seed, "Seeds the game and the player")->capture_default_str();
+    campaign->add_option("--player", player, "How it plays the board")
+        ->check(CLI::IsMember(skills))
+        ->capture_default_str();
+    campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
+    campaign->add_flag("--verbose", plan.isVerbose, "Print a line for each stage");
+    campaign->add_option("--out", surroundings.pictureFolder, "Where a failure's picture goes")->capture_default_str();
+    campaign->callback([&] {
+        const TemporaryFolder scratch;
+        surroundings.dataFolder = scratch.path;
+        plan.skill = skills.at(player);
+        status = RunCampaign(surroundings, plan);
+    });
+
+    GalleryOptions gallery;
+    auto* exhibit = app.add_subcommand("gallery", "Picture every screen in every language and shape, and count faults");
+    exhibit->add_option("DIR", gallery.folder)->required();
+    exhibit->add_option("--scripts", gallery.scriptFolder, "Where the tours are")->capture_default_str();
+    exhibit->add_option("--tour", gallery.tours, "Only these tours");
+    exhibit->add_option("--pass", gallery.passes, "Only these of en, ja, zh-CN, zh-TW, es, tall and wide");
+    exhibit->add_option("--jobs", gallery.jobs, "Passes run side by side")->check(CLI::PositiveNumber);
+    exhibit->callback([&] { status = RunGallery(gallery); });
+
+    int trips = 50;
+    auto* bench = app.add_subcommand("bench", "Measure speed and memory; best on an idle machine");
+    bench->add_option("--trips", trips, "Between home and play")->capture_default_str();
+    bench->add_option("--out", surroundings.pictureFolder, "Where pictures go")->capture_default_str();
+    bench->callback([&] {
+        const TemporaryFolder scratch;
+        surroundings.dataFolder = scratch.path;
+        fmt::print("{}\n", RunBench(surroundings, trips));
+    });
+
+    app.add_subcommand("help", "List what scripts can say")->callback([] { fmt::print("{}result=passed\n", Help()); });
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        fmt::print("result=failed\n");
-        return 1;
+        status = app.exit(error);
+        if (status != 0) fmt::print("result=failed\n");
     }
     return status;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    fmt::print("result=failed\n");
+    return 1;
 }

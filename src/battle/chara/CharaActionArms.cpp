@@ -53,7 +53,7 @@ void CharaAction::SetObjectLayer(Layer layer) {
 }
 
 void CharaAction::OnAnimationEvent(int eventNo) {
-    // An enemy has no state to fall into, so the clip of its last attack may run on.
+    // An enemy that does not break up lets the clip of its last attack run on.
     if (m_CharaCore->charaHealth() && !m_CharaCore->IsAlive()) return;
     switch (eventNo) {
         case AnimEv_AttackRightStart: return StartAttackRight();

@@ -1,5 +1,6 @@
 #include "battle/chara/CharaHealth.h"
 
+#include "battle/chara/CharaCore.h"
 #include "battle/effects/InGameUI.h"
 #include "framework/util/Saturate.h"
 #include "framework/util/TimeEvent.h"
@@ -61,7 +62,9 @@ void CharaHealth::ReviveLife(int cure, float timeNodamage) {
 }
 
 void CharaHealth::AssignLifeGauge(LifeGauge* gauge) {
+    ReleaseLifeGauge();
     m_LifeGauge = gauge;
+    if (gauge) gauge->AssignTarget(GetObject().GetInParents<CharaCore>());
 }
 
 void CharaHealth::ReleaseLifeGauge() {

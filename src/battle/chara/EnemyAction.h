@@ -17,7 +17,7 @@ struct DebuffState;
 class EnemyAction : public FighterAction, public IAIMoveRoute {
 public:
     static constexpr float TimeDelayDestroy = 3;
-    static inline const Vec3 OffsetBreaker{0, -0.2f, 0};
+    static constexpr Vec3 OffsetBreaker{0, -0.2f, 0};
 
     const std::shared_ptr<const Enemy>& enemy() const { return m_Enemy; }
     // `debuff` is the one that the battle keeps for all its enemies.

@@ -13,6 +13,7 @@
 #include "battle/weapons/BulletManager.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/AppManager.h"
+#include "framework/core/CameraManager.h"
 #include "framework/util/TimeEvent.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
@@ -38,9 +39,16 @@ GameMaster* GameMaster::Current() {
 
 void GameMaster::Created() {
     PerRun<Handle<GameMaster>>() = this;
+    // The cameras outlive the scene, and the last one may have been left while zoomed.
+    if (const Camera* main = CameraManager::FindMainCamera()) {
+        main->GetObject().SetLocalPosition(PosDefault);
+        main->GetObject().SetLocalRotation(FromEuler(AngleDefault));
+    }
 }
 
 void GameMaster::Tick() {
+    // The window may change its shape at any time.
+    ResetCamera();
     if (m_Weather && !m_IsPause && m_UseWeatherTimeFlow) {
         m_Weather->SetNormalizeTime(m_DayTimeSec / AppDef::TimeSkyFade);
         m_DayTimeSec = std::fmod(m_DayTimeSec + Time::Delta(), AppDef::TimeSkyFade);

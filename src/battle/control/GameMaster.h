@@ -43,8 +43,8 @@ public:
     using CharaList = std::vector<Handle<CharaCore>>;
 
     // The main camera's local position and Euler angles.
-    static inline const Vec3 PosDefault{0, 6, -13}, AngleDefault{45, 0, 0};
-    static inline const Vec3 PosZoom{0, 1.5f, -11}, AngleZoom{30, 0, 0};
+    static constexpr Vec3 PosDefault{0, 6, -13}, AngleDefault{45, 0, 0};
+    static constexpr Vec3 PosZoom{0, 1.5f, -11}, AngleZoom{30, 0, 0};
     static constexpr float TimeCameraAnim = 0.5f, DelayCompleteMission = 1.5f;
     static constexpr int GimmickBulletId = 1000;
 

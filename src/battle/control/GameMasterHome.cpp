@@ -18,7 +18,7 @@ void GameMaster::ResetCamera() {
 void GameMaster::ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete) {
     m_CameraMove.Kill();
     m_CameraMove = Sequence(*this).Unscaled().OnComplete(std::move(onComplete));
-    if (const Camera* main = CameraManager::Instance().MainCamera()) {
+    if (const Camera* main = CameraManager::FindMainCamera()) {
         Object& camera = main->GetObject();
         m_CameraMove.Append(TweenLocalRotation(camera, FromEuler(toAngle), TimeCameraAnim).SetEase(Ease::OutBack))
             .Join(TweenLocalPosition(camera, toPos, TimeCameraAnim).SetEase(Ease::OutBack));

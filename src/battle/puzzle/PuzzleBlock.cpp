@@ -111,6 +111,7 @@ void PuzzleBlock::Leave() {
 }
 
 void PuzzleBlock::OnSelect() {
+    m_SeqMove.Complete();
     if (m_UnitAction) m_UnitAction->Select();
     GetObject().SetLayer(Layer::DragBlock);
     // As deep as a row below the lowest would be, and so in front of every block.
@@ -125,11 +126,14 @@ void PuzzleBlock::OnDeselect() {
 
 void PuzzleBlock::SwapTo(PuzzleBlock& block) {
     m_SeqSwap.Complete();
+    block.m_SeqMove.Complete();
     std::swap(m_GridPos, block.m_GridPos);
     m_SeqSwap = TweenLocalPosition(block.GetObject(), CellPosition(block.m_GridPos), TimeSwap)
                     .SetEase(Ease::Linear)
                     .Unscaled()
                     .OnComplete(DeviceUtil::ShortVibration);
+    // The slide is the other block's move, which ends if that block is picked up.
+    block.m_SeqMove = m_SeqSwap;
     const Vec2 offset = m_GridPos - block.m_GridPos;
     if (block.m_UnitAction) block.m_UnitAction->Swap(offset, TimeSwap);
     if (m_UnitAction) m_UnitAction->Drag(-offset);

@@ -13,7 +13,7 @@ LOAM_REGISTER(PuzzleField);
 
 namespace {
 constexpr int WarmUpDraws = 10;
-const Vec2i Right{1, 0}, Up{0, 1};
+constexpr Vec2i Right{1, 0}, Up{0, 1};
 }  // namespace
 
 void PuzzleField::Started() {

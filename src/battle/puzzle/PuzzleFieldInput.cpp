@@ -8,7 +8,7 @@
 namespace loam {
 
 namespace {
-const std::array<Vec2i, 3> TutorialBlockPos{{{2, 4}, {3, 4}, {4, 4}}};
+constexpr std::array<Vec2i, 3> TutorialBlockPos{{{2, 4}, {3, 4}, {4, 4}}};
 }
 
 Vec2i PuzzleField::LocalPosToNearGridPos(Vec2 local) const {

@@ -23,7 +23,7 @@ void AttractCamera::Created() {
 }
 
 Camera* AttractCamera::TargetCamera() {
-    if (!m_TargetCamera && CameraManager::ExistInstance()) m_TargetCamera = CameraManager::Instance().MainCamera();
+    if (!m_TargetCamera) m_TargetCamera = CameraManager::FindMainCamera();
     return m_TargetCamera;
 }
 

@@ -63,7 +63,7 @@ void StageBackground::LateTick() {
 }
 
 void StageBackground::UpdateScroll(float deltaTime) {
-    const Camera* camera = CameraManager::ExistInstance() ? CameraManager::Instance().MainCamera() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
     if (!camera) return;
     for (StageBackLayer* layer : m_BackLayers) layer->UpdateScroll(camera->GetObject().Position(), deltaTime);
 }

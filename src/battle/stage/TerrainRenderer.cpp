@@ -13,9 +13,9 @@ constexpr float UVScale = 1.f / AtlasColumns;
 constexpr float NoisePeriod = 256;
 
 // X and Z of a hexagon's centre, then of its corners, clockwise from above.
-const std::array<Vec2, 7> HexShift{
+constexpr std::array<Vec2, 7> HexShift{
     {{0, 0}, {0, 1}, {HalfWidth, 0.5f}, {HalfWidth, -0.5f}, {0, -1}, {-HalfWidth, -0.5f}, {-HalfWidth, 0.5f}}};
-const std::array<Vec2, 3> Blends{{{1, 0}, {0, 1}, {1, 1}}};
+constexpr std::array<Vec2, 3> Blends{{{1, 0}, {0, 1}, {1, 1}}};
 
 float Sample(const PerlinNoise& noise, const Vec3& shift, Vec2 ground) {
     // The noise leaves 0 to 1 at negative coordinates, so those move on by one period.
@@ -99,7 +99,8 @@ void TerrainRenderer::SetupMesh(Mesh& mesh, const Vec3& offset, const Tiles& til
     for (size_t side = 1; side <= 6; ++side) {
         const std::array<size_t, 3> points{0, side, side % 6 + 1};
         for (size_t corner = 0; corner < points.size(); ++corner) {
-            const Vec2 local = HexShift[points[corner]], ground = Vec2(offset.x, offset.z) + local;
+            const Vec2& local = HexShift[points[corner]];
+            const Vec2 ground = Vec2(offset.x, offset.z) + local;
             mesh.triangles.push_back(static_cast<std::uint16_t>(mesh.vertices.size()));
             mesh.vertices.emplace_back(ground.x, Sample(noise, shift, ground) * m_TerrainHeight, ground.y);
             for (size_t channel = 0; channel < points.size(); ++channel)

@@ -23,7 +23,7 @@ Weather::DayStep Weather::NormalizeTimeToDayStep(float t) {
 }
 
 void Weather::Started() {
-    const Camera* camera = CameraManager::ExistInstance() ? CameraManager::Instance().MainCamera() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
     if (m_TfSky && camera) {
         // Keeping the local turn makes the sky face the camera whatever pose the last scene left it in.
         m_TfSky->SetParent(camera->GetObject(), Keep::Local);

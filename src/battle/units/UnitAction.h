@@ -12,7 +12,7 @@ class PuzzleBlock;
 
 class UnitAction : public Component {
 public:
-    static inline const Vec3 PickOffset{0, 0.7f, 0}, PickScale{1.25f, 1.25f, 1};
+    static constexpr Vec3 PickOffset{0, 0.7f, 0}, PickScale{1.25f, 1.25f, 1};
     static constexpr Color ColorNoGroup{0.3f, 0.3f, 0.3f, 0.4f};
 
     // At the parent's origin, with the template's scale. Null when there is no such unit.

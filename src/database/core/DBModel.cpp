@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/time/Time.h"
+#include "framework/core/AppText.h"
 #include "framework/util/CryptUtil.h"
 #include "framework/util/FileUtil.h"
 #include "framework/util/FormatText.h"
@@ -13,11 +14,17 @@
 namespace loam {
 namespace {
 
+// Stops the game with a message in the player's language, or with the technical one where that text is missing too.
+void AbortStartup(std::string_view file, const std::string& reason) {
+    const std::string text = AppText::GetStr("msg_startup_failed");
+    Application::Current().Abort(text.empty() ? reason : FormatText(text, file));
+}
+
 void ImportMaster(DBMasterTable& table, std::string_view key) try {
     table.DecryptImport(key);
 } catch (const std::runtime_error& error) {
     const std::string message = fmt::format("The master table {} is damaged: {}", table.TableFileName(), error.what());
-    Application::Current().Abort(message);
+    AbortStartup(table.TableFileName(), message);
     throw ContentError(message);
 }
 

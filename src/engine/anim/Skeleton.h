@@ -1,7 +1,6 @@
 // The objects that an Animator moves, with their rest pose.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"

@@ -29,6 +29,9 @@ struct Environment {
     std::function<std::string()> capturePng;
     // Hears of every escaped exception.
     std::function<void(std::string_view message)> onError;
+    // Hear of each text key and sprite name that was asked for and not found. The game goes on without them.
+    std::function<void(std::string_view name)> onMissingText = [](std::string_view) {};
+    std::function<void(std::string_view name)> onMissingSprite = [](std::string_view) {};
 };
 
 // The environment of the running Engine.

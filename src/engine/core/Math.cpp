@@ -33,12 +33,4 @@ Quat AboutZ(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1));
 }
 
-Quat FromToRotation(const Vec3& from, const Vec3& to) {
-    const Vec3 a = Normalized(from), b = Normalized(to);
-    if (a == Vec3(0) || b == Vec3(0)) return {};
-    // Opposite directions in the picture's plane turn within that plane.
-    if (glm::dot(a, b) < -0.999999f && std::abs(a.z) < 1e-5f) return AboutZ(180);
-    return glm::rotation(a, b);
-}
-
 }  // namespace loam

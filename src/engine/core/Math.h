@@ -56,6 +56,12 @@ inline float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);
 }
 
+// The nearest of 0 to 255 for a share from 0 to 1.
+inline std::uint8_t ToByte(float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is a call for every vertex
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
+
 // None of these clamps t.
 template <class T>
 T Lerp(const T& from, const T& to, float t) {
@@ -75,7 +81,5 @@ V Normalized(const V& v) {
 Quat FromEuler(const Vec3& degrees);
 Vec3 ToEuler(const Quat& rotation);
 Quat AboutZ(float degrees);
-// The shortest turn that takes one direction to another.
-Quat FromToRotation(const Vec3& from, const Vec3& to);
 
 }  // namespace loam

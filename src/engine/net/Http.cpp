@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <list>
-#include <memory>
 #include <stdexcept>
 
 #include <curl/curl.h>

@@ -73,7 +73,6 @@ public:
     bool IsRotationFrozen() const { return m_FreezeRotation; }
     void SetFreezeRotation(bool isFrozen) { m_FreezeRotation = isFrozen; }
     // Locks movement to X and Y and turning to Z.
-    bool IsPlanar() const { return m_IsPlanar; }
     void SetPlanar(bool isPlanar) { m_IsPlanar = isPlanar; }
 
     Vec3 Velocity() const { return m_Velocity; }
@@ -117,7 +116,7 @@ private:
 
 namespace Physics {
 
-inline const Vec3 Gravity{0, -9.81f, 0};
+inline constexpr Vec3 Gravity{0, -9.81f, 0};
 
 struct Hit {
     Collider* collider = nullptr;

@@ -9,9 +9,9 @@
 #endif
 
 #include "engine/core/Environment.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlPainter.h"
-#include "engine/resources/Resources.h"
 
 namespace loam {
 namespace {
@@ -32,7 +32,7 @@ Vec2i FitToDesktop() {
     return {height * 9 / 16, height};
 }
 
-// Left to itself, the allocator keeps the many megabytes that an atlas took while it was being decoded.
+// Left to itself, the allocator keeps the many megabytes of a texture that has been dropped.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
     ::mallopt(M_MMAP_THRESHOLD, 2 << 20);
@@ -110,13 +110,16 @@ void Display::Attach() {
 void Display::SetIcon(std::string_view spriteName) {
     const Sprite* sprite = Sprite::Find(spriteName);
     if (!sprite) return;
-    const std::string& resource = sprite->texture->resource;
-    const Picture atlas = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
-    const Vec2i min = glm::round(sprite->uv.min * Vec2(atlas.size)),
-                size = glm::round(sprite->uv.size * Vec2(atlas.size));
+    const PackedPicture page(sprite->texture->resource);
+    const Vec2i min = glm::round(sprite->uv.min * Vec2(page.Size())),
+                size = glm::round(sprite->uv.size * Vec2(page.Size()));
+    const Picture atlas = page.ReadWhole();
     std::vector<std::uint8_t> pixels;
     for (std::ptrdiff_t y = min.y + size.y - 1; y >= min.y; --y)
         std::copy_n(atlas.pixels.begin() + (y * atlas.size.x + min.x) * 4, size.x * 4, std::back_inserter(pixels));
+    // The system wants straight alpha.
+    for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 4)
+        for (int i = 0; i < 3 && pixel[3] > 0; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * 255 / pixel[3]);
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Context->window.get(), icon);

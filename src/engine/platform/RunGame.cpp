@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Display.h"
@@ -14,6 +15,8 @@
 #include "engine/platform/SystemEvents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/Label.h"
 #include "engine/time/Time.h"
 
 namespace loam {
@@ -21,7 +24,7 @@ namespace {
 
 using std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds SuspendedPollInterval{100};
+constexpr std::chrono::milliseconds IdlePollInterval{100};
 
 // "Two Words" gives "two-words".
 std::string FolderName(const std::string& title) {
@@ -30,8 +33,34 @@ std::string FolderName(const std::string& title) {
     return name;
 }
 
-void Loop(Engine& engine, Display& display) {
-    SystemEvents events(display);
+bool IsOffscreen() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && driver == std::string_view("offscreen");
+}
+
+bool IsDismissal(const InputEvent& event) {
+    if (const auto* key = std::get_if<KeyInput>(&event)) return key->isDown;
+    const auto* pointer = std::get_if<PointerInput>(&event);
+    return pointer && pointer->kind == PointerInput::Kind::Down;
+}
+
+// Shows the message until the player dismisses it. The system's message box may lack the language's letters, or any
+// font at all, so it serves only where this cannot.
+void ShowInWindow(const std::string& message, Display& display, SystemEvents& events) {
+    const Handle<Object> layout = Templates::Find("Layouts/Stopped");
+    if (!layout) throw std::runtime_error(message);
+    Audio::StopMusic();
+    layout->Clone().Find("message")->Get<Label>()->SetText(message);
+    for (; !events.IsQuitRequested() && std::ranges::none_of(Input::BeginFrame(), IsDismissal); events.Poll()) {
+        display.Attach();
+        Layout::UpdateAll();
+        display.Draw();
+        std::this_thread::sleep_for(IdlePollInterval);
+    }
+}
+
+// Runs until the window is closed or the game aborts.
+void Loop(Engine& engine, Display& display, SystemEvents& events) {
     const auto frameTime = [] {
         return steady_clock::duration(std::chrono::seconds(1)) / std::max(Time::FrameRate(), 1);
     };
@@ -39,14 +68,14 @@ void Loop(Engine& engine, Display& display) {
 
     for (events.Poll(); !events.IsQuitRequested(); events.Poll()) {
         if (events.IsSuspended()) {
-            std::this_thread::sleep_for(SuspendedPollInterval);
+            std::this_thread::sleep_for(IdlePollInterval);
             continue;
         }
         // The window may have been resized.
         display.Attach();
         const auto now = steady_clock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { display.Draw(); });
-        if (const auto& message = Application::Current().abortMessage) throw std::runtime_error(*message);
+        if (Application::Current().abortMessage) return;
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + frameTime(), steady_clock::now());
@@ -54,7 +83,7 @@ void Loop(Engine& engine, Display& display) {
     }
 }
 
-void Play(const std::string& title, const std::string& firstScene) {
+int Play(const std::string& title, const std::string& firstScene) {
     // Declared first, since they must outlive the engine.
     std::optional<Display> display;
     std::optional<AudioDevice> audio;
@@ -66,22 +95,27 @@ void Play(const std::string& title, const std::string& firstScene) {
     display->SetIcon("ui/app_icon");
     audio.emplace();
     Scenes::Load(firstScene);
-    Loop(engine, *display);
+    SystemEvents events(*display);
+    Loop(engine, *display, events);
+
+    const auto& message = Application::Current().abortMessage;
+    if (!message) return EXIT_SUCCESS;
+    if (IsOffscreen()) throw std::runtime_error(*message);
+    ShowInWindow(*message, *display, events);
+    fmt::print(stderr, "{}: {}\n", title, *message);
+    return EXIT_FAILURE;
 }
 
 }  // namespace
 
 int RunGame(const std::string& title, const std::string& firstScene) {
-    int status = EXIT_SUCCESS;
+    int status = EXIT_FAILURE;
     try {
-        Play(title, firstScene);
+        status = Play(title, firstScene);
     } catch (const std::exception& failure) {
-        status = EXIT_FAILURE;
         fmt::print(stderr, "{}: {}\n", title, failure.what());
         // This fails quietly where there is no desktop.
-        const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if (!driver || driver != std::string_view("offscreen"))
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), failure.what(), nullptr);
+        if (!IsOffscreen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), failure.what(), nullptr);
     }
     SDL_Quit();
     return status;

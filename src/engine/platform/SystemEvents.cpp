@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Typing.h"
 #include "engine/platform/Display.h"
 
 namespace loam {
@@ -36,16 +37,15 @@ void FeedKey(std::span<const std::pair<int, Key>> keys, int code, int state) {
 }  // namespace
 
 SystemEvents::SystemEvents(const Display& display)
-    : m_Display(display), m_HasGamepads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-    // The game takes no typed text, and an input method would swallow its keys.
-    SDL_StopTextInput();
-}
+    : m_Display(display), m_HasGamepads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
 
 SystemEvents::~SystemEvents() {
     if (m_HasGamepads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SystemEvents::Poll() {
+    if (const bool isTyping = bool(Typing::OnText()); isTyping != bool(SDL_IsTextInputActive()))
+        isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -65,7 +65,11 @@ void SystemEvents::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return HandleFinger(event);
 
+        case SDL_TEXTINPUT: return Typing::OnText()(event.text.text);
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Typing::OnText()(Typing::Backspace);
+            if (event.key.keysym.sym == SDLK_RETURN) Typing::OnText()(Typing::Enter);
+            [[fallthrough]];
         case SDL_KEYUP:
             if (!event.key.repeat) FeedKey(KeyboardKeys, event.key.keysym.scancode, event.key.state);
             return;

@@ -3,8 +3,6 @@
 // the camera, in world units.
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
@@ -17,7 +15,6 @@ public:
     static Camera* Main();
 
     float Aspect() const;
-    bool IsOrthographic() const { return m_IsOrthographic; }
     void SetOrthographic(bool isOrthographic) { m_IsOrthographic = isOrthographic; }
     // Vertical, in degrees.
     float FieldOfView() const { return m_FieldOfView; }

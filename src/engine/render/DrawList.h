@@ -57,8 +57,9 @@ public:
     void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
                    const Color& color);
 
-    // For a finished list with a flat view: lets each batch join an earlier one of its kind unless something between
-    // them overlaps it, which leaves the picture as it is. Interfaces alternate between pictures and text all the time.
+    // For a finished list whose view is along Z: lets each batch join an earlier one of its kind unless something
+    // between them overlaps it, which leaves the picture as it is. Interfaces alternate between pictures and text all
+    // the time.
     void MergeBatches();
 
     std::span<const Vertex> Vertices() const { return m_Vertices; }
@@ -75,6 +76,9 @@ public:
 private:
     // A bit for each side of the view, and of the clip, that the point lies beyond.
     unsigned Outside(Vec3 world) const;
+    Vec4 ToClip(Vec3 world) const;
+    // Moves the vertices from `base` on to the mipmap that suits one of their triangles.
+    void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
     void ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs);
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Canvas.h"
 
 namespace loam {
@@ -34,6 +35,10 @@ Rect Snapped(const Rect& region) {
 }  // namespace
 
 void Frame::Build() {
+    GlyphAtlas::Current().Fit([this] { AddPasses(); });
+}
+
+void Frame::AddPasses() {
     m_PassCount = 0;
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
@@ -47,10 +52,12 @@ void Frame::Build() {
     }
 }
 
-Pass& Frame::AddPass(const View& view, const Rect& screenRegion, const Rect& shown, Pass::Target target) {
+Pass& Frame::AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target, Vec2 resolution) {
     if (m_PassCount == m_Passes.size()) m_Passes.emplace_back();
     Pass& pass = m_Passes[m_PassCount++];
     pass = {std::move(pass.list), target, screenRegion, shown};
+    pass.resolution = resolution;
+    view.pixels = Vec2(Screen::Size()) * screenRegion.size * resolution;
     pass.list.Begin(view);
     return pass;
 }
@@ -86,16 +93,15 @@ void Frame::AddCamera(const Camera& camera) {
         drawable.distance = glm::dot(drawable.GetObject().Position() - view.eye, view.forward);
         m_Seen.push_back(drawable);
     }
-    Pass& scene = AddPass(view, region, shown, target());
+    Pass& scene = AddPass(view, region, shown, target(), resolution);
     scene.background = camera.Background();
-    scene.resolution = resolution;
     DrawSorted(m_Seen, scene.list);
+    if (view.IsAlongZ()) scene.list.MergeBatches();
 
     while (!steps.empty()) {
         const Step step = std::move(steps.back());
         steps.pop_back();
-        Pass& pass = AddPass(View::Flat(step.output), region, step.output, target());
-        pass.resolution = step.resolution;
+        Pass& pass = AddPass(View::Flat(step.output), region, step.output, target(), step.resolution);
         pass.list.Use(step.material, nullptr);
         AddEffectGrid(pass.list, step.output);
     }

@@ -35,7 +35,9 @@ public:
     std::span<const Pass> Passes() const { return std::span(m_Passes).first(m_PassCount); }
 
 private:
-    Pass& AddPass(const View& view, const Rect& screenRegion, const Rect& shown, Pass::Target target);
+    void AddPasses();
+    Pass& AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target,
+                  Vec2 resolution = Vec2(1));
     void AddCamera(const Camera& camera);
 
     // Kept from frame to frame for their memory.

@@ -126,7 +126,7 @@ void Material::SetVector(std::string_view name, const Vec4& value) {
     if (found->slot >= 0) {
         for (int i = 0; i < found->length; ++i) {
             m_Exact[found->slot + i] = value[i];
-            m_Values[found->slot + i] = static_cast<std::uint8_t>(Clamp01(value[i]) * 255 + 0.5f);
+            m_Values[found->slot + i] = ToByte(value[i]);
         }
     } else if (found->value != value) {
         auto own = std::make_shared<MaterialDefinition>(*m_Definition);

@@ -26,10 +26,6 @@ Vec2i Size() {
     return {width, std::max(display.y * width / display.x, 1)};
 }
 
-Vec2i DisplaySize() {
-    return PerRun<State>().display;
-}
-
 void SetDisplaySize(Vec2i size) {
     PerRun<State>().display = glm::max(size, Vec2i(1));
 }

@@ -13,8 +13,7 @@ inline float Aspect() {
     return static_cast<float>(Size().x) / static_cast<float>(Size().y);
 }
 
-// The portrait area that the display offers, in its own pixels.
-Vec2i DisplaySize();
+// Sets the portrait area that the display offers, in its own pixels.
 void SetDisplaySize(Vec2i size);
 // Draws at this width, or at the display's if that is smaller. The picture always has the display's shape.
 void SetRenderWidth(int width);

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
 #include "engine/resources/DataNode.h"
@@ -46,6 +47,7 @@ struct Catalog {
                              .pivot = Value<Vec2>(entry, "pivot"),
                              .border = Value<Vec4>(entry, "border"),
                              .pixelsPerUnit = Value<float>(entry, "ppu")};
+            if (entry.Find("middle")) sprites[name].middle = Value<Color>(entry, "middle");
         }
     }
 
@@ -57,8 +59,10 @@ struct Catalog {
 
 const Sprite* Sprite::Find(std::string_view name) {
     const auto& sprites = PerRun<Catalog>().sprites;
-    const auto found = sprites.find(name);
-    return found == sprites.end() ? nullptr : &found->second;
+    if (const auto found = sprites.find(name); found != sprites.end()) return &found->second;
+    // Text asks for the picture of every unusual character before it turns to the fonts.
+    if (!name.starts_with("emoji/emoji_u")) Env().onMissingSprite(name);
+    return nullptr;
 }
 
 std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {

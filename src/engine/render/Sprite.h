@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +14,15 @@ namespace loam {
 
 // Pixels that the renderer uploads on first use, and again whenever `revision` has changed.
 struct Texture {
-    // A PNG resource with straight alpha; when empty, `pixels` holds the picture.
+    // A PackedPicture; when empty, `pixels` holds the picture.
     std::string resource;
     // A companion picture in the same layout: red marks what takes a change colour, green marks ink.
     std::string maskResource;
     Vec2i size{0};
-    // One byte for each pixel, top row first.
+    // One byte for each pixel, top row first. Rows that are never drawn may be left off the end.
     std::vector<std::uint8_t> pixels;
     int revision = 0;
+    // Its lowest third then holds the rest once more at half the size, and beside that at a quarter.
     bool hasMipmaps = false;
 };
 
@@ -44,6 +46,8 @@ struct Sprite {
     // Nine-slice borders in native pixels: left, top, right, bottom.
     Vec4 border{0};
     float pixelsPerUnit = 120;
+    // The colour of all that lies inside the borders, if it has only one.
+    std::optional<Color> middle;
 };
 
 }  // namespace loam

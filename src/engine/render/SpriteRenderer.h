@@ -22,14 +22,11 @@ class SpriteRenderer : public Renderer {
 public:
     const Sprite* GetSprite() const { return m_Sprite; }
     void SetSprite(const Sprite* sprite) { m_Sprite = sprite; }
-    bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
-    bool FlipY() const { return m_FlipY; }
     void SetFlipY(bool flip) { m_FlipY = flip; }
     // In local units. The sprite is stretched to it, keeping its borders; zero stands for the sprite's own size.
     Vec2 Size() const { return m_Size == Vec2(0) && m_Sprite ? m_Sprite->Bounds().size : m_Size; }
     void SetSize(Vec2 size) { m_Size = size; }
-    void SetMask(SpriteMask* mask) { m_Mask = mask; }
 
     void Draw(DrawList& list) override;
 

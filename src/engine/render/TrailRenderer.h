@@ -12,7 +12,6 @@ namespace loam {
 
 class TrailRenderer : public Renderer {
 public:
-    float StartWidth() const { return m_StartWidth; }
     void SetStartWidth(float width) { m_StartWidth = width; }
     // Call it after moving the object by a leap.
     void Clear() { m_Points.clear(); }

@@ -16,12 +16,17 @@ struct View {
         return view;
     }
 
+    // Whether a point's place in the picture follows from its world X and Y alone.
+    bool IsAlongZ() const { return worldToClip[2].x == 0 && worldToClip[2].y == 0 && worldToClip[2].w == 0; }
+
     // The default sees everything.
     Mat4 worldToClip{0};
     Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
     // What world materials are bent and tinted by. Only perspective views have either.
     float curvature = 0;
     Vec3 light{1};
+    // The size of the picture that it is painted into.
+    Vec2 pixels{720, 1280};
 };
 
 }  // namespace loam

@@ -16,7 +16,7 @@ NameMap<ComponentFactory>& Factories() {
 
 void Component::SetEnabled(bool isEnabled) {
     m_IsEnabled = isEnabled;
-    Refresh();
+    RunDueHooks();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -28,7 +28,7 @@ void Component::StopAllRoutines() {
     m_Routines.End();
 }
 
-void Component::Refresh() {
+void Component::RunDueHooks() {
     // Whatever the Created hook changes is acted on when it returns.
     if (m_IsCreating) return;
     if (!m_IsCreated && m_Object->IsActiveInHierarchy()) {

@@ -57,7 +57,7 @@ private:
     friend class World;
 
     // Runs the hooks that the object's and the component's flags now call for.
-    void Refresh();
+    void RunDueHooks();
 
     Object* m_Object = nullptr;
     ComponentFactory m_Factory = nullptr;

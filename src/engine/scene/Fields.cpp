@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
 #include "engine/resources/DataNode.h"
 #include "engine/resources/Resources.h"

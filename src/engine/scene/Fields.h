@@ -68,7 +68,7 @@ public:
     template <class... T>
     void Add(const char* names, T&... members) {
         int index = 0;
-        (m_Fields.push_back({names, index++, &members, &detail::FieldTypeOf<T>()}), ...);
+        (m_Fields.push_back({names, index++, static_cast<void*>(&members), &detail::FieldTypeOf<T>()}), ...);
     }
 
     // Fills the members that the element gives, and throws ContentError for anything else in it. A reference that

@@ -105,7 +105,7 @@ void Object::Destroy() {
         for (size_t i = 0; i < object->m_Components.size(); ++i) {
             Component& component = *object->m_Components[i];
             // A deactivation that this interrupts may still owe it the Disabled hook.
-            component.Refresh();
+            component.RunDueHooks();
             if (component.m_IsCreated) Guarded([&] { component.Destroyed(); });
         }
     }
@@ -132,7 +132,7 @@ void Object::RefreshActivity() {
     // All flags are settled before any hook runs, since hooks may change the tree.
     std::vector<Component*> changed;
     MarkActivity(changed);
-    for (Component* component : changed) component->Refresh();
+    for (Component* component : changed) component->RunDueHooks();
 }
 
 void Object::MarkActivity(std::vector<Component*>& changed) {
@@ -218,7 +218,7 @@ Component& Object::Add(ComponentFactory factory) {
     component.m_Object = this;
     component.m_Factory = factory;
     if (IsDestroyed()) component.EndLife();
-    component.Refresh();
+    component.RunDueHooks();
     return component;
 }
 

@@ -23,9 +23,9 @@ struct Pen {
     void Curve(Vec2 first, Vec2 second, Vec2 to) {
         const Vec2 from = at;
         const float bend = std::max(glm::length(from - 2.f * first + second), glm::length(first - 2.f * second + to));
-        const float steps = std::ceil(std::sqrt(0.75f * bend / Tolerance));
-        for (float step = 1; step < steps; ++step) {
-            const float t = step / steps, u = 1 - t;
+        const int steps = static_cast<int>(std::ceil(std::sqrt(0.75f * bend / Tolerance)));
+        for (int step = 1; step < steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps), u = 1 - t;
             Line(u * u * u * from + 3 * u * u * t * first + 3 * u * t * t * second + t * t * t * to);
         }
         Line(to);
@@ -73,7 +73,7 @@ DistanceField::DistanceField(FT_Outline& outline, int reach) {
     corner = Vec2i(glm::floor(Vec2(box.xMin, box.yMin) / 64.f)) - reach;
     size = Vec2i(glm::ceil(Vec2(box.xMax, box.yMax) / 64.f)) + reach - corner;
 
-    std::vector<float> squares(size.x * size.y, static_cast<float>(reach * reach));
+    std::vector<float> squares(static_cast<size_t>(size.x) * size.y, static_cast<float>(reach * reach));
     // How the winding number changes on the way to each pixel from the one before it.
     std::vector<int> winding(squares.size());
     for (const Segment& segment : Flatten(outline)) {
@@ -84,7 +84,7 @@ DistanceField::DistanceField(FT_Outline& outline, int reach) {
         const Vec2i high = glm::min(Vec2i(glm::max(from, to)) + 1 + reach, size);
         for (int y = low.y; y < high.y; ++y) {
             const auto row = static_cast<float>(y);
-            float* square = &squares[y * size.x];
+            float* square = &squares[static_cast<size_t>(y) * size.x];
             for (int x = low.x; x < high.x; ++x) {
                 const Vec2 point = Vec2(x, row) - from, off = point - way * Clamp01(glm::dot(point, along));
                 square[x] = std::min(square[x], glm::dot(off, off));

@@ -9,14 +9,13 @@
 #include "engine/core/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/DistanceField.h"
-#include "engine/time/Time.h"
 
 namespace loam {
 namespace {
 
 // Both libraries count in 64ths of a pixel.
 constexpr int UnitsPerEm = GlyphAtlas::PixelsPerEm * 64;
-constexpr int AtlasSide = 2048;
+constexpr int FirstAtlasSide = 2048, LargestAtlasSide = 4096;
 
 struct Typefaces {
     TextLanguage language = TextLanguage::Default;
@@ -97,20 +96,29 @@ GlyphAtlas& GlyphAtlas::Current() {
 }
 
 GlyphAtlas::GlyphAtlas() {
-    m_Texture.size = Vec2i(AtlasSide);
-    m_Texture.pixels.resize(AtlasSide * AtlasSide);
+    Clear(FirstAtlasSide);
+}
+
+void GlyphAtlas::Clear(int side) {
+    m_Texture.size = Vec2i(side);
+    m_Texture.pixels.clear();
+    ++m_Generation;
+    m_Cursor = Vec2i(0);
+    m_ShelfHeight = 0;
+    m_IsFull = false;
+}
+
+void GlyphAtlas::Fit(const std::function<void()>& draw) {
+    draw();
+    for (int side = m_Texture.size.x; m_IsFull && side <= LargestAtlasSide; side *= 2) {
+        Clear(side);
+        draw();
+    }
 }
 
 bool GlyphAtlas::Prepare(Glyph& glyph) {
-    if (m_FullSinceFrame && m_FullSinceFrame != Time::Frame()) {
-        std::ranges::fill(m_Texture.pixels, 0);
-        ++m_Generation;
-        m_Cursor = Vec2i(0);
-        m_ShelfHeight = 0;
-        m_FullSinceFrame.reset();
-    }
     if (glyph.atlasGeneration != m_Generation) {
-        if (m_FullSinceFrame || !Add(glyph)) return false;
+        if (m_IsFull || !Add(glyph)) return false;
         glyph.atlasGeneration = m_Generation;
     }
     return glyph.bounds.size.x > 0;
@@ -125,18 +133,22 @@ bool GlyphAtlas::Add(Glyph& glyph) {
 
     const DistanceField field(slot->outline, ReachInPixels);
     const Vec2i size = field.size;
-    if (m_Cursor.x + size.x > AtlasSide) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
-    if (m_Cursor.y + size.y > AtlasSide) {
-        m_FullSinceFrame = Time::Frame();
+    const int side = m_Texture.size.x;
+    if (m_Cursor.x + size.x > side) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
+    if (m_Cursor.y + size.y > side) {
+        m_IsFull = true;
         return false;
     }
+    // Only the rows in use are kept and uploaded, and one more for the filter to reach into.
+    const size_t rows = std::min(m_Cursor.y + size.y + 1, side);
+    m_Texture.pixels.resize(std::max(m_Texture.pixels.size(), rows * side));
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(&field.values[(size.y - 1 - y) * size.x], size.x,
-                    &m_Texture.pixels[(m_Cursor.y + y) * AtlasSide + m_Cursor.x]);
+        std::copy_n(&field.values[static_cast<size_t>(size.y - 1 - y) * size.x], size.x,
+                    &m_Texture.pixels[(m_Cursor.y + y) * side + m_Cursor.x]);
     ++m_Texture.revision;
 
     glyph.bounds = {Vec2(field.corner) / float{PixelsPerEm}, Vec2(size) / float{PixelsPerEm}};
-    glyph.uv = {Vec2(m_Cursor.x, AtlasSide - m_Cursor.y - size.y) / float{AtlasSide}, Vec2(size) / float{AtlasSide}};
+    glyph.uv = {Vec2(m_Cursor.x, side - m_Cursor.y - size.y) / Vec2(m_Texture.size), Vec2(size) / Vec2(m_Texture.size)};
     m_Cursor.x += size.x;
     m_ShelfHeight = std::max(m_ShelfHeight, size.y);
     return true;

@@ -3,9 +3,9 @@
 // Lengths are in ems.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,20 +70,23 @@ public:
     static GlyphAtlas& Current();
     GlyphAtlas();
 
-    // Puts the glyph on the texture unless it is there. False for one with nothing to draw, and for one that finds the
-    // texture full: that is emptied in the next frame, and filled again by what is still on screen.
+    // Calls `draw`, which prepares the glyphs of one picture, and again after making room for as long as they do not
+    // fit. The texture is emptied first, and grows only when that was not enough.
+    void Fit(const std::function<void()>& draw);
+    // Puts the glyph on the texture unless it is there. False for one with nothing to draw, or without room.
     bool Prepare(Glyph& glyph);
     const Texture& GetTexture() const { return m_Texture; }
 
 private:
+    void Clear(int side);
     bool Add(Glyph& glyph);
 
     Texture m_Texture;
-    int m_Generation = 1;
+    int m_Generation = 0;
     // The next free place on the last shelf, and that shelf's height.
     Vec2i m_Cursor{0};
     int m_ShelfHeight = 0;
-    std::optional<std::int64_t> m_FullSinceFrame;
+    bool m_IsFull = false;
 };
 
 }  // namespace loam

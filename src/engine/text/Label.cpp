@@ -20,14 +20,6 @@ void Label::SetText(std::string text) {
     Reshape();
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(m_FontSize, size) != size) Reshape();
-}
-
-void Label::SetLetterSpacing(float spacing) {
-    if (std::exchange(m_LetterSpacing, spacing) != spacing) Reshape();
-}
-
 void Label::Reshape() {
     m_Shaped.reset();
     if (GetObject().Get<FitContent>()) GetObject().MarkForLayout();

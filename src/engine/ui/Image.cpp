@@ -59,9 +59,11 @@ struct Painter {
             return corner(way / std::max(std::abs(way.x), std::abs(way.y)));
         };
         constexpr std::uint16_t indices[] = {0, 1, 2};
-        for (float turn = 0; turn < amount; turn += 0.125f)
+        for (int eighth = 0; static_cast<float>(eighth) / 8 < amount; ++eighth) {
+            const float turn = static_cast<float>(eighth) / 8;
             list.AddTriangles(
                 toWorld, std::array{corner(Vec2(0)), onEdge(turn), onEdge(std::min(turn + 0.125f, amount))}, indices);
+        }
     }
 
     DrawList& list;

@@ -16,7 +16,6 @@ public:
 
     const Sprite* GetSprite() const { return m_Sprite; }
     void SetSprite(const Sprite* sprite);
-    void SetMode(Mode mode) { m_Mode = mode; }
     // Gives the object the sprite's own size.
     void SetNativeSize();
     // From 0 to 1.

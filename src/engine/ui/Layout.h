@@ -44,7 +44,6 @@ public:
 
     // Left, top, right and bottom.
     const Vec4& Padding() const { return m_Padding; }
-    void SetPadding(const Vec4& padding) { Change(m_Padding, padding); }
     void SetAlign(Align align) { Change(m_Align, align); }
 
     virtual void Arrange(int axis) = 0;
@@ -103,10 +102,8 @@ public:
 class GridLayout : public Layout {
 public:
     Vec2 CellSize() const { return m_CellSize; }
-    void SetCellSize(Vec2 size) { Change(m_CellSize, size); }
     Vec2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vec2 spacing) { Change(m_Spacing, spacing); }
-    void SetColumns(int columns) { Change(m_Columns, columns); }
 
     float Measure(int axis) const override;
     void Arrange(int axis) override;
@@ -126,10 +123,8 @@ private:
 class LayoutItem : public LayoutPart {
 public:
     bool IsIgnored() const { return m_Ignore; }
-    void SetIgnored(bool isIgnored) { Change(m_Ignore, isIgnored); }
     // Negative on an axis without a preference.
     Vec2 Preferred() const { return m_Preferred; }
-    void SetPreferred(Vec2 size) { Change(m_Preferred, size); }
     // Its weight when the spare length of a row or column, or the lack of it, is shared out. Across the line, any
     // weight fills the breadth.
     Vec2 Flexible() const { return m_Flexible; }

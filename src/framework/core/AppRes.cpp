@@ -2,18 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/text/Utf8.h"
 #include "framework/core/AppText.h"
 #include "framework/util/Extensions.h"
 
 namespace loam::AppRes {
 namespace {
 
-// `character` is one character in UTF-8, whose byte order is that of the code points.
-bool IsWhiteSpace(std::string_view character) {
-    constexpr std::string_view spaces[] = {" ",      "\u0085", "\u00A0", "\u1680", "\u2028",
-                                           "\u2029", "\u202F", "\u205F", "\u3000"};
-    return IsContains(spaces, character) || (character >= "\t" && character <= "\r") ||
-           (character >= "\u2000" && character <= "\u200A");
+bool IsWhiteSpace(char32_t character) {
+    constexpr std::u32string_view spaces = U"\t\n\v\f\r \u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return IsContains(spaces, character) || (character >= U'\u2000' && character <= U'\u200A');
 }
 
 }  // namespace
@@ -30,13 +28,8 @@ std::string ReplaceUnknown(std::string_view text, bool skip) {
     if (skip) return std::string(text);
     const std::string mask = ToText(Str::unknown_word);
     std::string masked;
-    while (!text.empty()) {
-        size_t length = 1;
-        while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
-        const std::string_view character = text.substr(0, length);
-        masked += IsWhiteSpace(character) ? character : mask;
-        text.remove_prefix(length);
-    }
+    for (const char32_t character : Utf8::Decode(text))
+        masked += IsWhiteSpace(character) ? Utf8::Encode({&character, 1}) : mask;
     return masked;
 }
 

@@ -24,9 +24,11 @@ Language AppText::DeviceLanguage() {
 std::string AppText::GetStr(std::string_view key) {
     const AppText& self = Instance();
     const auto& texts = self.m_AppTexts[static_cast<int>(self.m_Language)];
-    if (!texts) return {};
-    const auto found = texts->find(key);
-    return found == texts->end() ? "" : ReplaceAll(ReplaceAll(found->second, "\\n", "\n"), "&nbsp;", "\u00A0");
+    if (texts)
+        if (const auto found = texts->find(key); found != texts->end())
+            return ReplaceAll(ReplaceAll(found->second, "\\n", "\n"), "&nbsp;", "\u00A0");
+    if (!key.empty()) Env().onMissingText(key);
+    return {};
 }
 
 std::string AppText::GetStr(int index) {

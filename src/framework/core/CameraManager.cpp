@@ -1,6 +1,7 @@
 #include "framework/core/CameraManager.h"
 
 #include "framework/core/AppDef.h"
+#include "framework/ui/UIEffector.h"
 
 namespace loam {
 
@@ -29,12 +30,10 @@ void CanvasController::Started() {
 }
 
 Vec3 AppDef::PosToCurvaturedPos(const Vec3& pos) {
-    const Camera* camera = CameraManager::ExistInstance() ? CameraManager::Instance().MainCamera() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
     if (!camera) return pos;
-    const float cameraZ = camera->GetObject().Position().z;
-    const float depth = pos.z - cameraZ;
-    const Vec3 onScreen = camera->WorldToScreen(pos - Vec3(0, WorldCurvature * depth * depth, 0));
-    return camera->ScreenToWorld({onScreen.x, onScreen.y, -cameraZ});
+    const Vec3 onScreen = camera->WorldToScreen(pos + UIEffector::CurvedWorldShift(*camera, pos, WorldCurvature));
+    return camera->ScreenToWorld({onScreen.x, onScreen.y, -camera->GetObject().Position().z});
 }
 
 }  // namespace loam

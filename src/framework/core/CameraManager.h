@@ -10,6 +10,9 @@ namespace loam {
 
 class CameraManager : public SingletonBehaviour<CameraManager> {
 public:
+    // Null while there is no manager.
+    static Camera* FindMainCamera() { return ExistInstance() ? Instance().MainCamera() : nullptr; }
+
     Camera* MainCamera() const { return m_MainCamera; }
     Camera* UICamera() const { return m_UICamera; }
     Camera* PuzzleCamera() const { return m_PuzzleCamera; }

@@ -40,6 +40,7 @@ private:
 
 // The base of presenters. The first of its type is the instance until it dies with its scene.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): presenters may share a base between it and themselves
 class ScenePresenter : public IScenePresenter {
 public:
     // Never creates a presenter.

@@ -33,6 +33,9 @@ protected:
     virtual void OnInit() {}
 
 private:
+    friend T;
+    SingletonBase() = default;
+
     struct Slot {
         Slot() { static_cast<SingletonBase&>(instance).OnInit(); }
         T instance;
@@ -76,6 +79,9 @@ protected:
     virtual void OnAwake() {}
 
 private:
+    friend T;
+    SingletonBehaviour() = default;
+
     struct Slot {
         Handle<T> instance;
     };
@@ -84,7 +90,7 @@ private:
 
 // A record with LOAM_RECORD_FIELDS, read from the XML resource named after its type.
 template <class T>
-class SingletonSettings {
+class SingletonSettings {  // NOLINT(bugprone-crtp-constructor-accessibility): its records are aggregates
 public:
     // Null while the resource is missing; every call tries again.
     static const T* Instance() {

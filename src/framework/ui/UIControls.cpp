@@ -1,9 +1,14 @@
 #include "framework/ui/UIControls.h"
 
+#include "framework/ui/UIFormControls.h"
+
 namespace loam {
 
 LOAM_REGISTER(UIScrollRect);
 LOAM_REGISTER(UISlider);
+LOAM_REGISTER(UIToggle);
+LOAM_REGISTER(UIDropDown);
+LOAM_REGISTER(UIInputField);
 
 Vec2 UIScrollRect::GetTargetNormalPositon(Vec2 target) const {
     Layout::Rebuild(Content());

@@ -66,8 +66,10 @@ public:
     UITabButton* UnlockTargetButton(int index);
 
     // The tabs keep their own flags, but none can react through a locked group.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void Lock() override { UIReactor::Lock(); }
     void Unlock() override { UIReactor::Unlock(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
     bool SetReaction(UIReactor& reactor) override;
 
     Event<UITabGroup&, int> onSelect;

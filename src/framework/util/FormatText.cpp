@@ -70,7 +70,7 @@ std::string ToText(std::string_view text, std::string_view) {
 }
 
 std::string ToText(std::int64_t number, std::string_view format) {
-    const std::string digits = std::to_string(number);
+    std::string digits = std::to_string(number);
     if (format.empty()) return digits;
     const NumberStyle style = ParseStyle(format);
     return Spell(number < 0, digits.substr(number < 0) + std::string(style.mostDecimals, '0'), style);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "database/master/DBMArea.h"
 #include "database/player/DBTArea.h"

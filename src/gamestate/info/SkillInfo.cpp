@@ -16,7 +16,7 @@ std::string SkillInfo::ToInfoText() const {
 std::string SkillInfo::ToFormatSkillInfo(const DBMSkill& mSkill, const std::string& kindName,
                                          const std::string& blockName, int usedCount) {
     using enum DBMSkill::SkillType;
-    const std::string format = AppText::GetStr(mSkill.info_key);
+    std::string format = AppText::GetStr(mSkill.info_key);
     const int percent = mSkill.percent();
     const int totalPercent = SaturatingMultiply(usedCount, percent);
     const float totalTime = mSkill.timeVal() * static_cast<float>(usedCount);

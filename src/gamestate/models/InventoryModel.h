@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "database/master/RewardInfo.h"
 #include "framework/core/Singleton.h"

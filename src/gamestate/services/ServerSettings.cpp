@@ -18,7 +18,7 @@ Routine FetchServerSetting() {
     if (request->ResponseUnixTime() > 0) AppTime::Instance().CalcServerTime(request->ResponseUnixTime());
     try {
         AppModel::Instance().SetServerSetting(JsonParser::Decode<ResAPISetting>(request->ResponseJson()));
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // Faulty settings must not keep anyone from playing. What was applied before the fault stays.
     }
 }

@@ -1,7 +1,6 @@
 #include "gamestate/status/BasicStatus.h"
 
 #include <array>
-#include <cstdint>
 
 #include "framework/util/Saturate.h"
 

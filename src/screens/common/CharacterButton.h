@@ -33,6 +33,7 @@ private:
 // A guard in a list to choose from.
 class CharacterButton : public MemberButton {
 public:
+    bool IsBadgeVisible() const { return badge && badge->GetObject().IsActive(); }
     void SetBadgeVisible(bool isVisible);
     // A button with the lock mark is not interactable.
     bool IsSelectLock() const { return imgLock && imgLock->GetObject().IsActive(); }

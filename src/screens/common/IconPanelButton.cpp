@@ -23,6 +23,10 @@ void IconPanelButton::UnsetIcon(const Sprite* iconSprite) {
     SetIconInfo(iconSprite);
 }
 
+Vec2 IconPanelButton::IconSize() const {
+    return pnlIcon && pnlIcon->Icon() ? pnlIcon->Icon()->GetObject().Size() : Vec2(0);
+}
+
 void IconPanelButton::ChangeEnable(bool isEnabled) {
     UISoundButton::ChangeEnable(isEnabled);
     const GameSettings& settings = *GameSettings::Instance();

@@ -14,6 +14,8 @@ public:
     // Both show the sprite at its native size.
     void SetIconInfo(const Sprite* iconSprite, IconPanel::Rarity rarity = IconPanel::Rarity::None);
     void UnsetIcon(const Sprite* iconSprite = nullptr);
+    // Zero without an icon.
+    Vec2 IconSize() const;
 
     LOAM_FIELDS(UISoundButton, pnlIcon)
 

@@ -13,4 +13,9 @@ bool PlayLesson(UIView& view, TutorialStep step, Action onDone) {
     return true;
 }
 
+void PlayPointedLesson(UIView& view, TutorialStep step) {
+    if (TutorialManagerExtension::CanDone(step)) TutorialManager::Instance().HidePointer();
+    PlayLesson(view, step);
+}
+
 }  // namespace loam

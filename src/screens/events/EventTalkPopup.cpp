@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "framework/core/ResManager.h"
+#include "framework/ui/UIHelpers.h"
 
 namespace loam {
 
@@ -101,6 +102,7 @@ void EventTalkPopup::NextTalk() {
         AppRes::Play(AppRes::Sound::Decide);
     }
     if (IsTalking()) return SkipTalk();
+    onNext();
     ++m_IndexTalk;
     PlayTalk();
 }
@@ -147,8 +149,7 @@ void EventTalkPopup::Zoom(float amount) {
     rtPanel->SetLocalScale(Vec3(1));
     rtPanel->SetAnchoredPosition(m_RestPosition);
     if (m_ZoomPoints.empty() || amount == 1) return;
-    rtPanel->SetPosition(Lerp(m_ZoomPoints[0]->Position(), rtPanel->Position(), amount));
-    rtPanel->SetLocalScale({amount, amount, 1});
+    ScaleAround(*rtPanel, rtPanel->Parent()->InverseTransformPoint(m_ZoomPoints[0]->Position()), {amount, amount, 1});
 }
 
 FaceActor* EventTalkPopup::ShownFace() const {

@@ -32,6 +32,9 @@ public:
     // Pages show at once and turn by themselves, until the next ShowTalk or AppendTalk.
     void SkipAll();
 
+    // A complete page is being turned.
+    Event<> onNext;
+
     LOAM_FIELDS(UIBasePopup, pnlClickable, pnlName, lblName, lblTalk, imgNext, rtPanel, m_ZoomPoints, m_SoundTalk,
                 m_FaceActor, pnlEventImage, m_PositionBottom, m_PositionTop)
 

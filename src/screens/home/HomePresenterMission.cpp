@@ -1,10 +1,12 @@
 // The way to a battle: the area, its stage, the party, and then the scene "Play".
+#include "framework/core/AppText.h"
 #include "framework/ui/popups/ConfirmPopup.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/QuestModel.h"
 #include "gamestate/models/UserModel.h"
+#include "gamestate/services/NoticeManager.h"
 #include "screens/common/GameData.h"
 #include "screens/events/TutorialHost.h"
 #include "screens/home/HomePresenter.h"
@@ -61,7 +63,10 @@ void HomePresenter::OnStartStage(int areaId, int stageNo) {
     AppModel::Instance().SetPlayStage(areaId, stageNo);
     QuestModel::OnStartMission(areaId);
     SaveGame();
-    SceneLoader::Load<PlayPresenter>("Play");
+    SceneLoader::Load<PlayPresenter>("Play", [] {
+        NoticeManager::Push(AppText::GetStr("msg_stage_failed"), NoticeInfo::NoticeType::MostImpotant);
+        SceneLoader::Load<HomePresenter>("Home");
+    });
 }
 
 }  // namespace loam

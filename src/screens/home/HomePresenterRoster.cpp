@@ -165,6 +165,7 @@ void HomePresenter::OnShowMerge() {
 
 void HomePresenter::OnCharaMerge(std::int64_t mainUId, std::int64_t subUId) {
     CharacterModel& roster = Roster();
+    if (!roster.GetMember(mainUId) || !roster.GetMember(subUId)) return;
     const bool wasInParty = roster.MergeCharacter(mainUId, subUId);
     SaveGame();
     const auto onRevealed = [this, wasInParty] {

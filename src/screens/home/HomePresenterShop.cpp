@@ -26,7 +26,7 @@ namespace {
 
 using DrawType = DBMLootBox::DrawType;
 
-const Vec3 PosZoomLootBox{-4, 2, -10};
+constexpr Vec3 PosZoomLootBox{-4, 2, -10};
 // From the end of an advert to its draw.
 constexpr float TimeAdShowDelay = 0.5f;
 constexpr float WalkTimeScale = 3;

@@ -13,13 +13,12 @@
 namespace loam {
 namespace {
 
-using namespace TutorialManagerExtension;
 using ArrowDir = TutoUIPoint::ArrowDir;
 
 constexpr std::string_view KeyHomeIconLock = "homeico_lock";
 constexpr std::string_view KeyHomeIcons[] = {"homeico_shop", "homeico_camp", "homeico_mission", "homeico_talent",
                                              "homeico_system"};
-const Vec3 OffsetHomeTab{0, 10, 0}, OffsetShare{-10, 0, 0};
+constexpr Vec3 OffsetHomeTab{0, 10, 0}, OffsetShare{-10, 0, 0};
 
 // The tab on which a lesson is given, or from which it is reached.
 std::optional<HomeTabPage> TabOf(TutorialStep step) {
@@ -78,7 +77,7 @@ void HomeView::PrepareHome(const DBTUser& user, bool isTabLock) {
     tabHome->SelectTab(static_cast<int>(m_SelectedPage), false);
     SetUserInfo(user);
     for (int i = 0; i < CountTab; ++i) ShowTabFace(static_cast<TabPage>(i), isTabLock && m_TabTutoLocks[i]);
-    pnlMissionTab->SetTutorialDisplay();
+    if (pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
 }
 
 void HomeView::ShowStart(bool isFirstPlay, Action onComplete) {
@@ -133,7 +132,7 @@ void HomeView::OnSelectTab(TabPage tab) {
     onPreChangeTab(previous, tab);
     Lock();
     // Also after the tutorial, whose last lessons may have been given since the previous visit.
-    if (tab == TabPage::Camp) pnlCampTab->SetTutorialDisplay();
+    if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->SetTutorialDisplay();
     FadeTabPage(previous, tab, [this, previous, tab] {
         m_SelectedPage = tab;
         onChangeTab(previous, tab);
@@ -170,20 +169,14 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     auto& tutorial = TutorialManager::Instance();
     const TutorialStep suggested = tutorial.GetSuggestStep();
 
-    if (tab == TabPage::Mission) pnlMissionTab->SetTutorialDisplay();
+    if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target))
         tutorial.ShowFollowPointer(tabHome->TabButtons()[static_cast<int>(*target)]->GetObject(), ArrowDir::Down,
                                    OffsetHomeTab);
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
-        if (TabOf(lesson) == tab) OnTabEnter(tab, lesson);
+        if (TabOf(lesson) == tab && !IsTabLocked(tab)) PlayPointedLesson(*this, lesson);
     if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
-}
-
-void HomeView::OnTabEnter(TabPage tab, TutorialStep lesson) {
-    if (IsTabLocked(tab) || !CanDone(lesson)) return;
-    TutorialManager::Instance().HidePointer();
-    PlayLesson(*this, lesson);
 }
 
 void HomeView::OnAnyTabEnter() {

@@ -27,7 +27,6 @@ class TitlePanel;
 class UIAlphaPanel;
 class UICaptionLabelPanel;
 class UISoundButton;
-enum class TutorialStep;
 struct AreaInfo;
 struct DBTUser;
 struct LootBoxInfo;
@@ -108,7 +107,6 @@ private:
     void OnSelectTab(TabPage tab);
     void FadeTabPage(TabPage from, TabPage to, Action onComplete);
     void OnSwitchTab_Tuto(TabPage tab);
-    void OnTabEnter(TabPage tab, TutorialStep lesson);
     void OnAnyTabEnter();
 
     Handle<UISoundButton> btnShare, btnStartConfig;

@@ -17,19 +17,20 @@ void HomeView::SetupPageEvent() {
     const auto relay = [this](auto& from, const auto& to) { from.Add(*this, std::cref(to)); };
 
     if (pnlShopTab) relay(pnlShopTab->onDraw, onDrawLootBox);
-
-    relay(pnlCampTab->onShowMemberDetail, onShowMemberDetail);
-    relay(pnlCampTab->onShowMerge, onShowMerge);
-    relay(pnlCampTab->onShowParty, onShowParty);
-    relay(pnlCampTab->onShowHeroSkill, onShowHeroSkill);
-    relay(pnlCampTab->onShowSwitchHero, onShowSwitchHero);
-
-    relay(pnlMissionTab->onStartExplore, onStartMission);
-    relay(pnlMissionTab->onShowLoginBonus, onShowLoginBonus);
-    relay(pnlMissionTab->onShowQuest, onShowQuest);
-    relay(pnlMissionTab->onShowTimeBonus, onShowTimeBonus);
-    relay(pnlMissionTab->onShowAreaInfo, onShowAreaInfo);
-
+    if (pnlCampTab) {
+        relay(pnlCampTab->onShowMemberDetail, onShowMemberDetail);
+        relay(pnlCampTab->onShowMerge, onShowMerge);
+        relay(pnlCampTab->onShowParty, onShowParty);
+        relay(pnlCampTab->onShowHeroSkill, onShowHeroSkill);
+        relay(pnlCampTab->onShowSwitchHero, onShowSwitchHero);
+    }
+    if (pnlMissionTab) {
+        relay(pnlMissionTab->onStartExplore, onStartMission);
+        relay(pnlMissionTab->onShowLoginBonus, onShowLoginBonus);
+        relay(pnlMissionTab->onShowQuest, onShowQuest);
+        relay(pnlMissionTab->onShowTimeBonus, onShowTimeBonus);
+        relay(pnlMissionTab->onShowAreaInfo, onShowAreaInfo);
+    }
     if (pnlTalentTab) {
         relay(pnlTalentTab->onShowTalentDetail, onShowTalentDetail);
         relay(pnlTalentTab->onShowTalentSkill, onShowTalentSkill);
@@ -47,25 +48,25 @@ void HomeView::SetupPageEvent() {
 
 void HomeView::SetPageLanguage(AppRes::Language language) {
     if (pnlShopTab) pnlShopTab->OnChangeLanguage(language);
-    pnlCampTab->OnChangeLanguage(language);
-    pnlMissionTab->OnChangeLanguage(language);
+    if (pnlCampTab) pnlCampTab->OnChangeLanguage(language);
+    if (pnlMissionTab) pnlMissionTab->OnChangeLanguage(language);
     if (pnlTalentTab) pnlTalentTab->OnChangeLanguage(language);
 }
 
 void HomeView::SetHero(const Hero& hero) {
-    pnlCampTab->SetHero(hero);
+    if (pnlCampTab) pnlCampTab->SetHero(hero);
 }
 
 void HomeView::SetParty(const PartyInfo::Members& members) {
-    pnlCampTab->SetPartyMembers(members);
+    if (pnlCampTab) pnlCampTab->SetPartyMembers(members);
 }
 
 void HomeView::RefreshParty() {
-    pnlCampTab->RefreshParty();
+    if (pnlCampTab) pnlCampTab->RefreshParty();
 }
 
 void HomeView::SetMergeable(bool isMergeable) {
-    pnlCampTab->SetMergeable(isMergeable);
+    if (pnlCampTab) pnlCampTab->SetMergeable(isMergeable);
 }
 
 void HomeView::SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
@@ -78,23 +79,26 @@ void HomeView::SetReadyAds(bool isReady) {
 }
 
 void HomeView::SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll, Action onComplete) {
-    pnlMissionTab->SetAreas(areas, isResetScroll, std::move(onComplete));
+    if (pnlMissionTab)
+        pnlMissionTab->SetAreas(areas, isResetScroll, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void HomeView::SetArea(const AreaInfo& area) {
-    pnlMissionTab->SetArea(area);
+    if (pnlMissionTab) pnlMissionTab->SetArea(area);
 }
 
 void HomeView::SetTimeBonusInfo(const std::optional<TimeBonusInfo>& timeBonus, bool canUse) {
-    pnlMissionTab->SetTimeBonusInfo(timeBonus, canUse);
+    if (pnlMissionTab) pnlMissionTab->SetTimeBonusInfo(timeBonus, canUse);
 }
 
 void HomeView::RefreshTimeBonus(bool canUse) {
-    pnlMissionTab->RefreshTimeBonus(canUse);
+    if (pnlMissionTab) pnlMissionTab->RefreshTimeBonus(canUse);
 }
 
 void HomeView::SetVisibleQuestNotice(bool isVisible) {
-    pnlMissionTab->SetVisibleQuestNotice(isVisible);
+    if (pnlMissionTab) pnlMissionTab->SetVisibleQuestNotice(isVisible);
 }
 
 void HomeView::SetTalentTree(const std::vector<TalentInfo>& talents, bool isRefreshScroll) {

@@ -1,27 +1,22 @@
 // Tells how a stage is won before its battle starts. A tap anywhere closes it, once the prompt is showing.
 #pragma once
 
-#include "framework/ui/BlinkPanel.h"
-#include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UICaptionLabelPanel.h"
-#include "framework/ui/UIClickablePanel.h"
+#include "screens/common/TapPopup.h"
 
 namespace loam {
 
-class ConditionPopup : public UIBasePopup {
+class ConditionPopup : public TapPopup {
 public:
     void ShowCondition(UIView* parent, std::string conditions, Action onClose);
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, pnlCondition, pnlTap)
+    LOAM_FIELDS(TapPopup, pnlCondition)
 
 protected:
-    void Started() override;
     void OnShowed() override;
 
 private:
-    Handle<UIClickablePanel> pnlClickable;
     Handle<UICaptionLabelPanel> pnlCondition;
-    Handle<BlinkPanel> pnlTap;
 };
 
 }  // namespace loam

@@ -1,5 +1,7 @@
 #include "screens/play/ContinuePopup.h"
 
+#include "framework/ui/UIHelpers.h"
+
 namespace loam {
 
 using AppRes::Str;
@@ -7,16 +9,10 @@ using AppRes::Str;
 LOAM_REGISTER(ContinuePopup);
 
 void ContinuePopup::Started() {
-    const auto answerWith = [this](UIClickable& button, DoneAction action) {
-        button.onClick.Add(*this, [this, action] {
-            m_DoneAction = action;
-            Hide();
-        });
-    };
-    answerWith(*btnNo, DoneAction::No);
-    answerWith(*btnYes, DoneAction::Yes);
-    answerWith(*btnAdView, DoneAction::AdView);
-    answerWith(*btnGemUse, DoneAction::GemUse);
+    SetupAnswer(*this, *btnNo, m_DoneAction, DoneAction::No);
+    SetupAnswer(*this, *btnYes, m_DoneAction, DoneAction::Yes);
+    SetupAnswer(*this, *btnAdView, m_DoneAction, DoneAction::AdView);
+    SetupAnswer(*this, *btnGemUse, m_DoneAction, DoneAction::GemUse);
 }
 
 void ContinuePopup::ShowContinue(UIView* parent, OnClose onClose) {

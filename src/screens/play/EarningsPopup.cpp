@@ -6,7 +6,7 @@
 namespace loam {
 namespace {
 
-const Vec3 OffsetEarn{-20, 0, 0};
+constexpr Vec3 OffsetEarn{-20, 0, 0};
 
 }  // namespace
 

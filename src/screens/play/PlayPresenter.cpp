@@ -72,8 +72,14 @@ Routine PlayPresenter::WaitForStartup() {
     do co_await NextFrame();
     while (!AppRes::IsReadySound() || !AppRes::IsReadyBGM());
 
+    // An error would otherwise end this routine and leave the screen covered for good.
+    Guarded([this] { PrepareStage(); });
+    if (LoadProgress() < 1) SetLoadFailure();
+}
+
+void PlayPresenter::PrepareStage() {
     const auto [areaId, stageNo] = AppModel::Instance().playAreaParams();
-    if (!Battle().PrepareStage(areaId, stageNo)) co_return SetLoadFailure();
+    if (!Battle().PrepareStage(areaId, stageNo)) return;
     playView->PreparePlay(Battle().GimmickIcon(), Battle().GimmickNeedCount());
     SetLoadProgress(1);
 }

@@ -43,6 +43,8 @@ private:
     static GameMaster& Battle();
 
     Routine WaitForStartup();
+    // Completes the load, unless the stage or a row of it is missing.
+    void PrepareStage();
     std::vector<UIBasePopup*> Popups() const;
     void SetupEvent();
     void SetupBattleEvent(GameMaster& battle);

@@ -21,7 +21,7 @@ constexpr float StartDropIconScale = 0.5f, StartGimmickIconScale = 1, DelayGimmi
 constexpr float TimeSkillPointAdd = 0.5f, TimeParticleEffect = 0.5f;
 
 constexpr float WaitFinishStart = 1, TimeVictoryFade = 0.5f, VictoryMoveY = 85, WaitToFinish = 1;
-const Vec3 ScaleFailStart{2, 2, 1};
+constexpr Vec3 ScaleFailStart{2, 2, 1};
 constexpr float TimeFailedFade = 0.5f, TimeFailedInterval = 1;
 
 std::string NumberFormat() {

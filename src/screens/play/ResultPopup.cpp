@@ -11,7 +11,7 @@ namespace {
 using AppRes::Sound;
 using AppRes::Str;
 
-const Vec3 ScaleStarStart{3, 3, 1};
+constexpr Vec3 ScaleStarStart{3, 3, 1};
 constexpr float TimeGaugeExchange = 2, TimeStar = 0.5f, TimeStarDelay = 0.2f;
 constexpr float TimeIdleVictory = 0.5f, TimeMove = 1, TimeFade = 0.2f;
 constexpr float TimeOpen = 2, DelayOpen = 0.2f, TimeCountUpGold = 1;

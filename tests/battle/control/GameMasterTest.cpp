@@ -281,6 +281,22 @@ TEST_F(GameMasterTest, TheGimmickShotPrefersALivingBossAndGrowsWithTheBestRank) 
     expectShotAt(Vec3(0));
 }
 
+TEST_F(GameMasterTest, TheGimmickShotArrivesFromEveryCell) {
+    CharaCore& enemy = *StartWithEnemies(1, QuietRow(300)).at(0);
+    enemy.charaHealth()->SetLife(1'000'000, 1'000'000);
+    for (CharaCore* chara : {&enemy, Master().GetHero()}) chara->charaAction()->UnsetCharacterAI();
+    Time::SetScale(1);
+    for (const Vec3& place : {Vec3(-3.6f, 0, -0.4f), Vec3(8, 0, 0)}) {
+        enemy.GetObject().SetPosition(place);
+        for (int cell = 0; cell < PuzzleField::MaxRows * PuzzleField::MaxCols; ++cell) {
+            const int life = enemy.CurrentLife();
+            Master().GimmickShot(Board().GetBlockPosition(cell / PuzzleField::MaxCols, cell % PuzzleField::MaxCols));
+            RunUntil([] { return Shots().empty(); });
+            EXPECT_LT(enemy.CurrentLife(), life) << "from cell " << cell << " to x = " << place.x;
+        }
+    }
+}
+
 TEST_F(GameMasterTest, AGaugeThatFillsDuringAnOfferQueuesTheNext) {
     Start();
     std::vector<int> gauge;
@@ -366,6 +382,16 @@ TEST_F(GameMasterTest, AtHomeHeroesAreReplacedAndOnlyTheLastCameraMoveReports) {
 
     world.Destroy();
     EXPECT_EQ(CameraManager::Instance().MainCamera()->GetObject().LocalPosition(), GameMaster::PosZoom);
+}
+
+TEST_F(GameMasterTest, ANewWorldStartsFromTheDefaultCameraPose) {
+    m_World = &Spawn(R"(<Object use="Stage/HomeWorld"/>)");
+    Master().ZoomCamera(GameMaster::PosZoom, GameMaster::AngleZoom);
+    RunFor(1);
+    Prepare(QuietRow());
+    const Object& camera = CameraManager::Instance().MainCamera()->GetObject();
+    EXPECT_EQ(camera.LocalPosition(), GameMaster::PosDefault);
+    EXPECT_EQ(camera.LocalRotation(), FromEuler(GameMaster::AngleDefault));
 }
 
 }  // namespace

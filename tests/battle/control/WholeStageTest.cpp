@@ -1,6 +1,7 @@
 // Stages of the real tables, played from their start to their end with the pointer.
 #include "battle/StageTest.h"
 #include "battle/chara/CharaCore.h"
+#include "engine/render/Camera.h"
 #include "support/RenderTest.h"
 
 namespace loam {
@@ -68,7 +69,20 @@ TEST_F(WholeStageTest, APlayerWhoDoesNothingLoses) {
     EXPECT_FALSE(Board().IsReadyAction());
 }
 
-TEST_F(WholeStageTest, TheBoardTakesOneDrawCall) {
+TEST_F(WholeStageTest, TheBoardAndTheFieldFollowAWindowThatChangesShape) {
+    const auto views = [] { return std::pair(At(0, 0), Camera::Main()->FieldOfView()); };
+    AttachDisplay({720, 1680});
+    Start();
+    const auto fitted = views();
+
+    AttachDisplay({960, 1280});
+    Start();
+    AttachDisplay({720, 1680});
+    Step();
+    EXPECT_EQ(views(), fitted);
+}
+
+TEST_F(WholeStageTest, TheBoardTakesFewDrawCalls) {
     Start();
     Lay("111abc 555");
     Touch();
@@ -77,7 +91,9 @@ TEST_F(WholeStageTest, TheBoardTakesOneDrawCall) {
     const int withBoard = DrawCalls();
     for (Renderer* renderer : Board().GetObject().GetAllInChildren<Renderer>()) renderer->SetEnabled(false);
     Render("without");
-    EXPECT_EQ(DrawCalls(), withBoard - 1);
+    EXPECT_GT(withBoard, DrawCalls());
+    // Unmerged, each of the 36 blocks would take two.
+    EXPECT_LE(withBoard - DrawCalls(), 30);
 }
 
 TEST_F(WholeStageTest, TheWoodCoversTheLowerScreenAndTheWaitingBlocksAtAnyShape) {

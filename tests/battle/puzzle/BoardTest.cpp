@@ -133,6 +133,17 @@ TEST_F(BoardTest, ThePressMustReachTheBoardButTheDragMayCrossTheInterface) {
     EXPECT_EQ(Master().SkillPointNow(), 10);
 }
 
+TEST_F(BoardTest, ABlockCaughtWhileItIsPushedAsideEndsOnItsCell) {
+    Start();
+    Lay("");
+    const PuzzleBlock& block = *Board().BlockAt({1, 0});
+    m_Finger.Drag(At(0, 0), At(1, 0), 1);
+    m_Finger.Drag(At(0, 0), At(0, 1), 1);
+    RunFor(1);
+    ASSERT_EQ(block.GridPos(), Vec2i(0, 1));
+    EXPECT_EQ(Vec2(block.GetObject().LocalPosition()), Vec2(Board().GridPosToLocalPos({0, 1})));
+}
+
 TEST_F(BoardTest, ADragThatEndsDuringAPauseLeavesTheBlockWhereItWas) {
     Start();
     m_Finger.Down(At(0, 0));

@@ -58,10 +58,11 @@ TEST_F(MasterLoadingTest, ADamagedTableStopsTheStartAndLeavesTheSaveAlone) {
           CryptData::SealWrapped(Key(), "{}"), CryptData::SealWrapped(Key(), R"([{"item_id":1},{"item_id":1}])")}) {
         Restart();
         Resources::Overlay("Database/encmaster/dbm_item", damaged);
+        AppText::Instance().SetLanguage(AppRes::Language::Spanish);
         DBModel& db = Initialize();
         StartLoading();
         Step(10);
-        EXPECT_THAT(Application::Current().abortMessage.value_or(""), testing::HasSubstr("dbm_item"));
+        EXPECT_THAT(Application::Current().abortMessage.value_or(""), testing::HasSubstr("no se pudo cargar dbm_item"));
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_FALSE(db.IsLoadMasters());
         EXPECT_FALSE(db.Save());

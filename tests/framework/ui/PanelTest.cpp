@@ -65,7 +65,7 @@ TEST_F(PanelTest, ImportantNoticesOvertakeOnlyThoseThatWait) {
     auto& banner = Add<NoticePanel>(R"(<Object use="Layouts/Kit/NoticeBanner"/>)");
     for (const NoticeInfo& notice : {NoticeInfo{Normal, "a"}, {Normal, "b"}, {Impotant, "c"}, {MostImpotant, "d"}})
         banner.PushNotice(notice);
-    EXPECT_EQ(banner.GetObject().AnchoredPosition().y, 32 - banner.GetObject().Size().y);
+    EXPECT_EQ(banner.GetObject().AnchoredPosition().y, 4 - banner.GetObject().Size().y);
     std::string seen;
     for (RunFor(0.5f); banner.IsVisible(); RunFor(1)) seen += banner.GetLabel()->Text();
     EXPECT_EQ(seen, "aacccdddbbb");

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/TimeEvent.h"
+#include "framework/util/WaitForAnimation.h"
 #include "support/EngineTest.h"
 
 namespace loam {
@@ -119,6 +121,24 @@ TEST_F(TimeEventTest, EachDelayCallsOnceInItsFrame) {
     expectAfter(0, "call at once");
     DelayCall(1, m_Count);
     expectAfter(4, "call");
+}
+
+TEST_F(TimeEventTest, AnAnimationIsWaitedForUntilItEndsOrGivesWay) {
+    Resources::Overlay("Clips/test", R"(<clips><clip name="Walk" length="1" loop="true"/>
+        <clip name="Hit" length="1"/></clips>)");
+    Animator& animator = *Spawn(R"(<Object><Animator clips="test"/></Object>)").Get<Animator>();
+    const auto expectEndedBy = [&](const Action& end) {
+        animator.Play("Walk");
+        const RoutineHandle wait = StartRoutineOn(AppTime::Instance(), WaitForAnimation(&animator));
+        Step(2, 0.25f);
+        EXPECT_TRUE(wait.IsRunning());
+        end();
+        Step();
+        EXPECT_FALSE(wait.IsRunning());
+    };
+    expectEndedBy([&] { Step(2, 0.25f); });
+    expectEndedBy([&] { animator.Play("Hit"); });
+    expectEndedBy([&] { animator.GetObject().Destroy(); });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace loam {
 namespace {
 
 // Raise this when a change here makes the same sources give other files.
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
 constexpr int LargestPage = 2048;
 // Clear pixels kept around a trimmed sprite, so that its outline is filtered and not cut.
 constexpr int TrimMargin = 2;
@@ -96,11 +96,21 @@ Page FillPage(std::vector<Cell*>& waiting) {
     return page;
 }
 
-std::string PageToPng(const Page& page, bool isMask) {
+// See Texture::hasMipmaps.
+Raster WithMipmaps(const Raster& picture) {
+    const Raster half = picture.Halved(), quarter = half.Halved();
+    Raster whole({picture.Size().x, picture.Size().y + half.Size().y});
+    whole.Paste(picture, {0, 0});
+    whole.Paste(half, {0, picture.Size().y});
+    whole.Paste(quarter, {half.Size().x, whole.Size().y - quarter.Size().y});
+    return whole;
+}
+
+std::string PackPage(const Page& page, bool isMask, bool hasMipmaps) {
     const int shrink = isMask ? 2 : 1;
     Raster picture(page.size / shrink, Raster::Pixel(0, 0, 0, isMask ? 255 : 0));
     for (const Cell* cell : page.cells) picture.Paste(isMask ? cell->mask : cell->picture, cell->corner / shrink);
-    return picture.ToPng();
+    return hasMipmaps ? WithMipmaps(picture).Pack() : picture.Pack();
 }
 
 template <class V>
@@ -117,6 +127,13 @@ void Describe(const Cell& cell, int padding, pugi::xml_node sprite) {
     SetNumbers(sprite, "pivot", cell.pivot);
     SetNumbers(sprite, "border", cell.drawing->border);
     sprite.append_attribute("ppu") = cell.drawing->pixelsPerUnit;
+
+    const Vec4 border = cell.drawing->border * cell.drawing->scale;
+    if (border == Vec4(0)) return;
+    const Vec2i from = Vec2(border.x, border.y), to = cell.pixels - Vec2i(Vec2(border.z, border.w));
+    if (const auto middle = cell.picture.OnlyColor(from + padding, to - from))
+        sprite.append_attribute("middle") =
+            fmt::format("#{:02x}{:02x}{:02x}{:02x}", middle->r, middle->g, middle->b, middle->a).c_str();
 }
 
 }  // namespace
@@ -126,6 +143,7 @@ std::vector<Atlas::File> Atlas::Build() const {
     ParallelFor(cells.size(), [&](size_t i) { cells[i] = Paint(drawings[i], *this); });
 
     std::vector<Cell*> waiting;
+    waiting.reserve(cells.size());
     for (Cell& cell : cells) waiting.push_back(&cell);
     std::vector<Page> pages;
     while (!waiting.empty()) pages.push_back(FillPage(waiting));
@@ -138,17 +156,19 @@ std::vector<Atlas::File> Atlas::Build() const {
         const auto addFile = [&](const char* role, std::string_view suffix) {
             const std::string resource = fmt::format("Atlases/Pages/{}_{}{}", name, i, suffix);
             page.append_attribute(role) = resource.c_str();
-            files.push_back({.path = resource + ".png"});
+            files.push_back({.path = resource + ".page"});
         };
         addFile("picture", "");
         if (hasMask) addFile("mask", "_mask");
-        SetNumbers(page, "size", pages[i].size);
+        // So that even the mask's smallest copy has a whole number of pixels.
+        if (hasMipmaps) pages[i].size = (pages[i].size + 7) / 8 * 8;
+        SetNumbers(page, "size", pages[i].size + Vec2i(0, hasMipmaps ? pages[i].size.y / 2 : 0));
         page.append_attribute("mipmaps") = hasMipmaps;
         for (const Cell* cell : pages[i].cells) Describe(*cell, padding, page.append_child("sprite"));
     }
     const size_t filesPerPage = hasMask ? 2 : 1;
     ParallelFor(files.size(),
-                [&](size_t i) { files[i].content = PageToPng(pages[i / filesPerPage], i % filesPerPage); });
+                [&](size_t i) { files[i].content = PackPage(pages[i / filesPerPage], i % filesPerPage, hasMipmaps); });
     files.push_back({fmt::format("Atlases/Index/{}.xml", name), ToText(index, pugi::format_indent)});
     return files;
 }

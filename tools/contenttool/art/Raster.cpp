@@ -5,7 +5,7 @@
 
 #include <librsvg/rsvg.h>
 
-#include "engine/render/Picture.h"
+#include "engine/render/PackedPicture.h"
 
 namespace loam {
 
@@ -44,6 +44,12 @@ std::pair<Vec2i, Vec2i> Raster::PaintedArea() const {
             high = glm::max(high, Vec2i(x + 1, y + 1));
         }
     return {low, glm::max(high - low, 0)};
+}
+
+std::optional<Raster::Pixel> Raster::OnlyColor(Vec2i corner, Vec2i size) const {
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    const std::vector<Pixel> pixels = Cut(corner, size).m_Pixels;
+    return std::ranges::count(pixels, pixels[0]) == std::ssize(pixels) ? std::optional(pixels[0]) : std::nullopt;
 }
 
 Raster Raster::Cut(Vec2i corner, Vec2i size) const {
@@ -108,13 +114,13 @@ void Raster::Paste(const Raster& source, Vec2i corner) {
         std::copy_n(&source.At(0, y), source.m_Size.x, &At(corner.x, corner.y + y));
 }
 
-std::string Raster::ToPng() const {
+std::string Raster::Pack() const {
     Picture picture{.size = m_Size};
     for (int y = m_Size.y - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const std::uint8_t*>(&At(0, y));
         picture.pixels.insert(picture.pixels.end(), row, row + sizeof(Pixel) * m_Size.x);
     }
-    return picture.ToPng();
+    return PackedPicture::Pack(std::move(picture));
 }
 
 }  // namespace loam

@@ -1,6 +1,7 @@
 // Pixels in memory: four bytes each (red, green, blue and straight alpha), top row first.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
 
     // The corner and size of what is not wholly clear; the size is zero when all is.
     std::pair<Vec2i, Vec2i> PaintedArea() const;
+    // The colour of an area that has only one.
+    std::optional<Pixel> OnlyColor(Vec2i corner, Vec2i size) const;
     // Where the area reaches outside the picture, the edge pixels repeat.
     Raster Cut(Vec2i corner, Vec2i size) const;
     Raster Halved() const;
@@ -31,7 +34,8 @@ public:
     void MakeOpaque();
     void Paste(const Raster& source, Vec2i corner);
 
-    std::string ToPng() const;
+    // As a PackedPicture.
+    std::string Pack() const;
 
 private:
     Vec2i m_Size;

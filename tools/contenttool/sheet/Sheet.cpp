@@ -6,7 +6,7 @@
 #include <cairo.h>
 
 #include "engine/core/PerRun.h"
-#include "engine/resources/Resources.h"
+#include "engine/render/PackedPicture.h"
 
 namespace loam {
 namespace {
@@ -21,7 +21,16 @@ Surface Own(cairo_surface_t* surface) {
 
 cairo_surface_t* PageOf(const Texture& texture) {
     Surface& page = PerRun<std::map<const Texture*, Surface>>()[&texture];
-    if (!page) page = Own(cairo_image_surface_create_from_png(Resources::PathOf(texture.resource).value().c_str()));
+    if (page) return page.get();
+    const Picture picture = PackedPicture(texture.resource).ReadWhole();
+    page = Own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.size.x, picture.size.y));
+    auto* argb = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(page.get()));
+    for (std::ptrdiff_t y = picture.size.y - 1; y >= 0; --y) {
+        const std::uint8_t* pixel = &picture.pixels[y * picture.size.x * 4];
+        for (int x = 0; x < picture.size.x; ++x, pixel += 4)
+            *argb++ = pixel[3] << 24 | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+    cairo_surface_mark_dirty(page.get());
     return page.get();
 }
 

@@ -1,10 +1,11 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/core/Errors.h"
-#include "engine/render/Picture.h"
-#include "engine/resources/Resources.h"
+#include "engine/render/PackedPicture.h"
 
 namespace loam {
 namespace {
@@ -24,60 +25,44 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& text) {
     return log;
 }
 
-Picture LoadPremultiplied(const std::string& resource) {
-    Picture picture = Picture::FromPng(Resources::Read(resource).value_or(""), resource);
-    for (auto pixel = picture.pixels.begin(); pixel != picture.pixels.end(); pixel += 4)
-        for (int i = 0; i < 3 && pixel[3] < 255; ++i)
-            pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel[3] + 127) / 255);
-    return picture;
-}
-
 }  // namespace
 
-void GlTexture::SetFilter(bool hasMipmaps) {
-    if (hasMipmaps) {
-        // Smaller levels would mix an atlas's neighbours.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+GlTexture::GlTexture() {
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void GlTexture::SetRgba(Vec2i size, const void* pixels, bool hasMipmaps) {
+void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    SetFilter(hasMipmaps);
+    m_CoverageSize = Vec2i(0);
 }
 
-void GlTexture::LoadPng(const std::string& resource, bool hasMipmaps) {
-    const Picture picture = LoadPremultiplied(resource);
-    SetRgba(picture.size, picture.pixels.data(), hasMipmaps);
-}
-
-void GlTexture::LoadMaskPng(const std::string& resource, bool hasMipmaps) {
-    auto [size, pixels] = LoadPremultiplied(resource);
-    for (size_t i = 0; i < pixels.size() / 2; ++i) pixels[i] = pixels[i / 2 * 4 + i % 2];
-    Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, pixels.data());
-    SetFilter(hasMipmaps);
+void GlTexture::Load(const std::string& resource) {
+    const PackedPicture picture(resource);
+    SetRgba(picture.Size(), nullptr);
+    picture.ReadBands([&](int firstRow, int rows, const std::uint8_t* pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, picture.Size().x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    });
 }
 
 void GlTexture::SetCoverage(const Texture& texture) {
     const auto [width, height] = std::pair(texture.size.x, texture.size.y);
-    if (std::ssize(texture.pixels) != std::ptrdiff_t{width} * height)
+    const std::ptrdiff_t rows = width > 0 ? std::ssize(texture.pixels) / width : 0;
+    if (rows > height || rows * width != std::ssize(texture.pixels))
         throw std::invalid_argument("a texture's pixels do not match its size");
-    std::vector<std::uint8_t> flipped;
-    flipped.reserve(texture.pixels.size());
-    for (auto end = texture.pixels.end(); end != texture.pixels.begin(); end -= width)
-        flipped.insert(flipped.end(), end - width, end);
 
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, flipped.data());
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    SetFilter(texture.hasMipmaps);
+    if (std::exchange(m_CoverageSize, texture.size) != texture.size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    for (int row = 0; row < rows; ++row)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - 1 - row, width, 1, GL_RED, GL_UNSIGNED_BYTE,
+                        &texture.pixels[static_cast<size_t>(row) * width]);
 }
 
 void GlTarget::Bind(Vec2i size, bool needsDepth) {

@@ -30,20 +30,21 @@ using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 // Premultiplied pixels on the card. Every operation leaves it bound to the active texture unit.
 class GlTexture {
 public:
+    GlTexture();
+
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Name); }
     GLuint Name() const { return m_Name; }
     // Null pixels leave the content undefined.
-    void SetRgba(Vec2i size, const void* pixels, bool hasMipmaps = false);
-    void LoadPng(const std::string& resource, bool hasMipmaps);
-    // Keeps only red and green.
-    void LoadMaskPng(const std::string& resource, bool hasMipmaps);
+    void SetRgba(Vec2i size, const void* pixels);
+    // From a PackedPicture.
+    void Load(const std::string& resource);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);
 
 private:
-    void SetFilter(bool hasMipmaps);
-
     GlName<glGenTextures, glDeleteTextures> m_Name;
+    // Zero unless it holds a coverage.
+    Vec2i m_CoverageSize{0};
 };
 
 // A picture to paint into.

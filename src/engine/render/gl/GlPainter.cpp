@@ -52,9 +52,6 @@ GlPainter::GlPainter() {
     for (GLuint i = 0; i < ExtraUVs().size(); ++i)
         glVertexAttribPointer(ExtraUVsAt + i, 2, GL_FLOAT, false, sizeof(ExtraUVs), Offset(i * sizeof(Vec2)));
 
-    const std::uint32_t white = ~0u, clear = 0;
-    m_White.SetRgba({1, 1}, &white);
-    m_NoMask.SetRgba({1, 1}, &clear);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
@@ -85,9 +82,10 @@ Picture GlPainter::ReadOffscreen(Vec2i size) {
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
     if (!m_Run.IsAlive()) {
         m_Run = Application::Current().GetLife();
-        m_Textures.clear();
-        m_ProgramOf.clear();
+        m_Textures.Clear();
+        m_ProgramsOf.clear();
     }
+    m_Textures.Prepare(frame);
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     };
@@ -130,13 +128,17 @@ void GlPainter::PaintPass(const Pass& pass, const Pass* source, const GlTarget* 
     Upload(pass.list);
 
     const MaterialDefinition* material = nullptr;
-    bool isUsable = false;
+    bool isTextured = false, isUsable = false;
     for (const DrawList::Batch& batch : pass.list.Batches()) {
-        if (std::exchange(material, batch.material.get()) != batch.material.get())
-            isUsable = UseMaterial(*material, pass.list.GetView(), source ? source->shown : pass.shown);
+        if (const bool needsTexture = batch.texture || sourceTarget;
+            material != batch.material.get() || isTextured != needsTexture) {
+            material = batch.material.get();
+            isTextured = needsTexture;
+            isUsable = UseMaterial(*material, isTextured, pass.list.GetView(), source ? source->shown : pass.shown);
+        }
         if (!isUsable) continue;
 
-        sourceTarget ? sourceTarget->GetTexture().Bind() : BindTexture(batch.texture);
+        sourceTarget ? sourceTarget->GetTexture().Bind() : m_Textures.Bind(batch.texture);
         SetCapability(GL_DEPTH_TEST, material->usesDepth);
         SetCapability(GL_CULL_FACE, material->isOneSided);
         SetCapability(GL_BLEND, batch.blend != Blend::Opaque);
@@ -154,9 +156,14 @@ void GlPainter::Upload(const DrawList& list) {
     if (!list.VertexExtraUVs().empty()) Stream(GL_ARRAY_BUFFER, m_ExtraUVs, list.VertexExtraUVs());
 }
 
-bool GlPainter::UseMaterial(const MaterialDefinition& material, const View& view, const Rect& sourceRegion) {
-    const GlProgram*& program = m_ProgramOf[material.shader];
-    if (!program) program = &m_Programs.try_emplace(material.shader->text, *material.shader).first->second;
+bool GlPainter::UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view,
+                            const Rect& sourceRegion) {
+    const GlProgram*& program = m_ProgramsOf[material.shader][isTextured];
+    if (!program) {
+        const ShaderSource variant{material.shader->name,
+                                   (isTextured ? "" : "#define UNTEXTURED\n") + material.shader->text};
+        program = &m_Programs.try_emplace(variant.text, variant).first->second;
+    }
     if (!program->IsValid()) return false;
 
     const auto valueOf = [&](const std::string& name) {
@@ -176,23 +183,6 @@ bool GlPainter::UseMaterial(const MaterialDefinition& material, const View& view
             uniform.Set(valueOf(uniform.name));
     }
     return true;
-}
-
-void GlPainter::BindTexture(const Texture* texture) {
-    Uploaded* uploaded = texture ? &m_Textures[texture] : nullptr;
-    if (uploaded && uploaded->revision != texture->revision) {
-        uploaded->revision = texture->revision;
-        Guarded([&] {
-            if (texture->resource.empty()) return uploaded->color.SetCoverage(*texture);
-            uploaded->color.LoadPng(texture->resource, texture->hasMipmaps);
-            if (!texture->maskResource.empty())
-                uploaded->mask.emplace().LoadMaskPng(texture->maskResource, texture->hasMipmaps);
-        });
-    }
-    glActiveTexture(GL_TEXTURE1);
-    (uploaded && uploaded->mask ? *uploaded->mask : m_NoMask).Bind();
-    glActiveTexture(GL_TEXTURE0);
-    (uploaded ? uploaded->color : m_White).Bind();
 }
 
 }  // namespace loam

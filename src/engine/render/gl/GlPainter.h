@@ -7,7 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Picture.h"
-#include "engine/render/gl/GlObjects.h"
+#include "engine/render/gl/GlTextureCache.h"
 
 namespace loam {
 
@@ -22,22 +22,14 @@ public:
     Picture ReadOffscreen(Vec2i size);
 
 private:
-    struct Uploaded {
-        GlTexture color;
-        std::optional<GlTexture> mask;
-        std::optional<int> revision;
-    };
-
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area);
     void PaintPass(const Pass& pass, const Pass* source, const GlTarget* sourceTarget);
     void Upload(const DrawList& list);
-    bool UseMaterial(const MaterialDefinition& material, const View& view, const Rect& sourceRegion);
-    void BindTexture(const Texture* texture);
+    bool UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view, const Rect& sourceRegion);
 
     GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout;
     GlBuffer m_Vertices, m_ExtraUVs, m_Indices;
-    GlTexture m_White, m_NoMask;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
     std::map<size_t, GlTarget> m_EffectSources;
@@ -45,8 +37,9 @@ private:
     NameMap<GlProgram> m_Programs;
 
     Life m_Run;
-    std::unordered_map<std::shared_ptr<const ShaderSource>, const GlProgram*> m_ProgramOf;
-    std::unordered_map<const Texture*, Uploaded> m_Textures;
+    // Each shader's two programs: without a texture, and with one.
+    std::unordered_map<std::shared_ptr<const ShaderSource>, std::array<const GlProgram*, 2>> m_ProgramsOf;
+    GlTextureCache m_Textures;
 };
 
 }  // namespace loam

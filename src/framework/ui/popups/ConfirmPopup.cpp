@@ -1,13 +1,15 @@
 #include "framework/ui/popups/ConfirmPopup.h"
 
+#include "framework/ui/UIHelpers.h"
+
 namespace loam {
 
 LOAM_REGISTER(ConfirmPopup);
 
 void ConfirmPopup::Started() {
-    btnYes->onClick.Add(*this, [this] { Answer(DoneAction::Yes); });
-    btnNo->onClick.Add(*this, [this] { Answer(DoneAction::No); });
-    btnOk->onClick.Add(*this, [this] { Answer(DoneAction::Yes); });
+    SetupAnswer(*this, *btnYes, m_DoneAction, DoneAction::Yes);
+    SetupAnswer(*this, *btnNo, m_DoneAction, DoneAction::No);
+    SetupAnswer(*this, *btnOk, m_DoneAction, DoneAction::Yes);
 }
 
 void ConfirmPopup::ShowConfirm(UIView* parent, std::string message, std::function<void(DoneAction)> onClose) {
@@ -28,11 +30,6 @@ void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, Ac
     btnNo->SetVisible(isQuestion);
     btnOk->SetVisible(!isQuestion);
     ShowModal(parent, std::move(onClose));
-}
-
-void ConfirmPopup::Answer(DoneAction action) {
-    m_DoneAction = action;
-    Hide();
 }
 
 }  // namespace loam

@@ -21,7 +21,6 @@ protected:
 
 private:
     void Open(UIView* parent, std::string message, bool isQuestion, Action onClose);
-    void Answer(DoneAction action);
 
     Handle<Label> lblMessage;
     Handle<UISoundButton> btnNo, btnYes, btnOk;

@@ -4,7 +4,7 @@ namespace loam {
 
 LOAM_REGISTER(ClickableRewardPanel);
 
-void ClickableRewardPanel::OnPointerClick(PointerEvent&) {
+void ClickableRewardPanel::Click() {
     if (CanReaction()) onClick(*this);
 }
 
@@ -13,7 +13,8 @@ void ClickableRewardPanel::OnPointerDown(PointerEvent&) {
 }
 
 bool ClickableRewardPanel::CanReaction() const {
-    const UIReactionController* controller = UIReactionController::Above(*this);
+    const UIReactionController* controller =
+        m_ReactionController ? m_ReactionController.Get() : UIReactionController::Above(*this);
     return IsActiveAndEnabled() && controller && controller->CanReaction();
 }
 

@@ -8,7 +8,7 @@ namespace loam {
 
 class LoginBonusDetailPanel : public UIAlphaPanel {
 public:
-    static inline const Vec3 OffsetPnlReward{0, 6, 0};
+    static constexpr Vec3 OffsetPnlReward{0, 6, 0};
 
     void SetBonusData(const DBMLoginBonusDetail& detail, int today);
     // One more tile for the same day, which reports no taps.

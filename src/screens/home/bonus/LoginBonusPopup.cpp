@@ -76,7 +76,7 @@ void LoginBonusPopup::ShowNextPage() {
 void LoginBonusPopup::ShowEffect() {
     const auto found = std::ranges::find_if(m_DetailPanels, [](const auto& panel) { return panel->IsToday(); });
     if (!m_IsTodayFirst || found == m_DetailPanels.end()) return;
-    const Handle<LoginBonusDetailPanel> today = *found;
+    const Handle<LoginBonusDetailPanel>& today = *found;
     const auto stamp = [today] {
         today->ShowEffect();
         AppRes::Play(AppRes::Sound::Earn);

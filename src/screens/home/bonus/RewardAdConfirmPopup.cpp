@@ -8,8 +8,8 @@ LOAM_REGISTER(RewardAdConfirmPopup);
 
 void RewardAdConfirmPopup::Started() {
     SetupClose(*this, btnClose, pnlClickable);
-    btnEarn->onClick.Add(*this, [this] { Answer(DoneAction::Earn); });
-    btnAdView->onClick.Add(*this, [this] { Answer(DoneAction::AdView); });
+    SetupAnswer(*this, *btnEarn, m_DoneAction, DoneAction::Earn);
+    SetupAnswer(*this, *btnAdView, m_DoneAction, DoneAction::AdView);
 }
 
 void RewardAdConfirmPopup::ShowRewardExtend(UIView* parent, const RewardInfo& rewardInfo, bool isFree,
@@ -23,11 +23,6 @@ void RewardAdConfirmPopup::ShowRewardExtend(UIView* parent, const RewardInfo& re
     pnlReward->SetReward(rewardInfo);
     pnlRewardEx->SetReward(rewardInfo);
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_DoneAction); });
-}
-
-void RewardAdConfirmPopup::Answer(DoneAction action) {
-    m_DoneAction = action;
-    Hide();
 }
 
 }  // namespace loam

@@ -21,8 +21,6 @@ protected:
     void Started() override;
 
 private:
-    void Answer(DoneAction action);
-
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnEarn, btnAdView;
     Handle<Label> lblMessage;

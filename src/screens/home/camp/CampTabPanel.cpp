@@ -16,7 +16,6 @@ void CampTabPanel::Started() {
 }
 
 void CampTabPanel::SetHero(const Hero& hero) {
-    pnlStatus->SetAttacks(hero.AttackPhysical(), hero.AttackMagical());
     pnlStatus->SetStatus(hero.Status());
 }
 

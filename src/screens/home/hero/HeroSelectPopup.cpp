@@ -9,10 +9,7 @@ LOAM_REGISTER(HeroSelectPopup);
 
 void HeroSelectPopup::Started() {
     SetupClose(*this, btnClose, pnlClickable);
-    btnApply->onClick.Add(*this, [this] {
-        m_DoneAction = DoneAction::Apply;
-        Hide();
-    });
+    SetupAnswer(*this, *btnApply, m_DoneAction, DoneAction::Apply);
     tabStatus->onSelect.Add(*this, [this] {
         if (m_SelectedHero) SetHeroStatus(*m_SelectedHero->hero());
     });

@@ -8,13 +8,14 @@
 #include "framework/ui/UIHelpers.h"
 #include "framework/util/Extensions.h"
 #include "screens/common/Lesson.h"
+#include "screens/common/LinkLine.h"
 
 namespace loam {
 namespace {
 
 using namespace TutorialManagerExtension;
 
-const Vec3 OffsetPointer{10, 0, 0};
+constexpr Vec3 OffsetPointer{10, 0, 0};
 
 // The open stages and all that lie beyond them. A link always leads to a higher number.
 std::set<int> ReachableFrom(std::set<int> stages, const std::vector<DBTStageLink>& links) {
@@ -32,6 +33,7 @@ void AreaStagePopup::Started() {
 }
 
 void AreaStagePopup::ShowArea(UIView* parent, const AreaInfo& areaInfo, Action onClose) {
+    if (!areaInfo.mArea) return;
     ShowModal(parent, std::move(onClose));
     ShowLand(*areaInfo.mArea);
     SetStageRoute(areaInfo, true);
@@ -95,17 +97,8 @@ StageNodeButton& AreaStagePopup::AddNode(const DBTStage& stage, bool isFocus, bo
 
 void AreaStagePopup::AddLine(const Object& from, const Object& to) {
     Vec2 start = from.LocalPosition(), end = to.LocalPosition();
-    const bool isUpright = std::abs(end.x - start.x) < 0.1f;
-    if (isUpright ? end.y < start.y : end.x < start.x) std::swap(start, end);
-    const Vec2 way = end - start;
-
-    const Object& source = imgLineBase->GetObject();
-    Object& line = source.Clone(source.Parent());
-    line.SetActive(true);
-    line.SetLocalPosition(Vec3(start, 0));
-    line.SetSize({glm::length(way), line.Size().y});
-    line.SetLocalRotation(AboutZ(glm::degrees(std::atan2(way.y, way.x))));
-    m_NodeLines.push_back(&line);
+    if (IsSameColumn(start, end) ? end.y < start.y : end.x < start.x) std::swap(start, end);
+    m_NodeLines.push_back(&CreateLinkLine(*imgLineBase, start, end).GetObject());
 }
 
 void AreaStagePopup::OnClickNode(const StageNodeButton& node) {

@@ -14,6 +14,7 @@ namespace loam {
 
 class AreaStagePopup : public UIBasePopup {
 public:
+    // Does nothing for an area that does not exist.
     void ShowArea(UIView* parent, const AreaInfo& areaInfo, Action onClose = {});
     void SetStageRoute(const AreaInfo& areaInfo, bool isRefreshScroll);
     void SetTutorialDisplay();

@@ -11,7 +11,7 @@ namespace {
 constexpr float TimeFirstAdjust = 0.2f;
 // Degrees, and swings a second.
 constexpr float ShakeStrength = 45, ShakeVibrato = 50;
-const Vec3 OffsetStartMission{-50, 0, 0};
+constexpr Vec3 OffsetStartMission{-50, 0, 0};
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
-const Vec3 OffsetPointer{-30, 0, 0};
+constexpr Vec3 OffsetPointer{-30, 0, 0};
 
 }  // namespace
 

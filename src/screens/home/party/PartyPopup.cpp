@@ -10,7 +10,7 @@ namespace {
 using AppRes::Str;
 
 constexpr int HintCount = 2;
-const Vec3 OffsetChangeTab{0, 10, 0};
+constexpr Vec3 OffsetChangeTab{0, 10, 0};
 
 }  // namespace
 
@@ -91,10 +91,7 @@ bool PartyPopup::IsMemberChange() const {
 }
 
 void PartyPopup::OnChangePage() {
-    if (IsMemberChange() && TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) {
-        TutorialManager::Instance().HidePointer();
-        PlayLesson(*this, TutorialStep::Camp_MemberChange);
-    }
+    if (IsMemberChange()) PlayPointedLesson(*this, TutorialStep::Camp_MemberChange);
     ValidateDeckSlots();
 }
 
@@ -127,7 +124,8 @@ void PartyPopup::ValidateDeckSlots() {
     pnlDeckHint->SetVisible(state != ValidState::Ok || IsMemberChange());
     if (state == ValidState::Ok) {
         pnlDeckHint->SetLabel(AppRes::ToText(Str::msg_deck_hint01, m_HintIndex));
-        m_HintIndex = (m_HintIndex + 1) % HintCount;
+        // A hint that nobody sees does not use up its turn.
+        if (IsMemberChange()) m_HintIndex = (m_HintIndex + 1) % HintCount;
     } else {
         pnlDeckHint->SetLabel(
             AppRes::ToText(state == ValidState::ERRShortOfMember ? Str::msg_deck_alert01 : Str::msg_deck_alert02));

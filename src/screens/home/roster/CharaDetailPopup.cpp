@@ -15,7 +15,7 @@ namespace {
 using AppRes::Str;
 
 constexpr std::string_view IconKey_Plus = "ico_plus";
-const Vec3 OffSetLvUp{0, 10, 0};
+constexpr Vec3 OffSetLvUp{0, 10, 0};
 
 void ShowSlot(IconPanelButton& button, const DBMItem* item, Str emptyCaption) {
     const ResManager& resources = ResManager::Instance();
@@ -58,6 +58,12 @@ void CharaDetailPopup::OnShowed() {
 }
 
 void CharaDetailPopup::SetMemberStatus() {
+    SetSkillCards();
+    RefreshStatus();
+}
+
+void CharaDetailPopup::RefreshStatus() {
+    if (!m_Member) return;
     const Member& member = *m_Member;
     const DBMCharacter& mChara = *member.mCharacter();
     pnlGuard->SetIconInfo(nullptr, member.tCharacter()->characterRarity());
@@ -72,11 +78,11 @@ void CharaDetailPopup::SetMemberStatus() {
 
     ShowSlot(*btnEquipMain, member.EquipMain().get(), Str::msg_equip_weapon);
     ShowSlot(*btnEquipSub, member.EquipSub().get(), Str::msg_equip_armor);
-    SetSkillCards();
     PreviewStatus(0);
 }
 
 void CharaDetailPopup::PreviewStatus(int previewLv) {
+    if (!m_Member) return;
     const Member& member = *m_Member;
     const int level = previewLv > 0 ? previewLv : member.Level();
     std::string levelText = std::to_string(member.Level());

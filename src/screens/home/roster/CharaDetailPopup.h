@@ -25,6 +25,8 @@ public:
                          std::function<void(DoneAction)> onClose);
     // Shows each value beside the one at that level. The present level, or 0, shows the plain values.
     void PreviewStatus(int previewLv);
+    // The plain values again. The skill cards are kept.
+    void RefreshStatus();
     void SetTutorialDisplay();
 
     // The first argument is the guard's uid.

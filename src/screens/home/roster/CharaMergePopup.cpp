@@ -76,15 +76,15 @@ void CharaMergePopup::OnClickMerge() {
     if (btnMerge->IsCloseFunction()) {
         onShowHint(btnMerge->GetObject().Position(), AppRes::ToText(AppRes::Str::msg_merge_limit_talk));
     } else if (m_SelectedMain && m_SelectedSub) {
-        Lock();
-        effStars->GetObject().SetActive(true);
-        effStars->Play();
         onMerge(m_SelectedMain->member()->CharacterUId(), m_SelectedSub->member()->CharacterUId());
     }
 }
 
 void CharaMergePopup::ViewMergedCharacters(const Member& merged, MemberList characters, bool canMerge,
                                            Action onComplete) {
+    Lock();
+    effStars->GetObject().SetActive(true);
+    effStars->Play();
     ShowPortrait(*pnlMerged, merged);
     Object& result = pnlResult->GetObject();
     result.SetLocalScale(Vec3(0));

@@ -1,5 +1,5 @@
-// Lets the player choose two equal guards. From onMerge on it stays locked until ViewMergedCharacters has played the
-// reveal.
+// Lets the player choose two equal guards. It is locked while ViewMergedCharacters plays the reveal, so a merge that
+// is refused leaves it usable.
 #pragma once
 
 #include "engine/render/ParticleSystem.h"

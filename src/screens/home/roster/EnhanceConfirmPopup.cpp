@@ -12,10 +12,7 @@ LOAM_REGISTER(EnhanceConfirmPopup);
 void EnhanceConfirmPopup::SetupEvent() {
     SetupAddSubtranctEvent();
     SetupClose(*this, btnCancel, pnlPopupArea);
-    btnDecide->onClick.Add(*this, [this] {
-        m_DoneAction = DoneAction::Decide;
-        Hide();
-    });
+    SetupAnswer(*this, *btnDecide, m_DoneAction, DoneAction::Decide);
 }
 
 void EnhanceConfirmPopup::ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, std::shared_ptr<Member> status,
@@ -34,9 +31,7 @@ void EnhanceConfirmPopup::ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, 
 
 void EnhanceConfirmPopup::OnShowed() {
     AddSubtractPopup::OnShowed();
-    if (!btnDecide->IsInteractable() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().HidePointer();
-    PlayLesson(*this, TutorialStep::Camp_LvUp);
+    if (btnDecide->IsInteractable()) PlayPointedLesson(*this, TutorialStep::Camp_LvUp);
 }
 
 void EnhanceConfirmPopup::OnCalcNumber(int delta) {

@@ -34,10 +34,7 @@ LOAM_REGISTER(EquipmentConfirmPopup);
 
 void EquipmentConfirmPopup::SetupEvent() {
     SetupClose(*this, btnCancel, pnlPopupArea);
-    btnOk->onClick.Add(*this, [this] {
-        m_DoneAction = DoneAction::Ok;
-        Hide();
-    });
+    SetupAnswer(*this, *btnOk, m_DoneAction, DoneAction::Ok);
 }
 
 void EquipmentConfirmPopup::ShowConfirm(UIView* parent, const Vec3& posUI, const DBMItem& mItemNew,

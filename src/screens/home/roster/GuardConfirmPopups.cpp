@@ -14,10 +14,7 @@ LOAM_REGISTER(CharaStockConfirmPopup);
 
 void GuardConfirmPopup::Started() {
     SetupClose(*this, btnClose, pnlClickable);
-    btnDecide->onClick.Add(*this, [this] {
-        m_IsDecided = true;
-        Hide();
-    });
+    SetupAnswer(*this, *btnDecide, m_IsDecided, true);
 }
 
 void GuardConfirmPopup::Ask(UIView* parent, const DBMCharacter& mChara, int rarity, std::function<void(bool)> onClose) {

@@ -29,25 +29,30 @@ void LootBoxPanel::SetLootBoxInfo(const LootBoxInfo& lootBoxInfo, std::int64_t g
     m_IsFreePlay = isFreeAd;
     m_UserGem = gem;
     imgIcon->SetSprite(ResManager::Instance().GetSysImage(lootBoxInfo.lootBox->icon_key));
-    ShowTexts();
+    ShowTexts(lootBoxInfo);
+    ShowDrawButtons(isReadyAds);
+}
+
+void LootBoxPanel::ShowDrawButtons(bool isReadyAds) {
+    if (!m_LootBoxInfo) return;
+    ShowPaidDraw(*m_LootBoxInfo);
     ShowPeriodicDraw(isReadyAds);
-    ShowPaidDraw();
 }
 
 void LootBoxPanel::OnChangeLanguage(AppRes::Language) {
     if (!m_LootBoxInfo) return;
-    ShowTexts();
+    ShowTexts(*m_LootBoxInfo);
     RefreshAdTime();
 }
 
-void LootBoxPanel::ShowTexts() {
-    lblName->SetText(AppText::GetStrNoBreak(m_LootBoxInfo->lootBox->name_key));
-    pnlInfo->SetLabel(AppText::GetStr(m_LootBoxInfo->lootBox->info_key));
+void LootBoxPanel::ShowTexts(const LootBoxInfo& info) {
+    lblName->SetText(AppText::GetStrNoBreak(info.lootBox->name_key));
+    pnlInfo->SetLabel(AppText::GetStr(info.lootBox->info_key));
 }
 
 void LootBoxPanel::ShowPeriodicDraw(bool isReadyAds) {
     if (!m_LootBoxInfo) return;
-    const bool isUsable = isReadyAds || m_IsFreePlay, isDue = m_LootBoxInfo->CanAdUse();
+    const bool isUsable = isReadyAds || m_IsFreePlay, isDue = CanUseAd();
     btnDrawFree->SetVisible(m_IsFreePlay);
     btnDrawAd->SetVisible(!m_IsFreePlay);
     (m_IsFreePlay ? btnDrawFree : btnDrawAd)->SetInteractable(isUsable && isDue);
@@ -55,8 +60,7 @@ void LootBoxPanel::ShowPeriodicDraw(bool isReadyAds) {
     RefreshAdTime();
 }
 
-void LootBoxPanel::ShowPaidDraw() {
-    const LootBoxInfo& info = *m_LootBoxInfo;
+void LootBoxPanel::ShowPaidDraw(const LootBoxInfo& info) {
     const int keys = info.keyItem && info.userItem ? info.userItem->UsableCount() : 0;
     btnDrawTicket->SetVisible(keys > 0);
     btnDrawGem->SetVisible(keys <= 0);
@@ -70,6 +74,8 @@ void LootBoxPanel::ShowPaidDraw() {
 }
 
 void LootBoxPanel::RefreshAdTime() {
+    if (!m_LootBoxInfo) return;
+    if (!m_LootBoxInfo) return;
     const int rest = m_LootBoxInfo->RestRewardTime();
     const TimeUtil::HMS time = TimeUtil::SeparateSecHMS(rest);
     pnlDrawHint->SetLabel(rest > TimeUtil::MinToSec(1)

@@ -16,6 +16,10 @@ public:
     void SetLootBoxInfo(const LootBoxInfo& lootBoxInfo, std::int64_t gem, bool isReadyAds, bool isFreeAd);
     // Brings the periodic draw up to the clock, now that an advert is ready or none is needed.
     void SetReadyAd() { ShowPeriodicDraw(true); }
+    void ShowDrawButtons(bool isReadyAds);
+    // The note on the cool-down.
+    void RefreshAdTime();
+    bool CanUseAd() const { return m_LootBoxInfo && m_LootBoxInfo->CanAdUse(); }
     void OnChangeLanguage(AppRes::Language language);
 
     Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;
@@ -26,10 +30,9 @@ protected:
     void Started() override;
 
 private:
-    void ShowTexts();
+    void ShowTexts(const LootBoxInfo& info);
     void ShowPeriodicDraw(bool isReadyAds);
-    void ShowPaidDraw();
-    void RefreshAdTime();
+    void ShowPaidDraw(const LootBoxInfo& info);
 
     Handle<Label> lblName;
     Handle<UICaptionLabelPanel> pnlInfo, pnlDrawHint;

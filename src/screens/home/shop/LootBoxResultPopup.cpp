@@ -1,6 +1,6 @@
 #include "screens/home/shop/LootBoxResultPopup.h"
 
-#include "framework/core/AppAudio.h"
+#include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/core/ResManager.h"
 #include "screens/common/GuardLooks.h"
@@ -9,17 +9,7 @@ namespace loam {
 
 LOAM_REGISTER(LootBoxResultPopup);
 
-void LootBoxResultPopup::Started() {
-    pnlClickable->onClick.Add(*this, [this] {
-        if (!pnlTap->IsVisible()) return;
-        pnlTap->Hide();
-        AppRes::Play(AppRes::Sound::Decide);
-        Hide();
-    });
-}
-
 void LootBoxResultPopup::ShowDrawResult(UIView* parent, const DBMCharacter& mChara, int rarity, Action onClose) {
-    pnlTap->Hide();
     lblCharaName->SetText(AppText::GetStrNoBreak(mChara.name_key));
     lblCharaInfo->SetText(AppText::GetStr(mChara.info_key));
     ShowKind(imgKindIcon, mChara);
@@ -27,11 +17,6 @@ void LootBoxResultPopup::ShowDrawResult(UIView* parent, const DBMCharacter& mCha
     lblRarity->SetText(AppRes::ToText(AppRes::Str::rarity_common, rarity - 1));
     imgRarityGlow->SetColor(DBMCharacter::RarityToColor(rarity));
     ShowModal(parent, std::move(onClose));
-}
-
-void LootBoxResultPopup::OnShowed() {
-    UIBasePopup::OnShowed();
-    pnlTap->PlayTapBlink();
 }
 
 }  // namespace loam

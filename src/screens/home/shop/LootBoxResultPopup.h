@@ -3,28 +3,19 @@
 
 #include "database/master/DBMCharacter.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/BlinkPanel.h"
-#include "framework/ui/UIBasePopup.h"
-#include "framework/ui/UIClickablePanel.h"
+#include "screens/common/TapPopup.h"
 
 namespace loam {
 
-class LootBoxResultPopup : public UIBasePopup {
+class LootBoxResultPopup : public TapPopup {
 public:
     void ShowDrawResult(UIView* parent, const DBMCharacter& mChara, int rarity, Action onClose = {});
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, lblCharaName, imgKindIcon, lblCharaInfo, imgRarity, imgRarityGlow, lblRarity,
-                pnlTap)
-
-protected:
-    void Started() override;
-    void OnShowed() override;
+    LOAM_FIELDS(TapPopup, lblCharaName, imgKindIcon, lblCharaInfo, imgRarity, imgRarityGlow, lblRarity)
 
 private:
-    Handle<UIClickablePanel> pnlClickable;
     Handle<Label> lblCharaName, lblCharaInfo, lblRarity;
     Handle<Image> imgKindIcon, imgRarity, imgRarityGlow;
-    Handle<BlinkPanel> pnlTap;
 };
 
 }  // namespace loam

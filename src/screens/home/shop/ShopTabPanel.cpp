@@ -19,6 +19,18 @@ void ShopTabPanel::SetReadyAds() {
     for (LootBoxPanel* panel : m_LootBoxPanels) panel->SetReadyAd();
 }
 
+void ShopTabPanel::RefreshAdTimes() {
+    for (LootBoxPanel* panel : m_LootBoxPanels) panel->RefreshAdTime();
+}
+
+void ShopTabPanel::RefreshDrawButtons(bool isReadyAd) {
+    for (LootBoxPanel* panel : m_LootBoxPanels) panel->ShowDrawButtons(isReadyAd);
+}
+
+bool ShopTabPanel::ExistUseAd() const {
+    return std::ranges::any_of(m_LootBoxPanels, &LootBoxPanel::CanUseAd);
+}
+
 void ShopTabPanel::OnChangeLanguage(AppRes::Language language) {
     for (LootBoxPanel* panel : m_LootBoxPanels) panel->OnChangeLanguage(language);
 }

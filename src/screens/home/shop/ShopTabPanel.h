@@ -11,6 +11,10 @@ public:
     void SetLootBoxInfos(const std::vector<LootBoxInfo>& lootBoxInfos, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                          bool isRefreshScroll);
     void SetReadyAds();
+    void RefreshAdTimes();
+    void RefreshDrawButtons(bool isReadyAd);
+    // Whether any box's periodic draw is due.
+    bool ExistUseAd() const;
     void OnChangeLanguage(AppRes::Language language);
 
     Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;

@@ -15,10 +15,7 @@ void SkillConfirmPopup::SetupEvent() {
     SetupAddSubtranctEvent();
     SetupClose(*this, btnCancel, pnlPopupArea);
     tglOnOff->onClick.Add(*this, [this] { SetSkillLimit(tglOnOff->IsOn() ? 1 : 0); });
-    btnDecide->onClick.Add(*this, [this] {
-        m_DoneAction = DoneAction::Decide;
-        Hide();
-    });
+    SetupAnswer(*this, *btnDecide, m_DoneAction, DoneAction::Decide);
 }
 
 void SkillConfirmPopup::ShowSkillSetting(UIView* parent, const Vec3& posUI, const TalentInfo& talentInfo,

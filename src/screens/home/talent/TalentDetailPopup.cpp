@@ -1,15 +1,14 @@
 #include "screens/home/talent/TalentDetailPopup.h"
 
+#include "framework/ui/UIHelpers.h"
+
 namespace loam {
 
 LOAM_REGISTER(TalentDetailPopup);
 
 void TalentDetailPopup::SetupEvent() {
     HintPopup::SetupEvent();
-    btnUnlock->onClick.Add(*this, [this] {
-        m_DoneAction = DoneAction::Unlock;
-        Hide();
-    });
+    SetupAnswer(*this, *btnUnlock, m_DoneAction, DoneAction::Unlock);
 }
 
 void TalentDetailPopup::ShowTalentDetail(UIView* parent, const Vec3& posUI, std::int64_t gem,

@@ -1,13 +1,8 @@
 #include "screens/home/talent/TalentTabPanel.h"
 
-#include <cmath>
+#include "screens/common/LinkLine.h"
 
 namespace loam {
-namespace {
-
-constexpr float SameColumn = 0.1f;
-
-}  // namespace
 
 LOAM_REGISTER(TalentTabPanel);
 
@@ -61,19 +56,11 @@ void TalentTabPanel::RefreshTalentPart(const std::vector<TalentInfo>& talentInfo
 // From edge to facing edge: the upper and lower ones within a column, else the left and right ones.
 Image& TalentTabPanel::AddConnectLine(const Object& from, const Object& to) {
     Vec2 start = from.LocalPosition(), end = to.LocalPosition();
-    const int axis = std::abs(end.x - start.x) < SameColumn ? 1 : 0;
+    const int axis = IsSameColumn(start, end) ? 1 : 0;
     const float way = start[axis] <= end[axis] ? 1 : -1;
     start[axis] += way * from.Size()[axis] / 2;
     end[axis] -= way * to.Size()[axis] / 2;
-
-    Image& image = Clone(*imgLineBase, imgLineBase->GetObject().Parent());
-    Object& line = image.GetObject();
-    const Vec2 span = end - start;
-    line.SetActive(true);
-    line.SetLocalPosition(Vec3(start, 0));
-    line.SetSize({glm::length(span), line.Size().y});
-    line.SetLocalRotation(AboutZ(glm::degrees(std::atan2(span.y, span.x))));
-    return image;
+    return CreateLinkLine(*imgLineBase, start, end);
 }
 
 void TalentTabPanel::OnClickNode(const TalentNodeButton& node) {

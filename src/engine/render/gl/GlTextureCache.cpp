@@ -1,0 +1,68 @@
+#include "engine/render/gl/GlTextureCache.h"
+
+#include "engine/core/Errors.h"
+
+namespace loam {
+namespace {
+
+size_t BytesOf(const Texture& texture) {
+    // A mask has a quarter of the pixels.
+    const size_t perPixel = texture.resource.empty() ? 1 : texture.maskResource.empty() ? 4 : 5;
+    return perPixel * texture.size.x * texture.size.y;
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() {
+    const std::uint32_t white = ~0u, clear = 0;
+    m_White.SetRgba({1, 1}, &white);
+    m_NoMask.SetRgba({1, 1}, &clear);
+}
+
+void GlTextureCache::Prepare(const Frame& frame) {
+    ++m_Frame;
+    std::vector<const Texture*> stale;
+    for (const Pass& pass : frame.Passes()) {
+        for (const DrawList::Batch& batch : pass.list.Batches()) {
+            if (!batch.texture) continue;
+            Entry& entry = m_Entries[batch.texture];
+            entry.lastFrame = m_Frame;
+            entry.bytes = BytesOf(*batch.texture);
+            if (std::exchange(entry.revision, batch.texture->revision) != batch.texture->revision)
+                stale.push_back(batch.texture);
+        }
+    }
+    if (stale.empty()) return;
+
+    KeepToBudget();
+    for (const Texture* texture : stale) {
+        Guarded([&] {
+            Entry& entry = m_Entries.at(texture);
+            if (texture->resource.empty()) return entry.color.SetCoverage(*texture);
+            entry.color.Load(texture->resource);
+            if (!texture->maskResource.empty()) entry.mask.emplace().Load(texture->maskResource);
+        });
+    }
+}
+
+void GlTextureCache::KeepToBudget() {
+    size_t bytes = 0;
+    for (const auto& [texture, entry] : m_Entries) bytes += entry.bytes;
+    while (bytes > BudgetBytes) {
+        const auto oldest =
+            std::ranges::min_element(m_Entries, {}, [](const auto& each) { return each.second.lastFrame; });
+        if (oldest->second.lastFrame == m_Frame) return;
+        bytes -= oldest->second.bytes;
+        m_Entries.erase(oldest);
+    }
+}
+
+void GlTextureCache::Bind(const Texture* texture) const {
+    const Entry* entry = texture ? &m_Entries.at(texture) : nullptr;
+    glActiveTexture(GL_TEXTURE1);
+    (entry && entry->mask ? *entry->mask : m_NoMask).Bind();
+    glActiveTexture(GL_TEXTURE0);
+    (entry ? entry->color : m_White).Bind();
+}
+
+}  // namespace loam

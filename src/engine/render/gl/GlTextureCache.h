@@ -1,0 +1,42 @@
+// Keeps on the card the textures that frames need. Each is uploaded when first drawn. Beyond a budget, those that have
+// gone longest undrawn make room for it, so memory does not grow with the places that a player has seen.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/Frame.h"
+#include "engine/render/gl/GlObjects.h"
+
+namespace loam {
+
+class GlTextureCache {
+public:
+    // About what the fullest screen needs. A frame that needs more gets it.
+    static constexpr size_t BudgetBytes = 56 << 20;
+
+    GlTextureCache();
+
+    // Uploads what the frame lacks. A texture that cannot be read is reported as an error, once.
+    void Prepare(const Frame& frame);
+    // A texture of the prepared frame, and its mask on the second unit. Null is plain white.
+    void Bind(const Texture* texture) const;
+    void Clear() { m_Entries.clear(); }
+
+private:
+    struct Entry {
+        GlTexture color;
+        std::optional<GlTexture> mask;
+        std::optional<int> revision;
+        size_t bytes = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    void KeepToBudget();
+
+    GlTexture m_White, m_NoMask;
+    std::unordered_map<const Texture*, Entry> m_Entries;
+    std::int64_t m_Frame = 0;
+};
+
+}  // namespace loam

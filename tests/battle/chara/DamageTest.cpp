@@ -1,0 +1,198 @@
+// The numbers of a hit, life, and bad conditions.
+#include <gmock/gmock.h>
+
+#include "battle/chara/ArenaTest.h"
+#include "battle/effects/InGameUI.h"
+#include "battle/weapons/HitAttacker.h"
+#include "gamestate/status/Enemy.h"
+
+namespace loam {
+namespace {
+
+using testing::ElementsAre;
+
+struct FixedStatus : ICharacterStatus {
+    explicit FixedStatus(const BasicStatus& stats) : stats(stats) {}
+    BasicStatus Status() const override { return stats; }
+    float MoveSpeed() const override { return 0; }
+    float AttackRange() const override { return 0; }
+    float ShootRange() const override { return 0; }
+    float SearchRange() const override { return 0; }
+
+    BasicStatus stats;
+};
+
+struct Defender : CharaAction {
+    std::shared_ptr<const ICharacterStatus> charaStatus() const override { return status; }
+    int DefensePhysical() const override { return 25; }
+    int DefenseMagical() const override { return 9; }
+
+    std::shared_ptr<FixedStatus> status;
+};
+LOAM_REGISTER(Defender);
+
+using DamageTest = ArenaTest;
+
+TEST_F(DamageTest, HitsAreReducedBuffedEvadedAndCriticalAtTheirRates) {
+    using enum DamageState;
+    const struct {
+        const char* type;
+        int power;
+        float buff;
+        BasicStatus attacker, defender;
+        Hit plain;
+        int critical;
+        double percentEvaded, percentCritical;
+    } cases[] = {
+        {"Physical", 10, 0, {}, {}, {1, None}, 0, 0, 0},
+        {"Physical", 19, 50, {.DEX = 40}, {}, {10, ExtendDamage}, 15, 0, 10},
+        {"Physical", 33, 0, {.DEX = 9, .LUK = 5}, {.DEX = 7}, {21, None}, 31, 0, 4},
+        {"Physical", 33, 0, {.DEX = 3, .LUK = 1}, {.DEX = 9}, {21, None}, 0, 0, 0},
+        {"Physical", 33, 0, {.AGI = 4}, {.AGI = 5, .LUK = 5}, {21, None}, 0, 3, 0},
+        {"Physical", 33, 0, {.DEX = 50}, {.AGI = 30}, {21, None}, 31, 10, 9},
+        {"Magic", 33, 10, {.DEX = 50}, {.AGI = 30}, {31, ExtendDamage}, 0, 0, 0},
+    };
+    constexpr int Hits = 10000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        auto& core = *Spawn(R"(<Object><CharaCore charaAction="." charaHealth="."/><Defender/>
+                               <CharaHealth life="9999999" lifeMax="9999999"/></Object>)")
+                          .Get<CharaCore>();
+        core.ActionAs<Defender>()->status = std::make_shared<FixedStatus>(c.defender);
+        auto& attacker =
+            *Spawn(std::string("<Object><HitAttacker attackType='") + c.type + "'/></Object>").Get<HitAttacker>();
+        attacker.SetAttack(c.power, std::make_shared<FixedStatus>(c.attacker), c.buff);
+        Step();
+
+        int plain = 0, critical = 0, evaded = 0;
+        core.charaHealth()->onHitDamage.Add(core, [&](const Vec3&, int damage, DamageState state) {
+            plain += Hit{damage, state} == c.plain;
+            critical += Hit{damage, state} == Hit{c.critical, Critical};
+        });
+        for (int i = 0; i < Hits; ++i) evaded += core.HitAttack(attacker, Vec3(0)) == 0;
+        EXPECT_EQ(plain + critical + evaded, Hits);
+        EXPECT_NEAR(100.0 * evaded / Hits, c.percentEvaded, c.percentEvaded / 5);
+        EXPECT_NEAR(100.0 * critical / Hits, c.percentCritical, c.percentCritical / 5);
+    }
+}
+
+TEST_F(DamageTest, GutsAndTheWindowAfterAHitProtectLife) {
+    auto& health =
+        *Spawn(R"(<Object><CharaHealth life="40" isGuts="true" timeNoDamage="0.5"/></Object>)").Get<CharaHealth>();
+    EXPECT_EQ(health.HitDamage(55), 39);
+    EXPECT_EQ(health.HitDamage(5), 0);
+    RunFor(0.6f);
+    EXPECT_EQ(health.HitDamage(5), 5);
+    health.CureLife(30);
+    EXPECT_EQ(health.Life(), 0);
+    health.RecoverLife(30);
+    EXPECT_EQ(health.HitDamage(7, true), 7);
+    health.SetLife(120, 50);
+    EXPECT_EQ(health.Life(), 100);
+}
+
+TEST_F(DamageTest, RankRaisesAGuardsAttackAndTheHeroIsSafeOnceTheStageIsWon) {
+    auto& guard = *AddGuard(Bramble).ActionAs<GuardAction>();
+    guard.SetRank(3);
+    EXPECT_EQ(guard.GetStateWithRank(57), 79);
+    EXPECT_EQ(guard.AttackPhysical(), guard.GetStateWithRank(guard.member()->AttackPhysical()));
+
+    CharaCore& hero = AddHero();
+    EXPECT_EQ(hero.HitDamage(5), 5);
+    Master().OnCompleteGame();
+    EXPECT_EQ(hero.HitDamage(5), 0);
+}
+
+TEST_F(DamageTest, PoisonTicksForAShareOfTheLife) {
+    const struct {
+        int lifeMax, percent;
+        float time;
+        int lost;
+    } cases[] = {{100, 5, 2, 20}, {100, 5, 0.25f, 0}, {30, 3, 2, 0}, {40, 3, 1, 2}, {100000000, 30, 0.5f, 30000000}};
+    for (const auto& [lifeMax, percent, time, lost] : cases) {
+        CharaCore& enemy = Dummy(AddEnemy(Dewdrop));
+        enemy.charaHealth()->SetLife(lifeMax, lifeMax);
+        enemy.ApplyBadState(BadState::Poison, time, 0.5f, percent);
+        Step(12, 0.25f);
+        EXPECT_EQ(lifeMax - enemy.CurrentLife(), lost) << lifeMax << " for " << time;
+    }
+}
+
+TEST_F(DamageTest, ALethalTickEndsAllConditionsAndKillsOnce) {
+    const Handle<CharaCore> enemy = &Dummy(AddEnemy(Dewdrop));
+    int deaths = 0, ticks = 0;
+    enemy->onDying.Add(*enemy, [&] { ++deaths; });
+    enemy->charaCondition()->onTickBadState.Add(*enemy, [&] { ++ticks; });
+    enemy->ApplyBadState(BadState::Freeze, 0.25f);
+    enemy->ApplyBadState(BadState::Burn, 9, 0.25f, 100);
+    enemy->ApplyBadState(BadState::Poison, 0.25f, 0.25f, 100);
+    Step(4, 0.25f);
+    EXPECT_EQ(enemy->HitDamage(1), 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(enemy->charaCondition()->stateIconNotifier()->IsVisible());
+    RunFor(2.1f);
+    EXPECT_TRUE(enemy);
+    RunFor(0.3f);
+    EXPECT_FALSE(enemy);
+}
+
+TEST_F(DamageTest, FreezeSlowsAndBindHoldsUntilTheirTimesAddedUpHavePassed) {
+    BuildArena("50 0 0; 0 0 0");
+    CharaCore& enemy = AddEnemy(Dewdrop);
+    const auto walkedIn = [&](float seconds) {
+        const Vec3 before = enemy.GetObject().Position();
+        RunFor(seconds);
+        return glm::distance(before, enemy.GetObject().Position()) /
+               enemy.ActionAs<EnemyAction>()->enemy()->MoveSpeed();
+    };
+    enemy.ApplyBadState(BadState::Bind, 9);
+    EXPECT_EQ(walkedIn(0.9f), 0) << "it is fading in, and so was not bound either";
+    RunFor(0.5f);
+    EXPECT_NEAR(walkedIn(1), 1, 0.03);
+
+    enemy.ApplyBadState(BadState::Freeze, 1, 0, 60);
+    enemy.ApplyBadState(BadState::Freeze, 1, 0, 30);
+    EXPECT_NEAR(walkedIn(3), 2 * 0.7 + 1, 0.03);
+
+    enemy.ApplyBadState(BadState::Bind, 1);
+    const Animator& animator = *enemy.charaAnimator()->GetAnimator();
+    const float pose = animator.NormalizedTime("Move");
+    EXPECT_EQ(walkedIn(0.9f), 0);
+    EXPECT_EQ(animator.NormalizedTime("Move"), pose);
+    EXPECT_NEAR(walkedIn(1.1f), 1, 0.03);
+    EXPECT_GT(animator.NormalizedTime("Move"), pose);
+}
+
+TEST_F(DamageTest, TheBadgeShowsConditionsInTurnAndTheGaugeShowsFromTheFirstHit) {
+    CharaCore& enemy = Dummy(AddEnemy(Dewdrop));
+    enemy.ApplyBadState(BadState::Poison, 2.25f);
+    enemy.ApplyBadState(BadState::Burn, 3.75f);
+    const StateIconNotifier& badge = *enemy.charaCondition()->stateIconNotifier();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i) {
+        Step(2, 0.0625f);
+        shown.push_back(badge.IsVisible() ? badge.iconRenderer()->GetSprite()->name : "");
+        Step(14, 0.0625f);
+    }
+    EXPECT_THAT(shown, ElementsAre("fx/badge_poison", "fx/badge_burn", "fx/badge_poison", "fx/badge_burn", ""));
+
+    const LifeGauge& gauge = *enemy.charaHealth()->lifeGauge();
+    EXPECT_FALSE(gauge.IsVisible());
+    EXPECT_TRUE(gauge.IsAssigned() && badge.IsAssigned());
+    enemy.HitDamage(PlentyOfLife / 4);
+    enemy.GetObject().SetPosition({3, 0, 0});
+    RunFor(1.9f);
+    EXPECT_TRUE(gauge.IsVisible());
+    EXPECT_GT(gauge.GetObject().Position().x, 2);
+    EXPECT_FLOAT_EQ(gauge.GetObject().Find("gauge")->LocalScale().x, 0.75f);
+    RunFor(0.2f);
+    EXPECT_FALSE(gauge.IsVisible());
+
+    enemy.GetObject().Destroy();
+    EXPECT_FALSE(gauge.IsAssigned());
+    EXPECT_FALSE(badge.IsAssigned());
+}
+
+}  // namespace
+}  // namespace loam

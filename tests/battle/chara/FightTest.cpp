@@ -1,0 +1,223 @@
+// The game's own characters, fighting through their AI, clips and colliders.
+#include <gmock/gmock.h>
+
+#include "battle/chara/ArenaTest.h"
+#include "battle/chara/ai/MoveNodes.h"
+#include "battle/weapons/HitAttacker.h"
+#include "engine/render/Sorting.h"
+#include "framework/core/ResManager.h"
+
+namespace loam {
+namespace {
+
+using Deck = ResManager::Deck;
+using testing::ElementsAre;
+
+struct FightTest : ArenaTest {
+    // Counts the touches of attackers, the evaded ones too.
+    static std::shared_ptr<int> CountTouches(CharaCore& chara) {
+        auto count = std::make_shared<int>();
+        chara.charaHealth()->onChangeLife.Add(chara, [count] { ++*count; });
+        return count;
+    }
+    static bool IsArmed(const CharaCore& chara) {
+        return chara.GetObject().GetInChildren<HitAttacker>()->IsAttackNow();
+    }
+    static bool IsAttacking(const CharaCore& chara) {
+        return chara.charaAnimator()->IsPlaying("Attack") || chara.charaAnimator()->IsPlaying("Shot");
+    }
+
+    // Expects its first attack on a foe that stands at the origin to touch it, and one of the first few to hurt.
+    void ExpectToLandFrom(const Vec3& from, Deck deck, int id, int foeId, float frameTime = FrameTime) {
+        SCOPED_TRACE(testing::Message() << id << " on " << foeId << " from " << from.x << ", " << from.z);
+        CharaCore& foe = Dummy(deck == Deck::Enemies ? AddGuard(foeId) : AddEnemy(foeId));
+        const auto touches = CountTouches(foe);
+        CharaCore& fighter = deck == Deck::Enemies  ? AddEnemy(id, from)
+                             : deck == Deck::Guards ? AddGuard(id, from)
+                                                    : AddHero(id);
+        fighter.GetObject().SetPosition(from);
+        EXPECT_TRUE(RunUntil([&] { return IsAttacking(fighter); }, 8, frameTime));
+        EXPECT_TRUE(RunUntil([&] { return *touches > 0; }, 1.5f, frameTime));
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(foe); }, 12, frameTime));
+        foe.GetObject().Destroy();
+        fighter.GetObject().Destroy();
+    }
+};
+
+TEST_F(FightTest, EveryCharacterLandsItsFirstAttackFromAnyDirection) {
+    for (const Deck deck : {Deck::Heroes, Deck::Guards, Deck::Enemies})
+        for (const auto& [id, prefab] : ResManager::Instance().Prefabs(deck))
+            for (const Vec3& from : {Vec3(2.4f, 0, 0), Vec3(-2.4f, 0, 0), Vec3(0.4f, 0, 2.4f), Vec3(-0.4f, 0, -2.4f),
+                                     Vec3(1.7f, 0, -1.7f), Vec3(-1.7f, 0, 1.7f), Vec3(0.05f, 0, 0)})
+                ExpectToLandFrom(from, deck, id, deck == Deck::Enemies ? Bramble : Dewdrop);
+}
+
+TEST_F(FightTest, NoFrameIsTooLongForAnAttackToLand) {
+    for (const float frameTime : {1 / 30.f, 0.11f, Time::LongestFrame}) {
+        SCOPED_TRACE(frameTime);
+        for (const int id : {Bramble, 1501, Wisteria, Fern})
+            ExpectToLandFrom({-1, 0, 0.3f}, Deck::Guards, id, Dewdrop, frameTime);
+    }
+}
+
+TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASword) {
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+        SCOPED_TRACE(id);
+        BuildArena("8 0 0; 4 0 0.5; 0.7 0 0");
+        CharaCore& hero = Dummy(AddHero());
+        CharaCore& enemy = AddEnemy(id);
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(hero); }, 30));
+        if (enemy.charaAction()->ShootRange() > 0) {
+            EXPECT_GT(enemy.GetObject().Position().x, 4);
+        }
+        AddGuard(Bramble, enemy.GetObject().Position() + Vec3(-1, 0, -2));
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(enemy); }, 8));
+    }
+}
+
+TEST_F(FightTest, EveryGuardHitsMostOfTheTimeWhileAQuickEnemyPassesBy) {
+    BuildArena("6 0 0; -60 0 0");
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) {
+        int attacks = 0, touches = 0;
+        for (const float depth : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
+            CharaCore& enemy = AddEnemy(2007);
+            enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+            enemy.charaHealth()->onChangeLife.Add(enemy, [&] { ++touches; });
+            CharaCore& guard = AddGuard(id, {0, 0, depth});
+            guard.charaAnimator()->onEventAction.Add(guard, [&](int event) { attacks += event == 1; });
+            RunUntil([&] { return enemy.GetObject().Position().x < -3 && !IsAttacking(guard); }, 10);
+            guard.GetObject().Destroy();
+            RunFor(1);
+            enemy.GetObject().Destroy();
+        }
+        EXPECT_GE(attacks, 3) << id;
+        EXPECT_GE(touches, attacks * 0.75) << id << " made " << attacks;
+    }
+}
+
+TEST_F(FightTest, ASwingHitsOneFoeAndAComboSwingsAgainWhileTheTargetStands) {
+    CharaCore& first = Dummy(AddEnemy(Dewdrop, {0.8f, 0, 0}));
+    const auto touches = CountTouches(first), others = CountTouches(Dummy(AddEnemy(Dewdrop, {0.9f, 0, 0})));
+    CharaCore& guard = Dummy(AddGuard(Bramble));
+    Teach(guard, DBMSkill::SkillType::ComboAttack, 2);
+    int finished = 0;
+    guard.charaAction()->ActionAttack(first, [&] { ++finished; });
+    RunFor(4);
+    EXPECT_EQ(*touches + *others, 3);
+    EXPECT_EQ(finished, 1);
+
+    guard.charaAction()->ActionAttack(first, [&] { ++finished; });
+    Kill(first);
+    RunFor(0.8f);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(FightTest, AGuardFelledInMidAttackIsDisarmedGetsUpAndAttacksAsBefore) {
+    for (const int id : {Bramble, Fern}) {
+        SCOPED_TRACE(id);
+        BuildArena();
+        const auto touches = CountTouches(Dummy(AddEnemy(Dewdrop, {1, 0, 0})));
+        CharaCore& guard = AddGuard(id);
+        Teach(guard, DBMSkill::SkillType::ComboAttack, 1);
+        bool isFelled = false;
+        guard.charaAnimator()->onEventAction.Add(guard, [&] {
+            if (!std::exchange(isFelled, true)) Kill(guard);
+        });
+        ASSERT_TRUE(RunUntil([&] { return isFelled; }, 3));
+        if (id == Bramble) {
+            EXPECT_FALSE(IsArmed(guard));
+        }
+        RunFor(5.9f);
+        EXPECT_FALSE(guard.IsAlive());
+        EXPECT_TRUE(RunUntil([&] { return !IsHurt(guard); }, 0.3f));
+        EXPECT_EQ(*touches, 0);
+        RunFor(1.8f);
+        EXPECT_EQ(*touches, id == Bramble ? 2 : 1);
+        EXPECT_TRUE(guard.charaAction()->IsIdle());
+    }
+}
+
+TEST_F(FightTest, TheHerosFallIsReportedAfterItHasPlayedAndARevivedHeroFightsOn) {
+    CharaCore& enemy = Dummy(AddEnemy(Dewdrop, {1, 0, 0}));
+    CharaCore& hero = AddHero();
+    int falls = 0;
+    Master().onHeroDying.Add(hero, [&] { ++falls; });
+    ASSERT_TRUE(RunUntil([&] { return IsAttacking(hero); }, 3));
+    Kill(hero);
+    RunFor(0.5f);
+    EXPECT_EQ(falls, 0);
+    RunFor(9);
+    EXPECT_EQ(falls, 1);
+    EXPECT_FALSE(IsHurt(enemy));
+    Master().ContinueGame();
+    EXPECT_TRUE(RunUntil([&] { return IsHurt(enemy); }, 5));
+    EXPECT_FALSE(IsHurt(hero));
+}
+
+TEST_F(FightTest, AGuardGoesBackToItsPostWhateverBecomesOfItsTarget) {
+    const std::function<void(CharaCore&, CharaCore&)> fates[] = {
+        [&](CharaCore& guard, CharaCore& enemy) {
+            RunUntil([&] { return IsAttacking(guard); }, 3);
+            enemy.GetObject().Destroy();
+        },
+        [](CharaCore&, CharaCore& enemy) { enemy.GetObject().Destroy(); },
+        [](CharaCore&, CharaCore& enemy) {
+            enemy.GetObject().SetPosition({90, 0, 0});
+        },
+        [](CharaCore&, CharaCore& enemy) {
+            enemy.bodyOffset()->SetLocalPosition({0, 1.1f, 0});
+        },
+    };
+    for (const auto& fate : fates) {
+        SCOPED_TRACE(&fate - fates);
+        BuildArena();
+        CharaCore& enemy = Dummy(AddEnemy(Puffwing, {3, 0, 0}));
+        enemy.bodyOffset()->SetLocalPosition({0, 0.25f, 0});
+        CharaCore& guard = AddGuard(Bramble);
+        ASSERT_TRUE(RunUntil([&] { return guard.GetObject().Position().x > 1; }, 3));
+        fate(guard, enemy);
+        EXPECT_TRUE(
+            RunUntil([&] { return guard.charaAction()->IsIdle() && guard.GetObject().Position().x < 0.1f; }, 5));
+    }
+}
+
+TEST_F(FightTest, AShootersRouteIsCutWhereItLastCrossesTheCircle) {
+    const std::vector<Vec3> route = {{9, 0, 0}, {6, 0, 0}, {0, 0, 0}, {0, 0, -9}};
+    const auto near = [](Vec3 expected) {
+        return testing::Truly([=](const Vec3& point) { return glm::distance(point, expected) < 1e-3f; });
+    };
+    EXPECT_THAT(AINodeStopRoute::CutRoute(route, {0, 0, -9}, 4),
+                ElementsAre(route[0], route[1], route[2], near({0, 0, -5})));
+    EXPECT_THAT(AINodeStopRoute::CutRoute(route, {3, 0, 0}, 2), ElementsAre(route[0], route[1], near({1, 0, 0})));
+    EXPECT_THAT(AINodeStopRoute::CutRoute(route, {0, 0, 30}, 2), ElementsAre(route[0], route[0]));
+}
+
+TEST_F(FightTest, ABrawlIsDrawnInAHandfulOfBatches) {
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) AddGuard(id, {-1, 0, id % 3});
+    for (int id = Dewdrop; id <= 2012; ++id) AddEnemy(id, {1, 0, id % 3});
+    for (int look = 0; look < 20; ++look) {
+        RunFor(0.2f);
+        std::vector<Drawable> drawables;
+        GatherDrawables(Master().BulletRoot(), drawables);
+        for (Drawable& drawable : drawables) drawable.distance = drawable.GetObject().Position().z;
+        DrawList list;
+        list.Begin({});
+        DrawSorted(drawables, list);
+        // Shadows, figures, effects, gauges and numbers.
+        EXPECT_THAT(list.Batches().size(), testing::AllOf(testing::Ge(2u), testing::Le(5u)));
+    }
+}
+
+TEST_F(FightTest, ADeadEnemyFallsApartButKeepsItsFaceOn) {
+    CharaCore& enemy = Dummy(AddEnemy(2007));
+    const Object &face = *enemy.GetObject().Find("face"), &top = *enemy.GetObject().Find("top");
+    Kill(enemy);
+    const Vec3 faceBefore = face.LocalPosition(), topBefore = top.LocalPosition();
+    RunFor(2);
+    EXPECT_EQ(face.LocalPosition(), faceBefore);
+    EXPECT_GT(glm::distance(top.LocalPosition(), topBefore), 0.1f);
+    EXPECT_LT(top.Position().y, -3);
+}
+
+}  // namespace
+}  // namespace loam

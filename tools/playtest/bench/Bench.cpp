@@ -1,0 +1,212 @@
+#include "Bench.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "../Script.h"
+#include "Gauges.h"
+#include "HeavyBattle.h"
+#include "ReferencePasses.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "framework/core/SceneLoader.h"
+#include "gamestate/models/CharacterModel.h"
+#include "screens/common/GameData.h"
+
+namespace loam::playtest {
+namespace {
+
+constexpr int RosterSize = 200, Saves = 30, WarmUpTrips = 3;
+// Where speed is not measured a few pictures are enough to keep the textures in use.
+constexpr int NowAndThen = 30;
+
+const std::string PassTitle = R"(
+    wait-until scene == Home 30
+    wait-for pnlTitle/pnlTapToPlay
+    tap pnlTitle
+    wait-ready btnStartMission)";
+const std::string TourHome = R"(
+    tap btnTabShop
+    wait 1
+    tap btnTabTalent
+    wait 1
+    tap btnTabCamp
+    tap pnlCampTab/btnParty
+    wait 1
+    tap partyPopup/btnClose
+    tap btnTabMission
+    tap btnQuest
+    tap questPopup/btnClose)";
+const std::string March = R"(
+    tap btnStartMission
+    wait-ready areaStagePopup/btnClose
+    tap stage:open
+    tap partySelectPopup/btnDecide
+    wait-for conditionPopup/pnlTap 30
+    tap conditionPopup/pnlClickable
+    wait-until board-ready == true)";
+const std::string Retreat = R"(
+    tap btnPause
+    tap btnExit
+    tap confirmPopup/btnYes
+    tap failedPopup/btnEarn
+    wait-until scene == Home)";
+
+// From the unloading of one scene until the next is ready.
+bool IsLoading() {
+    return SceneLoader::ExistInstance() && SceneLoader::Instance().IsSwitching() &&
+           !SceneLoader::Instance().ActivePresenter();
+}
+
+class Bench {
+public:
+    explicit Bench(Driver::Surroundings surroundings) : m_Driver(std::move(surroundings)) {
+        m_Driver.runFrame = std::bind_front(&Bench::RunFrame, this);
+    }
+
+    std::string Run(int trips) {
+        MeasureStart();
+        GoHomeWithFullRoster();
+        MeasureSave();
+        MeasureHeavyBattle();
+        MeasureTrips(trips);
+        MeasureSimulation();
+
+        double longestLoad = 0;
+        for (const auto& [scene, loads] : m_Loads) {
+            fmt::print("{} loads in {:.0f} ms, at worst in {:.0f}\n", scene, loads.Median(), loads.Max());
+            longestLoad = std::max(longestLoad, loads.Max());
+        }
+        Report("scene_load_ms", longestLoad);
+        Report("peak_rss_mb", PeakResidentMb());
+        Report("load", MachineLoad(), 1);
+        return m_Figures;
+    }
+
+private:
+    struct FrameTime {
+        double wholeMs, cpuMs;
+    };
+    using Watcher = std::function<void(const FrameTime&)>;
+
+    void Report(std::string_view key, double value, int decimals = 0) {
+        m_Figures += fmt::format("{}{}={:.{}f}", m_Figures.empty() ? "" : " ", key, value, decimals);
+    }
+
+    // Draws every so many frames, or none for 0. The watcher sees the frames in which the game is not paused.
+    void Play(const std::string& script, int drawEvery = NowAndThen, Watcher watcher = {}) {
+        m_DrawEvery = drawEvery;
+        m_Watcher = std::move(watcher);
+        RunLines(m_Driver, script, "bench");
+        m_Watcher = {};
+    }
+
+    void RunFrame(Engine& engine, float seconds) {
+        const bool wasLoading = IsLoading(), wasRunning = Time::Scale() > 0;
+        const double start = WallMs();
+        double paintMs = 0;
+        engine.Step(seconds, [&] {
+            if (!wasLoading && !IsLoading() && (m_DrawEvery == 0 || m_Driver.Frames() % m_DrawEvery != 0)) return;
+            Display& display = m_Driver.GetDisplay();
+            const double before = WallMs();
+            display.Draw();
+            paintMs = WallMs() - before - display.LastCost().buildSeconds * 1e3;
+        });
+        const double wholeMs = WallMs() - start;
+
+        if (wasLoading || IsLoading()) m_LoadMs += wholeMs;
+        if (wasLoading && !IsLoading()) m_Loads[Scenes::Active().Name()].Add(std::exchange(m_LoadMs, 0));
+        if (m_Watcher && wasRunning) m_Watcher({wholeMs, wholeMs - paintMs});
+    }
+
+    void MeasureStart() {
+        // Sounds are decoded and mixed as in the game, but not heard.
+        ::setenv("SDL_AUDIODRIVER", "dummy", true);
+        m_Audio.emplace();
+        m_Driver.Start();
+        Report("first_frame_ms", ProcessAgeMs());
+    }
+
+    void GoHomeWithFullRoster() {
+        Play("prepare-mid-game", 0);
+        Play("wait-until scene == Home 30");
+        const int missing = RosterSize - CharacterModel::Instance().Startup().CountCharacters();
+        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
+        Play(PassTitle + TourHome);
+    }
+
+    void MeasureSave() {
+        Samples times;
+        while (times.Count() < Saves) {
+            const double start = ThreadCpuMs();
+            if (!SaveGame()) throw Failure("cannot write the save");
+            times.Add(ThreadCpuMs() - start);
+        }
+        Report("save_ms", times.Median(), 1);
+    }
+
+    void MeasureHeavyBattle() {
+        Play(March);
+        Play("play-for 10", NowAndThen, [](const FrameTime&) { HeavyBattle::Sustain(); });
+
+        // The yardstick is taken between the frames, so that whatever else the machine does slows both alike.
+        ReferencePasses yardstick(m_Driver.surroundings.screenSize);
+        Samples whole, cpu, drawCalls, reference;
+        Play("play-for 15", 1, [&](const FrameTime& frame) {
+            whole.Add(frame.wholeMs);
+            cpu.Add(frame.cpuMs);
+            drawCalls.Add(m_Driver.GetDisplay().LastCost().drawCalls);
+            const double start = WallMs();
+            yardstick.Paint();
+            reference.Add(WallMs() - start);
+            HeavyBattle::Sustain();
+        });
+        fmt::print("The heavy battle ran for {} frames, with a median CPU time of {:.2f} ms\n", whole.Count(),
+                   cpu.Median());
+        Report("cpu_p99_ms", cpu.Percentile(99), 2);
+        Report("draw_calls", drawCalls.Max());
+        Report("frame_ms", whole.Median(), 2);
+        Report("reference_ms", reference.Median(), 2);
+        Report("frame_ratio", whole.Median() / reference.Median(), 2);
+        Play("shot heavy-battle" + Retreat);
+    }
+
+    void MeasureTrips(int trips) {
+        const std::string trip = March + "\nplay-for 3" + Retreat;
+        for (int i = 0; i < WarmUpTrips; ++i) Play(trip);
+        const double before = ResidentMb();
+        for (int i = 0; i < trips; ++i) Play(trip);
+        Report("rss_growth_pct", (ResidentMb() / before - 1) * 100, 2);
+    }
+
+    void MeasureSimulation() {
+        Play(March);
+        double playedMs = 0, spentMs = 0;
+        Play("play-until resultPopup", 0, [&](const FrameTime& frame) {
+            playedMs += Time::Delta() * 1e3;
+            spentMs += frame.wholeMs;
+            HeavyBattle::HealHero();
+        });
+        Report("sim_speed", playedMs / spentMs);
+    }
+
+    // It outlives the driver's engine.
+    std::optional<AudioDevice> m_Audio;
+    Driver m_Driver;
+    int m_DrawEvery = 1;
+    Watcher m_Watcher;
+    // Of the load that is under way, and of all before it by scene.
+    double m_LoadMs = 0;
+    NameMap<Samples> m_Loads;
+    std::string m_Figures;
+};
+
+}  // namespace
+
+std::string RunBench(Driver::Surroundings surroundings, int trips) {
+    return Bench(std::move(surroundings)).Run(trips);
+}
+
+}  // namespace loam::playtest

@@ -1,0 +1,56 @@
+// A person in front of the game, who takes a moment over every tap and reads or accepts whatever comes up unasked.
+// Waiting in vain throws Failure.
+#pragma once
+
+#include "../Driver.h"
+#include "../Nodes.h"
+#include "../monkey/Dice.h"
+
+namespace loam::playtest {
+
+// On the board: no move unless the game waits for one, a simple merge every three seconds, or the best drag.
+enum class Skill { Idle, Casual, Good };
+
+class Player {
+public:
+    Player(Driver& driver, Skill skill) : driver(driver), skill(skill), dice(driver.surroundings.seed) {}
+
+    static bool IsReady(std::string_view path) { return TapObstacle(path).empty(); }
+
+    // Answers one page of talk, greeting or reward. False when there is none to answer now.
+    bool Attend();
+    // Attends to things until the node has been ready to tap for a moment.
+    void Await(std::string_view path);
+    // Until nothing lies over the home, whichever tab is open.
+    void AwaitHome() { Await("btnTabSystem"); }
+    void Tap(std::string_view path);
+    // An entry of a list, which is scrolled into view first.
+    void TapEntry(const Object& entry);
+    // Does not wait.
+    bool TryTap(std::string_view path);
+
+    Driver& driver;
+    const Skill skill;
+    Dice dice;
+};
+
+// The components of that type on what is shown below a node.
+template <class T>
+std::vector<T*> ShownBelow(std::string_view path) {
+    const Object* scope = FindShown(path);
+    if (!scope) throw Failure(std::string(path) + " is not shown");
+    std::vector<T*> found;
+    for (const Object* node : scope->Tree())
+        if (T* component = node->Get<T>()) found.push_back(component);
+    return found;
+}
+
+// The first of them that is wanted.
+template <class T>
+const Object& FindEntry(std::string_view path, const std::function<bool(const T&)>& isWanted) {
+    for (const T* entry : ShownBelow<T>(path))
+        if (isWanted(*entry)) return entry->GetObject();
+    throw Failure(std::string(path) + " lacks an entry that it should have");
+}
+
+}  // namespace loam::playtest

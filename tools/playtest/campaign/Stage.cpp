@@ -1,0 +1,99 @@
+#include "Stage.h"
+
+#include <fmt/core.h>
+
+#include "../BoardBot.h"
+#include "battle/control/GameMaster.h"
+#include "battle/puzzle/PuzzleField.h"
+#include "screens/home/mission/MissionTabPanel.h"
+#include "screens/home/mission/StageNodeButton.h"
+
+namespace loam::playtest {
+namespace {
+
+constexpr float SecondsToLook = 0.25f, SecondsToChoose = 1.5f, LongestBattle = 900;
+// A move begins no sooner than this after the one before, and no sooner than this after the board has come to rest.
+constexpr float CasualPace = 3, SecondsToThink = 0.75f;
+// A stage whose waves are over still waits for its potions.
+constexpr float LongestIdling = 240;
+
+void TurnToArea(Player& player, int areaId) {
+    player.driver.WaitOut(
+        [&]() -> std::string {
+            const AreaInfo* middle = FindShown("pnlMissionTab")->Get<MissionTabPanel>()->GetCurrentAreaInfo();
+            if (middle && middle->mArea->area_id == areaId) return "";
+            if (middle)
+                player.Tap(middle->mArea->area_id < areaId ? "pnlMissionTab/btnRight" : "pnlMissionTab/btnLeft");
+            return fmt::format("the strip does not reach area {}", areaId);
+        },
+        20);
+}
+
+DBTStage March(Player& player, int areaId) {
+    TurnToArea(player, areaId);
+    player.Tap("btnStartMission");
+    player.Await("areaStagePopup/btnClose");
+    auto nodes = ShownBelow<StageNodeButton>("areaStagePopup");
+    std::erase_if(nodes, std::mem_fn(&StageNodeButton::IsCloseFunction));
+    if (nodes.empty()) throw Failure("the map has no open stage");
+    const StageNodeButton& node = *nodes[player.dice.Below(static_cast<int>(nodes.size()))];
+    const DBTStage stage = node.stage();
+    player.TapEntry(node.GetObject());
+    player.Tap("partySelectPopup/btnDecide");
+    player.driver.WaitOut([] { return FindShown("conditionPopup") ? "" : "the stage does not begin"; }, 30);
+    return stage;
+}
+
+// Whatever has stopped the battle's clock.
+void Answer(Player& player) {
+    if (player.Attend() || player.TryTap("continuePopup/btnYes") || !Player::IsReady("skillSelectPopup/card1")) return;
+    player.driver.Wait(SecondsToChoose);
+    player.TryTap(fmt::format("skillSelectPopup/card{}", 1 + player.dice.Below(3)));
+}
+
+void Fight(Player& player, StageReport& report) {
+    Driver& driver = player.driver;
+    const GameMaster& battle = *GameMaster::Current();
+    const PuzzleField& board = *battle.GetPuzzleField();
+    const double start = driver.GameSeconds();
+    for (double nextMove = 0;; driver.Wait(SecondsToLook)) {
+        const double now = driver.GameSeconds();
+        report.seconds = now - start;
+        if (report.seconds > LongestBattle) throw Failure("the battle does not end");
+
+        const bool isStopped = Time::Scale() == 0;
+        if (isStopped || battle.IsCompleted()) {
+            report.isWon = FindShown("pnlVictory") || FindShown("resultPopup");
+            if (report.isWon || FindShown("pnlFailed") || FindShown("failedPopup")) break;
+            Answer(player);
+        }
+        const bool isMoveDemanded = board.IsTutorialLock() || report.seconds > LongestIdling;
+        if (isStopped || !board.IsReadyAction()) {
+            nextMove = std::max(nextMove, driver.GameSeconds() + SecondsToThink);
+        } else if (now >= nextMove && (player.skill != Skill::Idle || isMoveDemanded)) {
+            const bool isGood = player.skill == Skill::Good;
+            driver.Trace(isGood ? BoardBot::PlanDrag(board) : BoardBot::PlanSimpleDrag(board, player.dice.Below(1000)));
+            nextMove = now + (isGood ? SecondsToThink : CasualPace);
+            ++report.moves;
+        }
+    }
+    report.heroLife = battle.HeroLife();
+    report.isContinued = battle.IsContinued();
+}
+
+}  // namespace
+
+StageReport PlayStage(Player& player, int areaId) {
+    const DBTStage stage = March(player, areaId);
+    StageReport report{.level = stage.level, .stageId = stage.stage_id};
+    Fight(player, report);
+
+    const std::string_view earn = report.isWon ? "resultPopup/btnEarn" : "failedPopup/btnEarn";
+    player.Await(earn);
+    player.TryTap("resultPopup/btnExtend");
+    player.Tap(earn);
+    player.AwaitHome();
+    return report;
+}
+
+}  // namespace loam::playtest

@@ -1,0 +1,19 @@
+// One stage as a player lives it: from the Mission page to the battle, through it, and home again.
+#pragma once
+
+#include "Player.h"
+
+namespace loam::playtest {
+
+struct StageReport {
+    int level = 0, stageId = 0, moves = 0;
+    bool isWon = false, isContinued = false;
+    float heroLife = 0;
+    // From the stage's conditions to its end, with the choices of skills and the lessons.
+    double seconds = 0;
+};
+
+// Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
+StageReport PlayStage(Player& player, int areaId);
+
+}  // namespace loam::playtest
