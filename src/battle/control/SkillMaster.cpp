@@ -16,6 +16,7 @@ bool SkillMaster::OnGetSkillPoint(int skillPoint, const std::function<void(int)>
 }
 
 std::vector<SkillInfo> SkillMaster::PickupSkills() {
+    if (m_SkillCache.empty() || m_SkillComplements.empty()) return {};
     std::vector<SkillInfo> selectable;
     std::ranges::copy_if(m_SkillCache, std::back_inserter(selectable), &SkillInfo::CanSelect);
     if (selectable.size() < MaxPickupSkills) {

@@ -25,7 +25,8 @@ public:
     // Reports the gauge after the gain. True when that has filled it, which empties it.
     bool OnGetSkillPoint(int skillPoint, const std::function<void(int)>& onGet);
 
-    // Three offers, which repeat only when there are too few even with the complements; none when there is nothing.
+    // Three offers, which repeat only when there are too few even with the complements; none without skills in play
+    // or without complements.
     std::vector<SkillInfo> PickupSkills();
     void UseSkill(const SkillInfo& skill);
 

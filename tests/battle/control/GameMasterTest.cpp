@@ -324,8 +324,10 @@ TEST_F(GameMasterTest, ShortOffersAreFilledAndEmptyOnesAreNotRaised) {
         skills.UseSkill(Skill(13));
     }
     EXPECT_THAT(offered(skills), ElementsAre(1, 2, 3));
-    SkillMaster few({}, {Skill(2)});
-    EXPECT_THAT(offered(few), ElementsAre(2));
+    SkillMaster few({Skill(13)}, {Skill(2)});
+    EXPECT_THAT(offered(few), ElementsAre(2, 13));
+    EXPECT_THAT(SkillMaster({}, {Skill(2)}).PickupSkills(), testing::IsEmpty());
+    EXPECT_THAT(SkillMaster({Skill(13)}, {}).PickupSkills(), testing::IsEmpty());
 
     SetMaster(DBMSkill::TableName, "[]");
     SetMaster(DBMCharacterSkill::TableName, "[]");
