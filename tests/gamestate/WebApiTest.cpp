@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "framework/core/AppConfig.h"
+#include "framework/core/AppManager.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/CryptUtil.h"
 #include "framework/util/JsonParser.h"
@@ -132,9 +133,12 @@ TEST_F(WebApiTest, SettingsApplyAsFarAsTheyAreSoundAndOnlyAUsableDateMovesTheClo
     for (const auto& [name, reply, clockAhead, adInterval, continueGem] : cases) {
         SCOPED_TRACE(name);
         Start(m_Server.Url());
+        const std::int64_t started = AppManager::Instance().StartTime();
         m_Server.Serve("and", {reply});
         Fetch();
         EXPECT_EQ(AppTime::UnixTime() - TimeUtil::UnixTime(), clockAhead);
+        // Only an answer moves the start of the visit, which the reminders count from, onto the server's clock.
+        EXPECT_EQ(AppManager::Instance().StartTime(), reply.status < 300 ? started + clockAhead : started);
         EXPECT_EQ(AppModel::Instance().AdInterval(), adInterval);
         EXPECT_EQ(AppModel::Instance().ContinueGem(), continueGem);
     }

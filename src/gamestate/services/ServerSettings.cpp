@@ -1,6 +1,7 @@
 #include "gamestate/services/ServerSettings.h"
 
 #include "framework/core/AppConfig.h"
+#include "framework/core/AppManager.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/JsonParser.h"
 #include "gamestate/models/AppModel.h"
@@ -21,6 +22,8 @@ Routine FetchServerSetting() {
     } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // Faulty settings must not keep anyone from playing. What was applied before the fault stays.
     }
+    // The visit began on the corrected clock, so that the reminders come at the time of day that the player knows.
+    AppManager::Instance().SetAppStartTime(AppTime::UnixTime());
 }
 
 }  // namespace loam
