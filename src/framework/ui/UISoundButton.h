@@ -12,8 +12,8 @@ template <class Button>
 class WithSubCaption : public Button {
 public:
     Label* SubCaption() const { return m_SubCaption; }
-    bool IsVisibleSubCaption() const { return m_SubCaption && m_SubCaption->IsActiveAndEnabled(); }
-    void SetVisibleSubCaption(bool isVisible) {
+    bool IsVisbleSubCaption() const { return m_SubCaption && m_SubCaption->IsActiveAndEnabled(); }
+    void SetVisbleSubCaption(bool isVisible) {
         if (m_SubCaption) m_SubCaption->GetObject().SetActive(isVisible);
     }
 

@@ -22,7 +22,7 @@ void PartySlots::SetMembers(const PartyInfo::Members& members) {
         }
         PartyMemberButton& button = AddPanel(*btnMemberBase, m_MemberButtons);
         button.SetMember(member);
-        button.SetVisibleSubCaption(false);
+        button.SetVisbleSubCaption(false);
         button.onClick.Add(*this, [this, uid = member->CharacterUId()] { onClickMember(uid); });
     }
 }
