@@ -179,6 +179,36 @@ TEST_F(CheckTest, FaultyTextsAreNamed) {
     EXPECT_THAT(faults, Not(Contains(HasSubstr("format_val_max")))) << "order and repeats are the translator's";
 }
 
+TEST_F(CheckTest, FaultyScriptLinesAreNamed) {
+    // Comments and blank lines count as lines too.
+    const struct {
+        const char *line, *fault;
+    } lines[] = {
+        {"# a lesson", nullptr},
+        {"talk t talk_nope", R"(there is no text "talk_nope")"},
+        {"", nullptr},
+        {"tlak t talk_gold_purse", R"(there is no command "tlak")"},
+        {" talk t talk_gold_purse", R"(there is no command "talk")"},
+        {"show-img nope 0,100", R"(there is no sprite "sys/nope")"},
+        {"play-se 36", "the sound cannot be 36"},
+        {"play-bgm 9", "the music cannot be 9"},
+        {"call 99", "there is no script 99"},
+        {"zoom-in", "an argument is missing"},
+    };
+    std::string script;
+    for (const auto& [line, fault] : lines) script += fmt::format("{}\n", line);
+    Resources::Overlay("Database/eventScripts/02", script);
+
+    const auto faults = FaultsOf({CheckScripts});
+    for (int number = 1; const auto& [line, fault] : lines) {
+        const std::string place = fmt::format("assets/scripts/02.txt: line {}: ", number++);
+        if (fault)
+            EXPECT_THAT(faults, Contains(AllOf(StartsWith(place), HasSubstr(fault)))) << line;
+        else
+            EXPECT_THAT(faults, Not(Contains(StartsWith(place)))) << line;
+    }
+}
+
 TEST_F(CheckTest, FaultyFilesAreNamed) {
     const struct {
         const char* resource;
