@@ -167,6 +167,10 @@ TEST_F(CheckTest, FaultyTextsAreNamed) {
                        {"skip", "<colour=#ffffff>x"},
                        {"format_val_max", "{1}: {0}/{1}"}});
     Resources::Overlay(resource, R"({"play":"x",)" + texts.dump().substr(1));
+    const std::string englishResource = "Database/lang/game_text_en";
+    Json english = Json::parse(*Resources::Read(englishResource));
+    english["msg_startup_failed"] = "{1} is missing.";
+    Resources::Overlay(englishResource, english.dump());
 
     const std::string file = "assets/lang/game_text_es.json: ";
     const auto faults = FaultsOf({CheckTexts});
@@ -177,6 +181,8 @@ TEST_F(CheckTest, FaultyTextsAreNamed) {
           R"("play" is given twice)"})
         EXPECT_THAT(faults, Contains(StartsWith(file + fault)));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("format_val_max")))) << "order and repeats are the translator's";
+    EXPECT_THAT(faults,
+                Contains(R"(assets/lang/game_text_en.json: the text "msg_startup_failed" gets no value for {1})"));
 }
 
 TEST_F(CheckTest, FaultyScriptLinesAreNamed) {
