@@ -133,6 +133,8 @@ TEST_F(CheckTest, FaultyUnitsAreNamed) {
         {300, "nextUnitId='301' matchedEffectiveRank='0'", "unit 300 must merge at rank 0"},
         {11, "nextUnitId='12' mergedEffectiveRank='1'", "unit 10 takes effect before its last unit"},
         {201, "gimmickType='Attack' mergedEffectiveRank='1'", "unit 200 must end in MissionItem"},
+        {10, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 10 must merge at rank 0"},
+        {100, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 100 must end in None"},
         {1102, "", "no UnitChara with the id 1102"},
     };
     for (const auto& [id, members, fault] : cases) {
