@@ -133,6 +133,8 @@ TEST_F(CheckTest, FaultyUnitsAreNamed) {
         {300, "nextUnitId='301' matchedEffectiveRank='0'", "unit 300 must merge at rank 0"},
         {11, "nextUnitId='12' mergedEffectiveRank='1'", "unit 10 takes effect before its last unit"},
         {201, "gimmickType='Attack' mergedEffectiveRank='1'", "unit 200 must end in MissionItem"},
+        {10, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 10 must merge at rank 0"},
+        {100, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 100 must end in None"},
         {1102, "", "no UnitChara with the id 1102"},
     };
     for (const auto& [id, members, fault] : cases) {
@@ -167,6 +169,10 @@ TEST_F(CheckTest, FaultyTextsAreNamed) {
                        {"skip", "<colour=#ffffff>x"},
                        {"format_val_max", "{1}: {0}/{1}"}});
     Resources::Overlay(resource, R"({"play":"x",)" + texts.dump().substr(1));
+    const std::string englishResource = "Database/lang/game_text_en";
+    Json english = Json::parse(*Resources::Read(englishResource));
+    english["msg_startup_failed"] = "{1} is missing.";
+    Resources::Overlay(englishResource, english.dump());
 
     const std::string file = "assets/lang/game_text_es.json: ";
     const auto faults = FaultsOf({CheckTexts});
@@ -177,6 +183,38 @@ TEST_F(CheckTest, FaultyTextsAreNamed) {
           R"("play" is given twice)"})
         EXPECT_THAT(faults, Contains(StartsWith(file + fault)));
     EXPECT_THAT(faults, Not(Contains(HasSubstr("format_val_max")))) << "order and repeats are the translator's";
+    EXPECT_THAT(faults,
+                Contains(R"(assets/lang/game_text_en.json: the text "msg_startup_failed" gets no value for {1})"));
+}
+
+TEST_F(CheckTest, FaultyScriptLinesAreNamed) {
+    // Comments and blank lines count as lines too.
+    const struct {
+        const char *line, *fault;
+    } lines[] = {
+        {"# a lesson", nullptr},
+        {"talk t talk_nope", R"(there is no text "talk_nope")"},
+        {"", nullptr},
+        {"tlak t talk_gold_purse", R"(there is no command "tlak")"},
+        {" talk t talk_gold_purse", R"(there is no command "talk")"},
+        {"show-img nope 0,100", R"(there is no sprite "sys/nope")"},
+        {"play-se 36", "the sound cannot be 36"},
+        {"play-bgm 9", "the music cannot be 9"},
+        {"call 99", "there is no script 99"},
+        {"zoom-in", "an argument is missing"},
+    };
+    std::string script;
+    for (const auto& [line, fault] : lines) script += fmt::format("{}\n", line);
+    Resources::Overlay("Database/eventScripts/02", script);
+
+    const auto faults = FaultsOf({CheckScripts});
+    for (int number = 1; const auto& [line, fault] : lines) {
+        const std::string place = fmt::format("assets/scripts/02.txt: line {}: ", number++);
+        if (fault)
+            EXPECT_THAT(faults, Contains(AllOf(StartsWith(place), HasSubstr(fault)))) << line;
+        else
+            EXPECT_THAT(faults, Not(Contains(StartsWith(place)))) << line;
+    }
 }
 
 TEST_F(CheckTest, FaultyFilesAreNamed) {

@@ -13,6 +13,10 @@ namespace {
 using AppRes::Language;
 using AppRes::Str;
 
+// The texts that code looks up by name, with the number of values that each is given.
+constexpr std::pair<std::string_view, int> NamedTexts[] = {
+    {"msg_save_failed", 0}, {"msg_save_set_aside", 0}, {"msg_stage_failed", 0}, {"msg_startup_failed", 1}};
+
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {
     const TextLayout layout(text, {});
@@ -56,8 +60,7 @@ void CheckLanguage(Checker& checker, Language language) {
     const Place file = checker.File(AppRes::ToLangFile(language));
     const auto requireKey = [&](std::string_view key) { file.Part(key).Require(texts.contains(key), "is missing"); };
     for (int index = 0; index < enumLimit<Str>; ++index) requireKey(EnumName(static_cast<Str>(index)));
-    for (const char* key : {"msg_save_failed", "msg_save_set_aside", "msg_stage_failed", "msg_startup_failed"})
-        requireKey(key);
+    for (const auto& named : NamedTexts) requireKey(named.first);
     for (const auto& [key, text] : english) requireKey(key);
 
     for (const auto& [key, text] : texts) {
@@ -74,6 +77,8 @@ void CheckLanguage(Checker& checker, Language language) {
 }  // namespace
 
 void CheckTexts(Checker& checker) {
+    const Place english = checker.File(AppRes::ToLangFile(Language::English));
+    for (const auto& [key, valueCount] : NamedTexts) english.RequireText(key, valueCount);
     for (int language = 0; language < AppRes::LanguageCount; ++language)
         CheckLanguage(checker, static_cast<Language>(language));
 }
