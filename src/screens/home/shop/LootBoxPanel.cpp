@@ -74,8 +74,7 @@ void LootBoxPanel::ShowPaidDraw(const LootBoxInfo& info) {
 }
 
 void LootBoxPanel::RefreshAdTime() {
-    if (!m_LootBoxInfo) return;
-    if (!m_LootBoxInfo) return;
+    if (!m_LootBoxInfo || !pnlDrawHint->IsVisible() || CanUseAd()) return;
     const int rest = m_LootBoxInfo->RestRewardTime();
     const TimeUtil::HMS time = TimeUtil::SeparateSecHMS(rest);
     pnlDrawHint->SetLabel(rest > TimeUtil::MinToSec(1)
