@@ -39,6 +39,7 @@ void StageTest::Prepare(const DBMAreaStage& row, int level) {
     Master().onSelectSkill.Add(m_Listener, [this](const auto& offers) { m_Heard.offers.push_back(offers); });
     Master().onTutorialStep.Add(m_Listener, [this](TutorialStep step, const Action& done) {
         m_Heard.lessons.push_back(step);
+        if (m_HoldLessons) return m_Heard.heldLessons.push_back(done);
         done();
     });
     ASSERT_TRUE(Master().PrepareStage(row.area_id, 1));

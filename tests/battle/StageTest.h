@@ -1,5 +1,5 @@
 // The fixture of every test that plays a stage: the real play world, a new player, and a record of what the battle has
-// told its screen. Lessons are finished as soon as they are raised.
+// told its screen. Lessons are finished as soon as they are raised, unless the test holds them.
 #pragma once
 
 #include <string_view>
@@ -20,6 +20,8 @@ protected:
         int completions = 0, heroDeaths = 0;
         std::vector<std::vector<SkillInfo>> offers;
         std::vector<TutorialStep> lessons;
+        // The ends of the lessons that are held on the screen.
+        std::vector<Action> heldLessons;
     };
 
     // A stage of that area's table.
@@ -54,6 +56,7 @@ protected:
 
     Handle<Object> m_World;
     Heard m_Heard;
+    bool m_HoldLessons = false;
     Tracked m_Listener;
     TestPointer m_Finger{[this] { Step(); }};
 };

@@ -166,7 +166,7 @@ void GameMaster::ContinueGame() {
 
 void GameMaster::OnRevived() {
     if (m_Play.isFailed) return;
-    if (m_Play.isCompleted) return onCompleteMission();
+    if (m_Play.isCompleted) return ReportCompletion();
     PauseBoard(false);
     OnFullChargeSkill();
 }
@@ -180,8 +180,12 @@ void GameMaster::OnCompleteGame() {
     m_Play.isCompleted = true;
     PauseBoard(true);
     if (m_PuzzleField) m_PuzzleField->CancelGame();
-    // A hero who is down reports it at the end of the revival.
-    if (GetHero()) onCompleteMission();
+    ReportCompletion();
+}
+
+void GameMaster::ReportCompletion() {
+    // A hero who is down reports it at the end of the revival, and a lesson when it is over.
+    if (GetHero() && m_Play.runningLessons == 0) onCompleteMission();
 }
 
 void GameMaster::FailGame() {

@@ -215,12 +215,16 @@ private:
         bool isCompleted = false, isFailed = false, isContinued = false;
         bool isOfferOpen = false;
         int waitingOffers = 0;
+        // The battle's lessons on the screen now.
+        int runningLessons = 0;
     };
 
     bool IsOver() const { return m_Play.isCompleted || m_Play.isFailed; }
     void PauseBoard(bool isPause);
     void CompleteIfAllBeaten();
     void OnRevived();
+    // Tells of the victory once the hero stands and no lesson is on the screen, so that no talk covers the result.
+    void ReportCompletion();
 
     std::shared_ptr<Member> MainMember(BlockType blockType) const;
     GuardAction* FindGuard(int unitUId) const;

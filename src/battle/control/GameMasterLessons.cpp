@@ -20,9 +20,13 @@ bool GameMaster::CanStartLesson() const {
 bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
     if (!TutorialManagerExtension::CanDone(step)) return false;
     TutorialManagerExtension::Reserve(step);
+    ++m_Play.runningLessons;
     onTutorialStep(step, Bind(*this, [this, step, onDone = std::move(onDone)] {
                        TutorialManagerExtension::Done(step);
                        ValidateTutorialInPlay();
+                       --m_Play.runningLessons;
+                       // A collected stage may have been won while the lesson was on the screen.
+                       if (m_Play.isCompleted && !m_Play.isFailed) return ReportCompletion();
                        if (onDone) onDone();
                    }));
     return true;

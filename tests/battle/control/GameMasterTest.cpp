@@ -174,6 +174,21 @@ TEST_F(GameMasterTest, CollectingCompletesOnceEvenWhileTheClockStands) {
     EXPECT_EQ(m_Heard.completions, 1);
 }
 
+TEST_F(GameMasterTest, AStageWonDuringALessonReportsWhenTheLessonEnds) {
+    TutorialManagerExtension::Done(TutorialStep::Play_Victory);
+    m_HoldLessons = true;
+    Start(CollectRow(1));
+    ASSERT_THAT(m_Heard.lessons, ElementsAre(TutorialStep::Play_Supply));
+    Lay("555 . 555");
+    Touch();
+    RunFor(5);
+    EXPECT_EQ(m_Heard.completions, 0) << "the result would open under the talk";
+    m_Heard.heldLessons.front()();
+    EXPECT_EQ(m_Heard.completions, 1);
+    RunFor(2);
+    EXPECT_EQ(m_Heard.completions, 1);
+}
+
 TEST_F(GameMasterTest, AFailedStageIsNeverCompleted) {
     Start(CollectRow(1));
     Lay("555");
