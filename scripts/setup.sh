@@ -11,7 +11,7 @@ packages=(
     libfreetype-dev libharfbuzz-dev libharfbuzz-bin libunibreak-dev fonts-mplus fonts-noto-cjk
     # Other libraries
     libglm-dev libbullet-dev nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libfmt-dev
-    libcli11-dev librsvg2-dev libstb-dev libzstd-dev
+    libcli11-dev librsvg2-dev libcairo2-dev libstb-dev libzstd-dev
     # Tests
     libgtest-dev libgmock-dev libcpp-httplib-dev libbrotli-dev zlib1g-dev
 )
