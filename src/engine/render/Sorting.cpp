@@ -10,21 +10,33 @@ namespace {
 
 enum class Role { None, Renderer, Group, Canvas };
 
-// Remembers each component type's role, since casting every component in every frame is too slow.
+// Remembers each component type's role, since casting every component in every frame is too slow. A tree holds
+// long runs of one type, such as bones, so the last type asked about is kept at hand.
 class Roles {
 public:
     Role Of(const Component& component) {
-        const auto [entry, isNew] = m_ByType.try_emplace(&typeid(component), Role::None);
+        const std::type_info* type = &typeid(component);
+        if (type == m_LastType) return m_LastRole;
+        const auto [entry, isNew] = m_ByType.try_emplace(type, Role::None);
         if (isNew) {
             if (dynamic_cast<const Renderer*>(&component)) entry->second = Role::Renderer;
             if (dynamic_cast<const SortingGroup*>(&component)) entry->second = Role::Group;
             if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::Canvas;
         }
-        return entry->second;
+        m_LastType = type;
+        return m_LastRole = entry->second;
     }
 
 private:
     std::unordered_map<const std::type_info*, Role> m_ByType;
+    const std::type_info* m_LastType = nullptr;
+    Role m_LastRole = Role::None;
+};
+
+// The member lists of the groups being drawn, one for each depth of nesting, kept for their memory.
+struct GroupLists {
+    std::vector<std::vector<Drawable>> lists;
+    size_t depth = 0;
 };
 
 }  // namespace
@@ -38,8 +50,9 @@ void Drawable::Draw(DrawList& list) const {
 void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const SortingGroup* within) {
     if (!root.IsActive()) return;
     const size_t before = drawables.size();
+    Roles& roles = PerRun<Roles>();
     for (const auto& component : root.Components()) {
-        const Role role = PerRun<Roles>().Of(*component);
+        const Role role = roles.Of(*component);
         if (role == Role::Canvas) return drawables.resize(before);
         if (!component->IsActiveAndEnabled()) continue;
         if (role == Role::Renderer) {
@@ -60,10 +73,16 @@ void DrawSorted(std::vector<Drawable>& drawables, DrawList& list) {
 }
 
 void SortingGroup::Draw(DrawList& list) const {
-    std::vector<Drawable> members;
-    members.reserve(16);
+    GroupLists& scratch = PerRun<GroupLists>();
+    if (scratch.depth == scratch.lists.size()) scratch.lists.emplace_back();
+    // A reference would dangle once an inner group adds a depth.
+    std::vector<Drawable> members = std::move(scratch.lists[scratch.depth]);
+    members.clear();
+    ++scratch.depth;
     GatherDrawables(GetObject(), members, this);
     DrawSorted(members, list);
+    --scratch.depth;
+    scratch.lists[scratch.depth] = std::move(members);
 }
 
 }  // namespace loam

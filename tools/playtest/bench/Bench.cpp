@@ -39,6 +39,7 @@ const std::string TourHome = R"(
     tap btnTabMission
     tap btnQuest
     tap questPopup/btnClose)";
+// The opening deal's merges may fill the skill gauge before the first move; the offer is answered as a player would.
 const std::string March = R"(
     tap btnStartMission
     wait-ready areaStagePopup/btnClose
@@ -46,7 +47,7 @@ const std::string March = R"(
     tap partySelectPopup/btnDecide
     wait-for conditionPopup/pnlTap 30
     tap conditionPopup/pnlClickable
-    wait-until board-ready == true)";
+    play-for 0)";
 const std::string Retreat = R"(
     tap btnPause
     tap btnExit
