@@ -48,6 +48,25 @@ void GlTexture::Load(const std::string& resource) {
     });
 }
 
+void GlTexture::LoadRedGreen(const std::string& resource) {
+    const PackedPicture picture(resource);
+    const int width = picture.Size().x;
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, picture.Size().y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    m_CoverageSize = Vec2i(0);
+    std::vector<std::uint8_t> redGreen;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    picture.ReadBands([&](int firstRow, int rows, const std::uint8_t* pixels) {
+        redGreen.resize(size_t{2} * width * rows);
+        for (size_t i = 0; i < redGreen.size(); i += 2) {
+            redGreen[i] = pixels[i * 2];
+            redGreen[i + 1] = pixels[i * 2 + 1];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RG, GL_UNSIGNED_BYTE, redGreen.data());
+    });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void GlTexture::SetCoverage(const Texture& texture) {
     const auto [width, height] = std::pair(texture.size.x, texture.size.y);
     const std::ptrdiff_t rows = width > 0 ? std::ssize(texture.pixels) / width : 0;

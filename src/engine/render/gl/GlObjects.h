@@ -38,6 +38,8 @@ public:
     void SetRgba(Vec2i size, const void* pixels);
     // From a PackedPicture.
     void Load(const std::string& resource);
+    // The red and green of a PackedPicture, in half the memory, for masks that use nothing else.
+    void LoadRedGreen(const std::string& resource);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);
 

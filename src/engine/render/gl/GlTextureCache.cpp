@@ -6,9 +6,10 @@ namespace loam {
 namespace {
 
 size_t BytesOf(const Texture& texture) {
-    // A mask has a quarter of the pixels.
-    const size_t perPixel = texture.resource.empty() ? 1 : texture.maskResource.empty() ? 4 : 5;
-    return perPixel * texture.size.x * texture.size.y;
+    const size_t pixels = size_t{1} * texture.size.x * texture.size.y;
+    if (texture.resource.empty()) return pixels;
+    // A mask has a quarter of the pixels, with two bytes each.
+    return 4 * pixels + (texture.maskResource.empty() ? 0 : pixels / 2);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void GlTextureCache::Prepare(const Frame& frame) {
             Entry& entry = m_Entries.at(texture);
             if (texture->resource.empty()) return entry.color.SetCoverage(*texture);
             entry.color.Load(texture->resource);
-            if (!texture->maskResource.empty()) entry.mask.emplace().Load(texture->maskResource);
+            if (!texture->maskResource.empty()) entry.mask.emplace().LoadRedGreen(texture->maskResource);
         });
     }
 }
