@@ -5,6 +5,7 @@
 #include "TemporaryFolder.h"
 #include "bench/Bench.h"
 #include "campaign/Campaign.h"
+#include "engine/platform/Heap.h"
 #include "gallery/Gallery.h"
 #include "monkey/Monkey.h"
 
@@ -35,6 +36,7 @@ int Run(const std::string& script, Driver::Surroundings surroundings) {
 
 int main(int argc, char** argv) try {
     using namespace loam::playtest;
+    loam::LimitHeaps();
 
     CLI::App app("Plays Loam Tassel Keepers offscreen, through pointer and key events.");
     app.require_subcommand(1);
