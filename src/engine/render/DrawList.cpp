@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
 #include <utility>
 
 namespace loam {
@@ -58,6 +59,33 @@ unsigned DrawList::Outside(Vec3 world) const {
            (p.z > p.w) << 9;
 }
 
+bool DrawList::IsWellInside(std::span<const Vertex> vertices) const {
+    // The bounds of the points as ToClip sees them, bent. Past the bend the view is a convex shape, and so is the clip,
+    // so a box whose corners lie inside holds all the points.
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    Vec2 flatLow = low, flatHigh = high;
+    for (const Vertex& vertex : vertices) {
+        Vec3 bent = vertex.position;
+        flatLow = glm::min(flatLow, Vec2(bent));
+        flatHigh = glm::max(flatHigh, Vec2(bent));
+        if (m_Material->isWorld) bent.y -= m_View.curvature * (bent.z - m_View.eye.z) * (bent.z - m_View.eye.z);
+        low = glm::min(low, bent);
+        high = glm::max(high, bent);
+    }
+    if (clip && (flatLow.x < clip->min.x || flatLow.y < clip->min.y || flatHigh.x > clip->Max().x ||
+                 flatHigh.y > clip->Max().y))
+        return false;
+    // A margin keeps rounding from putting any one point outside where its corner is in.
+    constexpr float Margin = 1 - 1e-4f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
+        const Vec4 p = m_View.worldToClip * Vec4(corner, 1);
+        const float w = p.w * Margin;
+        if (p.w <= 0 || std::abs(p.x) > w || std::abs(p.y) > w || std::abs(p.z) > w) return false;
+    }
+    return true;
+}
+
 // Done here once, this takes a third off what a pixel costs without a graphics card. A copy is never enlarged, so that
 // a picture is not blurred by being scaled down and up again.
 void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle) {
@@ -92,8 +120,12 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
         isSeen |= alpha > 0;
         isSolid &= alpha == 255;
         m_Vertices.push_back({world, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha}, m_Values});
-        m_Outside.push_back(Outside(world));
     }
+    const std::span<const Vertex> added = std::span(m_Vertices).subspan(base);
+    if (added.size() > 8 && IsWellInside(added))
+        m_Outside.resize(added.size(), 0);
+    else
+        for (const Vertex& vertex : added) m_Outside.push_back(Outside(vertex.position));
     if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices);
 
     for (size_t i = 0; isSeen && i + 2 < indices.size(); i += 3) {

@@ -77,6 +77,8 @@ private:
     // A bit for each side of the view, and of the clip, that the point lies beyond.
     unsigned Outside(Vec3 world) const;
     Vec4 ToClip(Vec3 world) const;
+    // Whether all these vertices lie inside the view and the clip, by some margin, which spares testing each.
+    bool IsWellInside(std::span<const Vertex> vertices) const;
     // Moves the vertices from `base` on to the mipmap that suits one of their triangles.
     void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
