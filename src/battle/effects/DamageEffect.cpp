@@ -1,5 +1,8 @@
 #include "battle/effects/DamageEffect.h"
 
+#include <array>
+#include <cstdlib>
+
 #include "framework/util/Extensions.h"
 
 namespace loam {
@@ -8,9 +11,25 @@ namespace {
 // In front of the characters.
 constexpr float Depth = -1;
 
+// Shares of the spread for each turn: five places across and four up, which together repeat after twenty turns.
+constexpr std::array<float, 5> SpreadAcross{0, -0.5f, 1, -1, 0.5f};
+constexpr std::array<float, 4> SpreadUp{0, 0.75f, 0.25f, 1};
+
 }  // namespace
 
 LOAM_REGISTER(DamageEffect);
+
+void DamageEffect::SetSpreadTurn(int turn) {
+    const auto part = [](const auto& handle) -> Object* { return handle ? &handle->GetObject() : nullptr; };
+    Object* label = part(lblDamage);
+    Object* mark = part(m_StateRenderer);
+    if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
+    const auto index = static_cast<size_t>(std::abs(turn));
+    const Vec3 shift(m_Spread.x * SpreadAcross[index % SpreadAcross.size()],
+                     m_Spread.y * SpreadUp[index % SpreadUp.size()], 0);
+    if (label) label->SetLocalPosition(m_PartsAt->first + shift);
+    if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
+}
 
 void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState) {
     Object& object = GetObject();
