@@ -11,9 +11,10 @@ namespace {
 // In front of the characters.
 constexpr float Depth = -1;
 
-// Shares of the spread for each turn: five places across and four up, which together repeat after twenty turns.
-constexpr std::array<float, 5> SpreadAcross{0, -0.5f, 1, -1, 0.5f};
-constexpr std::array<float, 4> SpreadUp{0, 0.75f, 0.25f, 1};
+// Shares of the spread, across and up, for each turn. Each lies clear of the one before and of most of the next few,
+// and ten of them make a round.
+constexpr std::array<Vec2, 10> SpreadPlaces{
+    {{0, 0}, {1, 1}, {-1, 0}, {0, 1}, {0.5f, 0}, {-1, 1}, {-0.5f, 0}, {0.5f, 1}, {1, 0}, {-0.5f, 1}}};
 
 }  // namespace
 
@@ -24,9 +25,7 @@ void DamageEffect::SetSpreadTurn(int turn) {
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
-    const auto index = static_cast<size_t>(std::abs(turn));
-    const Vec3 shift(m_Spread.x * SpreadAcross[index % SpreadAcross.size()],
-                     m_Spread.y * SpreadUp[index % SpreadUp.size()], 0);
+    const Vec3 shift(m_Spread * SpreadPlaces[static_cast<size_t>(std::abs(turn)) % SpreadPlaces.size()], 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }

@@ -28,7 +28,7 @@ public:
     void ShowCure(const Vec3& pos, int cure) { ShowDamage(pos, cure, ColorCure, DamageState::None); }
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
     // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
-    // shown one after another at the same spot fan out and stay readable. Twenty turns make a round.
+    // shown one after another at the same spot fan out and stay readable.
     void SetSpreadTurn(int turn);
 
     LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread)
