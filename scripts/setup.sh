@@ -8,7 +8,7 @@ packages=(
     # Window, sound and drawing; Mesa also draws where there is no display
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     # Text
-    libfreetype-dev libharfbuzz-dev libharfbuzz-bin libunibreak-dev fonts-mplus fonts-noto-cjk
+    libfreetype-dev libharfbuzz-dev libunibreak-dev fonts-mplus fonts-noto-cjk
     # Other libraries
     libglm-dev libbullet-dev nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libfmt-dev
     libcli11-dev librsvg2-dev libcairo2-dev libstb-dev libzstd-dev

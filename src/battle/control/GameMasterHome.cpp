@@ -11,8 +11,12 @@ void GameMaster::ResetCamera() {
     if (!CameraManager::ExistInstance()) return;
     const CameraManager& cameras = CameraManager::Instance();
     if (Camera* main = cameras.MainCamera()) main->SetFieldOfView(AppManager::GetFieldOfView(main->Aspect()));
-    if (Camera* puzzle = cameras.PuzzleCamera())
+    if (Camera* puzzle = cameras.PuzzleCamera()) {
         puzzle->SetOrthographicSize(AppManager::GetOrthographicSize(puzzle->Aspect()));
+        Object& object = puzzle->GetObject();
+        const Vec3 at = object.LocalPosition();
+        object.SetLocalPosition({at.x, AppManager::GetPuzzleCameraLift(puzzle->Aspect()), at.z});
+    }
 }
 
 void GameMaster::ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete) {

@@ -1,6 +1,8 @@
 // A number that rises and fades, with the mark of a special hit beside it. Showing it again restarts it.
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "database/master/BattleEnums.h"
@@ -25,8 +27,11 @@ public:
     }
     void ShowCure(const Vec3& pos, int cure) { ShowDamage(pos, cure, ColorCure, DamageState::None); }
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
+    // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
+    // shown one after another at the same spot fan out and stay readable.
+    void SetSpreadTurn(int turn);
 
-    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp)
+    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread)
 
 private:
     Handle<Label> lblDamage;
@@ -34,6 +39,10 @@ private:
     std::vector<const Sprite*> m_StateSprites;
     Handle<SpriteRenderer> m_StateRenderer;
     float m_MoveUp = 2;
+    // The greatest shift of a turn, across and up.
+    Vec2 m_Spread{0};
+    // Where the parts were authored: the label's and the mark's local positions.
+    std::optional<std::pair<Vec3, Vec3>> m_PartsAt;
     Tween m_SeqEffect;
 };
 

@@ -32,6 +32,13 @@ void PlayEffector::SetupPools() {
     m_CureEffectPool = PoolOf(GetObject(), m_CureEffect, CountCureEffectPool);
 }
 
+DamageEffect* PlayEffector::NextDamageEffect() {
+    DamageEffect* number = Next(m_DamageEffectPool);
+    if (number) number->SetSpreadTurn(m_DamageTurn);
+    m_DamageTurn = (m_DamageTurn + 1) % CountDamageEffectPool;
+    return number;
+}
+
 LifeGauge* PlayEffector::GetLifeGauge() {
     return NextFree(m_LifeGaugePool);
 }
@@ -41,17 +48,17 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 }
 
 void PlayEffector::ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState) {
-    if (DamageEffect* number = Next(m_DamageEffectPool)) number->ShowEnemyDamage(pos, damage, damageState);
+    if (DamageEffect* number = NextDamageEffect()) number->ShowEnemyDamage(pos, damage, damageState);
     ShowHitEffect(pos);
 }
 
 void PlayEffector::ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState) {
-    if (DamageEffect* number = Next(m_DamageEffectPool)) number->ShowPlayerDamage(pos, damage, damageState);
+    if (DamageEffect* number = NextDamageEffect()) number->ShowPlayerDamage(pos, damage, damageState);
     ShowHitEffect(pos);
 }
 
 void PlayEffector::ShowCure(const Vec3& pos, int cure) {
-    if (DamageEffect* number = Next(m_DamageEffectPool)) number->ShowCure(pos, cure);
+    if (DamageEffect* number = NextDamageEffect()) number->ShowCure(pos, cure);
     ShowCureEffect(pos);
 }
 

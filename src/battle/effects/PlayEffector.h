@@ -30,6 +30,7 @@ public:
 private:
     void Created() override { SetupPools(); }
     void SetupPools();
+    DamageEffect* NextDamageEffect();
 
     Handle<LifeGauge> m_LifeGauge;
     Handle<StateIconNotifier> m_StateIconNotifier;
@@ -40,6 +41,8 @@ private:
     GenericPool<StateIconNotifier> m_StateIconNotifierPool;
     GenericPool<DamageEffect> m_DamageEffectPool;
     GenericPool<ParticleEffect> m_HitEffectPool, m_CureEffectPool;
+    // Numbers shown, which sets where the next stands.
+    int m_DamageTurn = 0;
 };
 
 }  // namespace loam

@@ -145,6 +145,10 @@ float AppManager::GetOrthographicSize(float aspectRatio) {
     return aspectRatio < AspectRatio_16_9 ? BaseOrthSize * AspectRatio_16_9 / aspectRatio : BaseOrthSize;
 }
 
+float AppManager::GetPuzzleCameraLift(float aspectRatio) {
+    return GetOrthographicSize(aspectRatio) - BaseOrthSize;
+}
+
 float AppManager::GameSpeed() {
     return PerRun<Speed>().gameSpeed;
 }

@@ -35,6 +35,9 @@ public:
     static float GetFieldOfView(float aspectRatio);
     static float HorizontalToVerticalFov(float horizontalFov, float aspectRatio);
     static float GetOrthographicSize(float aspectRatio);
+    // How far the board's camera rises above its place at 720 x 1280, so that the board keeps its distance from the
+    // bottom edge on narrow screens and the battle above it takes the extra height.
+    static float GetPuzzleCameraLift(float aspectRatio);
 
     static float GameSpeed();
     // A paused game stays paused.

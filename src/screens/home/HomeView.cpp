@@ -131,6 +131,8 @@ void HomeView::OnSelectTab(TabPage tab) {
     const TabPage previous = m_SelectedPage;
     onPreChangeTab(previous, tab);
     Lock();
+    // A hand that a lesson left on the page goes with it; the new page points again where it has reason to.
+    if (previous != tab && !TutorialManager::Instance().IsTutorialEnded()) TutorialManager::Instance().HidePointer();
     // Also after the tutorial, whose last lessons may have been given since the previous visit.
     if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->SetTutorialDisplay();
     FadeTabPage(previous, tab, [this, previous, tab] {

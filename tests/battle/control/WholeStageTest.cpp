@@ -82,6 +82,23 @@ TEST_F(WholeStageTest, TheBoardAndTheFieldFollowAWindowThatChangesShape) {
     EXPECT_EQ(views(), fitted);
 }
 
+TEST_F(WholeStageTest, OnATallScreenTheBoardKeepsToTheBottomEdgeAndTheFieldTakesTheRest) {
+    // Pixels from the bottom edge to the lowest row, and to the line where the field's picture ends.
+    std::vector<std::pair<float, float>> fromBottom;
+    float topRow = 0;
+    for (const Vec2i& size : {Vec2i(720, 1280), {720, 1680}, {960, 1280}}) {
+        AttachDisplay(size);
+        Start();
+        fromBottom.emplace_back(At(0, 0).y, Camera::Main()->Region().min.y * static_cast<float>(size.y));
+        topRow = At(0, PuzzleField::MaxRows - 1).y;
+    }
+    for (const auto& [row, line] : fromBottom) {
+        EXPECT_NEAR(row, fromBottom[0].first, 1);
+        EXPECT_NEAR(line, fromBottom[0].second, 1);
+        EXPECT_GT(line, topRow + 52);
+    }
+}
+
 TEST_F(WholeStageTest, TheBoardTakesFewDrawCalls) {
     Start();
     Lay("111abc 555");
