@@ -40,6 +40,20 @@ TEST_F(SpriteDrawing, BlendsByTheMaterial) {
     EXPECT_THAT(At(2, 0), IsColor("#408040")) << "a fading opaque picture must blend";
 }
 
+TEST_F(SpriteDrawing, APlainMiddleHidesWhatIsBelowOnlyWhereItIsSolid) {
+    Sprite panel = m_Corner;
+    panel.border = {1, 1, 1, 1};
+    panel.middle = Color(0, 0, 1);
+    panel.pixelsPerUnit = 100;
+    Object& stage = Add(R"(<Object><SpriteRenderer color="#ff0000" size="8 2"/>
+        <Object name="solid" pos="-2 0"><SpriteRenderer size="3 3" order="1"/></Object>
+        <Object name="faded" pos="2 0"><SpriteRenderer size="3 3" color="#ffffff80" order="1"/></Object></Object>)");
+    for (const char* name : {"solid", "faded"}) stage.Find(name)->Get<SpriteRenderer>()->SetSprite(&panel);
+    Render();
+    EXPECT_THAT(At(-2, 0), IsColor("#0000ff"));
+    EXPECT_THAT(At(2, 0), IsColor("#800080"));
+}
+
 TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
     Add(R"(<Object>
         <Object pos="-2 0 5"><SpriteRenderer color="#00ff00" order="1"/></Object>

@@ -72,6 +72,8 @@ struct Display::Context {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
+        // What needs depth is painted offscreen first.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
         const Vec2i size = isOffscreen ? Vec2i(16) : FitToDesktop();
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -143,7 +143,9 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
         m_ExtraUVs.resize(base);
         m_ExtraUVs.insert(m_ExtraUVs.end(), extraUVs.begin(), extraUVs.end());
     }
-    const Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
+    Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
+    // A material with values of its own may change the alpha in its shader.
+    if (m_IsCovering && isSolid && blend == Blend::Alpha && m_Material->values.empty()) blend = Blend::Opaque;
     ExtendBatch(firstIndex, blend, !extraUVs.empty());
 }
 
@@ -205,8 +207,11 @@ void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sp
     const bool isMiddlePlain =
         sprite.middle && middle.size.x * middle.size.y > LargeMiddle * unitsPerPixel * unitsPerPixel;
     if (isMiddlePlain) {
+        // Where it is solid it hides what lies below, just as blending it would.
         const Texture* texture = std::exchange(m_Texture, nullptr);
+        m_IsCovering = true;
         AddQuad(toWorld, middle, {}, color * *sprite.middle);
+        m_IsCovering = false;
         m_Texture = texture;
     }
 

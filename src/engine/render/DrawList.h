@@ -95,6 +95,8 @@ private:
     std::vector<Batch> m_Batches;
     // Of the corners being added.
     std::vector<unsigned> m_Outside;
+    // Paints what is added solid without blending, which spares reading what lies below.
+    bool m_IsCovering = false;
 };
 
 }  // namespace loam

@@ -91,12 +91,15 @@ void GlTarget::Bind(Vec2i size, bool needsDepth) {
         m_Texture.SetRgba(size, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.Name(), 0);
     }
-    if (size != m_DepthSize && (needsDepth || m_DepthSize != Vec2i(0))) {
+    // A target without depth lets the driver drop what a solid triangle covers, so it is attached only when needed.
+    if (needsDepth && size != m_DepthSize) {
         m_DepthSize = size;
         glBindRenderbuffer(GL_RENDERBUFFER, m_Depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Depth);
     }
+    if (std::exchange(m_HasDepth, needsDepth) != needsDepth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  needsDepth ? GLuint{m_Depth} : 0);
 }
 
 GlProgram::GlProgram(const ShaderSource& source) {

@@ -52,7 +52,8 @@ private:
 // A picture to paint into.
 class GlTarget {
 public:
-    // Binds it for painting. A change of size loses the content; a depth buffer is made once it is needed.
+    // Binds it for painting. A change of size loses the content; a depth buffer is made once it is needed, and is
+    // there only while it is.
     void Bind(Vec2i size, bool needsDepth);
     const GlTexture& GetTexture() const { return m_Texture; }
 
@@ -61,6 +62,7 @@ private:
     GlName<glGenRenderbuffers, glDeleteRenderbuffers> m_Depth;
     GlTexture m_Texture;
     Vec2i m_Size{0}, m_DepthSize{0};
+    bool m_HasDepth = false;
 };
 
 class GlProgram {

@@ -59,7 +59,10 @@ GlPainter::GlPainter() {
 }
 
 void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
-    if (Vec2(size) == area.size) return Paint(frame, nullptr, area);
+    // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
+    const bool needsDepth = std::ranges::any_of(
+        frame.Passes(), [](const Pass& pass) { return pass.target == Pass::Target::Screen && UsesDepth(pass); });
+    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area);
     PaintOffscreen(frame, size);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0, 0, 0});
