@@ -32,10 +32,12 @@ Vec2i FitToDesktop() {
     return {height * 9 / 16, height};
 }
 
-// Left to itself, the allocator keeps the many megabytes of a texture that has been dropped.
+// Left to itself, the allocator keeps the many megabytes of a texture that has been dropped. Blocks of a few hundred
+// kilobytes that each frame replaces with ones of other sizes, among small ones that live on, would leave holes in the
+// heap that seldom fit the next: in a long battle it grew by megabytes a minute while no more was in use.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
-    ::mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
     ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }

@@ -97,9 +97,7 @@ Routine HomePresenter::WaitForStartup() {
     homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
 
     const std::vector<AreaInfo> areas = AreaModel::Instance().GetAreaInfos();
-    bool isAdjusted = false;
-    homeView->SetAreas(areas, true, Bind(*this, [&isAdjusted] { isAdjusted = true; }));
-    while (!isAdjusted) co_await NextFrame();
+    homeView->SetAreas(areas, true);
 
     if (IsDone(TutorialStep::Play_Victory)) {
         homeView->SetTimeBonusInfo(RewardTimeModel::Instance().GetNextBonus(), CanUseAdOffer());
