@@ -45,6 +45,11 @@ struct Probe : Component {
 };
 LOAM_REGISTER(Probe);
 
+struct LateProbe : Component {
+    void LateTick() override { journal.push_back(GetObject().Name() + ".late"); }
+};
+LOAM_REGISTER(LateProbe);
+
 struct SceneTest : EngineTest {
     SceneTest() { journal.clear(); }
     static std::vector<std::string> Journal() { return std::exchange(journal, {}); }
@@ -66,6 +71,22 @@ TEST_F(SceneTest, HooksFollowActivation) {
     Step();
     object.Destroy();
     EXPECT_THAT(Journal(), ElementsAre("a.disabled", "a.enabled", "a.tick", "a.disabled", "a.destroyed"));
+}
+
+TEST_F(SceneTest, EachRoundOfTicksKeepsTheOrderOfActivation) {
+    Object& a = Spawn(R"(<Object name="a"><Probe/><LateProbe/></Object>)");
+    Spawn(R"(<Object name="b"><LateProbe/><Probe/></Object>)");
+    Journal();
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("a.started", "b.started", "a.tick", "b.tick", "a.late", "b.late"));
+
+    // Switched off for a frame, it ticks after the others once it is back; its object's other hooks stay in place.
+    a.Get<Probe>()->SetEnabled(false);
+    Step();
+    a.Get<Probe>()->SetEnabled(true);
+    Step(2);
+    EXPECT_THAT(Journal(), ElementsAre("a.disabled", "b.tick", "a.late", "b.late", "a.enabled", "b.tick", "a.tick",
+                                       "a.late", "b.late", "b.tick", "a.tick", "a.late", "b.late"));
 }
 
 TEST_F(SceneTest, AHandlerMayDestroyItsOwnTreeTwice) {

@@ -63,7 +63,7 @@ private:
 
 // Moves its object in fixed steps, smoothed between them. Moving the object from outside moves the body there,
 // without a sweep; moving an ancestor does not. It needs no collider, and loses its motion when it is switched off.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     float Mass() const { return m_Mass; }
     void SetMass(float mass) { m_Mass = mass; }

@@ -22,13 +22,17 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
     // Without a body only the distance tells a swing from a teleport.
     const bool isSwing = glm::length(shift) <= 2 * glm::length(volume.HalfSize());
     const Vec3 move = body ? body->m_Now.position - body->m_Before.position : isSwing ? shift : Vec3(0);
-    return SweepOf(collider, volume, move);
+    return SweepOf(collider, volume, move, body);
 }
 
 Triggers::Sweep Triggers::SweepOf(Collider& collider, const Volume& volume, const Vec3& move) {
+    return SweepOf(collider, volume, move, collider.LivingBody());
+}
+
+Triggers::Sweep Triggers::SweepOf(Collider& collider, const Volume& volume, const Vec3& move, const RigidBody* body) {
     const Vec3 halfSize = volume.HalfSize();
     return {.collider = &collider,
-            .body = collider.LivingBody(),
+            .body = body,
             .serial = collider.m_Serial,
             .layer = LayerMask{collider.GetObject().GetLayer()}.bits,
             .touches = collider.m_Touches.bits,

@@ -39,6 +39,7 @@ private:
 
     static Sweep SweepOf(Collider& collider);
     static Sweep SweepOf(Collider& collider, const Volume& volume, const Vec3& move);
+    static Sweep SweepOf(Collider& collider, const Volume& volume, const Vec3& move, const RigidBody* body);
     // Unless either has been switched off since.
     static void Enter(const Sweep& a, const Sweep& b);
     static bool CanMeet(const Sweep& a, const Sweep& b);

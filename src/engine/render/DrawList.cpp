@@ -112,30 +112,35 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
     const size_t firstIndex = m_Indices.size();
 
+    // Written in place, which spares a check of the capacity and a copy for each corner.
+    m_Vertices.resize(base + corners.size());
+    const std::span<Vertex> added = std::span(m_Vertices).subspan(base);
     bool isSeen = false, isSolid = true;
-    m_Outside.clear();
-    for (const auto& [position, uv, color] : corners) {
-        const Vec3 world = toWorld * Vec4(position, 1);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto& [position, uv, color] = corners[i];
         const std::uint8_t alpha = ToByte(color.a * opacity);
         isSeen |= alpha > 0;
         isSolid &= alpha == 255;
-        m_Vertices.push_back({world, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha}, m_Values});
+        added[i] = {
+            toWorld * Vec4(position, 1), uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha}, m_Values};
     }
-    const std::span<const Vertex> added = std::span(m_Vertices).subspan(base);
+    if (!isSeen) return m_Vertices.resize(base);
+
+    m_Outside.resize(added.size());
     if (added.size() > 8 && IsWellInside(added))
-        m_Outside.resize(added.size(), 0);
+        std::ranges::fill(m_Outside, 0);
     else
-        for (const Vertex& vertex : added) m_Outside.push_back(Outside(vertex.position));
+        for (size_t i = 0; i < added.size(); ++i) m_Outside[i] = Outside(added[i].position);
     if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices);
 
-    for (size_t i = 0; isSeen && i + 2 < indices.size(); i += 3) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
         if (a & b & c) continue;
         const std::array triangle{base + indices[i], base + indices[i + 1], base + indices[i + 2]};
         if ((a | b | c) & ClipSides && extraUVs.empty())
             AddClipped(triangle);
         else
-            for (const std::uint32_t index : triangle) m_Indices.push_back(index);
+            m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
     }
 
     if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);

@@ -5,11 +5,13 @@
 //   Created    at the object's first activation, with all authored members filled
 //   Enabled    whenever the object is active and the component enabled, after not being so
 //   Started    once, before its first tick and never inside the call that made it, so a spawner can hand over data
-//   FixedTick, Tick, AnimationTick, LateTick    while active and enabled
+//   FixedTick, Tick, AnimationTick, LateTick    while active and enabled; the defaults here are called once at most,
+//              after which the component is left out of that hook's round, so an override never calls them
 //   Disabled   the reverse of Enabled
 //   Destroyed  if Created has run; handles into the dying tree still work here
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -45,10 +47,10 @@ protected:
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Started() {}
-    virtual void FixedTick() {}
-    virtual void Tick() {}
-    virtual void AnimationTick() {}
-    virtual void LateTick() {}
+    virtual void FixedTick() { m_DefaultTicks |= 1 << 0; }
+    virtual void Tick() { m_DefaultTicks |= 1 << 1; }
+    virtual void AnimationTick() { m_DefaultTicks |= 1 << 2; }
+    virtual void LateTick() { m_DefaultTicks |= 1 << 3; }
     virtual void Disabled() {}
     virtual void Destroyed() {}
 
@@ -68,6 +70,8 @@ private:
     bool m_IsLive = false;
     bool m_IsStarted = false;
     bool m_IsListed = false;
+    // A bit for each tick hook, in the order of World::Phase, that this component has not overridden.
+    std::uint8_t m_DefaultTicks = 0;
 };
 
 template <class T>

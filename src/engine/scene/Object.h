@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -79,8 +81,14 @@ public:
     // T may be any base class or interface.
     template <class T>
     T* Get() const {
-        for (const auto& component : m_Components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        for (const auto& component : m_Components) {
+            // Nothing derives from a final type, so comparing the exact type, which is far cheaper than a cast, tells.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
         return nullptr;
     }
     template <class T>

@@ -33,7 +33,10 @@ std::unique_ptr<Object> World::ReleaseRoot(Object& root) {
 
 void World::Enlist(Component& component) {
     m_HasUnstarted |= !component.m_IsStarted;
-    if (!std::exchange(component.m_IsListed, true)) m_Listed.push_back(&component);
+    if (std::exchange(component.m_IsListed, true)) return;
+    m_Listed.push_back(&component);
+    for (size_t phase = 0; phase < m_Ticked.size(); ++phase)
+        if (!(component.m_DefaultTicks >> phase & 1)) m_Ticked[phase].push_back(&component);
 }
 
 void World::StartComponents() {
@@ -51,14 +54,20 @@ void World::Run(Phase phase) {
     constexpr void (Component::*hooks[])() = {&Component::FixedTick, &Component::Tick, &Component::AnimationTick,
                                               &Component::LateTick};
     const auto hook = hooks[static_cast<int>(phase)];
-    for (size_t i = 0; i < m_Listed.size(); ++i) {
-        Component& component = *m_Listed[i];
+    // Components may join while it runs.
+    const std::vector<Component*>& ticked = m_Ticked[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < ticked.size(); ++i) {
+        Component& component = *ticked[i];
         if (component.m_IsLive && component.m_IsStarted) Guarded([&] { (component.*hook)(); });
     }
 }
 
 void World::FreeDestroyed() {
     std::erase_if(m_Listed, [](Component* component) { return !(component->m_IsListed = component->m_IsLive); });
+    for (size_t phase = 0; phase < m_Ticked.size(); ++phase)
+        std::erase_if(m_Ticked[phase], [&](const Component* component) {
+            return !component->m_IsListed || component->m_DefaultTicks >> phase & 1;
+        });
     std::exchange(m_Destroyed, {});
 }
 

@@ -2,6 +2,7 @@
 // frees what was destroyed. Game code has no need of it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ private:
     std::vector<std::unique_ptr<Object>> m_Destroyed;
     // The components that were active and enabled at some time in this frame, in order of activation.
     std::vector<Component*> m_Listed;
+    // For each phase, those of them whose hook for it may do something, in the same order.
+    std::array<std::vector<Component*>, 4> m_Ticked;
     bool m_HasUnstarted = false;
 };
 
