@@ -14,4 +14,10 @@ void LimitHeaps() {
 #endif
 }
 
+void TrimHeaps() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace loam

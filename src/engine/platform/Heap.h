@@ -7,5 +7,7 @@ namespace loam {
 // get a heap of their own by default, and each keeps what was freed in it, so the whole run holds tens of megabytes
 // more than it uses. Two heaps are shared by all.
 void LimitHeaps();
+// Gives back to the system the free memory that the heaps hold, as after a whole scene has been let go.
+void TrimHeaps();
 
 }  // namespace loam

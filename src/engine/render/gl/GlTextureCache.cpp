@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextureCache.h"
 
 #include "engine/core/Errors.h"
+#include "engine/platform/Heap.h"
 
 namespace loam {
 namespace {
@@ -47,15 +48,19 @@ void GlTextureCache::Prepare(const Frame& frame) {
 }
 
 void GlTextureCache::KeepToBudget() {
-    size_t bytes = 0;
+    size_t bytes = 0, freed = 0;
     for (const auto& [texture, entry] : m_Entries) bytes += entry.bytes;
     while (bytes > BudgetBytes) {
         const auto oldest =
             std::ranges::min_element(m_Entries, {}, [](const auto& each) { return each.second.lastFrame; });
-        if (oldest->second.lastFrame == m_Frame) return;
+        if (oldest->second.lastFrame == m_Frame) break;
         bytes -= oldest->second.bytes;
+        freed += oldest->second.bytes;
         m_Entries.erase(oldest);
     }
+    // Pages are let go when the screen changes wholly. What the heaps then hold free is returned before the new pages
+    // are read, so that the two do not add up.
+    if (freed > 0) TrimHeaps();
 }
 
 void GlTextureCache::Bind(const Texture* texture) const {
