@@ -76,6 +76,20 @@ TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
     for (const float y : {2, 3, 4}) EXPECT_THAT(At(0, y), IsColor("#000000")) << y;
 }
 
+TEST_F(SpriteDrawing, ARendererFarDownAnObjectsComponentsIsFound) {
+    const auto masks = [](int count) {
+        std::string xml;
+        for (int i = 0; i < count; ++i) xml += "<SpriteMask/>";
+        return xml;
+    };
+    const std::string green = R"(<SpriteRenderer color="#00ff00"/>)";
+    Add("<Object><Object pos=\"-2 0\">" + masks(70) + green + "</Object><Object pos=\"2 0\">" + masks(63) + green +
+        masks(5) + "</Object></Object>");
+    Render();
+    EXPECT_THAT(At(-2, 0), IsColor("#00ff00"));
+    EXPECT_THAT(At(2, 0), IsColor("#00ff00"));
+}
+
 TEST_F(SpriteDrawing, AMaskCutsItsSpriteWhileItIsOnWithoutBreakingTheBatch) {
     Object& unit = Add(R"(<Object>
         <Object name="cell" scale="2"><SpriteMask size="1 0.5"/></Object>

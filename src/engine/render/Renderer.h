@@ -10,6 +10,8 @@ namespace loam {
 
 class Renderer : public Component {
 public:
+    Renderer() { SetDrawRole(DrawRole::Renderer); }
+
     Material& GetMaterial() { return m_Material; }
     const Material& GetMaterial() const { return m_Material; }
     void SetMaterial(Material material) { m_Material = std::move(material); }
@@ -33,6 +35,8 @@ private:
 // by order, then by sibling order, also below a Canvas. Groups nest: a hand is one, holding a weapon.
 class SortingGroup : public Component {
 public:
+    SortingGroup() { SetDrawRole(DrawRole::Group); }
+
     int Order() const { return m_Order; }
     void SetOrder(int order) { m_Order = order; }
 

@@ -28,9 +28,13 @@ namespace loam {
 class Component;
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
+// What a component is to the painter, known without a cast, so that finding what to paint can pass over the rest.
+enum class DrawRole : std::uint8_t { None, Renderer, Group, Canvas };
+
 class Component : public Tracked {
 public:
     Object& GetObject() const { return *m_Object; }
+    DrawRole GetDrawRole() const { return m_DrawRole; }
 
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled);
@@ -44,6 +48,9 @@ public:
     virtual void Describe(FieldList& fields) { fields.Add("enabled", m_IsEnabled); }
 
 protected:
+    // For the constructors of the painter's base classes.
+    void SetDrawRole(DrawRole role) { m_DrawRole = role; }
+
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Started() {}
@@ -72,6 +79,7 @@ private:
     bool m_IsListed = false;
     // A bit for each tick hook, in the order of World::Phase, that this component has not overridden.
     std::uint8_t m_DefaultTicks = 0;
+    DrawRole m_DrawRole = DrawRole::None;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -215,6 +216,8 @@ std::vector<Object*> Object::Tree(bool includeInactive) const {
 
 Component& Object::Add(ComponentFactory factory) {
     Component& component = *m_Components.emplace_back(factory());
+    if (component.m_DrawRole != DrawRole::None)
+        m_DrawingComponents |= std::uint64_t(1) << std::min<size_t>(m_Components.size() - 1, 63);
     component.m_Object = this;
     component.m_Factory = factory;
     if (IsDestroyed()) component.EndLife();

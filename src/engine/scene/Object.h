@@ -3,6 +3,8 @@
 // until then, a handler may destroy its own object, and destroying twice is harmless.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +74,17 @@ public:
     std::vector<Object*> Tree(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    // Calls `visit` with each component that has a draw role, in order, until it returns false, and tells whether it
+    // never did. The others are most components, and cold in memory, so they are not looked at.
+    template <class Visit>
+    bool VisitDrawing(Visit visit) const {
+        for (std::uint64_t slots = m_DrawingComponents; slots != 0; slots &= slots - 1) {
+            const size_t first = std::countr_zero(slots), end = first == 63 ? m_Components.size() : first + 1;
+            for (size_t i = first; i < end; ++i)
+                if (m_Components[i]->GetDrawRole() != DrawRole::None && !visit(*m_Components[i])) return false;
+        }
+        return true;
+    }
     // On an active object the component's Created and Enabled hooks run before this returns.
     Component& Add(ComponentFactory factory);
     template <class T>
@@ -93,8 +106,14 @@ public:
     }
     template <class T>
     T* GetEnabled() const {
-        for (const auto& component : m_Components)
-            if (T* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return found;
+        for (const auto& component : m_Components) {
+            if (!component->IsEnabled()) continue;
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
         return nullptr;
     }
     template <class T>
@@ -189,6 +208,8 @@ private:
     Object* m_Parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    // A bit for each component with a draw role, by index; the last bit stands for all from its index on.
+    std::uint64_t m_DrawingComponents = 0;
     bool m_IsActive = true;
     bool m_IsLive = false;
     bool m_IsScene = false;

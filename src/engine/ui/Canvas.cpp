@@ -25,6 +25,16 @@ bool IsOutside(const Object& object, const Rect& clip) {
            glm::any(glm::lessThan(rect.Max() + Overhang, clip.min));
 }
 
+// The first enabled component of that draw role.
+Component* EnabledWithRole(const Object& object, DrawRole role) {
+    Component* found = nullptr;
+    object.VisitDrawing([&](Component& component) {
+        if (component.GetDrawRole() == role && component.IsEnabled()) found = &component;
+        return !found;
+    });
+    return found;
+}
+
 void Paint(const Object& object, DrawList& list);
 
 void PaintChildren(const Object& object, DrawList& list) {
@@ -32,7 +42,7 @@ void PaintChildren(const Object& object, DrawList& list) {
     const bool isList = list.clip && object.GetEnabled<Layout>();
     for (const auto& child : object.Children()) {
         if (!child->IsActive() || (isList && IsOutside(*child, *list.clip))) continue;
-        if (!child->GetEnabled<Canvas>()) Paint(*child, list);
+        if (!EnabledWithRole(*child, DrawRole::Canvas)) Paint(*child, list);
     }
 }
 
@@ -42,12 +52,14 @@ void Paint(const Object& object, DrawList& list) {
     if (const auto* group = object.GetEnabled<AlphaGroup>()) list.opacity *= Clamp01(group->Alpha());
 
     if (list.opacity > 0) {
-        if (const auto* group = object.GetEnabled<SortingGroup>()) {
-            group->Draw(list);
+        if (const Component* group = EnabledWithRole(object, DrawRole::Group)) {
+            static_cast<const SortingGroup&>(*group).Draw(list);
         } else {
-            for (const auto& component : object.Components())
-                if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsEnabled())
-                    Guarded([&] { renderer->Draw(list); });
+            object.VisitDrawing([&](Component& component) {
+                if (component.GetDrawRole() == DrawRole::Renderer && component.IsEnabled())
+                    Guarded([&] { static_cast<Renderer&>(component).Draw(list); });
+                return true;
+            });
             if (object.GetEnabled<ClipArea>())
                 list.clip = object.WorldRect().Intersect(clip.value_or(object.WorldRect()));
             if (!list.clip || (list.clip->size.x > 0 && list.clip->size.y > 0)) PaintChildren(object, list);

@@ -10,6 +10,8 @@ namespace loam {
 
 class Canvas : public Component {
 public:
+    Canvas() { SetDrawRole(DrawRole::Canvas); }
+
     // Keeps an orthographic camera fitted to the canvas, so that its point conversions agree with those below.
     void SetCamera(Camera* camera);
 
@@ -39,7 +41,7 @@ private:
 };
 
 // Fades its object and all below it.
-class AlphaGroup : public Component {
+class AlphaGroup final : public Component {
 public:
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = alpha; }
@@ -54,7 +56,7 @@ private:
 };
 
 // Cuts drawing and hits below it to its object's rectangle.
-class ClipArea : public Component {};
+class ClipArea final : public Component {};
 
 // A renderer that fills its object's rectangle and can be hit there.
 class Graphic : public Renderer {
