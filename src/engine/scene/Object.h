@@ -94,33 +94,21 @@ public:
     // T may be any base class or interface.
     template <class T>
     T* Get() const {
-        for (const auto& component : m_Components) {
-            // Nothing derives from a final type, so comparing the exact type, which is far cheaper than a cast, tells.
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (T* found = dynamic_cast<T*>(component.get())) {
-                return found;
-            }
-        }
+        for (const auto& component : m_Components)
+            if (T* found = As<T>(*component)) return found;
         return nullptr;
     }
     template <class T>
     T* GetEnabled() const {
-        for (const auto& component : m_Components) {
-            if (!component->IsEnabled()) continue;
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (T* found = dynamic_cast<T*>(component.get())) {
-                return found;
-            }
-        }
+        for (const auto& component : m_Components)
+            if (T* found = component->IsEnabled() ? As<T>(*component) : nullptr) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> all;
         for (const auto& component : m_Components)
-            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+            if (T* found = As<T>(*component)) all.push_back(found);
         return all;
     }
     // These three include the object itself, and inactive objects.
@@ -198,6 +186,14 @@ private:
 
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    // Nothing derives from a final type, so comparing the exact type, which is far cheaper than a cast, tells.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
     template <class T>
     bool Change(T& member, const T& value);
     void Invalidate();
