@@ -97,7 +97,9 @@ Routine HomePresenter::WaitForStartup() {
     homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
 
     const std::vector<AreaInfo> areas = AreaModel::Instance().GetAreaInfos();
-    homeView->SetAreas(areas, true);
+    bool isAdjusted = false;
+    homeView->SetAreas(areas, true, Bind(*this, [&isAdjusted] { isAdjusted = true; }));
+    while (!isAdjusted) co_await NextFrame();
 
     if (IsDone(TutorialStep::Play_Victory)) {
         homeView->SetTimeBonusInfo(RewardTimeModel::Instance().GetNextBonus(), CanUseAdOffer());

@@ -67,7 +67,7 @@ public:
     void SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                     bool isRefreshScroll);
     void SetReadyAds(bool isReady);
-    void SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll);
+    void SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll, Action onComplete);
     void SetArea(const AreaInfo& area);
     void SetTimeBonusInfo(const std::optional<TimeBonusInfo>& timeBonus, bool canUse);
     void RefreshTimeBonus(bool canUse);

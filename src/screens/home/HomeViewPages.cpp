@@ -78,8 +78,11 @@ void HomeView::SetReadyAds(bool isReady) {
     if (pnlShopTab && isReady) pnlShopTab->SetReadyAds();
 }
 
-void HomeView::SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll) {
-    if (pnlMissionTab) pnlMissionTab->SetAreas(areas, isResetScroll);
+void HomeView::SetAreas(const std::vector<AreaInfo>& areas, bool isResetScroll, Action onComplete) {
+    if (pnlMissionTab)
+        pnlMissionTab->SetAreas(areas, isResetScroll, std::move(onComplete));
+    else if (onComplete)
+        onComplete();
 }
 
 void HomeView::SetArea(const AreaInfo& area) {

@@ -7,6 +7,8 @@
 namespace loam {
 namespace {
 
+// The strip waits this long for its layout before it first slides.
+constexpr float TimeFirstAdjust = 0.2f;
 // Degrees, and swings a second.
 constexpr float ShakeStrength = 45, ShakeVibrato = 50;
 constexpr Vec3 OffsetStartMission{-50, 0, 0};
@@ -37,7 +39,7 @@ void MissionTabPanel::Started() {
     });
 }
 
-void MissionTabPanel::SetAreas(const std::vector<AreaInfo>& areaInfos, bool isResetScroll) {
+void MissionTabPanel::SetAreas(const std::vector<AreaInfo>& areaInfos, bool isResetScroll, Action onComplete) {
     m_SeqAdjust.Kill();
     RemovePanels(m_AreaPanels);
     for (const AreaInfo& area : areaInfos) ShowArea(AddPanel(*pnlAreaBase, m_AreaPanels), area);
@@ -45,13 +47,16 @@ void MissionTabPanel::SetAreas(const std::vector<AreaInfo>& areaInfos, bool isRe
     const auto latest = std::ranges::max_element(areaInfos, {}, &AreaInfo::LastUt);
     const int index = static_cast<int>(latest - areaInfos.begin());
     if (isResetScroll) scrAreas->ScrollToTopLeft();
-    // The strip lays itself out at once to find where it slides to.
     if (isResetScroll && index > 0) {
-        AdjustArea(index);
+        DelayedCall(*this, TimeFirstAdjust, [this, index, onComplete] {
+            AdjustArea(index);
+            if (onComplete) onComplete();
+        });
         return;
     }
     ShowArrows(MiddleIndex());
     RefreshStartButton();
+    if (onComplete) onComplete();
 }
 
 void MissionTabPanel::SetArea(const AreaInfo& areaInfo) {

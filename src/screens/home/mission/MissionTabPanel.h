@@ -25,8 +25,8 @@ public:
     static constexpr float TimeAdjust = 0.5f;
     static constexpr float TimeTimeBonus = 0.5f;
 
-    // With `isResetScroll` the strip slides to the area played last.
-    void SetAreas(const std::vector<AreaInfo>& areaInfos, bool isResetScroll);
+    // With `isResetScroll` the strip goes to the area played last. It always completes.
+    void SetAreas(const std::vector<AreaInfo>& areaInfos, bool isResetScroll, Action onComplete);
     // Replaces the area with the same id.
     void SetArea(const AreaInfo& areaInfo);
     // The area in the middle; null while the strip slides or is empty.
