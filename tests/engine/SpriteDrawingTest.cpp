@@ -1,6 +1,7 @@
 #include "RenderScene.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
 
 namespace loam {
 namespace {
@@ -192,6 +193,39 @@ TEST_F(SpriteDrawing, PagesThatGaveWayToOthersComeBack) {
     expect(blue, "#0000ff");
     // Only a page that is read anew can show this.
     Resources::Overlay("red", PackedPicture::Pack({{1, 1}, {0, 255, 0, 255}}));
+    expect(red, "#00ff00");
+}
+
+TEST_F(SpriteDrawing, PagesThatAScreenDrewAloneGoWithItWellWithinTheBudget) {
+    Texture red{.resource = "red", .size = {8, 8}}, blue{.resource = "blue", .size = red.size};
+    Resources::Overlay("red", PackedPicture::Pack({{1, 1}, {255, 0, 0, 255}}));
+    Resources::Overlay("blue", PackedPicture::Pack({{1, 1}, {0, 0, 255, 255}}));
+    Resources::Overlay("Scenes/Old", "<Object/>");
+    Resources::Overlay("Scenes/Cover", "<Object/>");
+    Add("<Object><SpriteRenderer/></Object>").Get<SpriteRenderer>()->SetSprite(&m_Corner);
+    const auto expect = [&](const Texture& texture, const char* color) {
+        m_Corner.texture = &texture;
+        Render();
+        EXPECT_THAT(At(0, 0), IsColor(color));
+    };
+    const auto unload = [&](const char* scene) {
+        Scenes::Unload(scene);
+        Step();
+    };
+    Scenes::Load("Old");
+    Scenes::Load("Cover");
+    Step();
+
+    expect(red, "#ff0000");
+    expect(blue, "#0000ff");
+    // Only a page that is read anew can show these.
+    Resources::Overlay("red", PackedPicture::Pack({{1, 1}, {0, 255, 0, 255}}));
+    Resources::Overlay("blue", PackedPicture::Pack({{1, 1}, {255, 255, 0, 255}}));
+    unload("Old");
+    expect(blue, "#0000ff");
+    // Of the two, only blue was drawn since the scene before went.
+    unload("Cover");
+    expect(blue, "#0000ff");
     expect(red, "#00ff00");
 }
 

@@ -22,6 +22,11 @@ struct State {
     Handle<Object> kept, active;
 };
 
+// Apart from the state, so that counting makes no scene.
+struct Unloaded {
+    int count = 0;
+};
+
 void CarryOut(const Request& request) {
     Object* scene = Find(request.name);
     if (request.isLoad && !scene) {
@@ -30,6 +35,7 @@ void CarryOut(const Request& request) {
         World::Current().MakeScene(root);
     } else if (!request.isLoad && scene) {
         scene->Destroy();
+        ++PerRun<Unloaded>().count;
     }
 }
 
@@ -45,6 +51,10 @@ void Unload(std::string name) {
 
 bool IsBusy() {
     return !PerRun<State>().requests.empty();
+}
+
+int Unloads() {
+    return PerRun<Unloaded>().count;
 }
 
 void CarryOutRequests() {

@@ -16,6 +16,8 @@ void Load(std::string name);
 void Unload(std::string name);
 // Whether a load or unload is still waiting for its frame.
 bool IsBusy();
+// How many scenes this run has unloaded, so that what is kept for a screen can be let go once it has gone.
+int Unloads();
 
 Object* Find(std::string_view name);
 // The loaded scenes and the one that holds the kept objects.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Heap.h"
+#include "engine/scene/Scenes.h"
 
 namespace loam {
 namespace {
@@ -21,6 +22,12 @@ GlTextureCache::GlTextureCache() {
     m_NoMask.SetRgba({1, 1}, &clear);
 }
 
+void GlTextureCache::Clear() {
+    m_Entries.clear();
+    m_ScreenStart = m_Frame;
+    m_Unloads = 0;
+}
+
 void GlTextureCache::Prepare(const Frame& frame) {
     ++m_Frame;
     std::vector<const Texture*> stale;
@@ -34,6 +41,7 @@ void GlTextureCache::Prepare(const Frame& frame) {
                 stale.push_back(batch.texture);
         }
     }
+    LetGoOfTheLastScreen();
     if (stale.empty()) return;
 
     KeepToBudget();
@@ -61,6 +69,12 @@ void GlTextureCache::KeepToBudget() {
     // Pages are let go when the screen changes wholly. What the heaps then hold free is returned before the new pages
     // are read, so that the two do not add up.
     if (freed > 0) TrimHeaps();
+}
+
+void GlTextureCache::LetGoOfTheLastScreen() {
+    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) == unloads) return;
+    const std::int64_t lastStart = std::exchange(m_ScreenStart, m_Frame);
+    if (std::erase_if(m_Entries, [&](const auto& each) { return each.second.lastFrame < lastStart; }) > 0) TrimHeaps();
 }
 
 void GlTextureCache::Bind(const Texture* texture) const {

@@ -1,5 +1,8 @@
 // Keeps on the card the textures that frames need. Each is uploaded when first drawn. Beyond a budget, those that have
-// gone longest undrawn make room for it, so memory does not grow with the places that a player has seen.
+// gone longest undrawn make room for it, so memory does not grow with the places that a player has seen. When a scene
+// is unloaded, those that no frame has drawn since the scene before it was unloaded go at once: a switch unloads the
+// old screen and then the cover that hid the change, so the pages that only the old screen drew do not stay beside
+// those of the new one.
 #pragma once
 
 #include <optional>
@@ -21,7 +24,7 @@ public:
     void Prepare(const Frame& frame);
     // A texture of the prepared frame, and its mask on the second unit. Null is plain white.
     void Bind(const Texture* texture) const;
-    void Clear() { m_Entries.clear(); }
+    void Clear();
 
 private:
     struct Entry {
@@ -33,10 +36,14 @@ private:
     };
 
     void KeepToBudget();
+    void LetGoOfTheLastScreen();
 
     GlTexture m_White, m_NoMask;
     std::unordered_map<const Texture*, Entry> m_Entries;
     std::int64_t m_Frame = 0;
+    // The frame in which a scene was last seen unloaded, and how many the run had unloaded then.
+    std::int64_t m_ScreenStart = 0;
+    int m_Unloads = 0;
 };
 
 }  // namespace loam
