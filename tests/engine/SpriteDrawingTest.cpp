@@ -1,5 +1,6 @@
 #include "RenderScene.h"
 #include "engine/render/PackedPicture.h"
+#include "engine/render/Sorting.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 
@@ -75,6 +76,44 @@ TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
     EXPECT_THAT(At(2, 0.25f), IsColor("#00ff00"));
     EXPECT_THAT(At(2, -0.25f), IsColor("#0000ff"));
     for (const float y : {2, 3, 4}) EXPECT_THAT(At(0, y), IsColor("#000000")) << y;
+}
+
+TEST_F(SpriteDrawing, AGroupShowsEachChangeOfWhatIsBelowIt) {
+    Object& figure = Add(R"(<Object><SortingGroup/>
+        <Object name="low"><SpriteRenderer color="#ff0000"/></Object>
+        <Object name="high"><SpriteRenderer color="#00ff00" order="1"/></Object>
+        <Object name="hidden" active="false"><SpriteRenderer color="#0000ff" order="2"/></Object></Object>)");
+    Object& elsewhere = Add(R"(<Object pos="3 0"/>)");
+    const auto part = [&](const char* name) { return figure.Find(name); };
+    Object* added = nullptr;
+    // Each step builds on the last, and the picture is drawn between them.
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "#00ff00"},
+        {[&] { part("low")->Get<Renderer>()->SetOrder(5); }, "#ff0000"},
+        {[&] { part("low")->Get<Renderer>()->SetEnabled(false); }, "#00ff00"},
+        {[&] { part("hidden")->SetActive(true); }, "#0000ff"},
+        {[&] { part("hidden")->SetParent(elsewhere, Keep::Local); }, "#00ff00"},
+        {[&] { added = &Add(R"(<Object><SpriteRenderer color="#ffffff" order="3"/></Object>)", &figure); }, "#ffffff"},
+        {[&] { added->Destroy(); }, "#00ff00"},
+        {[&] {
+             added = &Add(R"(<Object><SortingGroup order="4"/><SpriteRenderer color="#ffff00"/></Object>)", &figure);
+         },
+         "#ffff00"},
+        {[&] { added->Get<SortingGroup>()->SetOrder(0); }, "#00ff00"},
+        {[&] {
+             added->Add<SpriteRenderer>().SetSprite(&m_Square);
+             added->Get<SortingGroup>()->SetOrder(9);
+         },
+         "#ffffff"},
+        {[&] { part("high")->SetParent(*added, Keep::Local); }, "#00ff00"},
+        {[&] { part("low")->Get<Renderer>()->SetEnabled(true); }, "#00ff00"},
+        {[&] { added->Get<SortingGroup>()->SetEnabled(false); }, "#ff0000"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].first();
+        Render();
+        EXPECT_THAT(At(0, 0), IsColor(steps[i].second)) << "step " << i;
+    }
 }
 
 TEST_F(SpriteDrawing, ARendererFarDownAnObjectsComponentsIsFound) {

@@ -47,7 +47,8 @@ Skeleton::Bone::Bone(Object& source)
 }
 
 void Skeleton::Bone::Write() {
-    if (!object) return;
+    // Many bones keep still, and asking whether the object lives is a trip to memory.
+    if (wanted == shown || !object) return;
     if (wanted.offset != shown.offset) object->SetLocalPosition(restPosition + Vec3(wanted.offset, 0));
     if (wanted.angle != shown.angle) object->SetLocalRotation(restRotation * AboutZ(wanted.angle));
     if (wanted.scale != shown.scale) object->SetLocalScale(restScale * Vec3(wanted.scale, 1));

@@ -29,6 +29,7 @@ private:
     // Relative to rest.
     struct Pose {
         void Add(AnimationClip::Property property, float value);
+        bool operator==(const Pose&) const = default;
 
         Vec2 offset{0};
         float angle = 0;

@@ -31,22 +31,4 @@ private:
     int m_Order = 0;
 };
 
-// Makes the renderers below it sort as one, at this object's distance and with this order. Among themselves they go
-// by order, then by sibling order, also below a Canvas. Groups nest: a hand is one, holding a weapon.
-class SortingGroup : public Component {
-public:
-    SortingGroup() { SetDrawRole(DrawRole::Group); }
-
-    int Order() const { return m_Order; }
-    void SetOrder(int order) { m_Order = order; }
-
-    // Paints the group's renderers and inner groups.
-    void Draw(DrawList& list) const;
-
-    LOAM_FIELDS(Component, m_Order)
-
-private:
-    int m_Order = 0;
-};
-
 }  // namespace loam

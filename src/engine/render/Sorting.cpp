@@ -1,16 +1,17 @@
 #include "engine/render/Sorting.h"
 
-#include "engine/core/PerRun.h"
 #include "engine/ui/Canvas.h"
 
 namespace loam {
 namespace {
 
-// The member lists of the groups being drawn, one for each depth of nesting, kept for their memory.
-struct GroupLists {
-    std::vector<std::vector<Drawable>> lists;
-    size_t depth = 0;
-};
+int CurrentOrder(const Drawable& drawable) {
+    return drawable.renderer ? drawable.renderer->Order() : drawable.group->Order();
+}
+
+void Sort(std::vector<Drawable>& drawables) {
+    std::ranges::stable_sort(drawables, {}, [](const Drawable& d) { return std::pair(d.order, -d.distance); });
+}
 
 }  // namespace
 
@@ -46,21 +47,21 @@ void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const
 }
 
 void DrawSorted(std::vector<Drawable>& drawables, DrawList& list) {
-    std::ranges::stable_sort(drawables, {}, [](const Drawable& d) { return std::pair(d.order, -d.distance); });
+    Sort(drawables);
     for (const Drawable& drawable : drawables) drawable.Draw(list);
 }
 
 void SortingGroup::Draw(DrawList& list) const {
-    GroupLists& scratch = PerRun<GroupLists>();
-    if (scratch.depth == scratch.lists.size()) scratch.lists.emplace_back();
-    // A reference would dangle once an inner group adds a depth.
-    std::vector<Drawable> members = std::move(scratch.lists[scratch.depth]);
-    members.clear();
-    ++scratch.depth;
-    GatherDrawables(GetObject(), members, this);
-    DrawSorted(members, list);
-    --scratch.depth;
-    scratch.lists[scratch.depth] = std::move(members);
+    // The tree's drawing version tells of every change but that of an order, which is read anew.
+    const std::uint32_t version = GetObject().DrawingVersion();
+    if (m_MembersVersion != version ||
+        !std::ranges::all_of(m_Members, [](const Drawable& d) { return d.order == CurrentOrder(d); })) {
+        m_Members.clear();
+        GatherDrawables(GetObject(), m_Members, this);
+        Sort(m_Members);
+        m_MembersVersion = version;
+    }
+    for (const Drawable& drawable : m_Members) drawable.Draw(list);
 }
 
 }  // namespace loam

@@ -1,15 +1,18 @@
 // Finds what there is to paint in a tree of objects.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 
 namespace loam {
 
+class SortingGroup;
+
 // A renderer, or a sorting group with all that is below it.
 struct Drawable {
-    Object& GetObject() const { return renderer ? renderer->GetObject() : group->GetObject(); }
+    Object& GetObject() const;
     // An exception ends the drawing of this one only.
     void Draw(DrawList& list) const;
 
@@ -24,5 +27,31 @@ void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const
 
 // Paints by rising order, then from far to near, then as listed.
 void DrawSorted(std::vector<Drawable>& drawables, DrawList& list);
+
+// Makes the renderers below it sort as one, at this object's distance and with this order. Among themselves they go
+// by order, then by sibling order, also below a Canvas. Groups nest: a hand is one, holding a weapon.
+class SortingGroup : public Component {
+public:
+    SortingGroup() { SetDrawRole(DrawRole::Group); }
+
+    int Order() const { return m_Order; }
+    void SetOrder(int order) { m_Order = order; }
+
+    // Paints the group's renderers and inner groups.
+    void Draw(DrawList& list) const;
+
+    LOAM_FIELDS(Component, m_Order)
+
+private:
+    int m_Order = 0;
+    // What Draw paints, in its order, as found at a drawing version of the object. Figures seldom change their parts,
+    // so finding them anew each frame would be wasted.
+    mutable std::vector<Drawable> m_Members;
+    mutable std::optional<std::uint32_t> m_MembersVersion;
+};
+
+inline Object& Drawable::GetObject() const {
+    return renderer ? renderer->GetObject() : group->GetObject();
+}
 
 }  // namespace loam

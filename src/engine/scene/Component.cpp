@@ -39,6 +39,7 @@ void Component::RunDueHooks() {
     const bool isLive = m_IsEnabled && m_Object->IsActiveInHierarchy();
     if (isLive == m_IsLive) return;
     m_IsLive = isLive;
+    if (m_DrawRole != DrawRole::None) m_Object->MarkDrawingChanged();
     if (isLive) World::Current().Enlist(*this);
     Guarded([&] { isLive ? Enabled() : Disabled(); });
 }

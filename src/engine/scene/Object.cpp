@@ -74,6 +74,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Object* parent) {
     Object& object = *child;
     object.m_Parent = parent ? parent : &Scenes::Active();
     object.m_Parent->m_Children.push_back(std::move(child));
+    object.m_Parent->MarkDrawingChanged();
     object.Invalidate();
     object.MarkResized();
     if (object.m_Parent->m_IsDying)
@@ -86,6 +87,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child, Object* parent) {
 std::unique_ptr<Object> Object::Detach() {
     if (!m_Parent) return World::Current().ReleaseRoot(*this);
     m_Parent->MarkForLayout();
+    m_Parent->MarkDrawingChanged();
     auto& siblings = m_Parent->m_Children;
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
@@ -124,7 +126,10 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool isActive) {
-    if (m_IsActive != isActive) MarkForLayout();
+    if (m_IsActive != isActive) {
+        MarkForLayout();
+        MarkDrawingChanged();
+    }
     m_IsActive = isActive;
     RefreshActivity();
 }
@@ -214,10 +219,16 @@ std::vector<Object*> Object::Tree(bool includeInactive) const {
     return tree;
 }
 
+void Object::MarkDrawingChanged() {
+    for (Object* object = this; object; object = object->m_Parent) ++object->m_DrawingVersion;
+}
+
 Component& Object::Add(ComponentFactory factory) {
     Component& component = *m_Components.emplace_back(factory());
-    if (component.m_DrawRole != DrawRole::None)
+    if (component.m_DrawRole != DrawRole::None) {
         m_DrawingComponents |= std::uint64_t(1) << std::min<size_t>(m_Components.size() - 1, 63);
+        MarkDrawingChanged();
+    }
     component.m_Object = this;
     component.m_Factory = factory;
     if (IsDestroyed()) component.EndLife();

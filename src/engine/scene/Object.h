@@ -111,6 +111,10 @@ public:
             if (T* found = As<T>(*component)) all.push_back(found);
         return all;
     }
+    // Changes whenever what the painter finds in this tree may have: a child comes, goes or moves, an active flag
+    // changes, or a component with a draw role is added, or is switched on or off. Only equality means anything.
+    std::uint32_t DrawingVersion() const { return m_DrawingVersion; }
+
     // These three include the object itself, and inactive objects.
     template <class T>
     T* GetInParents() const {
@@ -174,6 +178,7 @@ public:
     void ClearLayoutMark() { m_IsMarkedForLayout = false; }
 
 private:
+    friend class Component;
     friend class World;
     friend class CopyMap;
 
@@ -198,6 +203,8 @@ private:
     bool Change(T& member, const T& value);
     void Invalidate();
     void MarkResized();
+    // Moves the drawing version on here and in every ancestor.
+    void MarkDrawingChanged();
 
     std::string m_Name, m_Tag;
     Layer m_Layer = Layer::Default;
@@ -206,6 +213,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
     // A bit for each component with a draw role, by index; the last bit stands for all from its index on.
     std::uint64_t m_DrawingComponents = 0;
+    std::uint32_t m_DrawingVersion = 0;
     bool m_IsActive = true;
     bool m_IsLive = false;
     bool m_IsScene = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sorting.h"
 #include "engine/ui/Layout.h"
 
 namespace loam {
