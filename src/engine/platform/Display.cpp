@@ -1,6 +1,7 @@
 #include "engine/platform/Display.h"
 
 #include <chrono>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -140,19 +141,35 @@ void Display::BuildFrame() {
     }
 }
 
+// The driver paints with threads of its own, which would otherwise wait while the game updates and builds the lists,
+// and the game would wait while they paint. So a frame is handed over with a flush, and the frame before is finished
+// only once the next one's lists are built: the two overlap by that much. It is finished before anything is painted,
+// so that the textures which the next frame lets go are freed at once rather than after the frame that still uses them.
+// The picture shows one frame later when the game is too slow for its pace; RunGame finishes each frame at once when
+// it has time to spare.
 void Display::Draw() {
     BuildFrame();
-    if (m_OffscreenSize == Vec2i(0)) {
+    Finish();
+    if (m_OffscreenSize == Vec2i(0))
         m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
-        SDL_GL_SwapWindow(m_Context->window.get());
-    } else {
+    else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+    glFlush();
+    m_IsPending = true;
+}
+
+void Display::Finish() {
+    if (!std::exchange(m_IsPending, false)) return;
+    // Offscreen the wait stands for the one in showing a window's picture, so that both cost the same.
+    if (m_OffscreenSize == Vec2i(0))
+        SDL_GL_SwapWindow(m_Context->window.get());
+    else
         glFinish();
-    }
 }
 
 Picture Display::Capture() {
     BuildFrame();
+    Finish();
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
     return m_Painter->ReadOffscreen(Screen::Size());
 }

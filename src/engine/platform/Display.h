@@ -36,8 +36,11 @@ public:
     // Does nothing when there is no such sprite.
     void SetIcon(std::string_view spriteName);
 
-    // Paints the game as it stands and shows it. Offscreen it returns when the last pixel is done.
+    // Paints the game as it stands and returns while the driver's threads are still at it, so that they finish the
+    // picture while the game updates the next frame. The picture is shown by the next Draw, or by Finish.
     void Draw();
+    // Waits for the last picture to be done and shows it. It costs nothing when there is none.
+    void Finish();
     // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels.
     Picture Capture();
     const Cost& LastCost() const { return m_Cost; }
@@ -61,6 +64,8 @@ private:
     std::unique_ptr<GlPainter> m_Painter;
     std::unique_ptr<Frame> m_Frame;
     Cost m_Cost;
+    // Drawn but not yet finished.
+    bool m_IsPending = false;
 };
 
 }  // namespace loam

@@ -55,6 +55,7 @@ void ShowInWindow(const std::string& message, Display& display, SystemEvents& ev
         display.Attach();
         Layout::UpdateAll();
         display.Draw();
+        display.Finish();
         std::this_thread::sleep_for(IdlePollInterval);
     }
 }
@@ -77,8 +78,10 @@ void Loop(Engine& engine, Display& display, SystemEvents& events) {
         engine.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { display.Draw(); });
         if (Application::Current().abortMessage) return;
 
-        // A late frame is not made up for by hurrying the next ones.
+        // A late frame is not made up for by hurrying the next ones. One that is on time is shown at once; a late one
+        // is finished while the next is updated.
         due = std::max(due + frameTime(), steady_clock::now());
+        if (steady_clock::now() < due) display.Finish();
         std::this_thread::sleep_until(due);
     }
 }

@@ -19,6 +19,9 @@ namespace loam::playtest {
 namespace {
 
 constexpr int RosterSize = 200, Saves = 30, WarmUpTrips = 3;
+// The yardstick needs the driver idle, so the game's picture is finished before it is taken. The frames on either side
+// are not timed: the one before waits for all its painting, and the one after finds nothing left to wait for.
+constexpr int YardstickEvery = 4;
 // Where speed is not measured a few pictures are enough to keep the textures in use.
 constexpr int NowAndThen = 30;
 
@@ -127,6 +130,7 @@ private:
         ::setenv("SDL_AUDIODRIVER", "dummy", true);
         m_Audio.emplace();
         m_Driver.Start();
+        m_Driver.GetDisplay().Finish();
         Report("first_frame_ms", ProcessAgeMs());
     }
 
@@ -155,17 +159,21 @@ private:
         // The yardstick is taken between the frames, so that whatever else the machine does slows both alike.
         ReferencePasses yardstick(m_Driver.surroundings.screenSize);
         Samples whole, cpu, drawCalls, reference;
+        int frames = 0;
         Play("play-for 15", 1, [&](const FrameTime& frame) {
-            whole.Add(frame.wholeMs);
+            const int phase = frames++ % YardstickEvery;
+            if (phase != 0 && phase != YardstickEvery - 1) whole.Add(frame.wholeMs);
             cpu.Add(frame.cpuMs);
             drawCalls.Add(m_Driver.GetDisplay().LastCost().drawCalls);
-            const double start = WallMs();
-            yardstick.Paint();
-            reference.Add(WallMs() - start);
+            if (phase == YardstickEvery - 1) {
+                m_Driver.GetDisplay().Finish();
+                const double start = WallMs();
+                yardstick.Paint();
+                reference.Add(WallMs() - start);
+            }
             HeavyBattle::Sustain();
         });
-        fmt::print("The heavy battle ran for {} frames, with a median CPU time of {:.2f} ms\n", whole.Count(),
-                   cpu.Median());
+        fmt::print("The heavy battle ran for {} frames, with a median CPU time of {:.2f} ms\n", frames, cpu.Median());
         Report("cpu_p99_ms", cpu.Percentile(99), 2);
         Report("draw_calls", drawCalls.Max());
         Report("frame_ms", whole.Median(), 2);
