@@ -1,6 +1,9 @@
 #include "engine/platform/Display.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -43,6 +46,14 @@ void GiveLargeBlocksBack() {
 #endif
 }
 
+// Without a graphics card, Mesa paints with a thread for each core, and the game's next frame is updated while they
+// paint the last one (see Draw). One core is left to the game, so that neither waits on the other. A setting of the
+// player's own is kept.
+void LeaveACoreToTheGame() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 1) ::setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), false);
+}
+
 struct Video {
     explicit Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -70,6 +81,7 @@ struct Video {
 struct Display::Context {
     Context(const std::string& title, bool isOffscreen) : video(isOffscreen) {
         GiveLargeBlocksBack();
+        LeaveACoreToTheGame();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
