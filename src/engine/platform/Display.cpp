@@ -166,6 +166,7 @@ void Display::Draw() {
         m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+    m_Cost.keptLayers = m_Painter->KeptLayers();
     glFlush();
     m_IsPending = true;
 }
@@ -183,6 +184,7 @@ Picture Display::Capture() {
     BuildFrame();
     Finish();
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+    m_Cost.keptLayers = m_Painter->KeptLayers();
     return m_Painter->ReadOffscreen(Screen::Size());
 }
 

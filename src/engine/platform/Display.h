@@ -20,6 +20,8 @@ public:
         int triangles = 0;
         // Building the draw lists, without painting them.
         double buildSeconds = 0;
+        // Runs of drawables that were painted from a picture kept of them.
+        int keptLayers = 0;
     };
 
     // Both throw std::runtime_error, with a message for the player, when there is no OpenGL ES 3.

@@ -31,6 +31,7 @@ void DrawList::Begin(const View& view) {
     m_ExtraUVs.clear();
     m_Indices.clear();
     m_Batches.clear();
+    m_Pieces.clear();
     opacity = 1;
     clip.reset();
 }
@@ -43,8 +44,7 @@ void DrawList::Use(const Material& material, const Texture* texture) {
 }
 
 Vec4 DrawList::ToClip(Vec3 world) const {
-    if (m_Material->isWorld) world.y -= m_View.curvature * (world.z - m_View.eye.z) * (world.z - m_View.eye.z);
-    return m_View.worldToClip * Vec4(world, 1);
+    return m_View.ToClip(world, m_Material->isWorld);
 }
 
 unsigned DrawList::Outside(Vec3 world) const {

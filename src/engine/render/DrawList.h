@@ -40,6 +40,12 @@ public:
         size_t firstIndex = 0, indexCount = 0;
     };
 
+    // Where what one drawable adds begins.
+    struct Piece {
+        const void* owner = nullptr;
+        size_t firstVertex = 0, firstIndex = 0;
+    };
+
     // Empties the list, keeping its memory.
     void Begin(const View& view);
     const View& GetView() const { return m_View; }
@@ -56,6 +62,12 @@ public:
     // pixel, and shrink only where the rectangle is too small for them.
     void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
                    const Color& color);
+
+    // Marks where what `owner` adds next begins, so that a painter can tell which parts stay the same from frame to
+    // frame. The pieces run on to the next mark, the last to the end of the list.
+    void BeginPiece(const void* owner) { m_Pieces.push_back({owner, m_Vertices.size(), m_Indices.size()}); }
+    // Empty once batches are merged, which moves triangles across the marks.
+    std::span<const Piece> Pieces() const { return m_Pieces; }
 
     // For a finished list whose view is along Z: lets each batch join an earlier one of its kind unless something
     // between them overlaps it, which leaves the picture as it is. Interfaces alternate between pictures and text all
@@ -93,6 +105,7 @@ private:
     std::vector<ExtraUVs> m_ExtraUVs;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
+    std::vector<Piece> m_Pieces;
     // Of the corners being added.
     std::vector<unsigned> m_Outside;
     // Paints what is added solid without blending, which spares reading what lies below.

@@ -28,6 +28,7 @@ struct Group {
 }  // namespace
 
 void DrawList::MergeBatches() {
+    m_Pieces.clear();
     std::vector<Group> groups;
     for (const Batch& batch : m_Batches) {
         Span span{batch.firstIndex, batch.indexCount};

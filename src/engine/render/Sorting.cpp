@@ -48,7 +48,10 @@ void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const
 
 void DrawSorted(std::vector<Drawable>& drawables, DrawList& list) {
     Sort(drawables);
-    for (const Drawable& drawable : drawables) drawable.Draw(list);
+    for (const Drawable& drawable : drawables) {
+        list.BeginPiece(drawable.renderer ? static_cast<const void*>(drawable.renderer) : drawable.group);
+        drawable.Draw(list);
+    }
 }
 
 void SortingGroup::Draw(DrawList& list) const {

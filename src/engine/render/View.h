@@ -19,6 +19,12 @@ struct View {
     // Whether a point's place in the picture follows from its world X and Y alone.
     bool IsAlongZ() const { return worldToClip[2].x == 0 && worldToClip[2].y == 0 && worldToClip[2].w == 0; }
 
+    // Where a world point lands, bent by the curvature as world materials are.
+    Vec4 ToClip(Vec3 world, bool isBent) const {
+        if (isBent) world.y -= curvature * (world.z - eye.z) * (world.z - eye.z);
+        return worldToClip * Vec4(world, 1);
+    }
+
     // The default sees everything.
     Mat4 worldToClip{0};
     Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};

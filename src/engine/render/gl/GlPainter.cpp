@@ -29,13 +29,38 @@ void Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Copies a kept layer, pixel for pixel, into its place in the pass.
+constexpr const char* LayerShader = R"(
+#ifdef VERTEX
+uniform vec4 u_Rect;  // the lower left and the size, in clip space
+void main() {
+    gl_Position = vec4(u_Rect.xy + vec2(gl_VertexID % 2, gl_VertexID / 2) * u_Rect.zw, 0.0, 1.0);
+}
+#else
+uniform sampler2D u_Layer;
+uniform vec2 u_Origin;  // of the layer, in the pass's pixels
+out vec4 o_Color;
+void main() {
+    o_Color = texelFetch(u_Layer, ivec2(gl_FragCoord.xy - u_Origin), 0);
+}
+#endif
+)";
+
+GlProgram::Uniform UniformOf(const GlProgram& program, std::string_view name) {
+    const auto found = std::ranges::find(program.Uniforms(), name, &GlProgram::Uniform::name);
+    return found != program.Uniforms().end() ? *found : GlProgram::Uniform{};
+}
+
 bool UsesDepth(const Pass& pass) {
     return std::ranges::any_of(pass.list.Batches(), [](const auto& batch) { return batch.material->usesDepth; });
 }
 
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter()
+    : m_LayerProgram({"StillLayer", LayerShader}),
+      m_LayerRect(UniformOf(m_LayerProgram, "u_Rect")),
+      m_LayerOrigin(UniformOf(m_LayerProgram, "u_Origin")) {
     using Vertex = DrawList::Vertex;
     const auto attribute = [](GLuint location, int length, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
@@ -87,8 +112,10 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
         m_Run = Application::Current().GetLife();
         m_Textures.Clear();
         m_ProgramsOf.clear();
+        m_StillLayers.clear();
     }
     m_Textures.Prepare(frame);
+    m_KeptLayers = 0;
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     };
@@ -102,7 +129,11 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
         if (pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0) continue;
         const Vec2i min = glm::round(area.min + pass.screenRegion.min * area.size);
         const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size * pass.resolution), 1.f);
-        GlTarget* own = pass.target == Pass::Target::NextPass ? &m_EffectSources[sourcesUsed++] : nullptr;
+        const bool isOwn = pass.target == Pass::Target::NextPass;
+        // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
+        GlStillLayers* layers = isOwn && !sourceTarget ? &m_StillLayers[sourcesUsed] : nullptr;
+        const auto runs = PrepareRuns(pass, size, layers);
+        GlTarget* own = isOwn ? &m_EffectSources[sourcesUsed++] : nullptr;
         if (own) {
             own->Bind(size, UsesDepth(pass));
             glViewport(0, 0, size.x, size.y);
@@ -118,7 +149,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
                 glDisable(GL_SCISSOR_TEST);
             }
         }
-        PaintPass(pass, source, sourceTarget);
+        PaintRuns(pass, runs, size, source, sourceTarget);
         source = own ? &pass : nullptr;
         sourceTarget = own;
     }
@@ -126,13 +157,63 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
     if (!isCleared) Clear({0, 0, 0});
 }
 
-void GlPainter::PaintPass(const Pass& pass, const Pass* source, const GlTarget* sourceTarget) {
-    if (UsesDepth(pass)) glClear(GL_DEPTH_BUFFER_BIT);
+std::span<const GlStillLayers::Run> GlPainter::PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers) {
     Upload(pass.list);
+    m_Whole = {0, pass.list.Indices().size()};
+    if (!layers || pass.list.Pieces().empty()) return std::span(&m_Whole, 1);
 
+    std::vector<size_t> looks;
+    for (const DrawList::Batch& batch : pass.list.Batches()) looks.push_back(LookOf(batch, pass));
+    const auto runs = layers->Plan(pass, size, looks);
+    for (const GlStillLayers::Run& run : runs) {
+        if (!run.layer || run.layer->isPainted) continue;
+        GlStillLayers::Layer& layer = *run.layer;
+        layer.target.Bind(layer.size, false);
+        glViewport(-layer.min.x, -layer.min.y, size.x, size.y);
+        Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
+        PaintBatches(pass, run.firstIndex, run.endIndex, nullptr, nullptr);
+        layer.isPainted = true;
+    }
+    return runs;
+}
+
+size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
+    const MaterialDefinition& material = *batch.material;
+    const GlProgram& program = ProgramOf(material, batch.texture != nullptr);
+    size_t look = std::hash<const void*>{}(&program);
+    look = MixHash(look, std::hash<const void*>{}(batch.texture));
+    look = MixHash(look, batch.texture ? batch.texture->revision : 0);
+    look = MixHash(look, static_cast<size_t>(batch.blend) << 4 | batch.hasExtraUVs << 3 | material.isWorld << 2 |
+                             material.usesDepth << 1 | material.isOneSided);
+    for (const GlProgram::Uniform& uniform : program.Uniforms()) {
+        if (uniform.type == GL_FLOAT_MAT4) continue;
+        const Vec4 value = ValueOf(uniform.name, material, pass.list.GetView(), pass.shown);
+        for (int i = 0; i < 4; ++i) look = MixHash(look, std::hash<float>{}(value[i]));
+    }
+    return look;
+}
+
+void GlPainter::PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Pass* source,
+                          const GlTarget* sourceTarget) {
+    if (UsesDepth(pass)) glClear(GL_DEPTH_BUFFER_BIT);
+    for (const GlStillLayers::Run& run : runs) {
+        if (!run.layer) {
+            PaintBatches(pass, run.firstIndex, run.endIndex, source, sourceTarget);
+            continue;
+        }
+        PaintLayer(*run.layer, size);
+        ++m_KeptLayers;
+    }
+}
+
+void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Pass* source,
+                             const GlTarget* sourceTarget) {
     const MaterialDefinition* material = nullptr;
     bool isTextured = false, isUsable = false;
     for (const DrawList::Batch& batch : pass.list.Batches()) {
+        const size_t first = std::max(batch.firstIndex, firstIndex);
+        const size_t end = std::min(batch.firstIndex + batch.indexCount, endIndex);
+        if (first >= end) continue;
         if (const bool needsTexture = batch.texture || sourceTarget;
             material != batch.material.get() || isTextured != needsTexture) {
             material = batch.material.get();
@@ -148,9 +229,25 @@ void GlPainter::PaintPass(const Pass& pass, const Pass* source, const GlTarget* 
         glBlendFunc(GL_ONE, batch.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         for (GLuint i = 0; i < ExtraUVs().size(); ++i)
             batch.hasExtraUVs ? glEnableVertexAttribArray(ExtraUVsAt + i) : glDisableVertexAttribArray(ExtraUVsAt + i);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       Offset(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                       Offset(first * sizeof(std::uint32_t)));
     }
+}
+
+void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
+    if (!m_LayerProgram.IsValid()) return;
+    m_LayerProgram.Use();
+    const Vec2 min = Vec2(layer.min) / Vec2(size), extent = Vec2(layer.size) / Vec2(size);
+    m_LayerRect.Set(Vec4(min * 2.f - 1.f, extent * 2.f));
+    m_LayerOrigin.Set(Vec4(Vec2(layer.min), 0, 0));
+    layer.target.GetTexture().Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetCapability(GL_BLEND, !layer.isOnBackground);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(m_NoAttributes);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(m_Layout);
 }
 
 void GlPainter::Upload(const DrawList& list) {
@@ -159,31 +256,37 @@ void GlPainter::Upload(const DrawList& list) {
     if (!list.VertexExtraUVs().empty()) Stream(GL_ARRAY_BUFFER, m_ExtraUVs, list.VertexExtraUVs());
 }
 
-bool GlPainter::UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view,
-                            const Rect& sourceRegion) {
+const GlProgram& GlPainter::ProgramOf(const MaterialDefinition& material, bool isTextured) {
     const GlProgram*& program = m_ProgramsOf[material.shader][isTextured];
     if (!program) {
         const ShaderSource variant{material.shader->name,
                                    (isTextured ? "" : "#define UNTEXTURED\n") + material.shader->text};
         program = &m_Programs.try_emplace(variant.text, variant).first->second;
     }
-    if (!program->IsValid()) return false;
+    return *program;
+}
 
-    const auto valueOf = [&](const std::string& name) {
-        if (name == "u_Bend") return Vec4(material.isWorld ? view.curvature : 0, view.eye.z, 0, 0);
-        if (name == "u_Light") return Vec4(material.isWorld ? view.light : Vec3(1), 1);
-        if (name == "u_SourceRegion") return Vec4(sourceRegion.min, sourceRegion.size);
-        if (name == "u_Aspect") return Vec4(Screen::Aspect());
-        if (name == "u_Time") return Vec4(static_cast<float>(Time::Now()));
-        const auto* own = material.Find(name);
-        return own ? own->value : ShaderGlobals::Get(name);
-    };
-    program->Use();
-    for (const GlProgram::Uniform& uniform : program->Uniforms()) {
+Vec4 GlPainter::ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
+                        const Rect& sourceRegion) const {
+    if (uniform == "u_Bend") return Vec4(material.isWorld ? view.curvature : 0, view.eye.z, 0, 0);
+    if (uniform == "u_Light") return Vec4(material.isWorld ? view.light : Vec3(1), 1);
+    if (uniform == "u_SourceRegion") return Vec4(sourceRegion.min, sourceRegion.size);
+    if (uniform == "u_Aspect") return Vec4(Screen::Aspect());
+    if (uniform == "u_Time") return Vec4(static_cast<float>(Time::Now()));
+    const auto* own = material.Find(uniform);
+    return own ? own->value : ShaderGlobals::Get(uniform);
+}
+
+bool GlPainter::UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view,
+                            const Rect& sourceRegion) {
+    const GlProgram& program = ProgramOf(material, isTextured);
+    if (!program.IsValid()) return false;
+    program.Use();
+    for (const GlProgram::Uniform& uniform : program.Uniforms()) {
         if (uniform.type == GL_FLOAT_MAT4)
             glUniformMatrix4fv(uniform.location, 1, false, &view.worldToClip[0].x);
         else
-            uniform.Set(valueOf(uniform.name));
+            uniform.Set(ValueOf(uniform.name, material, view, sourceRegion));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Picture.h"
+#include "engine/render/gl/GlStillLayers.h"
 #include "engine/render/gl/GlTextureCache.h"
 
 namespace loam {
@@ -20,19 +21,39 @@ public:
     void PaintOffscreen(const Frame& frame, Vec2i size);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
+    // How many runs of the last frame were painted from a kept picture.
+    int KeptLayers() const { return m_KeptLayers; }
 
 private:
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area);
-    void PaintPass(const Pass& pass, const Pass* source, const GlTarget* sourceTarget);
+    // Paints the layers that are not painted yet, and tells the runs to paint the pass in.
+    std::span<const GlStillLayers::Run> PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers);
+    // All that a batch's look depends on besides its triangles.
+    size_t LookOf(const DrawList::Batch& batch, const Pass& pass);
+    void PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Pass* source,
+                   const GlTarget* sourceTarget);
+    void PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Pass* source,
+                      const GlTarget* sourceTarget);
+    void PaintLayer(const GlStillLayers::Layer& layer, Vec2i size);
     void Upload(const DrawList& list);
+    const GlProgram& ProgramOf(const MaterialDefinition& material, bool isTextured);
+    Vec4 ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
+                 const Rect& sourceRegion) const;
     bool UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view, const Rect& sourceRegion);
 
-    GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout;
+    GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout, m_NoAttributes;
     GlBuffer m_Vertices, m_ExtraUVs, m_Indices;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
     std::map<size_t, GlTarget> m_EffectSources;
+    // What each of them keeps of its drawables.
+    std::map<size_t, GlStillLayers> m_StillLayers;
+    GlProgram m_LayerProgram;
+    GlProgram::Uniform m_LayerRect, m_LayerOrigin;
+    // The one run of a pass that is painted as it is.
+    GlStillLayers::Run m_Whole;
+    int m_KeptLayers = 0;
     // By their text, which outlasts the run.
     NameMap<GlProgram> m_Programs;
 

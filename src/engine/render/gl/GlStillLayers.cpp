@@ -1,0 +1,192 @@
+#include "engine/render/gl/GlStillLayers.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+namespace loam {
+namespace {
+
+// What has just stopped often moves again, so a drawable joins a layer only after this many frames alike.
+constexpr int SettleFrames = 8;
+constexpr size_t MostLayers = 2;
+// A layer must spare painting at least this share of the pass's pixels, beyond the rectangle that it costs.
+constexpr double LeastGain = 0.5;
+
+template <class T>
+size_t HashOf(std::span<T> items) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
+}
+
+// Of a value without padding.
+template <class T>
+size_t HashOf(const T& value) {
+    return HashOf(std::span(&value, 1));
+}
+
+// What stretch of the pass a piece, or a run of pieces, takes.
+struct Extent {
+    void Add(const Extent& other) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+        area += other.area;
+    }
+
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    // Of its triangles, each counted only within the pass.
+    double area = 0;
+};
+
+struct Piece {
+    size_t firstIndex, endIndex, look;
+    bool isSettled;
+    Extent extent;
+};
+
+struct Candidate {
+    size_t firstPiece, endPiece;
+    Extent extent;
+    Vec2i min, size;
+    double gain;
+};
+
+// The pixels that the triangles of a batch cover between two indices, as far as they fall inside the pass.
+void Measure(const DrawList& list, const DrawList::Batch& batch, size_t first, size_t end, Vec2 size, Extent& extent) {
+    const auto vertices = list.Vertices();
+    const auto indices = list.Indices();
+    for (size_t i = first; i + 2 < end; i += 3) {
+        std::array<Vec2, 3> corners;
+        bool isBehind = false;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec4 clip = list.GetView().ToClip(vertices[indices[i + k]].position, batch.material->isWorld);
+            isBehind |= clip.w <= 0;
+            corners[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        }
+        Vec2 low = glm::min(corners[0], glm::min(corners[1], corners[2]));
+        Vec2 high = glm::max(corners[0], glm::max(corners[1], corners[2]));
+        if (isBehind) low = Vec2(0), high = size;
+        low = glm::clamp(low, Vec2(0), size);
+        high = glm::clamp(high, Vec2(0), size);
+        const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
+        const double box = double{high.x - low.x} * (high.y - low.y);
+        extent.Add({low, high, isBehind ? box : std::min(box, std::abs(double{a.x} * b.y - double{a.y} * b.x) / 2)});
+    }
+}
+
+}  // namespace
+
+std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i size,
+                                                        std::span<const size_t> batchLooks) {
+    const DrawList& list = pass.list;
+    const auto marks = list.Pieces();
+    const auto vertices = list.Vertices();
+    const auto extraUVs = list.VertexExtraUVs();
+    const auto indices = list.Indices();
+    const auto batches = list.Batches();
+
+    // What changes the look of every piece at once.
+    size_t scene = HashOf(list.GetView());
+    scene = MixHash(scene, HashOf(pass.background));
+    scene = MixHash(scene, HashOf(size));
+
+    std::vector<Piece> pieces;
+    size_t batch = 0;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const DrawList::Piece& mark = marks[i];
+        const bool isLast = i + 1 == marks.size();
+        const size_t end = isLast ? indices.size() : marks[i + 1].firstIndex;
+        const size_t endVertex = isLast ? vertices.size() : marks[i + 1].firstVertex;
+        if (end == mark.firstIndex) continue;
+
+        size_t look = MixHash(scene, HashOf(vertices.subspan(mark.firstVertex, endVertex - mark.firstVertex)));
+        if (mark.firstVertex < extraUVs.size())
+            look = MixHash(look, HashOf(extraUVs.subspan(mark.firstVertex,
+                                                         std::min(endVertex, extraUVs.size()) - mark.firstVertex)));
+        for (size_t k = mark.firstIndex; k < end; ++k) look = MixHash(look, indices[k] - mark.firstVertex);
+
+        while (batch < batches.size() && batches[batch].firstIndex + batches[batch].indexCount <= mark.firstIndex)
+            ++batch;
+        bool canKeep = true;
+        for (size_t b = batch; b < batches.size() && batches[b].firstIndex < end; ++b) {
+            look = MixHash(MixHash(look, batchLooks[b]),
+                           std::max(batches[b].firstIndex, mark.firstIndex) - mark.firstIndex);
+            // Adding light is not the same when done to a picture of nothing, and depth is not kept in a layer.
+            canKeep &= batches[b].blend != Blend::Additive && !batches[b].material->usesDepth;
+        }
+
+        const auto before = m_Still.find(mark.owner);
+        const int frames = before != m_Still.end() && before->second.look == look ? before->second.frames + 1 : 0;
+        m_Next[mark.owner] = {look, frames};
+        Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && frames >= SettleFrames});
+        if (!piece.isSettled) continue;
+        for (size_t b = batch; b < batches.size() && batches[b].firstIndex < end; ++b) {
+            const size_t first = std::max(batches[b].firstIndex, mark.firstIndex);
+            Measure(list, batches[b], first, std::min(batches[b].firstIndex + batches[b].indexCount, end), size,
+                    piece.extent);
+        }
+    }
+    std::swap(m_Still, m_Next);
+    m_Next.clear();
+
+    // Runs of settled pieces that spare enough painting.
+    std::vector<Candidate> candidates;
+    const double passArea = double{1} * size.x * size.y;
+    for (size_t first = 0; first < pieces.size();) {
+        size_t end = first;
+        Extent extent;
+        while (end < pieces.size() && pieces[end].isSettled) extent.Add(pieces[end++].extent);
+        if (end == first) {
+            ++first;
+            continue;
+        }
+        const Vec2i min(glm::floor(extent.low)), max(glm::ceil(extent.high));
+        const Vec2i bounds = glm::max(max - min, 0);
+        const double gain = extent.area - double{1} * bounds.x * bounds.y;
+        if (gain >= LeastGain * passArea) candidates.push_back({first, end, extent, min, bounds, gain});
+        first = end;
+    }
+    std::ranges::sort(candidates, std::greater{}, &Candidate::gain);
+    if (candidates.size() > MostLayers) candidates.resize(MostLayers);
+    std::ranges::sort(candidates, {}, &Candidate::firstPiece);
+
+    // Each keeps the layer that already shows it, or gets a new one.
+    std::vector<Layer*> kept;
+    m_Runs.clear();
+    size_t cursor = 0;
+    for (const Candidate& candidate : candidates) {
+        const size_t firstIndex = pieces[candidate.firstPiece].firstIndex;
+        const size_t endIndex = pieces[candidate.endPiece - 1].endIndex;
+        const bool isOnBackground = firstIndex == 0;
+        size_t content = MixHash(scene, isOnBackground);
+        content = MixHash(content, HashOf(candidate.min));
+        content = MixHash(content, HashOf(candidate.size));
+        for (size_t i = candidate.firstPiece; i < candidate.endPiece; ++i) content = MixHash(content, pieces[i].look);
+
+        auto layer = std::ranges::find_if(m_Layers, [&](const Layer& each) {
+            return each.content == content && std::ranges::find(kept, &each) == kept.end();
+        });
+        if (layer == m_Layers.end()) {
+            layer = m_Layers.emplace(m_Layers.end());
+            layer->min = candidate.min;
+            layer->size = candidate.size;
+            layer->isOnBackground = isOnBackground;
+            layer->content = content;
+        }
+        kept.push_back(&*layer);
+
+        if (cursor < firstIndex) m_Runs.push_back({cursor, firstIndex});
+        m_Runs.push_back({firstIndex, endIndex, &*layer});
+        cursor = endIndex;
+    }
+    if (cursor < indices.size()) m_Runs.push_back({cursor, indices.size()});
+    m_Layers.remove_if([&](const Layer& layer) { return std::ranges::find(kept, &layer) == kept.end(); });
+    return m_Runs;
+}
+
+void GlStillLayers::Clear() {
+    m_Still.clear();
+    m_Layers.clear();
+    m_Runs.clear();
+}
+
+}  // namespace loam

@@ -1,0 +1,59 @@
+// Keeps what a pass paints alike frame after frame as pictures of its own. A run of drawables that has stayed the same
+// for a while is painted once into a picture as large as its bounds, and from then on as one rectangle from that
+// picture. Without a graphics card a frame costs what it paints, and big scenery in overlapping layers is most of it.
+#pragma once
+
+#include <list>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Frame.h"
+#include "engine/render/gl/GlObjects.h"
+
+namespace loam {
+
+// Folds a value into a hash.
+inline size_t MixHash(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+class GlStillLayers {
+public:
+    struct Layer {
+        GlTarget target;
+        // In the pass's pixels, from the lower left.
+        Vec2i min{0}, size{0};
+        // Painted over the pass's background and copied in place, or painted over nothing and blended.
+        bool isOnBackground = false;
+        // Whether the target holds the picture yet.
+        bool isPainted = false;
+        // Of all that the picture shows.
+        size_t content = 0;
+    };
+    // A stretch of the pass's indices, painted from a layer or, without one, as it is.
+    struct Run {
+        size_t firstIndex = 0, endIndex = 0;
+        Layer* layer = nullptr;
+    };
+
+    // Splits a pass into runs, in painting order. The pass paints a picture of its own, of `size` pixels, cleared to
+    // its background. `batchLooks` tells, for each batch, what its look depends on besides its triangles: shader,
+    // values and texture.
+    std::span<const Run> Plan(const Pass& pass, Vec2i size, std::span<const size_t> batchLooks);
+    // Lets every layer go, for when textures and materials may have been replaced.
+    void Clear();
+
+private:
+    struct Still {
+        size_t look = 0;
+        int frames = 0;
+    };
+
+    std::unordered_map<const void*, Still> m_Still, m_Next;
+    // Kept where they are, since runs point at them.
+    std::list<Layer> m_Layers;
+    std::vector<Run> m_Runs;
+};
+
+}  // namespace loam
