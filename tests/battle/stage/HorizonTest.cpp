@@ -74,47 +74,51 @@ TEST_F(HorizonTest, TheHoleOpensAroundItsTarget) {
 }
 
 // Scenery that stands still is painted from a picture kept of it: it must look the same, and every change must show at
-// once, whether of a drawable in it or of the view.
+// once, whether of a drawable in it or of the view. A kept run that begins the picture is copied into it, and one that
+// lies over something else is blended.
 TEST_F(HorizonTest, StillSceneryIsKeptAsItLooksAndFollowsEveryChange) {
-    Start({720, 1280});
-    Object& scenery = Spawn(R"(<Object>
-        <Object pos="0 1 6"><SpriteRenderer sprite="ui/white" size="40 30" color="#204060" material="World"/></Object>
-        <Object pos="0 1 5"><SpriteRenderer sprite="ui/white" size="40 30" color="#a0602080" material="World"/></Object>
-        <Object name="near" pos="0 1 4">
-            <SpriteRenderer sprite="ui/white" size="40 30" color="#20a02060" material="World"/></Object>
-        <Object name="moving" pos="0 1 3"><SpriteRenderer sprite="ui/white" size="1 1" material="World"/></Object>
-        </Object>)");
-    Object& moving = *scenery.Find("moving");
-    const auto paint = [&](int frame) {
-        moving.SetPosition({frame % 3 * 0.5f, 1, 3});
-        return Render();
-    };
     const auto largestDifference = [](const Picture& a, const Picture& b) {
         int largest = 0;
         for (size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
         return largest;
     };
-    const auto settle = [&] {
-        for (int frame = 1; frame <= 12; ++frame) paint(frame);
-        const Picture picture = paint(0);
-        EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1);
-        return picture;
-    };
+    for (const float movingDepth : {3, 7}) {
+        Start({720, 1280});
+        Object& scenery = Spawn(R"(<Object>
+            <Object pos="-1 0 6"><SpriteRenderer sprite="ui/white" size="18 12" color="#204060" material="World"/></Object>
+            <Object pos="-1 0 5.5"><SpriteRenderer sprite="ui/white" size="18 12" color="#60a02080" material="World"/></Object>
+            <Object pos="-1 0 5"><SpriteRenderer sprite="ui/white" size="18 12" color="#a0602080" material="World"/></Object>
+            <Object name="near" pos="-1 0 4">
+                <SpriteRenderer sprite="ui/white" size="18 12" color="#20a02060" material="World"/></Object>
+            <Object name="moving"><SpriteRenderer sprite="ui/white" size="2 2" material="World"/></Object>
+            </Object>)");
+        Object& moving = *scenery.Find("moving");
+        const auto paint = [&](int frame) {
+            moving.SetPosition({frame % 3 * 0.5f, 1, movingDepth});
+            return Render();
+        };
+        const auto settle = [&] {
+            for (int frame = 1; frame <= 12; ++frame) paint(frame);
+            const Picture picture = paint(0);
+            EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1) << movingDepth;
+            return picture;
+        };
 
-    const Picture painted = paint(0);
-    EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
-    EXPECT_LE(largestDifference(painted, settle()), 1) << "blending a kept layer may round differently";
+        const Picture painted = paint(0);
+        EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
+        EXPECT_LE(largestDifference(painted, settle()), 1) << "blending a kept layer may round differently";
 
-    scenery.Find("near")->Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 0.5f));
-    const Picture changed = paint(0);
-    EXPECT_GT(largestDifference(painted, changed), 50);
-    EXPECT_LE(largestDifference(changed, settle()), 1);
+        scenery.Find("near")->Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 0.5f));
+        const Picture changed = paint(0);
+        EXPECT_GT(largestDifference(painted, changed), 50);
+        EXPECT_LE(largestDifference(changed, settle()), 1);
 
-    Camera::Main()->GetObject().SetPosition(Camera::Main()->GetObject().Position() + Vec3(0.3f, 0, 0));
-    const Picture moved = paint(0);
-    EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
-    EXPECT_GT(largestDifference(changed, moved), 50);
-    EXPECT_LE(largestDifference(moved, settle()), 1);
+        Camera::Main()->GetObject().SetPosition(Camera::Main()->GetObject().Position() + Vec3(0.3f, 0, 0));
+        const Picture moved = paint(0);
+        EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
+        EXPECT_GT(largestDifference(changed, moved), 50);
+        EXPECT_LE(largestDifference(moved, settle()), 1);
+    }
 }
 
 }  // namespace

@@ -155,12 +155,19 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
     }
     bindScreen(false);
     if (!isCleared) Clear({0, 0, 0});
+    // Those of pictures that this frame did not paint would hold their memory for nothing.
+    for (auto& [index, layers] : m_StillLayers)
+        if (index >= sourcesUsed) layers.Clear();
 }
 
 std::span<const GlStillLayers::Run> GlPainter::PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers) {
     Upload(pass.list);
     m_Whole = {0, pass.list.Indices().size()};
-    if (!layers || pass.list.Pieces().empty()) return std::span(&m_Whole, 1);
+    if (!layers) return std::span(&m_Whole, 1);
+    if (pass.list.Pieces().empty() || !m_LayerProgram.IsValid()) {
+        layers->Clear();
+        return std::span(&m_Whole, 1);
+    }
 
     std::vector<size_t> looks;
     for (const DrawList::Batch& batch : pass.list.Batches()) looks.push_back(LookOf(batch, pass));
@@ -235,7 +242,6 @@ void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endInde
 }
 
 void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
-    if (!m_LayerProgram.IsValid()) return;
     m_LayerProgram.Use();
     const Vec2 min = Vec2(layer.min) / Vec2(size), extent = Vec2(layer.size) / Vec2(size);
     m_LayerRect.Set(Vec4(min * 2.f - 1.f, extent * 2.f));

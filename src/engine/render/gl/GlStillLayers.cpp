@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlStillLayers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -60,7 +61,7 @@ void Measure(const DrawList& list, const DrawList::Batch& batch, size_t first, s
         bool isBehind = false;
         for (size_t k = 0; k < 3; ++k) {
             const Vec4 clip = list.GetView().ToClip(vertices[indices[i + k]].position, batch.material->isWorld);
-            isBehind |= clip.w <= 0;
+            isBehind |= !(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y);
             corners[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
         }
         Vec2 low = glm::min(corners[0], glm::min(corners[1], corners[2]));
@@ -111,12 +112,15 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
         for (size_t b = batch; b < batches.size() && batches[b].firstIndex < end; ++b) {
             look = MixHash(MixHash(look, batchLooks[b]),
                            std::max(batches[b].firstIndex, mark.firstIndex) - mark.firstIndex);
-            // Adding light is not the same when done to a picture of nothing, and depth is not kept in a layer.
+            // Adding light is not the same when done to a picture of nothing, and depth is not kept in a layer. What is
+            // opaque writes solid pixels, as its material promises, so it blends in a layer as it covers in the pass.
             canKeep &= batches[b].blend != Blend::Additive && !batches[b].material->usesDepth;
         }
 
         const auto before = m_Still.find(mark.owner);
-        const int frames = before != m_Still.end() && before->second.look == look ? before->second.frames + 1 : 0;
+        const int frames = before != m_Still.end() && before->second.look == look
+                               ? std::min(before->second.frames + 1, SettleFrames)
+                               : 0;
         m_Next[mark.owner] = {look, frames};
         Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && frames >= SettleFrames});
         if (!piece.isSettled) continue;
