@@ -161,6 +161,19 @@ TEST_F(PhysicsTest, SolidsRestOnTheGroundThatTheyTouch) {
     EXPECT_LT(crate.Position().y, -2);
 }
 
+TEST_F(PhysicsTest, MoreSolidsRestOnTheGroundThanItsPoolsHoldContactsFor) {
+    constexpr int Crates = 600;
+    Spawn(fmt::format(R"(<Object layer="Ground" pos="{} -1" scale="-{} 2 20">
+        <Collider isTrigger="false" touches="Debris"/></Object>)",
+                      Crates, 2 * Crates + 20));
+    std::vector<Object*> crates;
+    for (int i = 0; i < Crates; ++i)
+        crates.push_back(&Spawn(fmt::format(
+            R"(<Object layer="Debris" pos="{} 2"><RigidBody/><Collider isTrigger="false"/></Object>)", 2 * i)));
+    RunFor(3);
+    for (const Object* crate : crates) EXPECT_NEAR(crate->Position().y, 0.5, 0.05) << crate->Position().x;
+}
+
 TEST_F(PhysicsTest, CastsSeeObjectsWhereTheyAreNow) {
     Collider &far = Target("far", 6), &near = Target("near", 3);
     const auto hits = Physics::LineCast({0, 0, 0}, {10, 0, 0}, {Layer::HitBody});

@@ -131,7 +131,16 @@ struct Dynamics::Stage {
         for (Actor& actor : actors) actor.Reshape();
     }
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet keeps room for four thousand touching pairs from the start, in megabytes that stay for the whole run; the
+    // pools here are an eighth of that, and a pair beyond them is given memory of its own.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

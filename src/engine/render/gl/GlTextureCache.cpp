@@ -23,7 +23,10 @@ GlTextureCache::GlTextureCache() {
 }
 
 void GlTextureCache::Clear() {
-    m_Entries.clear();
+    if (!m_Entries.empty()) {
+        m_Entries.clear();
+        LetTheDriverLetGo();
+    }
     m_ScreenStart = m_Frame;
     m_Unloads = 0;
 }
@@ -83,6 +86,20 @@ void GlTextureCache::Bind(const Texture* texture) const {
     (entry && entry->mask ? *entry->mask : m_NoMask).Bind();
     glActiveTexture(GL_TEXTURE0);
     (entry ? entry->color : m_White).Bind();
+}
+
+// Mesa's software driver keeps what each of its last pictures used until it paints another in that one's place, and it
+// takes the first place that is free. The first frames of a run are plain, and would reuse one place again and again
+// while the others kept the last run's pages, until a frame as busy as the last run's came, after the new pages had
+// been read. Two empty pictures handed over at once take the places that hold them; then the driver is left idle again.
+void GlTextureCache::LetTheDriverLetGo() {
+    for (int i = 0; i < 2; ++i) {
+        m_Scratch.Bind({1, 1}, false);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    TrimHeaps();
 }
 
 }  // namespace loam

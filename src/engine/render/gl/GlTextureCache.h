@@ -2,7 +2,7 @@
 // gone longest undrawn make room for it, so memory does not grow with the places that a player has seen. When a scene
 // is unloaded, those that no frame has drawn since the scene before it was unloaded go at once: a switch unloads the
 // old screen and then the cover that hid the change, so the pages that only the old screen drew do not stay beside
-// those of the new one.
+// those of the new one. Textures of a run that has ended leave memory before the next run reads any.
 #pragma once
 
 #include <optional>
@@ -24,6 +24,7 @@ public:
     void Prepare(const Frame& frame);
     // A texture of the prepared frame, and its mask on the second unit. Null is plain white.
     void Bind(const Texture* texture) const;
+    // The framebuffer that it leaves bound is not the one that was.
     void Clear();
 
 private:
@@ -37,8 +38,10 @@ private:
 
     void KeepToBudget();
     void LetGoOfTheLastScreen();
+    void LetTheDriverLetGo();
 
     GlTexture m_White, m_NoMask;
+    GlTarget m_Scratch;
     std::unordered_map<const Texture*, Entry> m_Entries;
     std::int64_t m_Frame = 0;
     // The frame in which a scene was last seen unloaded, and how many the run had unloaded then.
