@@ -26,18 +26,7 @@ size_t HashOf(const T& value) {
     return HashOf(std::span(&value, 1));
 }
 
-// What stretch of the pass a piece, or a run of pieces, takes.
-struct Extent {
-    void Add(const Extent& other) {
-        low = glm::min(low, other.low);
-        high = glm::max(high, other.high);
-        area += other.area;
-    }
-
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    // Of its triangles, each counted only within the pass.
-    double area = 0;
-};
+using Extent = GlStillLayers::Extent;
 
 struct Piece {
     size_t firstIndex, endIndex, look;
@@ -117,18 +106,24 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
             canKeep &= batches[b].blend != Blend::Additive && !batches[b].material->usesDepth;
         }
 
-        const auto before = m_Still.find(mark.owner);
-        const int frames = before != m_Still.end() && before->second.look == look
-                               ? std::min(before->second.frames + 1, SettleFrames)
-                               : 0;
-        m_Next[mark.owner] = {look, frames};
-        Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && frames >= SettleFrames});
-        if (!piece.isSettled) continue;
-        for (size_t b = batch; b < batches.size() && batches[b].firstIndex < end; ++b) {
-            const size_t first = std::max(batches[b].firstIndex, mark.firstIndex);
-            Measure(list, batches[b], first, std::min(batches[b].firstIndex + batches[b].indexCount, end), size,
-                    piece.extent);
+        Still still{look};
+        if (const auto before = m_Still.find(mark.owner); before != m_Still.end() && before->second.look == look) {
+            still = before->second;
+            still.frames = std::min(still.frames + 1, SettleFrames);
         }
+        Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && still.frames >= SettleFrames});
+        if (piece.isSettled) {
+            if (!still.extent) {
+                still.extent.emplace();
+                for (size_t b = batch; b < batches.size() && batches[b].firstIndex < end; ++b) {
+                    const size_t first = std::max(batches[b].firstIndex, mark.firstIndex);
+                    Measure(list, batches[b], first, std::min(batches[b].firstIndex + batches[b].indexCount, end), size,
+                            *still.extent);
+                }
+            }
+            piece.extent = *still.extent;
+        }
+        m_Next[mark.owner] = std::move(still);
     }
     std::swap(m_Still, m_Next);
     m_Next.clear();

@@ -3,7 +3,9 @@
 // picture. Without a graphics card a frame costs what it paints, and big scenery in overlapping layers is most of it.
 #pragma once
 
+#include <limits>
 #include <list>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +33,18 @@ public:
         // Of all that the picture shows.
         size_t content = 0;
     };
+    // What stretch of the pass a drawable, or a run of them, covers.
+    struct Extent {
+        void Add(const Extent& other) {
+            low = glm::min(low, other.low);
+            high = glm::max(high, other.high);
+            area += other.area;
+        }
+
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        // Of its triangles, each counted only within the pass.
+        double area = 0;
+    };
     // A stretch of the pass's indices, painted from a layer or, without one, as it is.
     struct Run {
         size_t firstIndex = 0, endIndex = 0;
@@ -48,6 +62,8 @@ private:
     struct Still {
         size_t look = 0;
         int frames = 0;
+        // Measured once it has settled, and good for as long as its look holds.
+        std::optional<Extent> extent;
     };
 
     std::unordered_map<const void*, Still> m_Still, m_Next;
