@@ -98,7 +98,7 @@ TEST_F(HorizonTest, StillSceneryIsKeptAsItLooksAndFollowsEveryChange) {
             return Render();
         };
         const auto settle = [&] {
-            for (int frame = 1; frame <= 12; ++frame) paint(frame);
+            for (int frame = 1; frame <= 32; ++frame) paint(frame);
             const Picture picture = paint(0);
             EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1) << movingDepth;
             return picture;

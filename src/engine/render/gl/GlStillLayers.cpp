@@ -8,8 +8,9 @@
 namespace loam {
 namespace {
 
-// What has just stopped often moves again, so a drawable joins a layer only after this many frames alike.
-constexpr int SettleFrames = 8;
+// What has just stopped often moves again, and a screen that has just opened is still busy: a drawable joins a layer
+// only after half a second alike.
+constexpr int SettleFrames = 30;
 // Each holds a picture as large as its bounds, so only the one that spares most is kept.
 constexpr size_t MostLayers = 1;
 // A layer must spare painting at least this share of the pass's pixels, beyond the rectangle that it costs.
