@@ -74,11 +74,12 @@ public:
     std::optional<Rect> clip;
 
 private:
-    // A bit for each side of the view, and of the clip, that the point lies beyond.
-    unsigned Outside(Vec3 world) const;
+    // Sets a bit in m_Outside, from `first` on, for each side of the view and of the clip that each vertex lies beyond.
+    void MarkOutside(std::span<const Vertex> vertices, size_t first);
     Vec4 ToClip(Vec3 world) const;
-    // Whether all these vertices lie inside the view and the clip, by some margin, which spares testing each.
-    bool IsWellInside(std::span<const Vertex> vertices) const;
+    // Spares testing each vertex: 0 when all lie inside the view and the clip by some margin, the sides of the view
+    // that all lie beyond when there is no clip, or nothing.
+    std::optional<unsigned> SharedSides(std::span<const Vertex> vertices) const;
     // Moves the vertices from `base` on to the mipmap that suits one of their triangles.
     void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
