@@ -62,7 +62,7 @@ void DrawList::MarkOutside(std::span<const Vertex> vertices, size_t first) {
         if (isClipped)
             sides = (world.x < low.x) | (world.x > high.x) << 1 | (world.y < low.y) << 2 | (world.y > high.y) << 3;
         if (isBent) world.y -= curvature * (world.z - eyeZ) * (world.z - eyeZ);
-        const Vec4 p = worldToClip * Vec4(world, 1);
+        const Vec4 p = m_Projected[first + i] = worldToClip * Vec4(world, 1);
         // Most points lie inside the view, which one test of each axis tells.
         if (std::abs(p.x) <= p.w && std::abs(p.y) <= p.w && std::abs(p.z) <= p.w)
             m_Outside[first + i] = sides;
@@ -112,11 +112,11 @@ std::optional<unsigned> DrawList::SharedSides(std::span<const Vertex> vertices) 
 
 // Done here once, this takes a third off what a pixel costs without a graphics card. A copy is never enlarged, so that
 // a picture is not blurred by being scaled down and up again.
-void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle) {
+void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected) {
     std::array<Vec2, 3> pixels, texels;
     for (size_t i = 0; i < 3; ++i) {
         const Vertex& vertex = m_Vertices.at(base + triangle[i]);
-        const Vec4 p = ToClip(vertex.position);
+        const Vec4 p = isProjected ? m_Projected[triangle[i]] : ToClip(vertex.position);
         if (p.w <= 0) return;
         pixels[i] = Vec2(p) / (2 * p.w) * m_View.pixels;
         texels[i] = vertex.uv * Vec2(m_Texture->size);
@@ -163,15 +163,19 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
     // block does not tell the other sides that its points lie beyond, so a triangle that reaches into another block may
     // be kept though it lies outside; the painter's own clipping then drops it.
     m_Outside.resize(added.size());
+    // Only grown, since a mesh of many corners comes each frame among sprites of few.
+    if (m_Projected.size() < added.size()) m_Projected.resize(added.size());
+    bool isProjected = true;
     for (size_t first = 0; first < added.size(); first += OutsideBlock) {
         const std::span<const Vertex> block = added.subspan(first, std::min(OutsideBlock, added.size() - first));
         const std::optional<unsigned> shared = block.size() > 8 ? SharedSides(block) : std::nullopt;
+        isProjected &= !shared;
         if (shared)
             std::fill_n(m_Outside.begin() + static_cast<std::ptrdiff_t>(first), block.size(), *shared);
         else
             MarkOutside(block, first);
     }
-    if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices);
+    if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices, isProjected);
 
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
