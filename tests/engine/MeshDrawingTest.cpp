@@ -1,4 +1,5 @@
 #include "RenderScene.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 
@@ -97,6 +98,34 @@ TEST_F(MeshDrawing, FaultyMeshesAndShadersAreReportedNotPainted) {
     Render();
     EXPECT_THAT(At(0, 0), IsColor("#000000"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shaders/Broken")));
+}
+
+TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
+    // A long strip of loose triangles across a view from -1 to 1, like a ground that reaches far beyond the picture.
+    std::vector<Corner> corners;
+    std::vector<std::uint16_t> indices, expected;
+    for (int i = 0; i < 400; ++i) {
+        const float x = -20 + 0.1f * static_cast<float>(i);
+        const std::array<float, 3> xs{x, x + 0.3f, x};
+        for (size_t k = 0; k < xs.size(); ++k) {
+            indices.push_back(static_cast<std::uint16_t>(corners.size()));
+            corners.push_back({{xs[k], k == 2 ? 0.5f : -0.5f, 0}, {}, Color{}});
+        }
+        const bool isLeft = std::ranges::all_of(xs, [](float at) { return at < -1; });
+        const bool isRight = std::ranges::all_of(xs, [](float at) { return at > 1; });
+        if (!isLeft && !isRight) expected.insert(expected.end(), indices.end() - 3, indices.end());
+    }
+    DrawList list;
+    list.Begin(View::Flat({{-1, -2}, {2, 4}}));
+    list.AddTriangles(Mat4(1), corners, indices);
+    EXPECT_TRUE(std::ranges::equal(list.Indices(), expected));
+
+    list.Begin(View::Flat({{-1, -2}, {2, 4}}));
+    list.clip = Rect{{-0.45f, -1}, {0.9f, 2}};
+    list.AddTriangles(Mat4(1), corners, indices);
+    EXPECT_GT(list.Indices().size(), expected.size() / 3);
+    for (const std::uint32_t index : list.Indices())
+        EXPECT_LE(std::abs(list.Vertices()[index].position.x), 0.45f + 1e-5f) << index;
 }
 
 TEST_F(MeshDrawing, EveryShippedMaterialCompiles) {

@@ -7,6 +7,8 @@ namespace loam {
 namespace {
 
 constexpr unsigned ClipSides = 0xf;
+// Corners that are tested for lying inside or outside the view together, a multiple of a triangle's and a quad's.
+constexpr size_t OutsideBlock = 48;
 // In native pixels: a smaller area is not worth a batch of its own.
 constexpr float LargeMiddle = 150 * 150;
 
@@ -47,52 +49,74 @@ Vec4 DrawList::ToClip(Vec3 world) const {
     return m_View.ToClip(world, m_Material->isWorld);
 }
 
-unsigned DrawList::Outside(Vec3 world) const {
-    unsigned sides = 0;
-    if (clip) {
-        const Vec2 max = clip->Max();
-        sides =
-            (world.x < clip->min.x) | (world.x > max.x) << 1 | (world.y < clip->min.y) << 2 | (world.y > max.y) << 3;
+void DrawList::MarkOutside(std::span<const Vertex> vertices, size_t first) {
+    // Kept in locals, which the compiler would otherwise read again for every point.
+    const Mat4 worldToClip = m_View.worldToClip;
+    const bool isBent = m_Material->isWorld;
+    const float curvature = m_View.curvature, eyeZ = m_View.eye.z;
+    const bool isClipped = clip.has_value();
+    const Vec2 low = isClipped ? clip->min : Vec2(0), high = isClipped ? clip->Max() : Vec2(0);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vec3 world = vertices[i].position;
+        unsigned sides = 0;
+        if (isClipped)
+            sides = (world.x < low.x) | (world.x > high.x) << 1 | (world.y < low.y) << 2 | (world.y > high.y) << 3;
+        if (isBent) world.y -= curvature * (world.z - eyeZ) * (world.z - eyeZ);
+        const Vec4 p = m_Projected[first + i] = worldToClip * Vec4(world, 1);
+        // Most points lie inside the view, which one test of each axis tells.
+        if (std::abs(p.x) <= p.w && std::abs(p.y) <= p.w && std::abs(p.z) <= p.w)
+            m_Outside[first + i] = sides;
+        else
+            m_Outside[first + i] = sides | (p.x < -p.w) << 4 | (p.x > p.w) << 5 | (p.y < -p.w) << 6 | (p.y > p.w) << 7 |
+                                   (p.z < -p.w) << 8 | (p.z > p.w) << 9;
     }
-    const Vec4 p = ToClip(world);
-    return sides | (p.x < -p.w) << 4 | (p.x > p.w) << 5 | (p.y < -p.w) << 6 | (p.y > p.w) << 7 | (p.z < -p.w) << 8 |
-           (p.z > p.w) << 9;
 }
 
-bool DrawList::IsWellInside(std::span<const Vertex> vertices) const {
+std::optional<unsigned> DrawList::SharedSides(std::span<const Vertex> vertices) const {
     // The bounds of the points as ToClip sees them, bent. Past the bend the view is a convex shape, and so is the clip,
-    // so a box whose corners lie inside holds all the points.
+    // so a box whose corners lie inside holds all the points. Each side of the view is a plane, so a box whose corners
+    // all lie beyond one has all the points beyond it.
+    const bool isBent = m_Material->isWorld, isClipped = clip.has_value();
+    const float curvature = m_View.curvature, eyeZ = m_View.eye.z;
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     Vec2 flatLow = low, flatHigh = high;
     for (const Vertex& vertex : vertices) {
         Vec3 bent = vertex.position;
-        flatLow = glm::min(flatLow, Vec2(bent));
-        flatHigh = glm::max(flatHigh, Vec2(bent));
-        if (m_Material->isWorld) bent.y -= m_View.curvature * (bent.z - m_View.eye.z) * (bent.z - m_View.eye.z);
+        if (isClipped) {
+            flatLow = glm::min(flatLow, Vec2(bent));
+            flatHigh = glm::max(flatHigh, Vec2(bent));
+        }
+        if (isBent) bent.y -= curvature * (bent.z - eyeZ) * (bent.z - eyeZ);
         low = glm::min(low, bent);
         high = glm::max(high, bent);
     }
-    if (clip && (flatLow.x < clip->min.x || flatLow.y < clip->min.y || flatHigh.x > clip->Max().x ||
-                 flatHigh.y > clip->Max().y))
-        return false;
-    // A margin keeps rounding from putting any one point outside where its corner is in.
-    constexpr float Margin = 1 - 1e-4f;
+    bool isWellInside = !isClipped || (flatLow.x >= clip->min.x && flatLow.y >= clip->min.y &&
+                                       flatHigh.x <= clip->Max().x && flatHigh.y <= clip->Max().y);
+    // A margin keeps rounding from putting any one point on the other side from its corners.
+    constexpr float Margin = 1e-4f;
+    unsigned beyond = ~0u;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
         const Vec4 p = m_View.worldToClip * Vec4(corner, 1);
-        const float w = p.w * Margin;
-        if (p.w <= 0 || std::abs(p.x) > w || std::abs(p.y) > w || std::abs(p.z) > w) return false;
+        const float w = p.w * (1 - Margin);
+        isWellInside &= p.w > 0 && std::abs(p.x) <= w && std::abs(p.y) <= w && std::abs(p.z) <= w;
+        const auto past = [&](float a, float b) { return a - b > Margin * (std::abs(a) + std::abs(b)); };
+        beyond &= past(-p.w, p.x) << 4 | past(p.x, p.w) << 5 | past(-p.w, p.y) << 6 | past(p.y, p.w) << 7 |
+                  past(-p.w, p.z) << 8 | past(p.z, p.w) << 9;
     }
-    return true;
+    if (isWellInside) return 0;
+    // The sides of the clip are told for each point, since clipping cuts by them.
+    if (beyond != 0 && !isClipped) return beyond;
+    return std::nullopt;
 }
 
 // Done here once, this takes a third off what a pixel costs without a graphics card. A copy is never enlarged, so that
 // a picture is not blurred by being scaled down and up again.
-void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle) {
+void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected) {
     std::array<Vec2, 3> pixels, texels;
     for (size_t i = 0; i < 3; ++i) {
         const Vertex& vertex = m_Vertices.at(base + triangle[i]);
-        const Vec4 p = ToClip(vertex.position);
+        const Vec4 p = isProjected ? m_Projected[triangle[i]] : ToClip(vertex.position);
         if (p.w <= 0) return;
         pixels[i] = Vec2(p) / (2 * p.w) * m_View.pixels;
         texels[i] = vertex.uv * Vec2(m_Texture->size);
@@ -115,23 +139,43 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
     // Written in place, which spares a check of the capacity and a copy for each corner.
     m_Vertices.resize(base + corners.size());
     const std::span<Vertex> added = std::span(m_Vertices).subspan(base);
+    // Neighbouring corners mostly share their colour, and so its bytes.
+    std::array<std::uint8_t, 4> bytes{};
+    const Vec3 axisX(toWorld[0]), axisY(toWorld[1]), axisZ(toWorld[2]), origin(toWorld[3]);
     bool isSeen = false, isSolid = true;
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto& [position, uv, color] = corners[i];
-        const std::uint8_t alpha = ToByte(color.a * opacity);
-        isSeen |= alpha > 0;
-        isSolid &= alpha == 255;
-        added[i] = {
-            toWorld * Vec4(position, 1), uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha}, m_Values};
+        if (i == 0 || color != corners[i - 1].color) {
+            bytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * opacity)};
+            isSeen |= bytes[3] > 0;
+            isSolid &= bytes[3] == 255;
+        }
+        // As toWorld * Vec4(position, 1) adds up its terms, without the fourth row.
+        Vertex& vertex = added[i];
+        vertex.position = (axisX * position.x + axisY * position.y) + (axisZ * position.z + origin);
+        vertex.uv = uv;
+        vertex.color = bytes;
+        vertex.values = m_Values;
     }
     if (!isSeen) return m_Vertices.resize(base);
 
+    // A large mesh goes by blocks, most of which lie well inside the view or wholly beyond one of its sides. Such a
+    // block does not tell the other sides that its points lie beyond, so a triangle that reaches into another block may
+    // be kept though it lies outside; the painter's own clipping then drops it.
     m_Outside.resize(added.size());
-    if (added.size() > 8 && IsWellInside(added))
-        std::ranges::fill(m_Outside, 0);
-    else
-        for (size_t i = 0; i < added.size(); ++i) m_Outside[i] = Outside(added[i].position);
-    if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices);
+    // Only grown, since a mesh of many corners comes each frame among sprites of few.
+    if (m_Projected.size() < added.size()) m_Projected.resize(added.size());
+    bool isProjected = true;
+    for (size_t first = 0; first < added.size(); first += OutsideBlock) {
+        const std::span<const Vertex> block = added.subspan(first, std::min(OutsideBlock, added.size() - first));
+        const std::optional<unsigned> shared = block.size() > 8 ? SharedSides(block) : std::nullopt;
+        isProjected &= !shared;
+        if (shared)
+            std::fill_n(m_Outside.begin() + static_cast<std::ptrdiff_t>(first), block.size(), *shared);
+        else
+            MarkOutside(block, first);
+    }
+    if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices, isProjected);
 
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
@@ -140,7 +184,7 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
         if ((a | b | c) & ClipSides && extraUVs.empty())
             AddClipped(triangle);
         else
-            m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
+            for (const std::uint32_t index : triangle) m_Indices.push_back(index);
     }
 
     if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);

@@ -86,13 +86,16 @@ public:
     std::optional<Rect> clip;
 
 private:
-    // A bit for each side of the view, and of the clip, that the point lies beyond.
-    unsigned Outside(Vec3 world) const;
+    // Sets a bit in m_Outside, from `first` on, for each side of the view and of the clip that each vertex lies beyond,
+    // and keeps where ToClip puts it in m_Projected.
+    void MarkOutside(std::span<const Vertex> vertices, size_t first);
     Vec4 ToClip(Vec3 world) const;
-    // Whether all these vertices lie inside the view and the clip, by some margin, which spares testing each.
-    bool IsWellInside(std::span<const Vertex> vertices) const;
-    // Moves the vertices from `base` on to the mipmap that suits one of their triangles.
-    void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle);
+    // Spares testing each vertex: 0 when all lie inside the view and the clip by some margin, the sides of the view
+    // that all lie beyond when there is no clip, or nothing.
+    std::optional<unsigned> SharedSides(std::span<const Vertex> vertices) const;
+    // Moves the vertices from `base` on to the mipmap that suits one of their triangles, which are in m_Projected when
+    // `isProjected`.
+    void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
     void ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs);
 
@@ -108,6 +111,7 @@ private:
     std::vector<Piece> m_Pieces;
     // Of the corners being added.
     std::vector<unsigned> m_Outside;
+    std::vector<Vec4> m_Projected;
     // Paints what is added solid without blending, which spares reading what lies below.
     bool m_IsCovering = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <optional>
 #include <random>
 
 #include "engine/core/Environment.h"
@@ -154,7 +155,10 @@ void ParticleSystem::Draw(DrawList& list) {
     const Mat4 toWorld = m_Space == Space::World ? Mat4(1) : GetObject().LocalToWorld();
     const float scale = Scale();
     const Sprite square{.size = {1, 1}};
+    const Color color = GetColor();
 
+    // All share the material, so only a change of texture needs a word to the list.
+    std::optional<const Texture*> used;
     for (const Particle& particle : m_Particles) {
         const Sprite& sprite = particle.sprite ? *particle.sprite : square;
         const float life = particle.age / particle.lifetime;
@@ -169,9 +173,12 @@ void ParticleSystem::Draw(DrawList& list) {
         const Mat4 facing(Vec4(view.right * across.x + view.up * across.y, 0),
                           Vec4(view.up * across.x - view.right * across.y, 0), Vec4(0),
                           toWorld * Vec4(particle.position, 1));
-        list.Use(GetMaterial(), sprite.texture);
+        if (used != sprite.texture) {
+            used = sprite.texture;
+            list.Use(GetMaterial(), sprite.texture);
+        }
         list.AddQuad(facing, {-sprite.pivot * size, size}, sprite.uv,
-                     GetColor() * particle.color * m_ColorOverLife.At(life));
+                     color * particle.color * m_ColorOverLife.At(life));
     }
 }
 
