@@ -37,7 +37,6 @@ struct Piece {
 
 struct Candidate {
     size_t firstPiece, endPiece;
-    Extent extent;
     Vec2i min, size;
     double gain;
 };
@@ -143,7 +142,7 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
         const Vec2i min(glm::floor(extent.low)), max(glm::ceil(extent.high));
         const Vec2i bounds = glm::max(max - min, 0);
         const double gain = extent.area - double{1} * bounds.x * bounds.y;
-        if (gain >= LeastGain * passArea) candidates.push_back({first, end, extent, min, bounds, gain});
+        if (gain >= LeastGain * passArea) candidates.push_back({first, end, min, bounds, gain});
         first = end;
     }
     std::ranges::sort(candidates, std::greater{}, &Candidate::gain);
