@@ -13,9 +13,9 @@ bool PlayLesson(UIView& view, TutorialStep step, Action onDone) {
     return true;
 }
 
-void PlayPointedLesson(UIView& view, TutorialStep step) {
+void PlayPointedLesson(UIView& view, TutorialStep step, Action onDone) {
     if (TutorialManagerExtension::CanDone(step)) TutorialManager::Instance().HidePointer();
-    PlayLesson(view, step);
+    PlayLesson(view, step, std::move(onDone));
 }
 
 }  // namespace loam

@@ -9,6 +9,6 @@ namespace loam {
 // gone by then. False, and nothing happens, when it cannot.
 bool PlayLesson(UIView& view, TutorialStep step, Action onDone = {});
 // The same for the lesson that the hand has been leading to: the hand goes away when it starts.
-void PlayPointedLesson(UIView& view, TutorialStep step);
+void PlayPointedLesson(UIView& view, TutorialStep step, Action onDone = {});
 
 }  // namespace loam

@@ -6,6 +6,7 @@
 #include "framework/core/AppText.h"
 #include "framework/core/CameraManager.h"
 #include "framework/core/DeviceUtil.h"
+#include "framework/core/FadePresenter.h"
 #include "framework/ui/popups/ConfirmPopup.h"
 #include "framework/ui/popups/HintPopup.h"
 #include "gamestate/models/AppModel.h"
@@ -168,8 +169,11 @@ Routine HomePresenter::WaitForTutorialDisplay() {
     homeView->SetTutorialDisplay();
 }
 
+// A popup takes the hand away. The fade between scenes is none: it ends after the home has shown its first hand.
 void HomePresenter::OnChangeViewSibiling(UIView& view) {
-    if (!dynamic_cast<IFloatingPopup*>(&view) && &view != &tutorialHost->TalkPopup()) tutorialHost->Pointer().Hide();
+    if (dynamic_cast<IFloatingPopup*>(&view) || dynamic_cast<FadeView*>(&view) || &view == &tutorialHost->TalkPopup())
+        return;
+    tutorialHost->Pointer().Hide();
 }
 
 void HomePresenter::OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next) {
