@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "RenderScene.h"
 #include "engine/render/Screen.h"
@@ -89,6 +92,23 @@ TEST_F(Cameras, EffectsChainAndMayReadBeyondTheScreen) {
     Render("one");
     EXPECT_THAT(At(5 - 3.6f, 3), IsColor("#000000"));
     EXPECT_THAT(At(5 - 1.8f, 3), IsColor("#00ff00"));
+}
+
+// The PNG is read back in bands, whose seams must not show.
+TEST_F(Cameras, ACaptureAsPngHoldsWhatTheCapturedPictureHolds) {
+    AttachDisplay({150, 270});
+    for (int i = 0; i < 6; ++i)
+        Add(fmt::format(R"(<Object pos="{} {}" scale="{}"><SpriteRenderer color="#{:02x}80{:02x}"/></Object>)",
+                        i - 2.5f, i * 1.1f - 2.7f, 0.5f + i * 0.2f, i * 40, 255 - i * 40));
+    const std::string png = GetDisplay().CapturePng();
+    const Picture picture = GetDisplay().Capture();
+    EXPECT_EQ(Picture::FromPng(png, "capture").pixels, picture.pixels);
+    EXPECT_EQ(png, picture.ToPng());
+    std::set<std::uint32_t> colors;
+    for (size_t i = 0; i < picture.pixels.size(); i += 4)
+        colors.insert(picture.pixels[i] << 16 | picture.pixels[i + 1] << 8 | picture.pixels[i + 2]);
+    EXPECT_GT(colors.size(), 6u);
+    AttachDisplay();
 }
 
 TEST_F(Cameras, TheGameCanCaptureAFrameThatIsNotShown) {

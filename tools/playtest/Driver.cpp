@@ -146,9 +146,14 @@ Display& Driver::GetDisplay() {
 }
 
 void Driver::Screenshot(const std::string& name) {
-    const Picture picture = GetDisplay().Capture();
-    Files::WriteAtomically(fmt::format("{}/{}.png", surroundings.pictureFolder, name), picture.ToPng());
-    if (onPicture) onPicture(picture);
+    const std::string path = fmt::format("{}/{}.png", surroundings.pictureFolder, name);
+    if (onPicture) {
+        const Picture picture = GetDisplay().Capture();
+        Files::WriteAtomically(path, picture.ToPng());
+        onPicture(picture);
+    } else {
+        Files::WriteAtomically(path, GetDisplay().CapturePng());
+    }
     ++m_Pictures;
     ThrowEscapedErrors();
 }

@@ -21,6 +21,8 @@ namespace loam {
 namespace {
 
 constexpr float NarrowestAspect = 9 / 21.f, WidestAspect = 3 / 4.f;
+// Rows read back at once for a capture: few calls, and little memory beside the picture.
+constexpr int CaptureBandRows = 64;
 
 [[noreturn]] void FailToOpen() {
     throw std::runtime_error(
@@ -121,7 +123,7 @@ Display::~Display() = default;
 
 void Display::Attach() {
     Screen::SetDisplaySize(PictureArea(SizeInPixels()).size);
-    Env().capturePng = [this] { return Capture().ToPng(); };
+    Env().capturePng = [this] { return CapturePng(); };
 }
 
 void Display::SetIcon(std::string_view spriteName) {
@@ -180,12 +182,33 @@ void Display::Finish() {
         glFinish();
 }
 
-Picture Display::Capture() {
+void Display::PaintToCapture() {
     BuildFrame();
     Finish();
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
     m_Cost.keptLayers = m_Painter->KeptLayers();
+}
+
+Picture Display::Capture() {
+    PaintToCapture();
     return m_Painter->ReadOffscreen(Screen::Size());
+}
+
+std::string Display::CapturePng() {
+    PaintToCapture();
+    const Vec2i size = Screen::Size();
+    const size_t stride = size_t{4} * size.x;
+    std::vector<std::uint8_t> band(stride * std::min(size.y, CaptureBandRows));
+    // The rows are asked for from the top, and a band is read upward from its lowest row.
+    int bandLowest = size.y;
+    return EncodePng(size, [&](int rowFromTop, std::uint8_t* pixels) {
+        const int row = size.y - 1 - rowFromTop;
+        if (row < bandLowest) {
+            bandLowest = std::max(row + 1 - CaptureBandRows, 0);
+            m_Painter->ReadOffscreenRows(size, bandLowest, row + 1 - bandLowest, band.data());
+        }
+        std::copy_n(&band[stride * (row - bandLowest)], stride, pixels);
+    });
 }
 
 Rect Display::PictureArea(Vec2i available) {

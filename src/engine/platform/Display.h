@@ -45,6 +45,8 @@ public:
     void Finish();
     // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels.
     Picture Capture();
+    // The same as a PNG, read in bands, so that the whole picture is in memory only once, while it is compressed.
+    std::string CapturePng();
     const Cost& LastCost() const { return m_Cost; }
 
     // The largest centred part of an area that is no narrower than 9:21 and no wider than 3:4.
@@ -59,6 +61,7 @@ private:
 
     Vec2i SizeInPixels() const;
     void BuildFrame();
+    void PaintToCapture();
 
     // Zero for a window.
     Vec2i m_OffscreenSize{0};

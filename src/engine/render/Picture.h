@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,13 @@
 #include "engine/core/Math.h"
 
 namespace loam {
+
+// Writes a row of a picture, from the left: red, green, blue and alpha for each pixel.
+using RowReader = std::function<void(int rowFromTop, std::uint8_t* pixels)>;
+
+// A PNG of `size` pixels, whose rows are asked for from the top down, once each, so that the caller need not hold a
+// picture of its own. Throws std::runtime_error for a size without pixels.
+std::string EncodePng(Vec2i size, const RowReader& readRow);
 
 struct Picture {
     // Throws ContentError, naming `name`, for bytes that are no picture.

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 
@@ -25,11 +26,17 @@ struct State {
 // Apart from the state, so that counting makes no scene.
 struct Unloaded {
     int count = 0;
+    // How many had been unloaded when the heaps were last trimmed.
+    int trimmed = 0;
 };
 
 void CarryOut(const Request& request) {
     Object* scene = Find(request.name);
     if (request.isLoad && !scene) {
+        // A scene that was unloaded is freed at the end of that frame, and the heaps keep what it held. Its holes
+        // seldom fit the blocks of the next scene, so they are given back before it is built, lest the two add up.
+        if (Unloaded& unloaded = PerRun<Unloaded>(); std::exchange(unloaded.trimmed, unloaded.count) != unloaded.count)
+            TrimHeaps();
         Object& root = Templates::Build("Scenes/" + request.name);
         root.SetName(request.name);
         World::Current().MakeScene(root);

@@ -155,7 +155,12 @@ private:
     void MeasureHeavyBattle() {
         Play(March);
         Play("play-for 10", NowAndThen, [](const FrameTime&) { HeavyBattle::Sustain(); });
+        TimeHeavyBattle();
+        Play("shot heavy-battle" + Retreat);
+    }
 
+    // The yardstick's picture is let go before the game goes on, so that it does not add to what the game holds.
+    void TimeHeavyBattle() {
         // The yardstick is taken between the frames, so that whatever else the machine does slows both alike.
         ReferencePasses yardstick(m_Driver.surroundings.screenSize);
         Samples whole, cpu, drawCalls, reference;
@@ -179,7 +184,6 @@ private:
         Report("frame_ms", whole.Median(), 2);
         Report("reference_ms", reference.Median(), 2);
         Report("frame_ratio", whole.Median() / reference.Median(), 2);
-        Play("shot heavy-battle" + Retreat);
     }
 
     void MeasureTrips(int trips) {

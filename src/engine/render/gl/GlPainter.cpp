@@ -101,10 +101,14 @@ void GlPainter::PaintOffscreen(const Frame& frame, Vec2i size) {
 
 Picture GlPainter::ReadOffscreen(Vec2i size) {
     Picture picture{size, std::vector<std::uint8_t>(size_t{4} * size.x * size.y)};
-    m_Offscreen.Bind(size, false);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    ReadOffscreenRows(size, 0, size.y, picture.pixels.data());
     return picture;
+}
+
+void GlPainter::ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8_t* pixels) {
+    m_Offscreen.Bind(size, false);
+    glReadPixels(0, firstRow, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (size_t i = 3; i < size_t{4} * size.x * rows; i += 4) pixels[i] = 255;
 }
 
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {

@@ -21,6 +21,8 @@ public:
     void PaintOffscreen(const Frame& frame, Vec2i size);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
+    // Rows of it, counted from the bottom, in the layout of a Picture's pixels.
+    void ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8_t* pixels);
     // How many runs of the last frame were painted from a kept picture.
     int KeptLayers() const { return m_KeptLayers; }
 
