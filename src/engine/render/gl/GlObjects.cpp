@@ -41,6 +41,13 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     m_CoverageSize = Vec2i(0);
 }
 
+void GlTexture::SetFiltered(bool isFiltered) const {
+    Bind();
+    const GLint filter = isFiltered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void GlTexture::Load(const std::string& resource) {
     const PackedPicture picture(resource);
     SetRgba(picture.Size(), nullptr);
