@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include "engine/core/Errors.h"
@@ -38,6 +39,13 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     m_CoverageSize = Vec2i(0);
+}
+
+void GlTexture::SetFiltered(bool isFiltered) const {
+    Bind();
+    const GLint filter = isFiltered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GlTexture::Load(const std::string& resource) {
@@ -88,8 +96,16 @@ void GlTarget::Bind(Vec2i size, bool needsDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     if (size != m_Size) {
         m_Size = size;
-        m_Texture.SetRgba(size, nullptr);
+        // A software renderer paints fastest in the order of a window's bytes. Where a driver cannot paint into that,
+        // the usual order serves.
+        m_Texture.Bind();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.Name(), 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            m_Texture.SetRgba(size, nullptr);
+        }
     }
     // A target without depth lets the driver drop what a solid triangle covers, so it is attached only when needed.
     if (needsDepth && size != m_DepthSize) {

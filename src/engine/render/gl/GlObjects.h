@@ -36,6 +36,8 @@ public:
     GLuint Name() const { return m_Name; }
     // Null pixels leave the content undefined.
     void SetRgba(Vec2i size, const void* pixels);
+    // Whether a point between texels mixes them, as it does at first, or takes the nearest.
+    void SetFiltered(bool isFiltered) const;
     // From a PackedPicture.
     void Load(const std::string& resource);
     // The red and green of a PackedPicture, in half the memory, for masks that use nothing else.

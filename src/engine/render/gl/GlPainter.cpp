@@ -29,19 +29,22 @@ void Clear(const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Copies a kept layer, pixel for pixel, into its place in the pass.
+// Copies a kept layer, pixel for pixel, into its place in the pass. A texel lies under each pixel's centre, so the
+// nearest is the one to take: a layer is sampled without filtering, which costs the driver less than a fetch by the
+// pixel's place.
 constexpr const char* LayerShader = R"(
+VARYING vec2 v_UV;
 #ifdef VERTEX
 uniform vec4 u_Rect;  // the lower left and the size, in clip space
 void main() {
-    gl_Position = vec4(u_Rect.xy + vec2(gl_VertexID % 2, gl_VertexID / 2) * u_Rect.zw, 0.0, 1.0);
+    v_UV = vec2(gl_VertexID % 2, gl_VertexID / 2);
+    gl_Position = vec4(u_Rect.xy + v_UV * u_Rect.zw, 0.0, 1.0);
 }
 #else
 uniform sampler2D u_Layer;
-uniform vec2 u_Origin;  // of the layer, in the pass's pixels
 out vec4 o_Color;
 void main() {
-    o_Color = texelFetch(u_Layer, ivec2(gl_FragCoord.xy - u_Origin), 0);
+    o_Color = texture(u_Layer, v_UV);
 }
 #endif
 )";
@@ -57,10 +60,7 @@ bool UsesDepth(const Pass& pass) {
 
 }  // namespace
 
-GlPainter::GlPainter()
-    : m_LayerProgram({"StillLayer", LayerShader}),
-      m_LayerRect(UniformOf(m_LayerProgram, "u_Rect")),
-      m_LayerOrigin(UniformOf(m_LayerProgram, "u_Origin")) {
+GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRect(UniformOf(m_LayerProgram, "u_Rect")) {
     using Vertex = DrawList::Vertex;
     const auto attribute = [](GLuint location, int length, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
@@ -183,6 +183,7 @@ std::span<const GlStillLayers::Run> GlPainter::PrepareRuns(const Pass& pass, Vec
         glViewport(-layer.min.x, -layer.min.y, size.x, size.y);
         Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
         PaintBatches(pass, run.firstIndex, run.endIndex, nullptr, nullptr);
+        layer.target.GetTexture().SetFiltered(false);
         layer.isPainted = true;
     }
     return runs;
@@ -249,7 +250,6 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
     m_LayerProgram.Use();
     const Vec2 min = Vec2(layer.min) / Vec2(size), extent = Vec2(layer.size) / Vec2(size);
     m_LayerRect.Set(Vec4(min * 2.f - 1.f, extent * 2.f));
-    m_LayerOrigin.Set(Vec4(Vec2(layer.min), 0, 0));
     layer.target.GetTexture().Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -52,7 +52,7 @@ private:
     // What each of them keeps of its drawables.
     std::map<size_t, GlStillLayers> m_StillLayers;
     GlProgram m_LayerProgram;
-    GlProgram::Uniform m_LayerRect, m_LayerOrigin;
+    GlProgram::Uniform m_LayerRect;
     // The one run of a pass that is painted as it is.
     GlStillLayers::Run m_Whole;
     int m_KeptLayers = 0;
