@@ -1,10 +1,14 @@
 #include "engine/render/PackedPicture.h"
 
+#include <array>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <zstd.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Jobs.h"
 #include "engine/resources/Resources.h"
 
 namespace loam {
@@ -16,6 +20,9 @@ constexpr int RowsPerBand = 16;
 // The reader needs a buffer of two to this power.
 constexpr int WindowLog = 18;
 constexpr int Effort = 9;
+// Of the pictures that are read together. Each lane holds an unpacker's window, so they are few.
+constexpr int BandsAhead = 3;
+constexpr size_t MostLanes = 2;
 
 size_t RowBytes(Vec2i size) {
     return size_t{4} * size.x;
@@ -46,17 +53,127 @@ PackedPicture::PackedPicture(std::string resource)
         Fail();
 }
 
-void PackedPicture::ReadBands(const OnBand& onBand) const {
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> reader(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    std::vector<std::uint8_t> band(RowBytes(m_Size) * RowsPerBand);
-    ZSTD_inBuffer in{m_File.data(), m_File.size(), HeaderSize};
-    for (int row = 0; row < m_Size.y; row += RowsPerBand) {
-        const int rows = std::min(RowsPerBand, m_Size.y - row);
-        ZSTD_outBuffer out{band.data(), RowBytes(m_Size) * rows, 0};
+class PackedPicture::Unpacker {
+public:
+    explicit Unpacker(const PackedPicture& picture)
+        : m_Picture(picture), m_In{picture.m_File.data(), picture.m_File.size(), HeaderSize} {}
+
+    bool IsDone() const { return m_Row >= m_Picture.m_Size.y; }
+    int Row() const { return m_Row; }
+    size_t BandBytes() const { return RowBytes(m_Picture.m_Size) * RowsPerBand; }
+
+    // Unpacks the next band into room for BandBytes, and gives its number of rows.
+    int Next(std::uint8_t* band) {
+        const int rows = std::min(RowsPerBand, m_Picture.m_Size.y - m_Row);
+        ZSTD_outBuffer out{band, RowBytes(m_Picture.m_Size) * rows, 0};
         // One call either fills the band or uses up the file.
-        if (ZSTD_isError(ZSTD_decompressStream(reader.get(), &out, &in)) || out.pos < out.size) Fail();
-        onBand(row, rows, band.data());
+        if (ZSTD_isError(ZSTD_decompressStream(m_Reader.get(), &out, &m_In)) || out.pos < out.size) m_Picture.Fail();
+        m_Row += rows;
+        return rows;
     }
+
+private:
+    const PackedPicture& m_Picture;
+    std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> m_Reader{ZSTD_createDCtx(), ZSTD_freeDCtx};
+    ZSTD_inBuffer m_In;
+    int m_Row = 0;
+};
+
+void PackedPicture::ReadBands(const OnBand& onBand) const {
+    Unpacker unpacker(*this);
+    std::vector<std::uint8_t> band(unpacker.BandBytes());
+    while (!unpacker.IsDone()) {
+        const int row = unpacker.Row();
+        onBand(row, unpacker.Next(band.data()), band.data());
+    }
+}
+
+std::vector<std::exception_ptr> PackedPicture::ReadBandsTogether(std::span<const PackedPicture> pictures,
+                                                                 const OnBandOf& onBand) {
+    // A lane unpacks one picture after another, and takes the next only when the last band of the one before has been
+    // handed over. A slot of its ring belongs to the lane until its band is counted as unpacked, and then to the
+    // calling thread until it is counted as taken.
+    struct Lane {
+        // Band by band, small enough to fit in what the heap holds free.
+        std::array<std::vector<std::uint8_t>, BandsAhead> ring;
+        std::array<int, BandsAhead> firstRows{}, rows{};
+        size_t picture = 0;
+        int unpacked = 0, taken = 0;
+        bool isFinished = false;
+
+        std::uint8_t* Band(int band) { return ring[band % BandsAhead].data(); }
+    };
+    std::vector<std::exception_ptr> errors(pictures.size());
+    std::vector<Lane> lanes(std::min(pictures.size(), MostLanes));
+    std::mutex mutex;
+    std::condition_variable hasRoom, hasBand;
+    size_t nextPicture = 0;
+    bool isStopped = false;
+
+    // Runs on a worker; it throws nothing.
+    const auto unpack = [&](Lane& lane) {
+        std::unique_lock lock(mutex);
+        while (nextPicture < pictures.size() && !isStopped) {
+            lane.picture = nextPicture++;
+            lane.unpacked = lane.taken = 0;
+            lock.unlock();
+            try {
+                Unpacker unpacker(pictures[lane.picture]);
+                for (std::vector<std::uint8_t>& band : lane.ring)
+                    band.resize(std::max(band.size(), unpacker.BandBytes()));
+                while (!unpacker.IsDone()) {
+                    lock.lock();
+                    hasRoom.wait(lock, [&] { return lane.unpacked - lane.taken < BandsAhead || isStopped; });
+                    if (isStopped) return;
+                    const int band = lane.unpacked;
+                    lock.unlock();
+                    lane.firstRows[band % BandsAhead] = unpacker.Row();
+                    lane.rows[band % BandsAhead] = unpacker.Next(lane.Band(band));
+                    const std::lock_guard counted(mutex);
+                    ++lane.unpacked;
+                    hasBand.notify_one();
+                }
+            } catch (...) {
+                errors[lane.picture] = std::current_exception();
+            }
+            lock.lock();
+            hasRoom.wait(lock, [&] { return lane.taken == lane.unpacked || isStopped; });
+        }
+        lane.isFinished = true;
+        hasBand.notify_one();
+    };
+    ParallelJob job;
+    job.Schedule(lanes.size(), 1, [&](size_t i) { unpack(lanes[i]); });
+
+    try {
+        std::unique_lock lock(mutex);
+        for (size_t turn = 0;; ++turn) {
+            // The lanes take turns, so that none waits with a full ring while another is handed over.
+            Lane* ready = nullptr;
+            for (size_t i = 0; i < lanes.size() && !ready; ++i)
+                if (Lane& lane = lanes[(turn + i) % lanes.size()]; lane.unpacked > lane.taken) ready = &lane;
+            if (!ready) {
+                if (std::ranges::all_of(lanes, &Lane::isFinished)) break;
+                hasBand.wait(lock);
+                continue;
+            }
+            const int band = ready->taken;
+            lock.unlock();
+            onBand(ready->picture, ready->firstRows[band % BandsAhead], ready->rows[band % BandsAhead],
+                   ready->Band(band));
+            lock.lock();
+            ++ready->taken;
+            hasRoom.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::lock_guard lock(mutex);
+            isStopped = true;
+        }
+        hasRoom.notify_all();
+        throw;
+    }
+    return errors;
 }
 
 Picture PackedPicture::ReadWhole() const {

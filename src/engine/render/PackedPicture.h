@@ -2,7 +2,9 @@
 // compression that unpacks several times faster than PNG. A page can be read a band at a time, never whole in memory.
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <span>
 
 #include "engine/render/Picture.h"
 
@@ -11,6 +13,7 @@ namespace loam {
 class PackedPicture {
 public:
     using OnBand = std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>;
+    using OnBandOf = std::function<void(size_t picture, int firstRow, int rows, const std::uint8_t* pixels)>;
 
     // The file for a picture with straight alpha.
     static std::string Pack(Picture picture);
@@ -21,8 +24,15 @@ public:
     Vec2i Size() const { return m_Size; }
     void ReadBands(const OnBand& onBand) const;
     Picture ReadWhole() const;
+    // Unpacks the pictures side by side on threads of their own, and hands their bands over on the calling thread: the
+    // bands of each picture in order, those of different pictures mixed. Only a few bands of each are held at once.
+    // Gives for each picture the error that ReadBands would have thrown, or null; the others are read to the end.
+    static std::vector<std::exception_ptr> ReadBandsTogether(std::span<const PackedPicture> pictures,
+                                                             const OnBandOf& onBand);
 
 private:
+    class Unpacker;
+
     [[noreturn]] void Fail() const;
 
     std::string m_Resource, m_File;

@@ -15,6 +15,18 @@
 namespace loam {
 namespace {
 
+// A member loses its "m_" and starts in lower case. A leading acronym is lowered whole: m_UIRootCanvas is
+// "uiRootCanvas".
+std::string XmlName(std::string_view spelled) {
+    if (spelled.starts_with("m_")) spelled.remove_prefix(2);
+    std::string name(spelled);
+    for (size_t i = 0; i < name.size() && std::isupper(name[i]); ++i) {
+        if (i > 0 && std::islower(name[i + 1])) break;
+        name[i] = static_cast<char>(std::tolower(name[i]));
+    }
+    return name;
+}
+
 [[noreturn]] void FailValue(std::string_view text, std::string_view expected) {
     throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, expected));
 }
@@ -87,43 +99,39 @@ void ParseValue(std::string_view text, Color& value) {
     value = Color::FromBytes(byte(0), byte(1), byte(2), text.size() == 9 ? byte(3) : 255);
 }
 
-std::string FieldList::Field::Name() const {
-    std::string_view spelled = Split(names, ", ")[index];
-    if (spelled.starts_with("m_")) spelled.remove_prefix(2);
-    // A leading acronym is lowered whole: m_UIRootCanvas is "uiRootCanvas".
-    std::string name(spelled);
-    for (size_t i = 0; i < name.size() && std::isupper(name[i]); ++i) {
-        if (i > 0 && std::islower(name[i + 1])) break;
-        name[i] = static_cast<char>(std::tolower(name[i]));
-    }
-    return name;
-}
-
 void FieldList::Read(const DataNode& element, Object* context) const {
-    NameMap<const Field*> byName;
+    // The members of one Add share a list of names, which is split once. A later member hides an earlier namesake.
+    std::vector<std::pair<std::string, const Field*>> byName;
+    byName.reserve(m_Fields.size());
+    const char* splitNames = nullptr;
+    std::vector<std::string_view> spelled;
     for (const Field& field : m_Fields) {
-        const std::string name = field.Name();
-        byName[name] = &field;
+        if (field.names != splitNames) spelled = Split(splitNames = field.names, ", ");
+        const std::string& name = byName.emplace_back(XmlName(spelled[field.index]), &field).first;
         if (!field.type->bind || !context || element.Find(name)) continue;
         if (Object* namesake = context->Find(name)) field.type->bind(field.member, *namesake);
     }
+    const auto find = [&](std::string_view name) -> const Field* {
+        const auto found =
+            std::ranges::find(byName.rbegin(), byName.rend(), name, &decltype(byName)::value_type::first);
+        return found == byName.rend() ? nullptr : found->second;
+    };
 
     for (const auto& [name, value, place] : element.attributes) {
-        const auto found = byName.find(name);
-        if (found == byName.end() || !found->second->type->parse)
-            place.Fail(fmt::format("{} has no member \"{}\"", element.tag, name));
+        const Field* field = find(name);
+        if (!field || !field->type->parse) place.Fail(fmt::format("{} has no member \"{}\"", element.tag, name));
         try {
-            found->second->type->parse(found->second->member, value, context);
+            field->type->parse(field->member, value, context);
         } catch (const std::exception& error) {
             place.Fail(fmt::format("{}.{}: {}", element.tag, name, error.what()));
         }
     }
 
     for (const DataNode& child : element.children) {
-        const auto found = byName.find(child.tag);
-        if (found == byName.end() || !found->second->type->readElement)
+        const Field* field = find(child.tag);
+        if (!field || !field->type->readElement)
             child.place.Fail(fmt::format("{} has no element <{}>", element.tag, child.tag));
-        found->second->type->readElement(found->second->member, child, context);
+        field->type->readElement(field->member, child, context);
     }
 }
 

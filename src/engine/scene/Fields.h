@@ -79,8 +79,7 @@ public:
 
 private:
     struct Field {
-        std::string Name() const;
-
+        // All the names of the Add that listed it, and its place among them.
         const char* names;
         int index;
         void* member;

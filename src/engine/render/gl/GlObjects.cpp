@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Errors.h"
-#include "engine/render/PackedPicture.h"
 
 namespace loam {
 namespace {
@@ -39,6 +38,8 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     m_CoverageSize = Vec2i(0);
+    m_PackedWidth = size.x;
+    m_IsRedGreen = false;
 }
 
 void GlTexture::SetFiltered(bool isFiltered) const {
@@ -48,30 +49,26 @@ void GlTexture::SetFiltered(bool isFiltered) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-void GlTexture::Load(const std::string& resource) {
-    const PackedPicture picture(resource);
-    SetRgba(picture.Size(), nullptr);
-    picture.ReadBands([&](int firstRow, int rows, const std::uint8_t* pixels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, picture.Size().x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    });
+void GlTexture::SetPackedSize(Vec2i size, bool isRedGreen) {
+    if (!isRedGreen) return SetRgba(size, nullptr);
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    m_CoverageSize = Vec2i(0);
+    m_PackedWidth = size.x;
+    m_IsRedGreen = true;
 }
 
-void GlTexture::LoadRedGreen(const std::string& resource) {
-    const PackedPicture picture(resource);
-    const int width = picture.Size().x;
+void GlTexture::PutBand(int firstRow, int rows, const std::uint8_t* pixels) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, picture.Size().y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
-    m_CoverageSize = Vec2i(0);
-    std::vector<std::uint8_t> redGreen;
+    if (!m_IsRedGreen)
+        return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_PackedWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    std::vector<std::uint8_t> redGreen(size_t{2} * m_PackedWidth * rows);
+    for (size_t i = 0; i < redGreen.size(); i += 2) {
+        redGreen[i] = pixels[i * 2];
+        redGreen[i + 1] = pixels[i * 2 + 1];
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    picture.ReadBands([&](int firstRow, int rows, const std::uint8_t* pixels) {
-        redGreen.resize(size_t{2} * width * rows);
-        for (size_t i = 0; i < redGreen.size(); i += 2) {
-            redGreen[i] = pixels[i * 2];
-            redGreen[i + 1] = pixels[i * 2 + 1];
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RG, GL_UNSIGNED_BYTE, redGreen.data());
-    });
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_PackedWidth, rows, GL_RG, GL_UNSIGNED_BYTE, redGreen.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

@@ -38,10 +38,11 @@ public:
     void SetRgba(Vec2i size, const void* pixels);
     // Whether a point between texels mixes them, as it does at first, or takes the nearest.
     void SetFiltered(bool isFiltered) const;
-    // From a PackedPicture.
-    void Load(const std::string& resource);
-    // The red and green of a PackedPicture, in half the memory, for masks that use nothing else.
-    void LoadRedGreen(const std::string& resource);
+    // Room for a PackedPicture of that size, whose bands are then put in. One of red and green keeps only those, in
+    // half the memory, for masks that use nothing else.
+    void SetPackedSize(Vec2i size, bool isRedGreen);
+    // Rows of the picture as PackedPicture reads them.
+    void PutBand(int firstRow, int rows, const std::uint8_t* pixels);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);
 
@@ -49,6 +50,8 @@ private:
     GlName<glGenTextures, glDeleteTextures> m_Name;
     // Zero unless it holds a coverage.
     Vec2i m_CoverageSize{0};
+    int m_PackedWidth = 0;
+    bool m_IsRedGreen = false;
 };
 
 // A picture to paint into.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/Heap.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/scene/Scenes.h"
 
 namespace loam {
@@ -48,14 +49,27 @@ void GlTextureCache::Prepare(const Frame& frame) {
     if (stale.empty()) return;
 
     KeepToBudget();
+    // The pages are unpacked side by side, and each band is put into its texture as it comes.
+    std::vector<PackedPicture> pages;
+    std::vector<GlTexture*> into;
+    const auto add = [&](GlTexture& texture, const std::string& resource, bool isRedGreen) {
+        texture.SetPackedSize(pages.emplace_back(resource).Size(), isRedGreen);
+        into.push_back(&texture);
+    };
     for (const Texture* texture : stale) {
         Guarded([&] {
             Entry& entry = m_Entries.at(texture);
             if (texture->resource.empty()) return entry.color.SetCoverage(*texture);
-            entry.color.Load(texture->resource);
-            if (!texture->maskResource.empty()) entry.mask.emplace().LoadRedGreen(texture->maskResource);
+            add(entry.color, texture->resource, false);
+            if (!texture->maskResource.empty()) add(entry.mask.emplace(), texture->maskResource, true);
         });
     }
+    const auto errors =
+        PackedPicture::ReadBandsTogether(pages, [&](size_t page, int firstRow, int rows, const std::uint8_t* pixels) {
+            into[page]->PutBand(firstRow, rows, pixels);
+        });
+    for (const std::exception_ptr& error : errors)
+        if (error) Guarded([&] { std::rethrow_exception(error); });
 }
 
 void GlTextureCache::KeepToBudget() {
