@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "support/RenderTest.h"
@@ -98,6 +99,30 @@ TEST_F(InterfaceDrawingTest, NoPictureLacksAGlyphWhenTheirTextureRunsFull) {
     crowd.SetText(many + "<b>" + many);
     expectWhole("grown");
     EXPECT_GT(texture.size.x, side);
+}
+
+// What a cover hides is not painted while it is shown, and shows again as soon as the cover goes.
+TEST_F(InterfaceDrawingTest, WhatACoverHidesIsNotPainted) {
+    m_Canvas.SetActive(false);
+    Spawn(
+        R"(<Object pos="0 0 -10"><Camera isOrthographic="true" orthographicSize="5" background="#ff0000"/></Object>)");
+    Spawn(R"(<Object><Label fontSize="1" text="128"/></Object>)");
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object anchor="stretch"><Image color="#00ff00"/></Object></Object>)");
+    Object& cover = *canvas.Children().front();
+    Render();
+    const int all = DrawCalls();
+    EXPECT_THAT(At(0, 300), IsColor("#00ff00"));
+
+    canvas.Get<Canvas>()->SetCover(cover.Get<Image>());
+    Render("covered");
+    EXPECT_THAT(At(0, 300), IsColor("#00ff00"));
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_GT(all, 1);
+
+    cover.SetActive(false);
+    Render("uncovered");
+    EXPECT_THAT(At(0, 300), IsColor("#ff0000"));
+    EXPECT_EQ(DrawCalls(), all - 1);
 }
 
 TEST_F(InterfaceDrawingTest, ALabelLooksTheSameInTheWorld) {

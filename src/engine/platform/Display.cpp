@@ -150,6 +150,7 @@ void Display::BuildFrame() {
     m_Frame->Build();
     m_Cost = {.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
     for (const Pass& pass : m_Frame->Passes()) {
+        if (pass.isHidden) continue;
         m_Cost.drawCalls += static_cast<int>(pass.list.Batches().size());
         m_Cost.triangles += static_cast<int>(pass.list.Indices().size() / 3);
     }

@@ -43,13 +43,16 @@ void Frame::AddPasses() {
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
     for (const Camera* camera : Camera::Active()) AddCamera(*camera);
+    size_t firstShown = 0;
     for (const Canvas* canvas : Canvas::Active()) {
         constexpr Rect whole{{0, 0}, {1, 1}};
         const Vec2 low = canvas->ScreenToWorld({0, 0}), high = canvas->ScreenToWorld(Screen::Size());
         DrawList& list = AddPass(View::Flat({low, high - low}), whole, whole, Pass::Target::Screen).list;
         canvas->Draw(list);
         list.MergeBatches();
+        if (canvas->CoversScreen()) firstShown = m_PassCount - 1;
     }
+    for (size_t i = 0; i < firstShown; ++i) m_Passes[i].isHidden = true;
 }
 
 Pass& Frame::AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target, Vec2 resolution) {

@@ -27,6 +27,8 @@ struct Pass {
     Color background{0, 0, 0, 0};
     // The pixels of a picture for the next pass, for each pixel of the screen region.
     Vec2 resolution{1};
+    // Under a canvas that covers the screen: its textures are made ready, but it is not painted.
+    bool isHidden = false;
 };
 
 class Frame {

@@ -25,6 +25,10 @@ public:
     void Draw(DrawList& list) const;
     // For the layout: follows a change of the screen's shape.
     void FitToScreen();
+    // A graphic of the canvas that hides the whole screen, as a cover between two screens does, or null. While it is
+    // shown, all that is painted before the canvas is still made ready to paint, but not painted.
+    void SetCover(Component* cover) { m_Cover = cover; }
+    bool CoversScreen() const { return m_Cover && m_Cover->IsActiveAndEnabled(); }
 
     LOAM_FIELDS(Component, m_Order, m_ReferenceSize)
 
@@ -38,6 +42,7 @@ private:
     int m_Order = 0;
     Vec2 m_ReferenceSize{720, 1280};
     Handle<Camera> m_Camera;
+    Handle<Component> m_Cover;
 };
 
 // Fades its object and all below it.

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "engine/ui/Canvas.h"
+
 namespace loam {
 
 LOAM_REGISTER(FadeView);
@@ -14,7 +16,11 @@ constexpr float SLerpRad = std::numbers::pi_v<float> / 2;
 }  // namespace
 
 void FadeView::SetFade(float fade) {
-    if (imgBackground) imgBackground->GetMaterial().SetFloat("_Fade", Clamp01(fade));
+    if (!imgBackground) return;
+    imgBackground->GetMaterial().SetFloat("_Fade", Clamp01(fade));
+    // Closed, the cover is solid, and what lies under it need not be painted.
+    if (Canvas* canvas = GetObject().GetInParents<Canvas>())
+        canvas->SetCover(fade >= 1 && imgBackground->GetColor().a >= 1 ? imgBackground.Get() : nullptr);
 }
 
 void FadeView::OnShowTransition(float t) {
