@@ -83,7 +83,7 @@ void PartySelectPopup::SetTutorialDisplay() {
 }
 
 void PartySelectPopup::PointAtDecide() {
-    TutorialManager::Instance().ShowFollowPointer(btnDecide->GetObject(), TutoUIPoint::ArrowDir::Right, OffsetPointer);
+    TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Right, OffsetPointer);
 }
 
 }  // namespace loam

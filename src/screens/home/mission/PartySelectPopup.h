@@ -29,7 +29,8 @@ public:
     Event<int> onShowParty;
     Event<const Vec3&, const std::string&> onShowHint;
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, btnDecide, btnParty, btnPrev, btnNext, lblDeck, pnlMembers)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, btnDecide, btnParty, btnPrev, btnNext, lblDeck, pnlMembers,
+                tfMarchPointer)
 
 protected:
     void Started() override { SetupEvent(); }
@@ -46,6 +47,7 @@ private:
     Handle<UISoundButton> btnClose, btnDecide, btnParty, btnPrev, btnNext;
     Handle<Label> lblDeck;
     Handle<PartySlots> pnlMembers;
+    Handle<Object> tfMarchPointer;
 
     DoneAction m_DoneAction = DoneAction::None;
     int m_PartyNo = 1;

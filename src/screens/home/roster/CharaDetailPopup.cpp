@@ -156,8 +156,7 @@ void CharaDetailPopup::SetTutorialDisplay() {
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowPointer(btnEnhance->GetObject().Position(), TutoUIPoint::ArrowDir::Down,
-                                            OffSetLvUp);
+    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Down, OffSetLvUp);
 }
 
 }  // namespace loam

@@ -37,7 +37,7 @@ public:
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tfGuardMount, pnlGuard, lblCharaName, pnlInfo, imgKindIcon, pnlExp,
                 imgGaugeExp, lblLv, imgLvUpBadge, pnlStatus, scrSkills, btnSkillCardBase, btnEquipMain, btnEquipSub,
-                btnEnhance, btnRetire)
+                btnEnhance, btnRetire, tfLvUpPointer)
 
 protected:
     void Started() override;
@@ -55,6 +55,7 @@ private:
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnEnhance, btnRetire;
     Handle<GuardPreview> tfGuardMount;
+    Handle<Object> tfLvUpPointer;
     Handle<IconPanel> pnlGuard;
     Handle<Label> lblCharaName, lblLv;
     Handle<UICaptionLabelPanel> pnlInfo, pnlExp;
