@@ -130,8 +130,9 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
     const GlTarget* sourceTarget = nullptr;
     size_t sourcesUsed = 0;
     for (const Pass& pass : frame.Passes()) {
-        if (pass.isHidden || (pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0))
-            continue;
+        const bool isBlank =
+            pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
+        if (pass.isHidden || isBlank) continue;
         const Vec2i min = glm::round(area.min + pass.screenRegion.min * area.size);
         const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size * pass.resolution), 1.f);
         const bool isOwn = pass.target == Pass::Target::NextPass;
