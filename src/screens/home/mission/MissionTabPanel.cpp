@@ -134,8 +134,7 @@ void MissionTabPanel::SetTutorialDisplay() {
     btnQuest->SetVisible(hasWon);
     if (hasWon) return;
     btnTimeBonus->SetVisible(false);
-    TutorialManager::Instance().ShowFollowPointer(btnStartMission->GetObject(), TutoUIPoint::ArrowDir::Right,
-                                                  OffsetStartMission);
+    TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right, OffsetStartMission);
 }
 
 void MissionTabPanel::OnChangeLanguage(AppRes::Language language) {

@@ -46,7 +46,7 @@ public:
     Event<const TimeBonusInfo&> onShowTimeBonus;
 
     LOAM_FIELDS(UIAlphaPanel, scrAreas, gridLayout, pnlAreaBase, btnLeft, btnRight, btnStartMission, btnLoginBonus,
-                btnQuest, btnTimeBonus)
+                btnQuest, btnTimeBonus, tfStartPointer)
 
 protected:
     void Started() override;
@@ -63,6 +63,7 @@ private:
     Handle<GridLayout> gridLayout;
     Handle<AreaPanel> pnlAreaBase;
     Handle<UISoundButton> btnLeft, btnRight, btnStartMission, btnLoginBonus, btnTimeBonus;
+    Handle<Object> tfStartPointer;
     Handle<NoticeButton> btnQuest;
 
     std::vector<Handle<AreaPanel>> m_AreaPanels;
