@@ -128,6 +128,101 @@ TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
         EXPECT_LE(std::abs(list.Vertices()[index].position.x), 0.45f + 1e-5f) << index;
 }
 
+TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {
+    // A grid that reaches beyond the view, so that some of it is dropped and some cut at the clip.
+    std::vector<Corner> corners;
+    std::vector<std::uint16_t> indices;
+    constexpr int Row = 12;
+    for (int i = 0; i < Row * Row; ++i) {
+        const Vec2 at = Vec2(i % Row, i / Row) * 0.25f - 1.5f;
+        corners.push_back({{at, 0}, at, Color{1, 1, 1, 0.5f + at.x / 4}});
+        if (i % Row == Row - 1 || i / Row == Row - 1) continue;
+        for (const int step : {0, 1, Row, Row, 1, Row + 1}) indices.push_back(static_cast<std::uint16_t>(i + step));
+    }
+    struct Case {
+        Mat4 toWorld{1};
+        std::uint64_t version = 1;
+        Vec2 shift{0};
+        float opacity = 1;
+        std::optional<Rect> clip;
+        Rect view{{-1, -1}, {2, 2}};
+    };
+    Mat4 moved(1);
+    moved[3] = Vec4(0.3f, -0.2f, 0, 1);
+    const std::vector<Case> cases{{},
+                                  {},
+                                  {},
+                                  {},
+                                  {.toWorld = moved},
+                                  {.toWorld = moved},
+                                  {.toWorld = moved},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.opacity = 0.5f},
+                                  {.opacity = 0.5f},
+                                  {.opacity = 0.5f},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {}};
+
+    DrawList remembered, fresh;
+    DrawList::Memo memo;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& now = cases[i];
+        std::vector<Corner> shifted = corners;
+        for (Corner& corner : shifted) corner.position += Vec3(now.shift, 0);
+        for (DrawList* list : {&remembered, &fresh}) {
+            list->Begin(View::Flat(now.view));
+            // Something before the mesh, in some frames only, so that it does not always begin at the same vertex.
+            if (i % 2) list->AddQuad(Mat4(1), {{0, 0}, {0.1f, 0.1f}}, {}, Color{});
+            list->opacity = now.opacity;
+            list->clip = now.clip;
+        }
+        remembered.AddTriangles(now.toWorld, shifted, indices, {}, memo, now.version);
+        fresh.AddTriangles(now.toWorld, shifted, indices);
+
+        ASSERT_EQ(remembered.Vertices().size(), fresh.Vertices().size()) << i;
+        for (size_t k = 0; k < fresh.Vertices().size(); ++k) {
+            const DrawList::Vertex &a = remembered.Vertices()[k], &b = fresh.Vertices()[k];
+            EXPECT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color) << i << ", " << k;
+        }
+        EXPECT_TRUE(std::ranges::equal(remembered.Indices(), fresh.Indices())) << i;
+        ASSERT_EQ(remembered.Batches().size(), fresh.Batches().size()) << i;
+        EXPECT_EQ(remembered.Batches().back().blend, fresh.Batches().back().blend) << i;
+        EXPECT_EQ(remembered.Batches().back().indexCount, fresh.Batches().back().indexCount) << i;
+    }
+}
+
+TEST_F(MeshDrawing, AMeshThatStaysTheSameForFramesStillFollowsItsChanges) {
+    Object& object = Add(R"(<Object pos="-1 0"><MeshRenderer/></Object>)");
+    auto& renderer = *object.Get<MeshRenderer>();
+    renderer.SetMesh(Square(0.5f));
+    for (int i = 0; i < 3; ++i) Render();
+    EXPECT_THAT(At(-1.4f, 0), IsColor("#ffffff"));
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
+
+    const std::vector<Vec3> wider{{-1, -0.5f, 0}, {1, -0.5f, 0}, {-1, 0.5f, 0}, {1, 0.5f, 0}};
+    renderer.SetVertices(wider);
+    Render("wider");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#ffffff"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    renderer.SetColor(Color::FromBytes(255, 0, 0));
+    Render("red");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#ff0000"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    object.SetPosition({1, 0, 0});
+    Render("moved");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
+    EXPECT_THAT(At(1.9f, 0), IsColor("#ff0000"));
+}
+
 TEST_F(MeshDrawing, EveryShippedMaterialCompiles) {
     const auto names = Resources::List("Materials");
     for (const std::string& name : names)
