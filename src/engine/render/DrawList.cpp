@@ -355,7 +355,7 @@ void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, co
 }
 
 void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
-                         const Color& color) {
+                         const Color& color, Memo* memo, std::uint64_t version) {
     const Vec2 low(sprite.border.x, sprite.border.w), high(sprite.border.z, sprite.border.y);
     const Vec2 fit = glm::min(Vec2(unitsPerPixel), rect.size / glm::max(low + high, Vec2(1e-5f)));
     const Vec2 texel = sprite.uv.size / sprite.size;
@@ -385,7 +385,10 @@ void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sp
         if (isMiddlePlain && x == 1 && y == 1) continue;
         for (const int step : {0, 1, 4, 4, 1, 5}) indices[count++] = static_cast<std::uint16_t>(i + step);
     }
-    AddTriangles(toWorld, corners, std::span(indices).first(count));
+    if (memo)
+        AddTriangles(toWorld, corners, std::span(indices).first(count), {}, *memo, version);
+    else
+        AddTriangles(toWorld, corners, std::span(indices).first(count));
 }
 
 }  // namespace loam

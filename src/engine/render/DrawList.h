@@ -95,9 +95,10 @@ public:
     // Lower left, lower right, upper left, upper right.
     void AddQuad(const Mat4& toWorld, const std::array<Corner, 4>& corners);
     // Stretches the sprite's middle over the rectangle. Its borders keep their size, `unitsPerPixel` for each native
-    // pixel, and shrink only where the rectangle is too small for them.
-    void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
-                   const Color& color);
+    // pixel, and shrink only where the rectangle is too small for them. With a memo, `version` stands for the
+    // rectangle, the sprite, the size of its pixels and the colour.
+    void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel, const Color& color,
+                   Memo* memo = nullptr, std::uint64_t version = 0);
 
     // Marks where what `owner` adds next begins, so that a painter can tell which parts stay the same from frame to
     // frame. The pieces run on to the next mark, the last to the end of the list.
