@@ -176,6 +176,10 @@ TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {
         const Case& now = cases[i];
         std::vector<Corner> shifted = corners;
         for (Corner& corner : shifted) corner.position += Vec3(now.shift, 0);
+        // With extra UVs in the first frames, which are kept in step with the vertices and spare triangles the clip.
+        std::vector<ExtraUVs> extraUVs;
+        if (i < 7)
+            for (const Corner& corner : shifted) extraUVs.push_back({corner.uv, -corner.uv, Vec2(now.opacity)});
         for (DrawList* list : {&remembered, &fresh}) {
             list->Begin(View::Flat(now.view));
             // Something before the mesh, in some frames only, so that it does not always begin at the same vertex.
@@ -183,17 +187,24 @@ TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {
             list->opacity = now.opacity;
             list->clip = now.clip;
         }
-        remembered.AddTriangles(now.toWorld, shifted, indices, {}, memo, now.version);
-        fresh.AddTriangles(now.toWorld, shifted, indices);
+        remembered.AddTriangles(now.toWorld, shifted, indices, extraUVs, memo, now.version);
+        fresh.AddTriangles(now.toWorld, shifted, indices, extraUVs);
 
-        ASSERT_EQ(remembered.Vertices().size(), fresh.Vertices().size()) << i;
-        for (size_t k = 0; k < fresh.Vertices().size(); ++k) {
-            const DrawList::Vertex &a = remembered.Vertices()[k], &b = fresh.Vertices()[k];
-            EXPECT_TRUE(a.position == b.position && a.uv == b.uv && a.color == b.color) << i << ", " << k;
+        // The same triangles of the same corners, though the copy leaves out vertices that no triangle uses.
+        ASSERT_EQ(remembered.Indices().size(), fresh.Indices().size()) << i;
+        for (size_t k = 0; k < fresh.Indices().size(); ++k) {
+            const std::uint32_t a = remembered.Indices()[k], b = fresh.Indices()[k];
+            const DrawList::Vertex &mine = remembered.Vertices()[a], &theirs = fresh.Vertices()[b];
+            EXPECT_TRUE(mine.position == theirs.position && mine.uv == theirs.uv && mine.color == theirs.color)
+                << i << ", " << k;
+            ASSERT_EQ(a < remembered.VertexExtraUVs().size(), b < fresh.VertexExtraUVs().size()) << i << ", " << k;
+            if (b < fresh.VertexExtraUVs().size()) {
+                EXPECT_EQ(remembered.VertexExtraUVs()[a], fresh.VertexExtraUVs()[b]) << i << ", " << k;
+            }
         }
-        EXPECT_TRUE(std::ranges::equal(remembered.Indices(), fresh.Indices())) << i;
         ASSERT_EQ(remembered.Batches().size(), fresh.Batches().size()) << i;
         EXPECT_EQ(remembered.Batches().back().blend, fresh.Batches().back().blend) << i;
+        EXPECT_EQ(remembered.Batches().back().hasExtraUVs, fresh.Batches().back().hasExtraUVs) << i;
         EXPECT_EQ(remembered.Batches().back().indexCount, fresh.Batches().back().indexCount) << i;
     }
 }

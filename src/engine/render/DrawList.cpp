@@ -193,7 +193,7 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
                             .clip = clip,
                             .isCovering = m_IsCovering};
     const bool isSame = now == memo.m_Circumstances;
-    if (isSame && memo.m_IsFilled) return AddRemembered(memo, extraUVs);
+    if (isSame && memo.m_IsFilled) return AddRemembered(memo);
 
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
     const size_t firstIndex = m_Indices.size();
@@ -202,17 +202,31 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
     if (!isSame) {
         memo.m_Circumstances = std::move(now);
         memo.m_Vertices = {};
+        memo.m_ExtraUVs = {};
         memo.m_Indices = {};
         return;
     }
-    memo.m_Vertices.assign(m_Vertices.begin() + base, m_Vertices.end());
-    memo.m_Indices.resize(m_Indices.size() - firstIndex);
-    std::ranges::transform(std::span(m_Indices).subspan(firstIndex), memo.m_Indices.begin(),
-                           [base](std::uint32_t index) { return index - base; });
+    // Only the vertices that a triangle uses are kept, in the order in which they are first used, since the part of a
+    // large mesh that shows is often a small one.
+    const std::span<const Vertex> added = std::span(m_Vertices).subspan(base);
+    constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> kept(added.size(), Unused);
+    memo.m_Vertices.clear();
+    memo.m_ExtraUVs.clear();
+    memo.m_Indices.clear();
+    for (const std::uint32_t index : std::span(m_Indices).subspan(firstIndex)) {
+        std::uint32_t& at = kept[index - base];
+        if (at == Unused) {
+            at = static_cast<std::uint32_t>(memo.m_Vertices.size());
+            memo.m_Vertices.push_back(added[index - base]);
+            if (!extraUVs.empty()) memo.m_ExtraUVs.push_back(extraUVs[index - base]);
+        }
+        memo.m_Indices.push_back(at);
+    }
     if (!memo.m_Indices.empty()) memo.m_Blend = m_Batches.back().blend;
 }
 
-void DrawList::AddRemembered(const Memo& memo, std::span<const ExtraUVs> extraUVs) {
+void DrawList::AddRemembered(const Memo& memo) {
     // Nothing could be seen.
     if (memo.m_Indices.empty()) return;
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
@@ -221,11 +235,11 @@ void DrawList::AddRemembered(const Memo& memo, std::span<const ExtraUVs> extraUV
     m_Indices.resize(firstIndex + memo.m_Indices.size());
     std::ranges::transform(memo.m_Indices, m_Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
                            [base](std::uint32_t index) { return base + index; });
-    if (!extraUVs.empty()) {
+    if (!memo.m_ExtraUVs.empty()) {
         m_ExtraUVs.resize(base);
-        m_ExtraUVs.insert(m_ExtraUVs.end(), extraUVs.begin(), extraUVs.end());
+        m_ExtraUVs.insert(m_ExtraUVs.end(), memo.m_ExtraUVs.begin(), memo.m_ExtraUVs.end());
     }
-    ExtendBatch(firstIndex, memo.m_Blend, !extraUVs.empty());
+    ExtendBatch(firstIndex, memo.m_Blend, !memo.m_ExtraUVs.empty());
 }
 
 void DrawList::AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices,

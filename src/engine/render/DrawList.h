@@ -65,7 +65,9 @@ public:
         };
         Circumstances m_Circumstances;
         bool m_IsFilled = false;
+        // Those that the triangles use, and their extra UVs when they have any.
         std::vector<Vertex> m_Vertices;
+        std::vector<ExtraUVs> m_ExtraUVs;
         // Counted from the first of m_Vertices.
         std::vector<std::uint32_t> m_Indices;
         Blend m_Blend = Blend::Alpha;
@@ -87,8 +89,8 @@ public:
     void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices,
                       std::span<const ExtraUVs> extraUVs = {});
     // The same, copied from `memo` when it was filled in the same circumstances: the same list state, arguments and
-    // `version` of the corners. It is filled once those have been the same twice in a row, so that a drawable that
-    // changes in every frame is not copied as well.
+    // `version` of the corners. The copy holds only the vertices that its triangles use. It is filled once those have
+    // been the same twice in a row, so that a drawable that changes in every frame is not copied as well.
     void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices,
                       std::span<const ExtraUVs> extraUVs, Memo& memo, std::uint64_t version);
     void AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, const Color& color);
@@ -137,7 +139,7 @@ private:
     void AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs,
                     bool isSolid);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
-    void AddRemembered(const Memo& memo, std::span<const ExtraUVs> extraUVs);
+    void AddRemembered(const Memo& memo);
     // How triangles of the current material are blended, given whether all their corners are opaque.
     Blend BlendOf(bool isSolid) const;
     void ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs);
