@@ -128,6 +128,112 @@ TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
         EXPECT_LE(std::abs(list.Vertices()[index].position.x), 0.45f + 1e-5f) << index;
 }
 
+TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {
+    // A grid that reaches beyond the view, so that some of it is dropped and some cut at the clip.
+    std::vector<Corner> corners;
+    std::vector<std::uint16_t> indices;
+    constexpr int Row = 12;
+    for (int i = 0; i < Row * Row; ++i) {
+        const Vec2 at = Vec2(i % Row, i / Row) * 0.25f - 1.5f;
+        corners.push_back({{at, 0}, at, Color{1, 1, 1, 0.5f + at.x / 4}});
+        if (i % Row == Row - 1 || i / Row == Row - 1) continue;
+        for (const int step : {0, 1, Row, Row, 1, Row + 1}) indices.push_back(static_cast<std::uint16_t>(i + step));
+    }
+    struct Case {
+        Mat4 toWorld{1};
+        std::uint64_t version = 1;
+        Vec2 shift{0};
+        float opacity = 1;
+        std::optional<Rect> clip;
+        Rect view{{-1, -1}, {2, 2}};
+    };
+    Mat4 moved(1);
+    moved[3] = Vec4(0.3f, -0.2f, 0, 1);
+    const std::vector<Case> cases{{},
+                                  {},
+                                  {},
+                                  {},
+                                  {.toWorld = moved},
+                                  {.toWorld = moved},
+                                  {.toWorld = moved},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.version = 2, .shift = {0.1f, 0}},
+                                  {.opacity = 0.5f},
+                                  {.opacity = 0.5f},
+                                  {.opacity = 0.5f},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.clip = Rect{{-0.4f, -1}, {0.8f, 2}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {.view = {{0, 0}, {1, 1}}},
+                                  {}};
+
+    DrawList remembered, fresh;
+    DrawList::Memo memo;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& now = cases[i];
+        std::vector<Corner> shifted = corners;
+        for (Corner& corner : shifted) corner.position += Vec3(now.shift, 0);
+        // With extra UVs in the first frames, which are kept in step with the vertices and spare triangles the clip.
+        std::vector<ExtraUVs> extraUVs;
+        if (i < 7)
+            for (const Corner& corner : shifted) extraUVs.push_back({corner.uv, -corner.uv, Vec2(now.opacity)});
+        for (DrawList* list : {&remembered, &fresh}) {
+            list->Begin(View::Flat(now.view));
+            // Something before the mesh, in some frames only, so that it does not always begin at the same vertex.
+            if (i % 2) list->AddQuad(Mat4(1), {{0, 0}, {0.1f, 0.1f}}, {}, Color{});
+            list->opacity = now.opacity;
+            list->clip = now.clip;
+        }
+        remembered.AddTriangles(now.toWorld, shifted, indices, extraUVs, memo, now.version);
+        fresh.AddTriangles(now.toWorld, shifted, indices, extraUVs);
+
+        // The same triangles of the same corners, though the copy leaves out vertices that no triangle uses.
+        ASSERT_EQ(remembered.Indices().size(), fresh.Indices().size()) << i;
+        for (size_t k = 0; k < fresh.Indices().size(); ++k) {
+            const std::uint32_t a = remembered.Indices()[k], b = fresh.Indices()[k];
+            const DrawList::Vertex &mine = remembered.Vertices()[a], &theirs = fresh.Vertices()[b];
+            EXPECT_TRUE(mine.position == theirs.position && mine.uv == theirs.uv && mine.color == theirs.color)
+                << i << ", " << k;
+            ASSERT_EQ(a < remembered.VertexExtraUVs().size(), b < fresh.VertexExtraUVs().size()) << i << ", " << k;
+            if (b < fresh.VertexExtraUVs().size()) {
+                EXPECT_EQ(remembered.VertexExtraUVs()[a], fresh.VertexExtraUVs()[b]) << i << ", " << k;
+            }
+        }
+        ASSERT_EQ(remembered.Batches().size(), fresh.Batches().size()) << i;
+        EXPECT_EQ(remembered.Batches().back().blend, fresh.Batches().back().blend) << i;
+        EXPECT_EQ(remembered.Batches().back().hasExtraUVs, fresh.Batches().back().hasExtraUVs) << i;
+        EXPECT_EQ(remembered.Batches().back().indexCount, fresh.Batches().back().indexCount) << i;
+    }
+}
+
+TEST_F(MeshDrawing, AMeshThatStaysTheSameForFramesStillFollowsItsChanges) {
+    Object& object = Add(R"(<Object pos="-1 0"><MeshRenderer/></Object>)");
+    auto& renderer = *object.Get<MeshRenderer>();
+    renderer.SetMesh(Square(0.5f));
+    for (int i = 0; i < 3; ++i) Render();
+    EXPECT_THAT(At(-1.4f, 0), IsColor("#ffffff"));
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
+
+    const std::vector<Vec3> wider{{-1, -0.5f, 0}, {1, -0.5f, 0}, {-1, 0.5f, 0}, {1, 0.5f, 0}};
+    renderer.SetVertices(wider);
+    Render("wider");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#ffffff"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    renderer.SetColor(Color::FromBytes(255, 0, 0));
+    Render("red");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#ff0000"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    object.SetPosition({1, 0, 0});
+    Render("moved");
+    EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
+    EXPECT_THAT(At(1.9f, 0), IsColor("#ff0000"));
+}
+
 TEST_F(MeshDrawing, EveryShippedMaterialCompiles) {
     const auto names = Resources::List("Materials");
     for (const std::string& name : names)

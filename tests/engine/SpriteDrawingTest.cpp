@@ -31,6 +31,31 @@ TEST_F(SpriteDrawing, SlicingKeepsTheBordersSize) {
     EXPECT_THAT(At(-2.9f, 1.6f), IsColor("#000000"));
 }
 
+TEST_F(SpriteDrawing, AStretchedSpriteThatStaysTheSameForFramesStillFollowsItsChanges) {
+    m_Corner.border = {3, 3, 3, 3};
+    Object& object = Add(R"(<Object><SpriteRenderer size="6 4"/></Object>)");
+    auto& renderer = *object.Get<SpriteRenderer>();
+    renderer.SetSprite(&m_Corner);
+    for (int i = 0; i < 3; ++i) Render();
+    EXPECT_THAT(At(-2.9f, 1.9f), IsColor("#ffffff"));
+
+    renderer.SetSize({4, 2});
+    Render("smaller");
+    EXPECT_THAT(At(-2.9f, 1.9f), IsColor("#000000"));
+    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#ffffff"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    renderer.SetColor(Color::FromBytes(255, 0, 0));
+    Render("red");
+    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#ff0000"));
+
+    for (int i = 0; i < 3; ++i) Render();
+    object.SetPosition({1, 0, 0});
+    Render("moved");
+    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#000000"));
+    EXPECT_THAT(At(-0.9f, 0.9f), IsColor("#ff0000"));
+}
+
 TEST_F(SpriteDrawing, BlendsByTheMaterial) {
     Add(R"(<Object><SpriteRenderer color="#800080" size="7 1"/>
         <Object pos="-2 0"><SpriteRenderer color="#00ff0080"/></Object>

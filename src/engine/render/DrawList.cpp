@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -11,6 +13,8 @@ constexpr unsigned ClipSides = 0xf;
 constexpr size_t OutsideBlock = 48;
 // In native pixels: a smaller area is not worth a batch of its own.
 constexpr float LargeMiddle = 150 * 150;
+// Lower left, lower right, upper left, upper right.
+constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
 float Area(const std::array<Vec2, 3>& triangle) {
     const Vec2 a = triangle[1] - triangle[0], b = triangle[2] - triangle[0];
@@ -92,21 +96,26 @@ std::optional<unsigned> DrawList::SharedSides(std::span<const Vertex> vertices) 
     }
     bool isWellInside = !isClipped || (flatLow.x >= clip->min.x && flatLow.y >= clip->min.y &&
                                        flatHigh.x <= clip->Max().x && flatHigh.y <= clip->Max().y);
+    // The sides of the clip are told for each point, since clipping cuts by them.
+    if (!isWellInside) return std::nullopt;
     // A margin keeps rounding from putting any one point on the other side from its corners.
     constexpr float Margin = 1e-4f;
-    unsigned beyond = ~0u;
+    std::array<Vec4, 8> projected;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
-        const Vec4 p = m_View.worldToClip * Vec4(corner, 1);
+        const Vec4 p = projected[i] = m_View.worldToClip * Vec4(corner, 1);
         const float w = p.w * (1 - Margin);
         isWellInside &= p.w > 0 && std::abs(p.x) <= w && std::abs(p.y) <= w && std::abs(p.z) <= w;
+    }
+    if (isWellInside) return 0;
+    if (isClipped) return std::nullopt;
+    unsigned beyond = ~0u;
+    for (const Vec4& p : projected) {
         const auto past = [&](float a, float b) { return a - b > Margin * (std::abs(a) + std::abs(b)); };
         beyond &= past(-p.w, p.x) << 4 | past(p.x, p.w) << 5 | past(-p.w, p.y) << 6 | past(p.y, p.w) << 7 |
                   past(-p.w, p.z) << 8 | past(p.z, p.w) << 9;
     }
-    if (isWellInside) return 0;
-    // The sides of the clip are told for each point, since clipping cuts by them.
-    if (beyond != 0 && !isClipped) return beyond;
+    if (beyond != 0) return beyond;
     return std::nullopt;
 }
 
@@ -134,7 +143,6 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
                             std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs) {
     if (!m_Material) Use({}, nullptr);
     const auto base = static_cast<std::uint32_t>(m_Vertices.size());
-    const size_t firstIndex = m_Indices.size();
 
     // Written in place, which spares a check of the capacity and a copy for each corner.
     m_Vertices.resize(base + corners.size());
@@ -158,6 +166,86 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
         vertex.values = m_Values;
     }
     if (!isSeen) return m_Vertices.resize(base);
+    AddIndices(base, indices, extraUVs, isSolid);
+}
+
+void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners,
+                            std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs, Memo& memo,
+                            std::uint64_t version) {
+    if (!m_Material) Use({}, nullptr);
+    Memo::Circumstances now{.version = version,
+                            .corners = corners.data(),
+                            .indices = indices.data(),
+                            .cornerCount = corners.size(),
+                            .indexCount = indices.size(),
+                            .hasExtraUVs = !extraUVs.empty(),
+                            .toWorld = toWorld,
+                            .worldToClip = m_View.worldToClip,
+                            .curvature = m_View.curvature,
+                            .eyeZ = m_View.eye.z,
+                            .pixels = m_View.pixels,
+                            .material = m_Material,
+                            .values = m_Values,
+                            .hasTexture = m_Texture != nullptr,
+                            .hasMipmaps = m_Texture && m_Texture->hasMipmaps,
+                            .textureSize = m_Texture ? m_Texture->size : Vec2i(0),
+                            .opacity = opacity,
+                            .clip = clip,
+                            .isCovering = m_IsCovering};
+    const bool isSame = now == memo.m_Circumstances;
+    if (isSame && memo.m_IsFilled) return AddRemembered(memo);
+
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
+    const size_t firstIndex = m_Indices.size();
+    AddTriangles(toWorld, corners, indices, extraUVs);
+    memo.m_IsFilled = isSame;
+    if (!isSame) {
+        memo.m_Circumstances = std::move(now);
+        memo.m_Vertices = {};
+        memo.m_ExtraUVs = {};
+        memo.m_Indices = {};
+        return;
+    }
+    // Only the vertices that a triangle uses are kept, in the order in which they are first used, since the part of a
+    // large mesh that shows is often a small one.
+    const std::span<const Vertex> added = std::span(m_Vertices).subspan(base);
+    constexpr std::uint32_t Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> kept(added.size(), Unused);
+    memo.m_Vertices.clear();
+    memo.m_ExtraUVs.clear();
+    memo.m_Indices.clear();
+    for (const std::uint32_t index : std::span(m_Indices).subspan(firstIndex)) {
+        std::uint32_t& at = kept[index - base];
+        if (at == Unused) {
+            at = static_cast<std::uint32_t>(memo.m_Vertices.size());
+            memo.m_Vertices.push_back(added[index - base]);
+            if (!extraUVs.empty()) memo.m_ExtraUVs.push_back(extraUVs[index - base]);
+        }
+        memo.m_Indices.push_back(at);
+    }
+    if (!memo.m_Indices.empty()) memo.m_Blend = m_Batches.back().blend;
+}
+
+void DrawList::AddRemembered(const Memo& memo) {
+    // Nothing could be seen.
+    if (memo.m_Indices.empty()) return;
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
+    const size_t firstIndex = m_Indices.size();
+    m_Vertices.insert(m_Vertices.end(), memo.m_Vertices.begin(), memo.m_Vertices.end());
+    m_Indices.resize(firstIndex + memo.m_Indices.size());
+    std::ranges::transform(memo.m_Indices, m_Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [base](std::uint32_t index) { return base + index; });
+    if (!memo.m_ExtraUVs.empty()) {
+        m_ExtraUVs.resize(base);
+        m_ExtraUVs.insert(m_ExtraUVs.end(), memo.m_ExtraUVs.begin(), memo.m_ExtraUVs.end());
+    }
+    ExtendBatch(firstIndex, memo.m_Blend, !memo.m_ExtraUVs.empty());
+}
+
+void DrawList::AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices,
+                          std::span<const ExtraUVs> extraUVs, bool isSolid) {
+    const std::span<const Vertex> added = std::span(m_Vertices).subspan(base);
+    const size_t firstIndex = m_Indices.size();
 
     // A large mesh goes by blocks, most of which lie well inside the view or wholly beyond one of its sides. Such a
     // block does not tell the other sides that its points lie beyond, so a triangle that reaches into another block may
@@ -192,10 +280,13 @@ void DrawList::AddTriangles(const Mat4& toWorld, std::span<const Corner> corners
         m_ExtraUVs.resize(base);
         m_ExtraUVs.insert(m_ExtraUVs.end(), extraUVs.begin(), extraUVs.end());
     }
-    Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
+    ExtendBatch(firstIndex, BlendOf(isSolid), !extraUVs.empty());
+}
+
+Blend DrawList::BlendOf(bool isSolid) const {
+    const Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
     // A material with values of its own may change the alpha in its shader.
-    if (m_IsCovering && isSolid && blend == Blend::Alpha && m_Material->values.empty()) blend = Blend::Opaque;
-    ExtendBatch(firstIndex, blend, !extraUVs.empty());
+    return m_IsCovering && isSolid && blend == Blend::Alpha && m_Material->values.empty() ? Blend::Opaque : blend;
 }
 
 void DrawList::AddClipped(std::array<std::uint32_t, 3> triangle) {
@@ -234,17 +325,51 @@ void DrawList::ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs) {
 }
 
 void DrawList::AddQuad(const Mat4& toWorld, const std::array<Corner, 4>& corners) {
-    static constexpr std::uint16_t indices[] = {0, 1, 2, 2, 1, 3};
-    AddTriangles(toWorld, corners, indices);
+    AddTriangles(toWorld, corners, QuadIndices);
 }
 
+// The shape of nearly every sprite and particle, so it is added without the general path's lists. The sums and tests
+// are those of AddTriangles, so that a quad comes out as the same four corners would.
 void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, const Color& color) {
-    const auto at = [&](Vec2 part) { return Corner{{rect.min + rect.size * part, 0}, uv.min + uv.size * part, color}; };
-    AddQuad(toWorld, {at({0, 0}), at({1, 0}), at({0, 1}), at({1, 1})});
+    if (!m_Material) Use({}, nullptr);
+    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * opacity)};
+    if (bytes[3] == 0) return;
+    const auto base = static_cast<std::uint32_t>(m_Vertices.size());
+    const Vec3 axisX(toWorld[0]), axisY(toWorld[1]), lifted = Vec3(toWorld[2]) * 0.f + Vec3(toWorld[3]);
+    std::array<Vertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 part(i % 2, i / 2), position = rect.min + rect.size * part;
+        quad[i] = {(axisX * position.x + axisY * position.y) + lifted, uv.min + uv.size * part, bytes, m_Values};
+    }
+    m_Vertices.insert(m_Vertices.end(), quad.begin(), quad.end());
+
+    if (m_Outside.size() < quad.size()) m_Outside.resize(quad.size());
+    if (m_Projected.size() < quad.size()) m_Projected.resize(quad.size());
+    MarkOutside(quad, 0);
+    if (m_Texture && m_Texture->hasMipmaps) ChooseMipmap(base, QuadIndices, true);
+
+    const size_t firstIndex = m_Indices.size();
+    const std::span<const unsigned> outside = std::span(m_Outside).first(quad.size());
+    if (std::ranges::none_of(outside, std::identity{})) {
+        for (const std::uint16_t index : QuadIndices) m_Indices.push_back(base + index);
+    } else {
+        for (size_t i = 0; i < QuadIndices.size(); i += 3) {
+            const std::array triangle{base + QuadIndices[i], base + QuadIndices[i + 1], base + QuadIndices[i + 2]};
+            const unsigned a = outside[QuadIndices[i]], b = outside[QuadIndices[i + 1]],
+                           c = outside[QuadIndices[i + 2]];
+            if (a & b & c) continue;
+            if ((a | b | c) & ClipSides)
+                AddClipped(triangle);
+            else
+                m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
+        }
+        if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
+    }
+    ExtendBatch(firstIndex, BlendOf(bytes[3] == 255), false);
 }
 
 void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
-                         const Color& color) {
+                         const Color& color, Memo* memo, std::uint64_t version) {
     const Vec2 low(sprite.border.x, sprite.border.w), high(sprite.border.z, sprite.border.y);
     const Vec2 fit = glm::min(Vec2(unitsPerPixel), rect.size / glm::max(low + high, Vec2(1e-5f)));
     const Vec2 texel = sprite.uv.size / sprite.size;
@@ -274,7 +399,10 @@ void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sp
         if (isMiddlePlain && x == 1 && y == 1) continue;
         for (const int step : {0, 1, 4, 4, 1, 5}) indices[count++] = static_cast<std::uint16_t>(i + step);
     }
-    AddTriangles(toWorld, corners, std::span(indices).first(count));
+    if (memo)
+        AddTriangles(toWorld, corners, std::span(indices).first(count), {}, *memo, version);
+    else
+        AddTriangles(toWorld, corners, std::span(indices).first(count));
 }
 
 }  // namespace loam

@@ -40,6 +40,39 @@ public:
         size_t firstIndex = 0, indexCount = 0;
     };
 
+    // What AddTriangles added for one drawable, so that a drawable of many corners which stays the same, such as the
+    // ground, costs a copy in each frame rather than its sums. Its owner keeps it; it points into no list.
+    class Memo {
+    private:
+        friend class DrawList;
+        // All that what is added depends on, besides the corners' contents, which their version stands for.
+        struct Circumstances {
+            std::uint64_t version = 0;
+            const void *corners = nullptr, *indices = nullptr;
+            size_t cornerCount = 0, indexCount = 0;
+            bool hasExtraUVs = false;
+            Mat4 toWorld{0}, worldToClip{0};
+            float curvature = 0, eyeZ = 0;
+            Vec2 pixels{0};
+            std::shared_ptr<const MaterialDefinition> material;
+            VertexValues values{};
+            bool hasTexture = false, hasMipmaps = false;
+            Vec2i textureSize{0};
+            float opacity = 1;
+            std::optional<Rect> clip;
+            bool isCovering = false;
+            bool operator==(const Circumstances&) const = default;
+        };
+        Circumstances m_Circumstances;
+        bool m_IsFilled = false;
+        // Those that the triangles use, and their extra UVs when they have any.
+        std::vector<Vertex> m_Vertices;
+        std::vector<ExtraUVs> m_ExtraUVs;
+        // Counted from the first of m_Vertices.
+        std::vector<std::uint32_t> m_Indices;
+        Blend m_Blend = Blend::Alpha;
+    };
+
     // Where what one drawable adds begins.
     struct Piece {
         const void* owner = nullptr;
@@ -55,13 +88,19 @@ public:
     // `extraUVs` is empty or as long as `corners`. Triangles that have them are not cut by the clip.
     void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices,
                       std::span<const ExtraUVs> extraUVs = {});
+    // The same, copied from `memo` when it was filled in the same circumstances: the same list state, arguments and
+    // `version` of the corners. The copy holds only the vertices that its triangles use. It is filled once those have
+    // been the same twice in a row, so that a drawable that changes in every frame is not copied as well.
+    void AddTriangles(const Mat4& toWorld, std::span<const Corner> corners, std::span<const std::uint16_t> indices,
+                      std::span<const ExtraUVs> extraUVs, Memo& memo, std::uint64_t version);
     void AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, const Color& color);
     // Lower left, lower right, upper left, upper right.
     void AddQuad(const Mat4& toWorld, const std::array<Corner, 4>& corners);
     // Stretches the sprite's middle over the rectangle. Its borders keep their size, `unitsPerPixel` for each native
-    // pixel, and shrink only where the rectangle is too small for them.
-    void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel,
-                   const Color& color);
+    // pixel, and shrink only where the rectangle is too small for them. With a memo, `version` stands for the
+    // rectangle, the sprite, the size of its pixels and the colour.
+    void AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sprite, float unitsPerPixel, const Color& color,
+                   Memo* memo = nullptr, std::uint64_t version = 0);
 
     // Marks where what `owner` adds next begins, so that a painter can tell which parts stay the same from frame to
     // frame. The pieces run on to the next mark, the last to the end of the list.
@@ -96,7 +135,13 @@ private:
     // Moves the vertices from `base` on to the mipmap that suits one of their triangles, which are in m_Projected when
     // `isProjected`.
     void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected);
+    // Adds the triangles of the vertices from `base` on that can be seen, and drops those vertices when none can.
+    void AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs,
+                    bool isSolid);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
+    void AddRemembered(const Memo& memo);
+    // How triangles of the current material are blended, given whether all their corners are opaque.
+    Blend BlendOf(bool isSolid) const;
     void ExtendBatch(size_t firstIndex, Blend blend, bool hasExtraUVs);
 
     View m_View;

@@ -46,6 +46,7 @@ void MeshRenderer::BuildCorners() {
     };
     const bool hasExtraUVs = !m_Mesh.uvs[1].empty() || !m_Mesh.uvs[2].empty() || !m_Mesh.uvs[3].empty();
     m_CornerTint = GetColor();
+    ++m_CornersVersion;
     m_Corners.clear();
     m_ExtraUVs.clear();
     for (size_t i = 0; i < m_Mesh.vertices.size(); ++i) {
@@ -58,7 +59,8 @@ void MeshRenderer::BuildCorners() {
 void MeshRenderer::Draw(DrawList& list) {
     if (m_Corners.empty() || m_CornerTint != GetColor()) BuildCorners();
     list.Use(GetMaterial(), m_Sprite ? m_Sprite->texture : m_Mesh.texture);
-    list.AddTriangles(Pose(m_Corners), m_Corners, m_Mesh.triangles, m_ExtraUVs);
+    const Mat4 toWorld = Pose(m_Corners);
+    list.AddTriangles(toWorld, m_Corners, m_Mesh.triangles, m_ExtraUVs, m_Drawn, m_CornersVersion);
 }
 
 Mat4 SkinnedMeshRenderer::Pose(std::span<Corner> corners) {
@@ -76,6 +78,7 @@ Mat4 SkinnedMeshRenderer::Pose(std::span<Corner> corners) {
             if (weights[k] > 0) world += m_Skin[bones[k]] * Vec4(mesh.vertices[i], 1) * weights[k];
         corners[i].position = world;
     }
+    MoveCorners();
     return Mat4(1);
 }
 

@@ -43,8 +43,9 @@ public:
     LOAM_FIELDS(Renderer, m_Sprite)
 
 protected:
-    // May move the corners, and gives the transform from them to the world.
+    // May move the corners, and then calls MoveCorners, and gives the transform from them to the world.
     virtual Mat4 Pose(std::span<Corner>) { return GetObject().LocalToWorld(); }
+    void MoveCorners() { ++m_CornersVersion; }
 
 private:
     void BuildCorners();
@@ -55,6 +56,8 @@ private:
     std::vector<Corner> m_Corners;
     std::vector<ExtraUVs> m_ExtraUVs;
     Color m_CornerTint;
+    std::uint64_t m_CornersVersion = 0;
+    DrawList::Memo m_Drawn;
 };
 
 // Moves each vertex with its bones. A bone that is missing or destroyed stays at rest.

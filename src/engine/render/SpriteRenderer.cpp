@@ -22,11 +22,18 @@ void SpriteRenderer::Draw(DrawList& list) {
         list.clip = outerClip ? outerClip->Intersect(m_Mask->WorldRect()) : m_Mask->WorldRect();
 
     list.Use(GetMaterial(), m_Sprite->texture);
-    if (m_Size == Vec2(0))
+    if (m_Size == Vec2(0)) {
         list.AddQuad(toWorld, m_Sprite->Bounds(), m_Sprite->uv, GetColor());
-    else
-        list.AddSliced(toWorld, {-m_Sprite->pivot * m_Size, m_Size}, *m_Sprite, 1 / m_Sprite->pixelsPerUnit,
-                       GetColor());
+    } else {
+        if (!m_Stretched) m_Stretched = std::make_unique<Stretched>();
+        Stretched& stretched = *m_Stretched;
+        if (const std::tuple shape{m_Sprite, m_Size, GetColor()}; shape != stretched.shape) {
+            stretched.shape = shape;
+            ++stretched.version;
+        }
+        list.AddSliced(toWorld, {-m_Sprite->pivot * m_Size, m_Size}, *m_Sprite, 1 / m_Sprite->pixelsPerUnit, GetColor(),
+                       &stretched.memo, stretched.version);
+    }
     list.clip = outerClip;
 }
 

@@ -1,6 +1,9 @@
 // Sprites in the world, and the rectangles that cut them.
 #pragma once
 
+#include <memory>
+#include <tuple>
+
 #include "engine/render/Renderer.h"
 
 namespace loam {
@@ -33,10 +36,18 @@ public:
     LOAM_FIELDS(Renderer, m_Sprite, m_FlipX, m_FlipY, m_Size, m_Mask)
 
 private:
+    // A stretched sprite's triangles are many, so it keeps them for as long as it stays the same.
+    struct Stretched {
+        std::tuple<const Sprite*, Vec2, Color> shape;
+        std::uint64_t version = 0;
+        DrawList::Memo memo;
+    };
+
     const Sprite* m_Sprite = nullptr;
     bool m_FlipX = false, m_FlipY = false;
     Vec2 m_Size{0};
     Handle<SpriteMask> m_Mask;
+    std::unique_ptr<Stretched> m_Stretched;
 };
 
 }  // namespace loam
