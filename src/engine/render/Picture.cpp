@@ -122,7 +122,9 @@ std::string EncodePng(Vec2i size, const RowReader& readRow) {
     // Eight bits for each of red, green, blue and alpha; deflate; adaptive filters; not interlaced.
     header.append({8, 6, 0, 0, 0});
     std::string png = "\x89PNG\r\n\x1a\n";
-    png.reserve(png.size() + 3 * 12 + header.size() + compressedLength);
+    // Each of the three chunks adds its length, type and check, twelve bytes.
+    constexpr size_t ChunkFrame = 12;
+    png.reserve(png.size() + 3 * ChunkFrame + header.size() + static_cast<size_t>(compressedLength));
     AppendChunk(png, "IHDR", header);
     AppendChunk(png, "IDAT", {reinterpret_cast<const char*>(compressed.get()), static_cast<size_t>(compressedLength)});
     AppendChunk(png, "IEND", {});
