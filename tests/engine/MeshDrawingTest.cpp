@@ -210,10 +210,9 @@ TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {
 }
 
 TEST_F(MeshDrawing, AMeshThatStaysTheSameForFramesStillFollowsItsChanges) {
-    Object& object = Add(R"(<Object pos="-1 0"><MeshRenderer/></Object>)");
-    auto& renderer = *object.Get<MeshRenderer>();
+    auto& renderer = *Add(R"(<Object pos="-1 0"><MeshRenderer/></Object>)").Get<MeshRenderer>();
     renderer.SetMesh(Square(0.5f));
-    for (int i = 0; i < 3; ++i) Render();
+    RenderUnchanged();
     EXPECT_THAT(At(-1.4f, 0), IsColor("#ffffff"));
     EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
 
@@ -221,17 +220,7 @@ TEST_F(MeshDrawing, AMeshThatStaysTheSameForFramesStillFollowsItsChanges) {
     renderer.SetVertices(wider);
     Render("wider");
     EXPECT_THAT(At(-1.9f, 0), IsColor("#ffffff"));
-
-    for (int i = 0; i < 3; ++i) Render();
-    renderer.SetColor(Color::FromBytes(255, 0, 0));
-    Render("red");
-    EXPECT_THAT(At(-1.9f, 0), IsColor("#ff0000"));
-
-    for (int i = 0; i < 3; ++i) Render();
-    object.SetPosition({1, 0, 0});
-    Render("moved");
-    EXPECT_THAT(At(-1.9f, 0), IsColor("#000000"));
-    EXPECT_THAT(At(1.9f, 0), IsColor("#ff0000"));
+    ExpectColourAndMoveToShow(renderer, {-1.9f, 0}, {2, 0, 0});
 }
 
 TEST_F(MeshDrawing, EveryShippedMaterialCompiles) {

@@ -18,6 +18,25 @@ protected:
     }
     // The last picture's pixel at a point of the world.
     Color At(float x, float y, float z = 0) const { return Pixel(m_Camera->WorldToScreen({x, y, z})); }
+    // Enough frames of the same for a renderer to keep what it drew, and to draw from that.
+    void RenderUnchanged() {
+        for (int i = 0; i < 3; ++i) Render();
+    }
+    // After frames in which it stays the same, a renderer that covers `point` with white must show a new colour and
+    // a move of its object by `shift`, which takes it off that point, at once.
+    void ExpectColourAndMoveToShow(Renderer& renderer, Vec2 point, const Vec3& shift) {
+        RenderUnchanged();
+        renderer.SetColor(Color::FromBytes(255, 0, 0));
+        Render("red");
+        EXPECT_THAT(At(point.x, point.y), IsColor("#ff0000"));
+
+        RenderUnchanged();
+        Object& object = renderer.GetObject();
+        object.SetPosition(object.Position() + shift);
+        Render("moved");
+        EXPECT_THAT(At(point.x, point.y), IsColor("#000000"));
+        EXPECT_THAT(At(point.x + shift.x, point.y + shift.y), IsColor("#ff0000"));
+    }
 
     const Sprite m_Square{.size = {120, 120}};
     // One unit, 8 x 8 pixels, of which only the upper left 2 x 2 are not see-through.

@@ -33,27 +33,16 @@ TEST_F(SpriteDrawing, SlicingKeepsTheBordersSize) {
 
 TEST_F(SpriteDrawing, AStretchedSpriteThatStaysTheSameForFramesStillFollowsItsChanges) {
     m_Corner.border = {3, 3, 3, 3};
-    Object& object = Add(R"(<Object><SpriteRenderer size="6 4"/></Object>)");
-    auto& renderer = *object.Get<SpriteRenderer>();
+    auto& renderer = *Add(R"(<Object><SpriteRenderer size="6 4"/></Object>)").Get<SpriteRenderer>();
     renderer.SetSprite(&m_Corner);
-    for (int i = 0; i < 3; ++i) Render();
+    RenderUnchanged();
     EXPECT_THAT(At(-2.9f, 1.9f), IsColor("#ffffff"));
 
     renderer.SetSize({4, 2});
     Render("smaller");
     EXPECT_THAT(At(-2.9f, 1.9f), IsColor("#000000"));
     EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#ffffff"));
-
-    for (int i = 0; i < 3; ++i) Render();
-    renderer.SetColor(Color::FromBytes(255, 0, 0));
-    Render("red");
-    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#ff0000"));
-
-    for (int i = 0; i < 3; ++i) Render();
-    object.SetPosition({1, 0, 0});
-    Render("moved");
-    EXPECT_THAT(At(-1.9f, 0.9f), IsColor("#000000"));
-    EXPECT_THAT(At(-0.9f, 0.9f), IsColor("#ff0000"));
+    ExpectColourAndMoveToShow(renderer, {-1.9f, 0.9f}, {1, 0, 0});
 }
 
 TEST_F(SpriteDrawing, BlendsByTheMaterial) {
