@@ -119,6 +119,11 @@ GlProgram::GlProgram(const ShaderSource& source) {
     const std::string complaints =
         AttachStage(m_Name, GL_VERTEX_SHADER, source.text) + AttachStage(m_Name, GL_FRAGMENT_SHADER, source.text);
     glLinkProgram(m_Name);
+    // A stage that stays attached keeps its compiled form, which the linked program no longer needs.
+    GLuint stages[2] = {};
+    GLsizei attached = 0;
+    glGetAttachedShaders(m_Name, 2, &attached, stages);
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(m_Name, stages[i]);
     GLint isLinked = 0, count = 0;
     glGetProgramiv(m_Name, GL_LINK_STATUS, &isLinked);
     m_IsValid = isLinked;
