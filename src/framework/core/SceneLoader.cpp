@@ -1,5 +1,6 @@
 #include "framework/core/SceneLoader.h"
 
+#include "engine/platform/Heap.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/FadePresenter.h"
 
@@ -70,6 +71,9 @@ Routine SceneLoader::Switch(std::string sceneName, FindPresenter findPresenter, 
     if (!isReady) co_await UnloadAndWait(sceneName);
 
     co_await FadeOut();
+    // What the load made and let go lies in holes between what the new screen keeps. Given back now, it does not add
+    // to what that screen takes next.
+    TrimHeaps();
     m_IsSwitching = false;
     if (!isReady && onFailure) onFailure();
 }

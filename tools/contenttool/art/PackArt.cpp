@@ -13,7 +13,8 @@ namespace {
 constexpr const char* RulesFile = "assets/art/atlases.json";
 
 // An entry of atlases.json. A sprite goes by the first rule that lists a beginning of its name. Rules that
-// name the same atlas may differ in scale only.
+// name the same atlas may differ in scale only. A rule that copies puts a copy of each sprite that it takes in its
+// atlas, in another folder, and the sprite goes on to the next rule.
 struct Rule {
     bool Takes(const Drawing& drawing) const {
         return std::ranges::any_of(sprites, [&](const std::string& start) { return drawing.name.starts_with(start); });
@@ -28,7 +29,18 @@ struct Rule {
     // "file" or "sprite", to give each an atlas of its own.
     std::string split;
     float scale = 1;
+    // The folder of the copies, and the box that each copy fills as far as its shape lets it, in texture pixels.
+    std::string copyAs;
+    std::optional<Vec2> fit;
 };
+
+// The copy in the folder that the rule gives, as large as its box allows.
+Drawing CopyFor(const Rule& rule, const Drawing& drawing) {
+    Drawing copy = drawing;
+    copy.name = rule.copyAs + drawing.name.substr(drawing.name.find('/') + 1);
+    copy.scale = rule.fit ? std::min(rule.fit->x / drawing.size.x, rule.fit->y / drawing.size.y) : rule.scale;
+    return copy;
+}
 
 std::vector<Rule> ReadRules(const Packer& packer) try {
     std::vector<Rule> rules;
@@ -47,6 +59,10 @@ std::vector<Rule> ReadRules(const Packer& packer) try {
                 value.get_to(rule.atlas.hasMipmaps);
             else if (key == "mask")
                 value.get_to(rule.atlas.hasMask);
+            else if (key == "copyAs" && value.is_string() && value.get<std::string>().ends_with('/'))
+                value.get_to(rule.copyAs);
+            else if (key == "fit" && value.is_array() && value.size() == 2 && value[0] > 0 && value[1] > 0)
+                rule.fit = Vec2(value[0].get<float>(), value[1].get<float>());
             else if (key != "name")
                 throw ContentError(
                     fmt::format("{}: \"{}\" cannot have {} {}", RulesFile, rule.atlas.name, key, value.dump()));
@@ -80,20 +96,30 @@ void PackArt(Packer& packer) {
     const std::vector<Rule> rules = ReadRules(packer);
     NameMap<Atlas> atlases;
     NameMap<std::string> fileOf;
-    for (Drawing& drawing : ReadDrawings(packer)) {
+    const auto place = [&](const Rule& rule, Drawing drawing) {
         if (const auto [other, isNew] = fileOf.emplace(drawing.name, drawing.place.file); !isNew)
             drawing.place.Fail(fmt::format("\"{}\" is drawn in {} already", drawing.name, other->second));
-        const auto rule = std::ranges::find_if(rules, [&](const Rule& each) { return each.Takes(drawing); });
-        if (rule == rules.end())
-            drawing.place.Fail(fmt::format("no atlas of {} takes \"{}\"", RulesFile, drawing.name));
-        const std::string name = rule->AtlasName(drawing);
-        Atlas& atlas = atlases.try_emplace(name, rule->atlas).first->second;
-        if (atlas.padding != rule->atlas.padding || atlas.hasMipmaps != rule->atlas.hasMipmaps ||
-            atlas.hasMask != rule->atlas.hasMask)
+        const std::string name = rule.AtlasName(drawing);
+        Atlas& atlas = atlases.try_emplace(name, rule.atlas).first->second;
+        if (atlas.padding != rule.atlas.padding || atlas.hasMipmaps != rule.atlas.hasMipmaps ||
+            atlas.hasMask != rule.atlas.hasMask)
             throw ContentError(fmt::format("{}: the rules for \"{}\" disagree", RulesFile, name));
         atlas.name = name;
-        drawing.scale = rule->scale;
         atlas.drawings.push_back(std::move(drawing));
+    };
+    for (Drawing& drawing : ReadDrawings(packer)) {
+        for (auto rule = rules.begin();; ++rule) {
+            rule = std::find_if(rule, rules.end(), [&](const Rule& each) { return each.Takes(drawing); });
+            if (rule == rules.end())
+                drawing.place.Fail(fmt::format("no atlas of {} takes \"{}\"", RulesFile, drawing.name));
+            if (!rule->copyAs.empty()) {
+                place(*rule, CopyFor(*rule, drawing));
+                continue;
+            }
+            drawing.scale = rule->scale;
+            place(*rule, std::move(drawing));
+            break;
+        }
     }
     for (const auto& [name, atlas] : atlases)
         packer.Cached("atlas_" + name, atlas.Fingerprint(), [&packer, &atlas = atlas] {
