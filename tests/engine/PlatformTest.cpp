@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include <SDL.h>
+#include <sched.h>
 
 #include "engine/input/Typing.h"
 #include "engine/platform/SystemEnvironment.h"
@@ -30,6 +34,21 @@ TEST_F(Platform, ThePictureStaysPortrait) {
     EXPECT_EQ(Display::PictureArea({720, 1280}), (Rect{{0, 0}, {720, 1280}}));
     EXPECT_EQ(Display::PictureArea({1920, 1080}), (Rect{{555, 0}, {810, 1080}}));
     EXPECT_EQ(Display::PictureArea({300, 1000}), (Rect{{0, 150}, {300, 700}}));
+}
+
+// Woken for a frame, the driver's painting threads wait for a free core rather than take the game's.
+TEST_F(Platform, TheDriversPaintersAreBatchThreadsAndTheGamesIsNot) {
+    GetDisplay();
+    EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);
+    int painters = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("llvmpipe-")) continue;
+        ++painters;
+        EXPECT_EQ(::sched_getscheduler(std::stoi(task.path().filename())), SCHED_BATCH) << name;
+    }
+    if (painters == 0) GTEST_SKIP() << "the driver paints without threads of its own";
 }
 
 TEST_F(Platform, PointersArriveInScreenPointsAndAreCancelledWithTheFocus) {

@@ -11,6 +11,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/core/Environment.h"
 #include "engine/render/PackedPicture.h"
@@ -56,6 +59,33 @@ void LeaveACoreToTheGame() {
     if (cores > 1) ::setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), false);
 }
 
+// Mesa starts its painting threads with the context, and they take the scheduling policy of the thread that makes it.
+// Each frame wakes them all at once (see Draw): as ordinary threads, those woken on the game's core would take it from
+// the game for a slice of several milliseconds, while as batch threads they wait for a free core or for the game's turn
+// to end. Their share of the processor stays the same.
+class PaintersAsBatch {
+public:
+    PaintersAsBatch() : m_IsBatch(SetBatch(true)) {}
+    ~PaintersAsBatch() {
+        if (m_IsBatch) SetBatch(false);
+    }
+    PaintersAsBatch(const PaintersAsBatch&) = delete;
+    PaintersAsBatch& operator=(const PaintersAsBatch&) = delete;
+
+private:
+    // Of the calling thread alone.
+    static bool SetBatch([[maybe_unused]] bool isBatch) {
+#ifdef __linux__
+        const sched_param none{};
+        return ::sched_setscheduler(0, isBatch ? SCHED_BATCH : SCHED_OTHER, &none) == 0;
+#else
+        return false;
+#endif
+    }
+
+    bool m_IsBatch;
+};
+
 struct Video {
     explicit Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -95,7 +125,10 @@ struct Display::Context {
         const Vec2i size = isOffscreen ? Vec2i(16) : FitToDesktop();
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window) gl.reset(SDL_GL_CreateContext(window.get()));
+        if (window) {
+            const PaintersAsBatch painters;
+            gl.reset(SDL_GL_CreateContext(window.get()));
+        }
         if (!gl) FailToOpen();
         if (isOffscreen) return;
         SDL_SetWindowMinimumSize(window.get(), 180, 320);
