@@ -59,7 +59,8 @@ void LeaveACoreToTheGame() {
     if (cores > 1) ::setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), false);
 }
 
-// Mesa starts its painting threads with the context, and they take the scheduling policy of the thread that makes it.
+// Mesa starts its painting threads with the first context, and they take the scheduling policy of the thread that
+// makes it.
 // Each frame wakes them all at once (see Draw): as ordinary threads, those woken on the game's core would take it from
 // the game for a slice of several milliseconds, while as batch threads they wait for a free core or for the game's turn
 // to end. Their share of the processor stays the same.
@@ -123,11 +124,12 @@ struct Display::Context {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
         const Vec2i size = isOffscreen ? Vec2i(16) : FitToDesktop();
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window) {
+        {
+            // On a desktop, SDL makes a first context of its own with the window.
             const PaintersAsBatch painters;
-            gl.reset(SDL_GL_CreateContext(window.get()));
+            window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            if (window) gl.reset(SDL_GL_CreateContext(window.get()));
         }
         if (!gl) FailToOpen();
         if (isOffscreen) return;
