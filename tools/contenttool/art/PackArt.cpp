@@ -67,6 +67,8 @@ std::vector<Rule> ReadRules(const Packer& packer) try {
                 throw ContentError(
                     fmt::format("{}: \"{}\" cannot have {} {}", RulesFile, rule.atlas.name, key, value.dump()));
         }
+        if (rule.fit && rule.copyAs.empty())
+            throw ContentError(fmt::format("{}: \"{}\" fits copies but makes none", RulesFile, rule.atlas.name));
     }
     return rules;
 } catch (const nlohmann::json::exception& error) {
@@ -107,12 +109,18 @@ void PackArt(Packer& packer) {
         atlas.name = name;
         atlas.drawings.push_back(std::move(drawing));
     };
+    // Of each rule that copies, which of its beginnings have taken a sprite.
+    std::vector<std::vector<bool>> copied(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) copied[i].resize(rules[i].sprites.size());
     for (Drawing& drawing : ReadDrawings(packer)) {
         for (auto rule = rules.begin();; ++rule) {
             rule = std::find_if(rule, rules.end(), [&](const Rule& each) { return each.Takes(drawing); });
             if (rule == rules.end())
                 drawing.place.Fail(fmt::format("no atlas of {} takes \"{}\"", RulesFile, drawing.name));
             if (!rule->copyAs.empty()) {
+                std::vector<bool>& taken = copied[rule - rules.begin()];
+                for (size_t i = 0; i < taken.size(); ++i)
+                    taken[i] = taken[i] || drawing.name.starts_with(rule->sprites[i]);
                 place(*rule, CopyFor(*rule, drawing));
                 continue;
             }
@@ -120,6 +128,14 @@ void PackArt(Packer& packer) {
             place(*rule, std::move(drawing));
             break;
         }
+    }
+    // A sprite that a rule above takes, or a name that no drawing has, would leave its copy missing unseen.
+    for (size_t i = 0; i < rules.size(); ++i) {
+        if (rules[i].copyAs.empty()) continue;
+        for (size_t j = 0; j < copied[i].size(); ++j)
+            if (!copied[i][j])
+                throw ContentError(fmt::format("{}: \"{}\" copies nothing that begins with \"{}\"", RulesFile,
+                                               rules[i].atlas.name, rules[i].sprites[j]));
     }
     for (const auto& [name, atlas] : atlases)
         packer.Cached("atlas_" + name, atlas.Fingerprint(), [&packer, &atlas = atlas] {

@@ -48,7 +48,6 @@ void GlTextureCache::Prepare(const Frame& frame) {
     LetGoOfTheLastScreen();
     if (stale.empty()) return;
 
-    LetGoOfTheUnloaded();
     KeepToBudget();
     // The pages are unpacked side by side, and each band is put into its texture as it comes.
     std::vector<PackedPicture> pages;
@@ -93,13 +92,6 @@ void GlTextureCache::LetGoOfTheLastScreen() {
     if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) == unloads) return;
     const std::int64_t lastStart = std::exchange(m_ScreenStart, m_Frame);
     if (std::erase_if(m_Entries, [&](const auto& each) { return each.second.lastFrame < lastStart; }) > 0) TrimHeaps();
-}
-
-void GlTextureCache::LetGoOfTheUnloaded() {
-    const auto isUnloaded = [&](const auto& each) {
-        return each.second.lastFrame <= m_ScreenStart && each.second.lastFrame < m_Frame;
-    };
-    if (std::erase_if(m_Entries, isUnloaded) > 0) TrimHeaps();
 }
 
 void GlTextureCache::Bind(const Texture* texture) const {

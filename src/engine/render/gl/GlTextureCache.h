@@ -2,8 +2,7 @@
 // gone longest undrawn make room for it, so memory does not grow with the places that a player has seen. When a scene
 // is unloaded, those that no frame has drawn since the scene before it was unloaded go at once: a switch unloads the
 // old screen and then the cover that hid the change, so the pages that only the old screen drew do not stay beside
-// those of the new one. They go sooner still when the new screen reads its first pages: whatever no frame has drawn
-// since the last unload makes way first. Textures of a run that has ended leave memory before the next run reads any.
+// those of the new one. Textures of a run that has ended leave memory before the next run reads any.
 #pragma once
 
 #include <optional>
@@ -16,7 +15,8 @@ namespace loam {
 
 class GlTextureCache {
 public:
-    // About what the fullest screen needs. A frame that needs more gets it.
+    // A little less than the Home draws with its fullest popups, so that a page that a screen, tab or popup no longer
+    // shows gives way as soon as another is read. A frame that needs more gets it.
     static constexpr size_t BudgetBytes = 48 << 20;
 
     GlTextureCache();
@@ -39,8 +39,6 @@ private:
 
     void KeepToBudget();
     void LetGoOfTheLastScreen();
-    // Of what no frame has drawn since the last unload, for when pages are to be read.
-    void LetGoOfTheUnloaded();
     void LetTheDriverLetGo();
 
     GlTexture m_White, m_NoMask;
