@@ -60,10 +60,9 @@ void LeaveACoreToTheGame() {
 }
 
 // Mesa starts its painting threads with the first context, and they take the scheduling policy of the thread that
-// makes it.
-// Each frame wakes them all at once (see Draw): as ordinary threads, those woken on the game's core would take it from
-// the game for a slice of several milliseconds, while as batch threads they wait for a free core or for the game's turn
-// to end. Their share of the processor stays the same.
+// makes it. Each frame wakes them all at once (see Draw): as ordinary threads, those woken on the game's core would
+// take it from the game for a slice of several milliseconds, while as batch threads they wait for a free core or for
+// the game's turn to end. Their share of the processor stays the same.
 class PaintersAsBatch {
 public:
     PaintersAsBatch() : m_IsBatch(SetBatch(true)) {}

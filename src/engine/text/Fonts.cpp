@@ -15,7 +15,7 @@ namespace {
 
 // Both libraries count in 64ths of a pixel.
 constexpr int UnitsPerEm = GlyphAtlas::PixelsPerEm * 64;
-// The glyphs of a Latin text fill a quarter of the first side; Han text makes the atlas grow.
+// The glyphs of a Latin text fill about half of the first side; Han text makes the atlas grow.
 constexpr int FirstAtlasSide = 1024, LargestAtlasSide = 4096;
 
 struct Typefaces {
