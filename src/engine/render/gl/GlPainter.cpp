@@ -166,11 +166,11 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
                 glDisable(GL_SCISSOR_TEST);
             }
         }
-        const auto start = std::chrono::steady_clock::now();
-        PaintRuns(pass, runs, size, source.picture ? &source.region : nullptr, source.picture);
         // Reading a picture that this frame paints waits for the driver to finish it.
-        if (source.waitsFor)
-            source.waitsFor->wait = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = source.waitsFor ? Clock::now() : Clock::time_point();
+        PaintRuns(pass, runs, size, source.picture ? &source.region : nullptr, source.picture);
+        if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
         source = next;
     }
     bindScreen(false);
