@@ -66,6 +66,18 @@ TEST_F(PhysicsTest, AColliderThatCannotWaitForAStepEntersAtOnceAndOnlyOnce) {
     EXPECT_THAT(Hits(), ElementsAre());
 }
 
+TEST_F(PhysicsTest, WhatABladeMeetsAtOnceIsEnteredInTheOrderItCameInAndOnlyWhereTheBoundsMeet) {
+    Target("right", 0.6f);
+    Target("left", -0.6f);
+    Target("above", 0).GetObject().SetPosition({1, 1.2f, 0});
+    Target("beyond", 1.6f);
+    Spawn(R"(<Object layer="HitAttack"><Collider/></Object>)");
+    FixedSteps();
+    EXPECT_THAT(Hits(), ElementsAre("right", "left"));
+    FixedSteps(3);
+    EXPECT_THAT(Hits(), ElementsAre());
+}
+
 TEST_F(PhysicsTest, AThinBladeCannotSkipATargetInMidSwingButMayBeTeleported) {
     Target("between", 1);
     Object& blade = Spawn(R"(<Object layer="HitAttack"><Collider size="0.1 2 1"/></Object>)");

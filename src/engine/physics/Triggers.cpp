@@ -1,6 +1,8 @@
 #include "engine/physics/Triggers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace loam {
 
@@ -56,31 +58,46 @@ void Triggers::Step() {
     sweeps.reserve(m_Colliders.size());
     for (Collider* collider : m_Colliders) sweeps.push_back(SweepOf(*collider));
 
+    // The pairs are tried by rising low X, so that those whose ways lie apart along X are never looked at: the battle
+    // spreads along it. Bounds that are not numbers come first and meet all, as they would in CanMeet.
+    std::vector<std::pair<float, std::uint32_t>> byLow(sweeps.size());
+    for (size_t i = 0; i < sweeps.size(); ++i) {
+        const float low = sweeps[i].low.x;
+        byLow[i] = {std::isnan(low) ? -std::numeric_limits<float>::infinity() : low, static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(byLow);
+
+    // The earlier collider of a pair comes first in all that follows, as the list has them.
     struct Entry {
         float fraction;
-        const Sweep *a, *b;
+        std::uint32_t a, b;
+        auto operator<=>(const Entry&) const = default;
     };
     std::vector<Entry> entries;
     const std::vector<Pair> before = std::exchange(m_Overlapping, {});
-    // With a few hundred colliders at most, trying the bounds of every pair is cheaper than keeping a tree.
-    for (auto a = sweeps.begin(); a != sweeps.end(); ++a) {
-        for (auto b = a + 1; b != sweeps.end(); ++b) {
-            if (!CanMeet(*a, *b)) continue;
-            const Pair pair(a->serial, b->serial);
-            const bool overlaps = a->volume.Overlaps(b->volume);
+    for (auto outer = byLow.begin(); outer != byLow.end(); ++outer) {
+        const float high = sweeps[outer->second].high.x;
+        for (auto inner = outer + 1; inner != byLow.end() && !(inner->first > high); ++inner) {
+            const auto [i, j] = std::minmax(outer->second, inner->second);
+            const Sweep &a = sweeps[i], &b = sweeps[j];
+            if (!CanMeet(a, b)) continue;
+            const Pair pair(a.serial, b.serial);
+            const bool overlaps = a.volume.Overlaps(b.volume);
             if (overlaps) m_Overlapping.push_back(pair);
             if (std::ranges::binary_search(before, pair)) continue;
 
-            const Vec3 move = a->move - b->move;
-            Volume start = a->volume;
+            const Vec3 move = a.move - b.move;
+            Volume start = a.volume;
             start.center -= move;
-            const auto fraction = start.FirstTouch(move, b->volume);
-            if (fraction || overlaps) entries.push_back({fraction.value_or(1), &*a, &*b});
+            const auto fraction = start.FirstTouch(move, b.volume);
+            if (fraction || overlaps) entries.push_back({fraction.value_or(1), i, j});
         }
     }
+    std::ranges::sort(m_Overlapping);
 
-    std::ranges::stable_sort(entries, {}, &Entry::fraction);
-    for (const auto& [fraction, a, b] : entries) Enter(*a, *b);
+    // The earliest first, and pairs that touch at once in the order of the list.
+    std::ranges::sort(entries);
+    for (const Entry& entry : entries) Enter(sweeps[entry.a], sweeps[entry.b]);
 }
 
 void Triggers::EnterOverlapping(Collider& collider) {

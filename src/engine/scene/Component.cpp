@@ -40,7 +40,10 @@ void Component::RunDueHooks() {
     if (isLive == m_IsLive) return;
     m_IsLive = isLive;
     if (m_DrawRole != DrawRole::None) m_Object->MarkDrawingChanged();
-    if (isLive) World::Current().Enlist(*this);
+    if (isLive)
+        World::Current().Enlist(*this);
+    else if (m_IsListed)
+        World::Current().NoteLapsed();
     Guarded([&] { isLive ? Enabled() : Disabled(); });
 }
 

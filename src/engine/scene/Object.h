@@ -17,7 +17,7 @@
 namespace loam {
 
 // What cameras, casts and triggers select objects by.
-enum class Layer { Default, Puzzle, DragBlock, HitBody, HitAttack, UI, Ground, Debris, Water };
+enum class Layer : std::uint8_t { Default, Puzzle, DragBlock, HitBody, HitAttack, UI, Ground, Debris, Water };
 
 struct LayerMask {
     LayerMask() = default;
@@ -206,27 +206,29 @@ private:
     // Moves the drawing version on here and in every ancestor.
     void MarkDrawingChanged();
 
-    std::string m_Name, m_Tag;
-    Layer m_Layer = Layer::Default;
+    // What finding a transform and what is to be painted read comes first and together, in three cache lines rather
+    // than spread over five: moving figures read them for many objects in every frame.
     Object* m_Parent = nullptr;
-    std::vector<std::unique_ptr<Object>> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    // A bit for each component with a draw role, by index; the last bit stands for all from its index on.
-    std::uint64_t m_DrawingComponents = 0;
-    std::uint32_t m_DrawingVersion = 0;
+    mutable bool m_IsStale = true;
     bool m_IsActive = true;
     bool m_IsLive = false;
-    bool m_IsScene = false;
-    bool m_IsDying = false;
-
+    Layer m_Layer = Layer::Default;
     // The position, counted from the anchor point.
     Vec3 m_Offset{0};
     Quat m_Rotation;
     Vec3 m_Scale{1};
     Vec2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f}, m_SizeDelta{0};
     mutable Mat4 m_LocalToWorld{1};
-    mutable bool m_IsStale = true;
+    std::vector<std::unique_ptr<Object>> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    // A bit for each component with a draw role, by index; the last bit stands for all from its index on.
+    std::uint64_t m_DrawingComponents = 0;
+    std::uint32_t m_DrawingVersion = 0;
+    bool m_IsScene = false;
+    bool m_IsDying = false;
     bool m_IsMarkedForLayout = true;
+
+    std::string m_Name, m_Tag;
 };
 
 // Copies the component's object and gives the copy's component.

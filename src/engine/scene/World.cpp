@@ -58,16 +58,22 @@ void World::Run(Phase phase) {
     const std::vector<Component*>& ticked = m_Ticked[static_cast<size_t>(phase)];
     for (size_t i = 0; i < ticked.size(); ++i) {
         Component& component = *ticked[i];
-        if (component.m_IsLive && component.m_IsStarted) Guarded([&] { (component.*hook)(); });
+        if (!component.m_IsLive || !component.m_IsStarted) continue;
+        Guarded([&] { (component.*hook)(); });
+        // It has no hook of its own for this phase, which FreeDestroyed then drops it from.
+        m_IsPruneDue |= (component.m_DefaultTicks >> static_cast<int>(phase) & 1) != 0;
     }
 }
 
 void World::FreeDestroyed() {
-    std::erase_if(m_Listed, [](Component* component) { return !(component->m_IsListed = component->m_IsLive); });
-    for (size_t phase = 0; phase < m_Ticked.size(); ++phase)
-        std::erase_if(m_Ticked[phase], [&](const Component* component) {
-            return !component->m_IsListed || component->m_DefaultTicks >> phase & 1;
-        });
+    // Most frames nobody leaves the lists, and walking them is a trip to memory for every component.
+    if (std::exchange(m_IsPruneDue, false)) {
+        std::erase_if(m_Listed, [](Component* component) { return !(component->m_IsListed = component->m_IsLive); });
+        for (size_t phase = 0; phase < m_Ticked.size(); ++phase)
+            std::erase_if(m_Ticked[phase], [&](const Component* component) {
+                return !component->m_IsListed || component->m_DefaultTicks >> phase & 1;
+            });
+    }
     std::exchange(m_Destroyed, {});
 }
 

@@ -24,6 +24,8 @@ public:
     std::unique_ptr<Object> ReleaseRoot(Object& root);
 
     void Enlist(Component& component);
+    // A listed component has stopped being active and enabled.
+    void NoteLapsed() { m_IsPruneDue = true; }
     // Runs the Started hooks that are due, also of components that those hooks make.
     void StartComponents();
     void Run(Phase phase);
@@ -41,6 +43,8 @@ private:
     // For each phase, those of them whose hook for it may do something, in the same order.
     std::array<std::vector<Component*>, 4> m_Ticked;
     bool m_HasUnstarted = false;
+    // Whether some component is to leave m_Listed or a list of m_Ticked.
+    bool m_IsPruneDue = false;
 };
 
 }  // namespace loam
