@@ -1,5 +1,7 @@
 #include "engine/render/Frame.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -39,6 +41,11 @@ void Frame::Build() {
 }
 
 void Frame::AddPasses() {
+    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
+        m_Passes = {};
+        m_All = {};
+        m_Seen = {};
+    }
     m_PassCount = 0;
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);

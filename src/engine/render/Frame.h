@@ -45,10 +45,12 @@ private:
                   Vec2 resolution = Vec2(1));
     void AddCamera(const Camera& camera);
 
-    // Kept from frame to frame for their memory.
+    // Kept from frame to frame for their memory, until a scene is unloaded: a busy battle grows the lists to several
+    // times what the home needs.
     std::vector<Pass> m_Passes;
     size_t m_PassCount = 0;
     std::vector<Drawable> m_All, m_Seen;
+    int m_Unloads = 0;
 };
 
 }  // namespace loam
