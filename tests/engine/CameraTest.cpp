@@ -4,9 +4,13 @@
 #include <fmt/core.h>
 
 #include "RenderScene.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlPainter.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace loam {
 namespace {
@@ -20,6 +24,9 @@ public:
 
     const Material* PrepareEffect() override { return &m_Material; }
     Rect SourceRegion(const Rect& output) const override { return {output.min + Vec2(Amount, 0), output.size}; }
+    Vec2 SourceResolution(const Rect& /*output*/) const override { return resolution; }
+
+    Vec2 resolution{1};
 
 private:
     void Created() override {
@@ -42,6 +49,137 @@ private:
 
     Material m_Material;
 };
+
+// Paints as the display draws a frame, and reads what it painted. Its painter shares the display's context, and leaves
+// it as the display's painter expects to find it.
+class PaintingAhead : public Cameras {
+protected:
+    PaintingAhead() {
+        m_Camera->GetObject().Add<Shift>();
+        // Enough painting that the game would wait for it.
+        for (int i = 0; i < 80; ++i)
+            Add(R"(<Object pos="0 0 1" scale="30"><SpriteRenderer color="#20202040"/></Object>)");
+    }
+
+    Picture Paint(bool mayPaintAhead) {
+        m_Frame.Build();
+        m_Painter.PaintOffscreen(m_Frame, Screen::Size(), mayPaintAhead);
+        return m_Painter.ReadOffscreen(Screen::Size());
+    }
+    // A new frame, in which the world is of that colour, as the display draws it: what its centre shows.
+    Color Frame(std::string_view color) {
+        m_World.Get<SpriteRenderer>()->SetColor(ParseColor(color));
+        Step();
+        return Paint(true).At(Vec2(Screen::Size()) / 2.f);
+    }
+    // The frame as it stands, as a capture paints it.
+    Color Capture() { return Paint(false).At(Vec2(Screen::Size()) / 2.f); }
+    static Color ParseColor(std::string_view text) {
+        Color color;
+        ParseValue(text, color);
+        return color;
+    }
+
+    ~PaintingAhead() override { glBindVertexArray(m_DisplayAttributes); }
+
+    const GLuint m_DisplayAttributes = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &name);
+        return static_cast<GLuint>(name);
+    }();
+    GlPainter m_Painter;
+    loam::Frame m_Frame;
+    Object& m_World = Add(R"(<Object scale="30"><SpriteRenderer/></Object>)");
+};
+
+TEST_F(PaintingAhead, AnEffectShowsTheWorldOfTheFrameBeforeWhileACaptureShowsItsOwn) {
+    EXPECT_THAT(Frame("#ff0000"), IsColor("#ff0000")) << "there is no frame before the first";
+    EXPECT_THAT(Frame("#00ff00"), IsColor("#ff0000"));
+    EXPECT_THAT(Frame("#0000ff"), IsColor("#00ff00"));
+    EXPECT_THAT(Capture(), IsColor("#0000ff"));
+    // What the capture painted is the latest picture of the world.
+    EXPECT_THAT(Frame("#ffffff"), IsColor("#0000ff"));
+    // A capture of the next frame, which draws nothing else.
+    m_World.Get<SpriteRenderer>()->SetColor(ParseColor("#808080"));
+    Step();
+    EXPECT_THAT(Capture(), IsColor("#808080"));
+}
+
+// The first frame after one that did not paint the same camera's world at the same size shows its own.
+TEST_F(PaintingAhead, AFrameAfterABreakShowsItsOwnWorld) {
+    const std::vector<std::pair<std::string, std::function<void()>>> breaks = {
+        {"a frame without a picture", [&] { Step(); }},
+        {"a cover",
+         [&] {
+             Object& canvas = Spawn(R"(<Object><Canvas/><Object anchor="stretch"><Image/></Object></Object>)");
+             canvas.Get<Canvas>()->SetCover(canvas.Children().front()->Get<Image>());
+             Step();
+             Paint(true);
+             canvas.Destroy();
+         }},
+        {"another size",
+         [&] {
+             AttachDisplay({540, 960});
+         }},
+        {"another camera",
+         [&] {
+             Object& other = Spawn(R"(<Object pos="0 0 -10">
+                 <Camera isOrthographic="true" orthographicSize="6.4" layers="Default"/></Object>)");
+             other.Add<Shift>();
+             m_Camera->GetObject().SetActive(false);
+         }},
+    };
+    for (const auto& [name, breakTheRun] : breaks) {
+        Frame("#ff0000");
+        EXPECT_THAT(Frame("#0000ff"), IsColor("#ff0000")) << name;
+        breakTheRun();
+        EXPECT_THAT(Frame("#ffff00"), IsColor("#ffff00")) << name;
+        EXPECT_THAT(Frame("#00ffff"), IsColor("#ffff00")) << name;
+    }
+    AttachDisplay();
+}
+
+// A second picture costs memory, which a picture larger than the screen is not worth.
+TEST_F(PaintingAhead, APictureLargerThanTheScreenIsPaintedInTime) {
+    m_Camera->GetObject().Get<Shift>()->resolution = Vec2(1.5f);
+    for (const std::string_view color : {"#ff0000", "#00ff00", "#0000ff"}) EXPECT_THAT(Frame(color), IsColor(color));
+}
+
+// A region only crops what a camera shows, and a picture of the frame before is read as that frame's region showed it,
+// while the region and the world move on. What stands still is kept in a layer, which shows in it as in the world.
+TEST_F(PaintingAhead, APictureIsReadAsTheFrameThatPaintedItShowedIt) {
+    m_Camera->GetObject().SetRotation(FromEuler({10, 0, 0}));
+    Object& marker = Add(R"(<Object pos="0 1 -1"><SpriteRenderer color="#ff0000"/></Object>)");
+    m_World.SetActive(false);
+    // The effect shows the world a quarter of the screen's width, 1.8 units, to the left.
+    const auto markerAt = [&] { return Vec2(m_Camera->WorldToScreen(marker.Position() - Vec3(1.8f, 0, 0))); };
+    m_Camera->SetRegion({{0, 0.5f}, {1, 0.5f}});
+    Step();
+    Paint(true);
+    const Vec2 before = markerAt();
+    m_Camera->SetRegion({{0, 0.3f}, {1, 0.5f}});
+    marker.SetPosition({2, 1, -1});
+    Step();
+    const Picture drawn = Paint(true);
+    EXPECT_THAT(drawn.At(before), IsColor("#ff0000"));
+    EXPECT_THAT(drawn.At(markerAt()), testing::Not(IsColor("#ff0000")));
+    const Picture captured = Paint(false);
+    EXPECT_THAT(captured.At(markerAt()), IsColor("#ff0000"));
+    EXPECT_THAT(captured.At(before), testing::Not(IsColor("#ff0000")));
+
+    for (int i = 0; i < 35; ++i) {
+        Step();
+        Paint(true);
+    }
+    Step();
+    const Picture kept = Paint(true);
+    EXPECT_EQ(m_Painter.KeptLayers(), 1);
+    const Picture still = Paint(false);
+    int largest = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(kept.pixels[i] - still.pixels[i]));
+    EXPECT_LE(largest, 1) << "blending a kept layer may round differently";
+}
 
 void ExpectNear(const Vec3& actual, const Vec3& expected) {
     EXPECT_LT(glm::distance(actual, expected), 0.01f) << actual.x << ' ' << actual.y << ' ' << actual.z;

@@ -200,9 +200,9 @@ void Display::Draw() {
     BuildFrame();
     Finish();
     if (m_OffscreenSize == Vec2i(0))
-        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
+        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()), true);
     else
-        m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+        m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.keptLayers = m_Painter->KeptLayers();
     glFlush();
     m_IsPending = true;
@@ -220,7 +220,7 @@ void Display::Finish() {
 void Display::PaintToCapture() {
     BuildFrame();
     Finish();
-    m_Painter->PaintOffscreen(*m_Frame, Screen::Size());
+    m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), false);
     m_Cost.keptLayers = m_Painter->KeptLayers();
 }
 

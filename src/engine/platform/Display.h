@@ -39,11 +39,13 @@ public:
     void SetIcon(std::string_view spriteName);
 
     // Paints the game as it stands and returns while the driver's threads are still at it, so that they finish the
-    // picture while the game updates the next frame. The picture is shown by the next Draw, or by Finish.
+    // picture while the game updates the next frame. The picture is shown by the next Draw, or by Finish. An effect
+    // may show the world as the frame before painted it (see GlPainter).
     void Draw();
     // Waits for the last picture to be done and shows it. It costs nothing when there is none.
     void Finish();
-    // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels.
+    // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels. All of it is of
+    // this frame.
     Picture Capture();
     // The same as a PNG, read in bands, so that the whole picture is in memory only once, while it is compressed.
     std::string CapturePng();

@@ -105,6 +105,7 @@ void Frame::AddCamera(const Camera& camera) {
     }
     Pass& scene = AddPass(view, region, shown, target(), resolution);
     scene.background = camera.Background();
+    scene.camera = camera.GetLife();
     DrawSorted(m_Seen, scene.list);
     if (view.IsAlongZ()) scene.list.MergeBatches();
 
@@ -112,6 +113,7 @@ void Frame::AddCamera(const Camera& camera) {
         const Step step = std::move(steps.back());
         steps.pop_back();
         Pass& pass = AddPass(View::Flat(step.output), region, step.output, target(), step.resolution);
+        pass.camera = camera.GetLife();
         pass.list.Use(step.material, nullptr);
         AddEffectGrid(pass.list, step.output);
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/render/Sorting.h"
 
 namespace loam {
@@ -29,6 +30,8 @@ struct Pass {
     Vec2 resolution{1};
     // Under a canvas that covers the screen: its textures are made ready, but it is not painted.
     bool isHidden = false;
+    // Of the camera that paints it, which tells the pictures of one camera from those of another.
+    Life camera;
 };
 
 class Frame {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <chrono>
+
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -9,6 +11,9 @@ namespace {
 
 // The attribute locations of Shaders/Common.
 constexpr GLuint PositionAt = 0, UVAt = 1, ColorAt = 2, ValuesAt = 3, ExtraUVsAt = 8;
+
+// A wait shorter than this for a picture is not worth painting the next one ahead.
+constexpr double LeastWaitToPaintAhead = 0.001;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -83,20 +88,20 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glFrontFace(GL_CW);
 }
 
-void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
+void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayPaintAhead) {
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
         frame.Passes(), [](const Pass& pass) { return pass.target == Pass::Target::Screen && UsesDepth(pass); });
-    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area);
-    PaintOffscreen(frame, size);
+    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area, mayPaintAhead);
+    PaintOffscreen(frame, size, mayPaintAhead);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0, 0, 0});
     const Vec2i min = area.min, max = area.Max();
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-void GlPainter::PaintOffscreen(const Frame& frame, Vec2i size) {
-    Paint(frame, &m_Offscreen, {{0, 0}, size});
+void GlPainter::PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead) {
+    Paint(frame, &m_Offscreen, {{0, 0}, size}, mayPaintAhead);
 }
 
 Picture GlPainter::ReadOffscreen(Vec2i size) {
@@ -111,12 +116,14 @@ void GlPainter::ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8
     for (size_t i = 3; i < size_t{4} * size.x * rows; i += 4) pixels[i] = 255;
 }
 
-void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
+void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
     if (!m_Run.IsAlive()) {
         m_Run = Application::Current().GetLife();
         m_Textures.Clear();
         m_ProgramsOf.clear();
         m_StillLayers.clear();
+        // They show the last run's world.
+        m_EffectSources.clear();
     }
     m_Textures.Prepare(frame);
     m_KeptLayers = 0;
@@ -126,8 +133,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
 
     // The screen is cleared just before its first pass, so that a tiling renderer goes over it only once.
     bool isCleared = false;
-    const Pass* source = nullptr;
-    const GlTarget* sourceTarget = nullptr;
+    Shown source;
     size_t sourcesUsed = 0;
     for (const Pass& pass : frame.Passes()) {
         const bool isBlank =
@@ -137,11 +143,16 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
         const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size * pass.resolution), 1.f);
         const bool isOwn = pass.target == Pass::Target::NextPass;
         // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
-        GlStillLayers* layers = isOwn && !sourceTarget ? &m_StillLayers[sourcesUsed] : nullptr;
+        GlStillLayers* layers = isOwn && !source.picture ? &m_StillLayers[sourcesUsed] : nullptr;
         const auto runs = PrepareRuns(pass, size, layers);
-        GlTarget* own = isOwn ? &m_EffectSources[sourcesUsed++] : nullptr;
-        if (own) {
-            own->Bind(size, UsesDepth(pass));
+        Shown next;
+        if (isOwn) {
+            // Only the world, which reads no picture itself, is painted ahead.
+            const bool mayShowLast = mayPaintAhead && !source.picture;
+            auto [own, shown] =
+                PrepareSource(m_EffectSources[sourcesUsed++], pass, size, Vec2i(area.size), mayShowLast);
+            next = shown;
+            own.Bind(size, UsesDepth(pass));
             glViewport(0, 0, size.x, size.y);
             Clear(pass.background);
         } else {
@@ -155,15 +166,44 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area) {
                 glDisable(GL_SCISSOR_TEST);
             }
         }
-        PaintRuns(pass, runs, size, source, sourceTarget);
-        source = own ? &pass : nullptr;
-        sourceTarget = own;
+        // Reading a picture that this frame paints waits for the driver to finish it.
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = source.waitsFor ? Clock::now() : Clock::time_point();
+        PaintRuns(pass, runs, size, source.picture ? &source.region : nullptr, source.picture);
+        if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
+        source = next;
     }
     bindScreen(false);
     if (!isCleared) Clear({0, 0, 0});
     // Those of pictures that this frame did not paint would hold their memory for nothing.
     for (auto& [index, layers] : m_StillLayers)
         if (index >= sourcesUsed) layers.Clear();
+    for (auto& [index, each] : m_EffectSources)
+        if (index >= sourcesUsed) each.pictures[1 - each.latest].reset();
+}
+
+std::pair<GlTarget&, GlPainter::Shown> GlPainter::PrepareSource(EffectSource& source, const Pass& pass, Vec2i size,
+                                                                Vec2i screen, bool mayShowLast) {
+    // A second picture pays where the game would wait long for the first, and may cost a screen's worth of memory.
+    const bool pays = source.wait >= LeastWaitToPaintAhead && size.x * size.y <= screen.x * screen.y;
+    if (!pays) source.pictures[1 - source.latest].reset();
+    // The last picture is shown in place of this frame's only if it was painted just before, of the same camera's
+    // world, at the same size. A frame in which it was hidden or not drawn breaks the run.
+    const bool showsLast = mayShowLast && pays && source.pictures[source.latest] && source.frame == Time::Frame() - 1 &&
+                           source.size == size && source.camera == pass.camera;
+    Shown shown;
+    if (showsLast) {
+        shown = {source.pictures[source.latest].get(), source.shown, nullptr};
+        source.latest = 1 - source.latest;
+    }
+    auto& picture = source.pictures[source.latest];
+    if (!picture) picture = std::make_unique<GlTarget>();
+    if (!showsLast) shown = {picture.get(), pass.shown, &source};
+    source.frame = Time::Frame();
+    source.size = size;
+    source.shown = pass.shown;
+    source.camera = pass.camera;
+    return {*picture, shown};
 }
 
 std::span<const GlStillLayers::Run> GlPainter::PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers) {
@@ -207,12 +247,12 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
     return look;
 }
 
-void GlPainter::PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Pass* source,
-                          const GlTarget* sourceTarget) {
+void GlPainter::PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size,
+                          const Rect* sourceShown, const GlTarget* sourceTarget) {
     if (UsesDepth(pass)) glClear(GL_DEPTH_BUFFER_BIT);
     for (const GlStillLayers::Run& run : runs) {
         if (!run.layer) {
-            PaintBatches(pass, run.firstIndex, run.endIndex, source, sourceTarget);
+            PaintBatches(pass, run.firstIndex, run.endIndex, sourceShown, sourceTarget);
             continue;
         }
         PaintLayer(*run.layer, size);
@@ -220,7 +260,7 @@ void GlPainter::PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> 
     }
 }
 
-void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Pass* source,
+void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Rect* sourceShown,
                              const GlTarget* sourceTarget) {
     const MaterialDefinition* material = nullptr;
     bool isTextured = false, isUsable = false;
@@ -232,7 +272,7 @@ void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endInde
             material != batch.material.get() || isTextured != needsTexture) {
             material = batch.material.get();
             isTextured = needsTexture;
-            isUsable = UseMaterial(*material, isTextured, pass.list.GetView(), source ? source->shown : pass.shown);
+            isUsable = UseMaterial(*material, isTextured, pass.list.GetView(), sourceShown ? *sourceShown : pass.shown);
         }
         if (!isUsable) continue;
 

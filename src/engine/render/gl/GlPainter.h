@@ -2,6 +2,8 @@
 // Engine: it then drops that run's textures and keeps the compiled shaders.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Strings.h"
@@ -17,8 +19,10 @@ public:
     GlPainter();
 
     // Into a rectangle of the window, in pixels, with black around it. A frame of another size is scaled to fit.
-    void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area);
-    void PaintOffscreen(const Frame& frame, Vec2i size);
+    // Both may paint ahead: an effect then shows the picture of the world that the frame before painted, so that the
+    // driver paints this frame's while the game goes on. A picture to be read at once shows its own frame.
+    void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayPaintAhead);
+    void PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
     // Rows of it, counted from the bottom, in the layout of a Picture's pixels.
@@ -27,15 +31,41 @@ public:
     int KeptLayers() const { return m_KeptLayers; }
 
 private:
+    // The pictures of a pass that feeds an effect.
+    struct EffectSource {
+        // The one painted last, and the one painted while it is shown, which is kept only while that pays.
+        std::array<std::unique_ptr<GlTarget>, 2> pictures;
+        size_t latest = 0;
+        // Of the latest picture.
+        std::int64_t frame = -1;
+        Vec2i size{0};
+        Rect shown;
+        Life camera;
+        // How long, in seconds, the game waited for the driver to finish it the last time it was read at once.
+        double wait = 0;
+    };
+    // What a pass that follows one for an effect reads.
+    struct Shown {
+        const GlTarget* picture = nullptr;
+        // The part of the view that the picture shows.
+        Rect region;
+        // The source whose wait to measure, when the picture was painted in this frame.
+        EffectSource* waitsFor = nullptr;
+    };
+
     // A null target is the window.
-    void Paint(const Frame& frame, GlTarget* target, const Rect& area);
+    void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
+    // Chooses the picture to paint the pass in, and the one that its effect shows.
+    std::pair<GlTarget&, Shown> PrepareSource(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
+                                              bool mayShowLast);
     // Paints the layers that are not painted yet, and tells the runs to paint the pass in.
     std::span<const GlStillLayers::Run> PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers);
     // All that a batch's look depends on besides its triangles.
     size_t LookOf(const DrawList::Batch& batch, const Pass& pass);
-    void PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Pass* source,
+    // A pass that reads a picture takes the part of the view that the picture shows.
+    void PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Rect* sourceShown,
                    const GlTarget* sourceTarget);
-    void PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Pass* source,
+    void PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Rect* sourceShown,
                       const GlTarget* sourceTarget);
     void PaintLayer(const GlStillLayers::Layer& layer, Vec2i size);
     void Upload(const DrawList& list);
@@ -48,7 +78,7 @@ private:
     GlBuffer m_Vertices, m_ExtraUVs, m_Indices;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
-    std::map<size_t, GlTarget> m_EffectSources;
+    std::map<size_t, EffectSource> m_EffectSources;
     // What each of them keeps of its drawables.
     std::map<size_t, GlStillLayers> m_StillLayers;
     GlProgram m_LayerProgram;
