@@ -179,6 +179,7 @@ TEST_F(PhysicsTest, MoreSolidsRestOnTheGroundThanItsPoolsHoldContactsFor) {
         <Collider isTrigger="false" touches="Debris"/></Object>)",
                       Crates, 2 * Crates + 20));
     std::vector<Object*> crates;
+    crates.reserve(Crates);
     for (int i = 0; i < Crates; ++i)
         crates.push_back(&Spawn(fmt::format(
             R"(<Object layer="Debris" pos="{} 2"><RigidBody/><Collider isTrigger="false"/></Object>)", 2 * i)));
@@ -204,7 +205,8 @@ TEST_F(PhysicsTest, CastsSeeObjectsWhereTheyAreNow) {
 }
 
 TEST(VolumeTest, ALineMeetsABoxWhereItsSlabsSayItDoes) {
-    std::mt19937 random(1);
+    // The same cases in every run, so that a failure can be replayed.
+    std::mt19937 random(1);  // NOLINT(bugprone-random-generator-seed)
     const auto any = [&] { return static_cast<float>(static_cast<int>(random() % 81) - 40) / 8 + 0.01f; };
     for (int i = 0; i < 20'000; ++i) {
         // Half of the cases lie in one plane, as the battle does.
