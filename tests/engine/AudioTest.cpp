@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include <gmock/gmock.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/AudioDevice.h"
@@ -25,6 +28,16 @@ std::string Level(std::int16_t value, std::uint32_t frames) {
                        "data" + bytes(frames * 4);
     for (std::uint32_t i = 0; i < frames; ++i) file += bytes(value, value);
     return file;
+}
+
+// What the process has allocated, in bytes, where the allocator tells.
+std::optional<size_t> HeapInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return std::nullopt;
+#endif
 }
 
 struct AudioTest : EngineTest {
@@ -92,6 +105,22 @@ TEST_F(AudioTest, EffectsOverlapAndFollowTheirVolume) {
     EXPECT_TRUE(Hears(2000));
     Audio::SetVolume(Kind::Effect, 0.25f);
     EXPECT_TRUE(Hears(500));
+}
+
+TEST_F(AudioTest, MusicPlaysFromItsFileWithoutReadingItWhole) {
+    if (!HeapInUse()) GTEST_SKIP() << "the allocator does not tell what it holds";
+    OpenDevice("disk");
+    const std::string tune = "Sounds/BGM/home01_bgm";
+    const auto path = Resources::PathOf(tune);
+    ASSERT_TRUE(path);
+    const double fileBytes = static_cast<double>(Files::Read(*path).value().size());
+    const size_t before = *HeapInUse();
+    const AudioClipPtr clip = Load(tune, Kind::Music);
+    ASSERT_TRUE(clip);
+    EXPECT_LT(static_cast<double>(*HeapInUse() - before), 0.5 * fileBytes);
+    Audio::PlayMusic(clip, false);
+    EXPECT_TRUE(
+        Eventually([&] { return std::ranges::count_if(Heard(), [](std::int16_t s) { return s != 0; }) > 1000; }));
 }
 
 TEST_F(AudioTest, MusicLoopsWithoutAGap) {

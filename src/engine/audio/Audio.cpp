@@ -19,7 +19,7 @@ namespace loam {
 class AudioClip {
 public:
     std::string name;
-    // What the music is decoded from while it plays.
+    // What the music is decoded from while it plays, when it is not read from its file.
     std::string encoded;
     // Ours to close, because the mixer forgets to for some files that it rejects.
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream{nullptr, SDL_RWclose};
@@ -34,10 +34,18 @@ bool HasDevice() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
 }
 
-AudioClipPtr Decode(std::string name, Kind kind, std::optional<std::string> content) {
-    if (!content) return nullptr;
-    const auto clip = std::make_shared<AudioClip>(AudioClip{std::move(name), std::move(*content)});
-    clip->stream.reset(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())));
+// Music plays from its file where it has one, so that only what the decoder needs next is in memory.
+AudioClipPtr Decode(std::string name, Kind kind, const std::optional<std::string>& path,
+                    std::optional<std::string> content) {
+    const auto clip = std::make_shared<AudioClip>(AudioClip{std::move(name)});
+    if (kind == Kind::Music && path) {
+        clip->stream.reset(SDL_RWFromFile(path->c_str(), "rb"));
+    } else {
+        if (path) content = Files::Read(*path);
+        if (!content) return nullptr;
+        clip->encoded = std::move(*content);
+        clip->stream.reset(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())));
+    }
     if (!clip->stream) return nullptr;
     if (kind == Kind::Music) {
         clip->music.reset(Mix_LoadMUS_RW(clip->stream.get(), SDL_FALSE));
@@ -56,10 +64,10 @@ std::future<AudioClipPtr> BeginLoad(std::string name, Kind kind) {
         return silent.get_future();
     }
     // The index of resources belongs to the main thread.
-    const auto path = Resources::PathOf(name);
-    const auto overlaid = path ? std::nullopt : Resources::Read(name);
-    return std::async(std::launch::async, [=] {
-        AudioClipPtr clip = Decode(name, kind, path ? Files::Read(*path) : overlaid);
+    auto path = Resources::PathOf(name);
+    auto overlaid = path ? std::nullopt : Resources::Read(name);
+    return std::async(std::launch::async, [=, path = std::move(path), overlaid = std::move(overlaid)]() mutable {
+        AudioClipPtr clip = Decode(name, kind, path, std::move(overlaid));
         // SDL frees its per-thread data by itself only for threads that it started.
         SDL_TLSCleanup();
         return clip;

@@ -16,7 +16,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 namespace Audio {
 
-// An effect is decoded when it loads; music is decoded while it plays.
+// An effect is decoded when it loads; music is decoded while it plays, from its file where it has one.
 enum class Kind { Effect, Music };
 
 // Reads the resource off the main thread, and calls back on it in a later frame; with null when that failed.
