@@ -1,5 +1,7 @@
 #include "screens/home/mission/PartySelectPopup.h"
 
+#include <utility>
+
 #include "framework/ui/UIHelpers.h"
 #include "framework/util/Extensions.h"
 #include "screens/common/Lesson.h"
@@ -82,7 +84,14 @@ void PartySelectPopup::SetTutorialDisplay() {
     if (suggested > TutorialStep::Mission_Party && suggested <= TutorialStep::Play_Victory) PointAtDecide();
 }
 
+void PartySelectPopup::OnHideTransition(float t) {
+    // The hand at March leaves with the popup, rather than linger over the route until the popup is gone.
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    UIBasePopup::OnHideTransition(t);
+}
+
 void PartySelectPopup::PointAtDecide() {
+    m_IsPointing = true;
     TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Right, OffsetPointer);
 }
 

@@ -36,6 +36,7 @@ protected:
     void Started() override { SetupEvent(); }
     void OnShowed() override;
     void OnUnlockModal() override;
+    void OnHideTransition(float t) override;
 
 private:
     void SetupEvent();
@@ -53,6 +54,7 @@ private:
     int m_PartyNo = 1;
     Parties m_Parties;
     PartyInfo::ValidState m_LastError = PartyInfo::ValidState::Ok;
+    bool m_IsPointing = false;
 };
 
 }  // namespace loam

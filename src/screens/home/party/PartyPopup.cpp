@@ -79,8 +79,7 @@ void PartyPopup::OnShowed() {
 
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
-        TutorialManager::Instance().ShowPointer(btnTabDeck->GetObject().Position(), TutoUIPoint::ArrowDir::Down,
-                                                OffsetChangeTab);
+        TutorialManager::Instance().ShowPointer(tfTabPointer->Position(), TutoUIPoint::ArrowDir::Down, OffsetChangeTab);
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);
     if (TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) pointAtTab();

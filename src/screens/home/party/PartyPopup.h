@@ -34,8 +34,8 @@ public:
     Event<int, const MemberUIds&> onSetMembers;
     Event<int> onChangeParty;
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, btnPrev, btnNext, btnSetParty, tfPartyDeck,
-                m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, tfTabPointer, btnPrev, btnNext, btnSetParty,
+                tfPartyDeck, m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace)
 
 protected:
     void Started() override;
@@ -65,6 +65,7 @@ private:
     Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;
     Handle<UITabGroup> tabParty;
     Handle<UITabButton> btnTabDeck;
+    Handle<Object> tfTabPointer;
     Handle<Object> tfPartyDeck;
     std::vector<Handle<Object>> m_MemberPositions;
     Handle<UICaptionLabelPanel> pnlDeckHint, pnlCharaSpace;
