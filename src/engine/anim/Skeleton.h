@@ -1,6 +1,8 @@
 // The objects that an Animator moves, with their rest pose.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -39,10 +41,14 @@ private:
 
     struct Bone {
         explicit Bone(Object& source);
+        // Only while the bone is known to live.
         void Write();
 
         Handle<Object> object;
         Handle<Renderer> renderer;
+        // The same, for use while the handles are known to hold.
+        Object* target;
+        Renderer* targetRenderer;
         Vec3 restPosition, restScale;
         Quat restRotation;
         // The opacity that an alpha of 1 stands for.
@@ -50,7 +56,13 @@ private:
         Pose rest, blendFrom, wanted, shown;
     };
 
+    // Whether all bones still live below the root. Asking each handle is a trip to memory, so the answer is kept
+    // until something comes, goes or moves in the root's tree.
+    bool AreBonesBelowRoot();
+
+    const Object* m_Root = nullptr;
     std::vector<Bone> m_Bones;
+    std::optional<std::uint32_t> m_BonesCheckedAt;
 };
 
 }  // namespace loam
