@@ -125,7 +125,7 @@ TEST_F(AnimatorTest, MovesBonesThatLeaveTheFigureUntilTheyAreDestroyed) {
     EXPECT_EQ(hair.LocalPosition(), Vec3(0, 2, 0));
     EXPECT_EQ(arm.LocalPosition(), Vec3(4, 0, 0));
     hair.Destroy();
-    Quarters(1);
+    Quarters(2);
     arm.Destroy();
     Quarters(1);
     EXPECT_EQ(figure.Get<Animator>()->NormalizedTime("Sway"), 1);
