@@ -79,7 +79,7 @@ std::vector<Skeleton::Channel> Skeleton::Bind(const AnimationClip& clip, const O
         const size_t bone =
             std::ranges::find(m_Bones, *node, [](const Bone& each) { return each.object.Get(); }) - m_Bones.begin();
         if (bone == m_Bones.size()) m_Bones.emplace_back(**node);
-        channels.push_back({&track, bone});
+        channels.push_back({track.keys, track.property, bone});
     }
     return channels;
 }
@@ -95,7 +95,8 @@ void Skeleton::BeginBlend() {
 void Skeleton::Show(const std::vector<Channel>& channels, float seconds, float weight) {
     const bool isKnownAlive = AreBonesBelowRoot();
     for (Bone& bone : m_Bones) bone.wanted = bone.rest;
-    for (const auto& [track, bone] : channels) m_Bones[bone].wanted.Add(track->property, track->ValueAt(seconds));
+    for (const auto& [keys, property, bone] : channels)
+        m_Bones[bone].wanted.Add(property, AnimationClip::ValueAt(keys, seconds));
     for (Bone& bone : m_Bones) {
         if (weight < 1) {
             const Pose &from = bone.blendFrom, to = bone.wanted;

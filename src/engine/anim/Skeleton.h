@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -14,9 +15,11 @@ class Renderer;
 
 class Skeleton {
 public:
-    // A track with the bone that it moves.
+    // A track's keys and property, with the bone that it moves. The keys are held as a span, which spares a trip
+    // to the track in every frame.
     struct Channel {
-        const AnimationClip::Track* track;
+        std::span<const AnimationClip::Key> keys;
+        AnimationClip::Property property;
         size_t bone;
     };
 
