@@ -111,6 +111,26 @@ TEST_F(AnimatorTest, LeavesUntrackedValuesAlone) {
     for (const Object* bone : m_Arm->Tree()) EXPECT_EQ(bone->LocalRotation(), AboutZ(30));
 }
 
+// Run under the address sanitizer, this also tells that nothing is written to a bone once it is freed.
+TEST_F(AnimatorTest, MovesBonesThatLeaveTheFigureUntilTheyAreDestroyed) {
+    Resources::Overlay("Clips/sway", R"(<clips><clip name="Sway" length="1">
+        <track node="arm" property="x" keys="0:0 1:8:Linear"/><track node="hair" property="y" keys="0:0 1:4:Linear"/>
+        </clip></clips>)");
+    Object& figure = Spawn(R"(<Object><Animator clips="sway" autoPlay="Sway"/><Object name="arm"/>
+        <Object name="hair"/></Object>)");
+    Object &arm = *figure.Find("arm"), &hair = *figure.Find("hair");
+    Quarters(1);
+    hair.SetParent(Spawn("<Object/>"), Keep::Local);
+    Quarters(1);
+    EXPECT_EQ(hair.LocalPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(arm.LocalPosition(), Vec3(4, 0, 0));
+    hair.Destroy();
+    Quarters(2);
+    arm.Destroy();
+    Quarters(1);
+    EXPECT_EQ(figure.Get<Animator>()->NormalizedTime("Sway"), 1);
+}
+
 TEST_F(AnimatorTest, AFaultyClipNamesFileAndLine) {
     for (const std::string fault :
          {R"(<track node="a" property="spin" keys="0:0"/>)", R"(<track node="a" property="x" keys="0:0:Wobble"/>)",

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Volume.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
@@ -155,6 +156,35 @@ TEST_F(PhysicsTest, NestedBonesUnderAMirrorFlyEachOnItsOwn) {
     EXPECT_NEAR(ToEuler(hip.Rotation()).z, glm::degrees(7 * 0.2f), 0.5);
     EXPECT_THAT(head.Position(), IsAt(Vec3(-1.4f, -9.81f * 0.2f * 0.22f / 2, 0)));
     EXPECT_NEAR(ToEuler(head.Rotation()).z, 0, 0.5);
+}
+
+TEST_F(PhysicsTest, AColliderBelongsToTheBodyOfItsParentsOfTheMoment) {
+    Collider& target = Target("target", 0);
+    Object& holder = target.GetObject();
+    Object& hand = Spawn(R"(<Object layer="HitAttack"><Object name="blade"><Collider/></Object></Object>)");
+    Collider& blade = *hand.Find("blade")->Get<Collider>();
+    const auto swing = [&] {
+        blade.SetEnabled(false);
+        blade.SetEnabled(true);
+        FixedSteps();
+        return Hits();
+    };
+    EXPECT_EQ(blade.Body(), nullptr);
+    EXPECT_THAT(swing(), ElementsAre("target"));
+
+    // The colliders of one body never meet.
+    const RigidBody& body = holder.Add<RigidBody>();
+    EXPECT_EQ(target.Body(), &body);
+    EXPECT_EQ(blade.Body(), nullptr);
+    hand.SetParent(holder);
+    EXPECT_EQ(blade.Body(), &body);
+    EXPECT_THAT(swing(), ElementsAre());
+
+    const RigidBody& own = blade.GetObject().Add<RigidBody>();
+    EXPECT_EQ(blade.Body(), &own);
+    hand.SetParent(Scenes::Active());
+    EXPECT_EQ(blade.Body(), &own);
+    EXPECT_EQ(target.Body(), &body);
 }
 
 TEST_F(PhysicsTest, SolidsRestOnTheGroundThatTheyTouch) {

@@ -71,7 +71,7 @@ struct LoadedSets {
 
 }  // namespace
 
-float AnimationClip::Track::ValueAt(float seconds) const {
+float AnimationClip::ValueAt(std::span<const Key> keys, float seconds) {
     const auto next = std::ranges::find_if(keys, [&](const Key& key) { return key.time > seconds; });
     if (next == keys.begin()) return next->value;
     const Key& last = next[-1];

@@ -2,6 +2,7 @@
 // ends. A faulty file throws ContentError with file and line.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ struct AnimationClip {
 
     struct Track {
         // Holds the first and the last value outside the keys.
-        float ValueAt(float seconds) const;
+        float ValueAt(float seconds) const { return AnimationClip::ValueAt(keys, seconds); }
 
         std::string node;
         Property property = Property::x;
@@ -37,6 +38,8 @@ struct AnimationClip {
 
     // "<set>/<state>"; null when there is none.
     static const AnimationClip* Find(std::string_view name);
+    // Of a track's keys, which are not empty.
+    static float ValueAt(std::span<const Key> keys, float seconds);
 
     std::string name;
     float length = 0;

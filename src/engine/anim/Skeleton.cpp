@@ -36,6 +36,8 @@ void Skeleton::Pose::Add(AnimationClip::Property property, float value) {
 Skeleton::Bone::Bone(Object& source)
     : object(&source),
       renderer(source.Get<Renderer>()),
+      target(&source),
+      targetRenderer(renderer),
       restPosition(source.LocalPosition()),
       restScale(source.LocalScale()),
       restRotation(source.LocalRotation()) {
@@ -47,16 +49,28 @@ Skeleton::Bone::Bone(Object& source)
 }
 
 void Skeleton::Bone::Write() {
-    // Many bones keep still, and asking whether the object lives is a trip to memory.
-    if (wanted == shown || !object) return;
-    if (wanted.offset != shown.offset) object->SetLocalPosition(restPosition + Vec3(wanted.offset, 0));
-    if (wanted.angle != shown.angle) object->SetLocalRotation(restRotation * AboutZ(wanted.angle));
-    if (wanted.scale != shown.scale) object->SetLocalScale(restScale * Vec3(wanted.scale, 1));
-    if (wanted.alpha != shown.alpha && renderer) renderer->SetAlpha(Clamp01(fullAlpha * wanted.alpha));
+    if (wanted == shown) return;
+    if (wanted.offset != shown.offset) target->SetLocalPosition(restPosition + Vec3(wanted.offset, 0));
+    if (wanted.angle != shown.angle) target->SetLocalRotation(restRotation * AboutZ(wanted.angle));
+    if (wanted.scale != shown.scale) target->SetLocalScale(restScale * Vec3(wanted.scale, 1));
+    if (wanted.alpha != shown.alpha && targetRenderer) targetRenderer->SetAlpha(Clamp01(fullAlpha * wanted.alpha));
     shown = wanted;
 }
 
+bool Skeleton::AreBonesBelowRoot() {
+    // Whatever leaves the tree, also by being destroyed, changes the root's drawing version.
+    if (!m_Root || m_Root->IsBeingDestroyed()) return false;
+    if (m_BonesCheckedAt == m_Root->DrawingVersion()) return true;
+    m_BonesCheckedAt.reset();
+    for (const Bone& bone : m_Bones)
+        if (!bone.object || !bone.object->IsWithin(*m_Root)) return false;
+    m_BonesCheckedAt = m_Root->DrawingVersion();
+    return true;
+}
+
 std::vector<Skeleton::Channel> Skeleton::Bind(const AnimationClip& clip, const Object& root) {
+    m_Root = &root;
+    m_BonesCheckedAt.reset();
     const std::vector<Object*> nodes = NodesBelow(root);
     std::vector<Channel> channels;
     for (const AnimationClip::Track& track : clip.tracks) {
@@ -65,7 +79,7 @@ std::vector<Skeleton::Channel> Skeleton::Bind(const AnimationClip& clip, const O
         const size_t bone =
             std::ranges::find(m_Bones, *node, [](const Bone& each) { return each.object.Get(); }) - m_Bones.begin();
         if (bone == m_Bones.size()) m_Bones.emplace_back(**node);
-        channels.push_back({&track, bone});
+        channels.push_back({track.keys, track.property, bone});
     }
     return channels;
 }
@@ -79,15 +93,18 @@ void Skeleton::BeginBlend() {
 }
 
 void Skeleton::Show(const std::vector<Channel>& channels, float seconds, float weight) {
+    const bool isKnownAlive = AreBonesBelowRoot();
     for (Bone& bone : m_Bones) bone.wanted = bone.rest;
-    for (const auto& [track, bone] : channels) m_Bones[bone].wanted.Add(track->property, track->ValueAt(seconds));
+    for (const auto& [keys, property, bone] : channels)
+        m_Bones[bone].wanted.Add(property, AnimationClip::ValueAt(keys, seconds));
     for (Bone& bone : m_Bones) {
         if (weight < 1) {
             const Pose &from = bone.blendFrom, to = bone.wanted;
             bone.wanted = {Lerp(from.offset, to.offset, weight), Lerp(from.angle, to.angle, weight),
                            Lerp(from.scale, to.scale, weight), Lerp(from.alpha, to.alpha, weight)};
         }
-        bone.Write();
+        // Many bones keep still, and are passed over before anything else is asked of them.
+        if (isKnownAlive || (bone.wanted != bone.shown && bone.object)) bone.Write();
     }
 }
 

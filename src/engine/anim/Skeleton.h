@@ -1,6 +1,9 @@
 // The objects that an Animator moves, with their rest pose.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -12,9 +15,11 @@ class Renderer;
 
 class Skeleton {
 public:
-    // A track with the bone that it moves.
+    // A track's keys and property, with the bone that it moves. The keys are held as a span, which spares a trip
+    // to the track in every frame.
     struct Channel {
-        const AnimationClip::Track* track;
+        std::span<const AnimationClip::Key> keys;
+        AnimationClip::Property property;
         size_t bone;
     };
 
@@ -39,10 +44,14 @@ private:
 
     struct Bone {
         explicit Bone(Object& source);
+        // Only while the bone is known to live.
         void Write();
 
         Handle<Object> object;
         Handle<Renderer> renderer;
+        // The same, for use while the handles are known to hold.
+        Object* target;
+        Renderer* targetRenderer;
         Vec3 restPosition, restScale;
         Quat restRotation;
         // The opacity that an alpha of 1 stands for.
@@ -50,7 +59,13 @@ private:
         Pose rest, blendFrom, wanted, shown;
     };
 
+    // Whether all bones still live below the root. Asking each handle is a trip to memory, so the answer is kept
+    // until something comes, goes or moves in the root's tree.
+    bool AreBonesBelowRoot();
+
+    const Object* m_Root = nullptr;
     std::vector<Bone> m_Bones;
+    std::optional<std::uint32_t> m_BonesCheckedAt;
 };
 
 }  // namespace loam

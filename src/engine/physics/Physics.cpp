@@ -25,7 +25,12 @@ Vec3 Collider::ClosestPoint(const Vec3& point) const {
 }
 
 RigidBody* Collider::Body() const {
-    return GetObject().GetInParents<RigidBody>();
+    const std::pair now(Object::ParentChanges(), RigidBody::s_Changes);
+    if (m_BodyFoundAt != now) {
+        m_Body = GetObject().GetInParents<RigidBody>();
+        m_BodyFoundAt = now;
+    }
+    return m_Body;
 }
 
 const RigidBody* Collider::LivingBody() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -59,12 +60,18 @@ private:
     // New each time it is switched on, and 0 while it is off.
     std::uint64_t m_Serial = 0;
     std::optional<Vec3> m_LastCenter;
+    // Finding the body walks up the tree, which is done again only once a body has come or gone, or an object has
+    // changed its parent, since it was found.
+    mutable RigidBody* m_Body = nullptr;
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> m_BodyFoundAt;
 };
 
 // Moves its object in fixed steps, smoothed between them. Moving the object from outside moves the body there,
 // without a sweep; moving an ancestor does not. It needs no collider, and loses its motion when it is switched off.
 class RigidBody final : public Component {
 public:
+    RigidBody() { ++s_Changes; }
+    ~RigidBody() override { ++s_Changes; }
     float Mass() const { return m_Mass; }
     void SetMass(float mass) { m_Mass = mass; }
     bool UsesGravity() const { return m_UseGravity; }
@@ -91,6 +98,7 @@ protected:
     void Disabled() override;
 
 private:
+    friend class Collider;
     friend class Dynamics;
     friend class Triggers;
 
@@ -112,6 +120,9 @@ private:
     Pose m_Before, m_Now;
     // The local pose that the body last gave its object. Any other is a move from outside.
     std::optional<Pose> m_Shown;
+
+    // Counts the bodies made and destroyed.
+    static inline std::uint64_t s_Changes = 0;
 };
 
 namespace Physics {

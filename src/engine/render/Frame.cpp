@@ -99,7 +99,7 @@ void Frame::AddCamera(const Camera& camera) {
     const View view = camera.ViewOf(shown);
     m_Seen.clear();
     for (Drawable drawable : m_All) {
-        if (!camera.Layers().Has(drawable.GetObject().GetLayer())) continue;
+        if (!camera.Layers().Has(drawable.layer)) continue;
         drawable.distance = glm::dot(drawable.GetObject().Position() - view.eye, view.forward);
         m_Seen.push_back(drawable);
     }

@@ -26,9 +26,10 @@ public:
     LOAM_FIELDS(Component, m_Material, m_Color, m_Order)
 
 private:
-    Material m_Material;
+    // What sorting and drawing read in every frame comes before the material, whose exact values are seldom read.
     Color m_Color;
     int m_Order = 0;
+    Material m_Material;
 };
 
 }  // namespace loam

@@ -33,11 +33,11 @@ void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const
         if (!component.IsActiveAndEnabled()) return true;
         if (role == DrawRole::Renderer) {
             auto& renderer = static_cast<Renderer&>(component);
-            drawables.push_back({&renderer, nullptr, renderer.Order()});
+            drawables.push_back({&renderer, nullptr, renderer.Order(), 0, root.GetLayer()});
         } else if (role == DrawRole::Group && &component != within) {
             const auto& group = static_cast<const SortingGroup&>(component);
             drawables.resize(before);
-            drawables.push_back({nullptr, &group, group.Order()});
+            drawables.push_back({nullptr, &group, group.Order(), 0, root.GetLayer()});
             return false;
         }
         return true;

@@ -20,6 +20,8 @@ struct Drawable {
     const SortingGroup* group = nullptr;
     int order = 0;
     float distance = 0;
+    // That of the object, as gathering found it, which spares each camera a trip to the object to choose.
+    Layer layer = Layer::Default;
 };
 
 // Appends the active drawables of the tree in sibling order, leaving out canvases. `within` is the group that asks.

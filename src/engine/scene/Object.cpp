@@ -155,6 +155,7 @@ void Object::MarkActivity(std::vector<Component*>& changed) {
 void Object::SetParent(Object& parent, Keep keep) {
     if (m_IsDying) return;
     if (parent.IsWithin(*this)) throw std::logic_error("an object cannot be moved below itself: " + Path());
+    ++s_ParentChanges;
     auto self = [&] {
         if (keep == Keep::Local) return Detach();
         const Vec3 position = Position(), scale = WorldScale(), parentScale = parent.WorldScale();

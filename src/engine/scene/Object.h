@@ -60,6 +60,9 @@ public:
     Object* Parent() const { return m_Parent; }
     // Becomes the last child.
     void SetParent(Object& parent, Keep keep = Keep::World);
+    // Counts the calls of SetParent on all objects, so that what was found among an object's ancestors can be kept
+    // until one of them may have moved elsewhere.
+    static std::uint64_t ParentChanges() { return s_ParentChanges; }
     // In drawing order. Do not destroy or move children while walking this list.
     const std::vector<std::unique_ptr<Object>>& Children() const { return m_Children; }
     int SiblingIndex() const;
@@ -229,6 +232,8 @@ private:
     bool m_IsMarkedForLayout = true;
 
     std::string m_Name, m_Tag;
+
+    static inline std::uint64_t s_ParentChanges = 0;
 };
 
 // Copies the component's object and gives the copy's component.

@@ -42,10 +42,22 @@ void Object::Invalidate() {
 
 const Mat4& Object::LocalToWorld() const {
     if (m_IsStale) {
-        Mat4 local = glm::mat4_cast(m_Rotation);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_Scale[axis];
-        local[3] = Vec4(LocalPosition(), 1);
-        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+        const glm::mat3 turn = glm::mat3_cast(m_Rotation);
+        const Vec3 position = LocalPosition();
+        if (!m_Parent) {
+            for (int axis = 0; axis < 3; ++axis) m_LocalToWorld[axis] = Vec4(turn[axis] * m_Scale[axis], 0);
+            m_LocalToWorld[3] = Vec4(position, 1);
+        } else {
+            // Both are affine, so the product's last row stays 0 0 0 1 and only the upper three are summed, in the
+            // order of a full product.
+            const Mat4& parent = m_Parent->LocalToWorld();
+            const Vec3 x(parent[0]), y(parent[1]), z(parent[2]), origin(parent[3]);
+            for (int axis = 0; axis < 3; ++axis) {
+                const Vec3 column = turn[axis] * m_Scale[axis];
+                m_LocalToWorld[axis] = Vec4(x * column.x + y * column.y + z * column.z, 0);
+            }
+            m_LocalToWorld[3] = Vec4(x * position.x + y * position.y + z * position.z + origin, 1);
+        }
         m_IsStale = false;
     }
     return m_LocalToWorld;
