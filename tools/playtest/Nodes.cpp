@@ -64,10 +64,13 @@ std::string TapObstacle(const Object& node) {
 
     // The tap goes to the first control on the way up from what it hits.
     for (const Object* above = hits.front(); above && above->IsWithin(node); above = above->Parent()) {
-        if (!above->Get<PressHandler>()) continue;
+        const auto* handler = dynamic_cast<const Component*>(above->Get<PressHandler>());
+        if (!handler) continue;
+        // A locked slider or list is only switched off, and has no reaction to ask.
         const auto* reactor = above->Get<UIReactor>();
         const auto* panel = above->Get<UIClickablePanel>();
-        const bool isRefused = (reactor && !reactor->CanReaction()) || (panel && !panel->CanReaction());
+        const bool isRefused =
+            !handler->IsActiveAndEnabled() || (reactor && !reactor->CanReaction()) || (panel && !panel->CanReaction());
         return isRefused ? fmt::format("{} is locked or disabled", name) : "";
     }
     return "";

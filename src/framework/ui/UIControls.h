@@ -27,8 +27,11 @@ public:
 protected:
     void Created() override {
         Control::Created();
-        // The copy of a locked control starts out disabled, but is not locked.
-        SetLocked(m_IsLocked);
+        // The copy of a locked control starts out disabled, but is not locked. One that first shows under a locked
+        // controller, as in a popup that is still moving in, waits for its unlock like the rest.
+        UIReactionController* controller = ReactionController();
+        if (controller) controller->AddLocker(*this);
+        SetLocked(m_IsLocked || (controller && controller->IsLocked()));
     }
     void Started() override {
         Control::Started();

@@ -84,6 +84,24 @@ TEST_F(PopupTest, SettingsAreReportedAsTheyChange) {
     EXPECT_EQ(setting, (SystemSetting{.volumeSE = 1, .volumeBGM = 0, .language = 5, .isVibration = false}));
 }
 
+TEST_F(PopupTest, TheSlidersWaitForThePopupToRestAtEveryShowing) {
+    auto& popup = AddPopup<ConfigPopup>("ConfigPopup");
+    SystemSetting setting;
+    for (const float target : {1.f, 0.f}) {
+        popup.ShowConfig(&m_View, setting);
+        m_Finger.Drag(Part<UISlider>("sliderSound"), Vec2(719 * target, 900), 1);
+        m_Finger.Drag(Part<UISlider>("sliderBGM"), Vec2(719 * target, 900), 1);
+        EXPECT_EQ(setting, SystemSetting{}) << "while moving in, towards " << target;
+        Settle();
+        m_Finger.Drag(Part<UISlider>("sliderSound"), Vec2(719 * target, 900), 1);
+        m_Finger.Drag(Part<UISlider>("sliderBGM"), Vec2(719 * target, 900), 1);
+        EXPECT_EQ(setting.volumeSE, target);
+        EXPECT_EQ(setting.volumeBGM, target);
+        Tap(Backdrop);
+        setting = {};
+    }
+}
+
 TEST_F(PopupTest, HelpTurnsItsPagesAndStartsAtTheTop) {
     AppText::Instance().SetLanguage(AppRes::Language::Spanish);
     auto& popup = AddPopup<HelpPopup>("HelpPopup");
