@@ -7,6 +7,7 @@
 
 #include "battle/effects/ParticleEffect.h"
 #include "battle/puzzle/BlockType.h"
+#include "engine/render/Sorting.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -54,7 +55,7 @@ public:
     void MergeTo(const PuzzleBlock& target, Action onMerged);
     void PlayMove(Vec2i step, Ease ease, float duration, Action onComplete);
 
-    LOAM_FIELDS(Component, m_MountPoint, m_EffectEvent, m_Tile, m_Stars, m_Crown, m_StarSprites)
+    LOAM_FIELDS(Component, m_Body, m_MountPoint, m_EffectEvent, m_Tile, m_Stars, m_Crown, m_StarSprites)
 
 private:
     // Higher rows lie further back.
@@ -66,6 +67,8 @@ private:
     void MountUnitOfType();
     void ShowRank();
 
+    // Holds the block together while it is held.
+    Handle<SortingGroup> m_Body;
     Handle<Object> m_MountPoint;
     Handle<ParticleSystemEvent> m_EffectEvent;
     Handle<SpriteRenderer> m_Tile, m_Stars, m_Crown;

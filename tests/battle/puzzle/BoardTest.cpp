@@ -2,6 +2,8 @@
 
 #include "battle/StageTest.h"
 #include "battle/units/UnitAction.h"
+#include "engine/render/Frame.h"
+#include "framework/core/CameraManager.h"
 
 namespace loam {
 namespace {
@@ -108,6 +110,41 @@ TEST_F(BoardTest, ADragSwapsAlongItsPathAndMatchesOnlyOnRelease) {
     m_Finger.MoveTo(At(1, 5));
     m_Finger.Up();
     EXPECT_EQ(Master().SkillPointNow(), 10);
+}
+
+// Blocks at rest sort among each other, so that a full board paints its tiles, units and stars in a few draw calls;
+// the one that is held is painted whole after all the others.
+TEST_F(BoardTest, ABoardAtRestTakesFewDrawCallsAndTheHeldBlockIsPaintedLast) {
+    Start();
+    Lay("abcdeb cdeabc eabcde bcdeab deabcd abcdea");
+    WaitForRest();
+    const Life& puzzle = CameraManager::Instance().PuzzleCamera()->GetLife();
+    Frame frame;
+    const auto boardBatches = [&] {
+        frame.Build();
+        const auto passes = frame.Passes();
+        const auto board = std::ranges::find(passes, puzzle, &Pass::camera);
+        return board == passes.end() ? std::span<const DrawList::Batch>() : board->list.Batches();
+    };
+    EXPECT_LE(boardBatches().size(), 8u);
+
+    Vec2i cell(0, 0);
+    while (!Board().BlockAt(cell)->IsUnitType()) cell = cell.x < 5 ? cell + Vec2i(1, 0) : Vec2i(0, cell.y + 1);
+    m_Finger.Down(At(cell.x, cell.y));
+    m_Finger.MoveTo(At(cell.x, cell.y) + Vec2(30, 20));
+    RunFor(0.2f);
+    const auto batches = boardBatches();
+    ASSERT_GE(batches.size(), 2u);
+    // Its tile comes after the last unit of any other block: the batches after the tile hold only its own triangles.
+    const auto tile = std::ranges::find_if(batches.rbegin(), batches.rend(), [&](const DrawList::Batch& batch) {
+        return batch.material->shader->name == "Sprite";
+    });
+    ASSERT_NE(tile, batches.rend());
+    size_t after = 0;
+    for (auto each = batches.rbegin(); each != tile; ++each) after += each->indexCount / 3;
+    EXPECT_GT(after, 0u);
+    EXPECT_LT(after, 400u) << "no other block's unit is painted over the held one";
+    m_Finger.Up();
 }
 
 TEST_F(BoardTest, HalvesRoundToTheEvenCell) {
