@@ -29,10 +29,12 @@ void main() {
 #else
 void main() {
     vec4 color = Sample(v_UV);
+#ifndef PLAIN
     vec2 mask = texture(u_Mask, v_UV).rg;
     float shading = max(color.r, max(color.g, color.b));
     color.rgb = mix(color.rgb, v_Change.rgb * shading, mask.r * v_Change.a);
     color += v_InkShift * (mask.g * color.a);
+#endif
     o_Color = color * v_Color + vec4(v_Overlay * color.a, 0.0);
 }
 #endif

@@ -209,6 +209,44 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
     expect({"#0080ff", "#004080", "#ffff00", "#ffcc99"});
 }
 
+// A figure whose cloth and ink keep their colours is painted without its mask, and looks the same. One that comes
+// between two of the other kind, as figures mingle in depth, is painted in their shader so that all three are one draw.
+TEST_F(SpriteDrawing, AFigureThatKeepsItsColoursSkipsItsMaskButNotItsNeighboursDrawCall) {
+    const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
+    const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
+    Resources::Overlay("figure", PackedPicture::Pack(colors));
+    Resources::Overlay("mask", PackedPicture::Pack(mask));
+    const Texture texture{.resource = "figure", .maskResource = "mask"};
+    const Sprite sprite{.texture = &texture, .uv = {{0, 0}, {1, 1}}, .size = {4, 1}, .pixelsPerUnit = 1};
+    std::vector<Material*> figures;
+    for (const float y : {0.f, 0.5f, 1.f}) {
+        Object& figure = Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)");
+        figure.SetPosition({0, y, 3 - y});
+        figure.Get<SpriteRenderer>()->SetSprite(&sprite);
+        figures.push_back(&figure.Get<Renderer>()->GetMaterial());
+    }
+    const auto shader = [](const Material& material) { return material.Definition()->shader->name; };
+    EXPECT_EQ(shader(*figures[1]), "CharaPlain");
+    Render();
+    float x = -1.5f;
+    for (const char* color : {"#de2828", "#6f1414", "#33222b", "#ffcc99"}) EXPECT_THAT(At(x++, 0.25f), IsColor(color));
+
+    // Recoloured cloth needs the mask, and so does ink of another colour; a change of what the mask does not touch
+    // keeps the figure plain.
+    figures[0]->SetColor("_ChangeColor", {0, 0.5f, 1});
+    figures[2]->SetColor("_OutlineColor", {0, 1, 0, 0.4f});
+    figures[1]->SetFloat("_AlphaBlend", 0.99f);
+    EXPECT_EQ(shader(*figures[0]), "Chara");
+    EXPECT_EQ(shader(*figures[1]), "CharaPlain");
+    EXPECT_EQ(shader(*figures[2]), "Chara");
+    Render();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_THAT(At(-1.5f, -0.3f), IsColor("#0080ff"));
+    EXPECT_THAT(At(0.5f, 1.2f), IsColor("#006600"));
+    figures[0]->SetColor("_ChangeColor", {1, 1, 1, 0});
+    EXPECT_EQ(shader(*figures[0]), "CharaPlain");
+}
+
 TEST_F(SpriteDrawing, APictureShownSmallComesFromTheCopyOfThatSize) {
     // The picture is red, its half-size copy green and its quarter-size copy blue.
     constexpr int Side = 256;

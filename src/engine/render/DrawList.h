@@ -112,6 +112,9 @@ public:
     // between them overlaps it, which leaves the picture as it is. Interfaces alternate between pictures and text all
     // the time.
     void MergeBatches();
+    // For a finished list: a short batch in a material's plain shader, between two in the material's own, is painted
+    // in theirs, which looks the same, so that the three are one draw call. Figures of both kinds mingle in depth.
+    void JoinShortPlainRuns();
 
     std::span<const Vertex> Vertices() const { return m_Vertices; }
     // In step with the vertices, up to the last one that has any.

@@ -56,4 +56,27 @@ void DrawList::MergeBatches() {
     }
 }
 
+void DrawList::JoinShortPlainRuns() {
+    // About one small figure: a longer run of plain ones spares more painting than its two draw calls cost.
+    constexpr size_t MostIndices = size_t{3} * 32;
+    const auto joins = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.blend == b.blend && a.hasExtraUVs == b.hasExtraUVs &&
+               a.firstIndex + a.indexCount == b.firstIndex;
+    };
+    std::vector<Batch> joined;
+    for (Batch& batch : m_Batches) {
+        if (joined.size() >= 2) {
+            Batch &own = joined[joined.size() - 2], &plain = joined.back();
+            if (own.material->plain && own.material->plain == plain.material && plain.indexCount <= MostIndices &&
+                batch.material == own.material && joins(own, plain) && joins(plain, batch)) {
+                own.indexCount += plain.indexCount + batch.indexCount;
+                joined.pop_back();
+                continue;
+            }
+        }
+        joined.push_back(std::move(batch));
+    }
+    m_Batches = std::move(joined);
+}
+
 }  // namespace loam

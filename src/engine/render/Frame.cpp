@@ -108,6 +108,7 @@ void Frame::AddCamera(const Camera& camera) {
     scene.camera = camera.GetLife();
     DrawSorted(m_Seen, scene.list);
     if (view.IsAlongZ()) scene.list.MergeBatches();
+    scene.list.JoinShortPlainRuns();
 
     while (!steps.empty()) {
         const Step step = std::move(steps.back());

@@ -37,14 +37,15 @@ struct MaterialFile {
         std::string name;
         Numbers value;
         int slot = -1;
-        LOAM_RECORD_FIELDS(name, value, slot)
+        bool plainAtDefault = false;
+        LOAM_RECORD_FIELDS(name, value, slot, plainAtDefault)
     };
 
-    std::string shader = "Sprite";
+    std::string shader = "Sprite", plainShader;
     Blend blend = Blend::Alpha;
     bool world = false, depth = false, oneSided = false;
     std::vector<Value> value;
-    LOAM_RECORD_FIELDS(shader, blend, world, depth, oneSided, value)
+    LOAM_RECORD_FIELDS(shader, plainShader, blend, world, depth, oneSided, value)
 };
 
 struct Library {
@@ -75,10 +76,18 @@ std::shared_ptr<const MaterialDefinition> ReadDefinition(std::string_view name) 
 
     MaterialDefinition definition{std::make_shared<ShaderSource>(file->shader, ReadShader(file->shader)), file->blend,
                                   file->world, file->depth, file->oneSided};
-    for (const auto& [valueName, numbers, slot] : file->value) {
+    for (const auto& [valueName, numbers, slot, plainAtDefault] : file->value) {
         if (slot + numbers.length > VertexValueCount)
             throw ContentError(fmt::format("{}: {} does not fit into the vertex values", resource, valueName));
-        definition.values.push_back({valueName, numbers.value, numbers.length, slot});
+        if (plainAtDefault && slot < 0)
+            throw ContentError(
+                fmt::format("{}: {} is a uniform, which the plain look cannot follow", resource, valueName));
+        definition.values.push_back({valueName, numbers.value, numbers.length, slot, plainAtDefault});
+    }
+    if (!file->plainShader.empty()) {
+        MaterialDefinition plain = definition;
+        plain.shader = std::make_shared<ShaderSource>(file->plainShader, ReadShader(file->plainShader));
+        definition.plain = std::make_shared<MaterialDefinition>(std::move(plain));
     }
     return std::make_shared<MaterialDefinition>(std::move(definition));
 }
@@ -89,6 +98,21 @@ const MaterialDefinition::Value* MaterialDefinition::Find(std::string_view name)
     const auto found = std::ranges::find(values, name, &Value::name);
     return found == values.end() ? nullptr : &*found;
 }
+
+namespace {
+
+// Whether the values that the plain look needs at their defaults hold them. The shader sees bytes, so those decide.
+bool KeepsPlainValues(const MaterialDefinition& definition, const VertexValues& values) {
+    for (const MaterialDefinition::Value& each : definition.values) {
+        if (!each.isPlainAtDefault) continue;
+        for (int i = 0; i < each.length; ++i) {
+            if (values[each.slot + i] != ToByte(each.value[i])) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Material Material::Parse(std::string_view name) {
     if (name.empty()) return {};
@@ -106,6 +130,10 @@ const Material& Material::Default() {
     Material& plain = PerRun<Library>().plain;
     if (!plain) plain = Parse("Sprite");
     return plain;
+}
+
+const std::shared_ptr<const MaterialDefinition>& Material::Definition() const {
+    return m_IsPlain ? m_Definition->plain : m_Definition;
 }
 
 bool Material::Has(std::string_view name) const {
@@ -131,8 +159,11 @@ void Material::SetVector(std::string_view name, const Vec4& value) {
     } else if (found->value != value) {
         auto own = std::make_shared<MaterialDefinition>(*m_Definition);
         own->values[found - m_Definition->values.data()].value = value;
+        // The plain look would keep the old uniform.
+        own->plain = nullptr;
         m_Definition = std::move(own);
     }
+    m_IsPlain = m_Definition->plain && KeepsPlainValues(*m_Definition, m_Values);
 }
 
 void ShaderGlobals::Set(std::string_view name, const Vec4& value) {

@@ -35,8 +35,8 @@ public:
     void SetColor(std::string_view name, const Color& value) { SetVector(name, value.ToVec()); }
     void SetVector(std::string_view name, const Vec4& value);
 
-    // Shared by all materials that can be batched together.
-    const std::shared_ptr<const MaterialDefinition>& Definition() const { return m_Definition; }
+    // Shared by all materials that can be batched together: the plain one while it looks the same.
+    const std::shared_ptr<const MaterialDefinition>& Definition() const;
     const VertexValues& PerObjectValues() const { return m_Values; }
 
 private:
@@ -44,6 +44,7 @@ private:
     VertexValues m_Values{};
     // The same before rounding, so that a value reads back as it was set.
     std::array<float, VertexValueCount> m_Exact{};
+    bool m_IsPlain = false;
 };
 
 // Values that every shader may declare as uniforms.

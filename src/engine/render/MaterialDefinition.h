@@ -26,6 +26,8 @@ struct MaterialDefinition {
         int length = 1;
         // Its first byte in the vertex values; negative for a uniform.
         int slot = -1;
+        // The plain look holds only while this keeps its default.
+        bool isPlainAtDefault = false;
     };
 
     const Value* Find(std::string_view name) const;
@@ -39,6 +41,8 @@ struct MaterialDefinition {
     // Paints only the triangles whose corners run clockwise on the screen.
     bool isOneSided = false;
     std::vector<Value> values;
+    // The same with a cheaper shader, which looks the same while the values marked for it keep their defaults.
+    std::shared_ptr<const MaterialDefinition> plain;
 };
 
 }  // namespace loam
