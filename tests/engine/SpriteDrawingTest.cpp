@@ -183,14 +183,24 @@ TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
     EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
 }
 
-TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
-    // Cloth, shaded cloth, ink and skin.
-    const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
-    const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
-    Resources::Overlay("figure", PackedPicture::Pack(colors));
-    Resources::Overlay("mask", PackedPicture::Pack(mask));
+// A figure of four pixels, with its mask: cloth, shaded cloth, ink and skin.
+struct FourPixelFigure {
+    FourPixelFigure() {
+        const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
+        const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
+        Resources::Overlay("figure", PackedPicture::Pack(colors));
+        Resources::Overlay("mask", PackedPicture::Pack(mask));
+    }
+    FourPixelFigure(const FourPixelFigure&) = delete;
+    FourPixelFigure& operator=(const FourPixelFigure&) = delete;
+
     const Texture texture{.resource = "figure", .maskResource = "mask"};
     const Sprite sprite{.texture = &texture, .uv = {{0, 0}, {1, 1}}, .size = {4, 1}, .pixelsPerUnit = 1};
+};
+
+TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
+    const FourPixelFigure figure;
+    const Sprite& sprite = figure.sprite;
     auto& renderer = *Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)").Get<SpriteRenderer>();
     renderer.SetSprite(&sprite);
     const auto expect = [&](std::initializer_list<const char*> expected) {
@@ -212,12 +222,8 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
 // A figure whose cloth and ink keep their colours is painted without its mask, and looks the same. One that comes
 // between two of the other kind, as figures mingle in depth, is painted in their shader so that all three are one draw.
 TEST_F(SpriteDrawing, AFigureThatKeepsItsColoursSkipsItsMaskButNotItsNeighboursDrawCall) {
-    const Picture colors{{4, 1}, {222, 40, 40, 255, 111, 20, 20, 255, 51, 34, 43, 255, 255, 204, 153, 255}};
-    const Picture mask{{4, 1}, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 255}};
-    Resources::Overlay("figure", PackedPicture::Pack(colors));
-    Resources::Overlay("mask", PackedPicture::Pack(mask));
-    const Texture texture{.resource = "figure", .maskResource = "mask"};
-    const Sprite sprite{.texture = &texture, .uv = {{0, 0}, {1, 1}}, .size = {4, 1}, .pixelsPerUnit = 1};
+    const FourPixelFigure four;
+    const Sprite& sprite = four.sprite;
     std::vector<Material*> figures;
     for (const float y : {0.f, 0.5f, 1.f}) {
         Object& figure = Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)");
