@@ -1,5 +1,6 @@
 #include "screens/title/TitleView.h"
 
+#include "engine/ui/Canvas.h"
 #include "gamestate/models/AppModel.h"
 
 namespace loam {
@@ -10,6 +11,7 @@ LOAM_REGISTER(TitleView);
 void LogoSplashPanel::PlayAnimation(Action onComplete) {
     Show();
     imgVelquorLogo->SetColor(Color().WithAlpha(0));
+    Cover(true);
     const auto fade = [](auto& target, float to) {
         return TweenAlpha(target, to, TimeFadeDuration).SetEase(Ease::Linear);
     };
@@ -19,11 +21,16 @@ void LogoSplashPanel::PlayAnimation(Action onComplete) {
                     .Append(fade(*imgVelquorLogo, 1))
                     .AppendInterval(TimeShowLogoDuration)
                     .Append(fade(*imgVelquorLogo, 0))
+                    .AppendCallback([this] { Cover(false); })
                     .Append(fade(*this, 0))
                     .OnComplete([this, onComplete] {
                         onComplete();
                         Hide();
                     });
+}
+
+void LogoSplashPanel::Cover(bool isCovering) {
+    if (auto* canvas = GetObject().Get<Canvas>()) canvas->SetCover(isCovering ? GetObject().Get<Image>() : nullptr);
 }
 
 void TitleView::Started() {

@@ -19,6 +19,9 @@ public:
     LOAM_FIELDS(UIAlphaPanel, imgVelquorLogo)
 
 private:
+    // While the panel is solid, the title beneath it need not be painted.
+    void Cover(bool isCovering);
+
     Handle<Image> imgVelquorLogo;
     Tween m_SeqLogo;
 };
