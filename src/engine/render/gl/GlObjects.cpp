@@ -42,6 +42,21 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     m_IsRedGreen = false;
 }
 
+void GlStreamBuffer::Put(const void* data, size_t bytes) {
+    glBindBuffer(m_Kind, m_Name);
+    if (bytes > m_Capacity) {
+        m_Capacity = bytes + bytes / 2;
+        glBufferData(m_Kind, static_cast<GLsizeiptr>(m_Capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(m_Kind, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlStreamBuffer::LetGo() {
+    m_Capacity = 0;
+    glBindBuffer(m_Kind, m_Name);
+    glBufferData(m_Kind, 0, nullptr, GL_STREAM_DRAW);
+}
+
 void GlTexture::SetFiltered(bool isFiltered) const {
     Bind();
     const GLint filter = isFiltered ? GL_LINEAR : GL_NEAREST;

@@ -1,6 +1,7 @@
 // Owners of OpenGL objects. The context that made one must be current when it is used or destroyed.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,27 @@ private:
 };
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
+
+// A buffer filled anew for each use. It keeps its storage from one filling to the next, so that the driver allocates
+// nothing, until it is let go.
+class GlStreamBuffer {
+public:
+    explicit GlStreamBuffer(GLenum kind) : m_Kind(kind) {}
+    operator GLuint() const { return m_Name; }
+
+    // Binds it and puts the data in.
+    template <class T>
+    void Put(std::span<const T> data) {
+        Put(data.data(), data.size_bytes());
+    }
+    void Put(const void* data, size_t bytes);
+    void LetGo();
+
+private:
+    GlBuffer m_Name;
+    GLenum m_Kind;
+    size_t m_Capacity = 0;
+};
 
 // Premultiplied pixels on the card. Every operation leaves it bound to the active texture unit.
 class GlTexture {

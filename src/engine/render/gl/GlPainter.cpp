@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 
 namespace loam {
@@ -17,12 +18,6 @@ constexpr double LeastWaitToPaintAhead = 0.001;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
-}
-
-template <class T>
-void Stream(GLenum kind, GLuint buffer, std::span<const T> data) {
-    glBindBuffer(kind, buffer);
-    glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
 void SetCapability(GLenum capability, bool isOn) {
@@ -126,6 +121,9 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
         m_EffectSources.clear();
     }
     m_Textures.Prepare(frame);
+    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
+        for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
+    }
     m_KeptLayers = 0;
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -303,9 +301,9 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
 }
 
 void GlPainter::Upload(const DrawList& list) {
-    Stream(GL_ARRAY_BUFFER, m_Vertices, list.Vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, m_Indices, list.Indices());
-    if (!list.VertexExtraUVs().empty()) Stream(GL_ARRAY_BUFFER, m_ExtraUVs, list.VertexExtraUVs());
+    m_Vertices.Put(list.Vertices());
+    m_Indices.Put(list.Indices());
+    if (!list.VertexExtraUVs().empty()) m_ExtraUVs.Put(list.VertexExtraUVs());
 }
 
 const GlProgram& GlPainter::ProgramOf(const MaterialDefinition& material, bool isTextured) {

@@ -75,7 +75,9 @@ private:
     bool UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view, const Rect& sourceRegion);
 
     GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout, m_NoAttributes;
-    GlBuffer m_Vertices, m_ExtraUVs, m_Indices;
+    // They keep what a scene grew them to until it is unloaded, as the lists do.
+    GlStreamBuffer m_Vertices{GL_ARRAY_BUFFER}, m_ExtraUVs{GL_ARRAY_BUFFER}, m_Indices{GL_ELEMENT_ARRAY_BUFFER};
+    int m_Unloads = 0;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
     std::map<size_t, EffectSource> m_EffectSources;
