@@ -192,12 +192,14 @@ void Display::BuildFrame() {
 
 // The driver paints with threads of its own, which would otherwise wait while the game updates and builds the lists,
 // and the game would wait while they paint. So a frame is handed over with a flush, and the frame before is finished
-// only once the next one's lists are built: the two overlap by that much. It is finished before anything is painted,
-// so that the textures which the next frame lets go are freed at once rather than after the frame that still uses them.
+// only once the next one's lists are built and uploaded: the two overlap by that much. It is finished before anything
+// is painted, so that the textures which the next frame lets go are freed at once rather than after the frame that
+// still uses them; the driver's threads stand idle from then until the world is handed over.
 // The picture shows one frame later when the game is too slow for its pace; RunGame finishes each frame at once when
 // it has time to spare.
 void Display::Draw() {
     BuildFrame();
+    m_Painter->Prepare(*m_Frame, Screen::Size());
     Finish();
     if (m_OffscreenSize == Vec2i(0))
         m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()), true);

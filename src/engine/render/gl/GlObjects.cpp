@@ -42,13 +42,16 @@ void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     m_IsRedGreen = false;
 }
 
-void GlStreamBuffer::Put(const void* data, size_t bytes) {
+void GlStreamBuffer::Reserve(size_t bytes) {
     glBindBuffer(m_Kind, m_Name);
-    if (bytes > m_Capacity) {
-        m_Capacity = bytes + bytes / 2;
-        glBufferData(m_Kind, static_cast<GLsizeiptr>(m_Capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(m_Kind, 0, static_cast<GLsizeiptr>(bytes), data);
+    if (bytes <= m_Capacity) return;
+    m_Capacity = bytes + bytes / 2;
+    glBufferData(m_Kind, static_cast<GLsizeiptr>(m_Capacity), nullptr, GL_STREAM_DRAW);
+}
+
+void GlStreamBuffer::PutAt(size_t offset, const void* data, size_t bytes) {
+    glBindBuffer(m_Kind, m_Name);
+    if (bytes > 0) glBufferSubData(m_Kind, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlStreamBuffer::LetGo() {

@@ -28,19 +28,21 @@ private:
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 
-// A buffer filled anew for each use. It keeps its storage from one filling to the next, so that the driver allocates
-// nothing, until it is let go.
+// A buffer filled anew for each frame, part by part. It keeps its storage from one frame to the next, so that the
+// driver allocates nothing, until it is let go.
 class GlStreamBuffer {
 public:
     explicit GlStreamBuffer(GLenum kind) : m_Kind(kind) {}
     operator GLuint() const { return m_Name; }
 
-    // Binds it and puts the data in.
+    // Binds it with room for that many bytes, whose content is then undefined.
+    void Reserve(size_t bytes);
+    // Binds it and puts the data in at that many bytes from its start, within the room reserved.
     template <class T>
-    void Put(std::span<const T> data) {
-        Put(data.data(), data.size_bytes());
+    void PutAt(size_t offset, std::span<const T> data) {
+        PutAt(offset, data.data(), data.size_bytes());
     }
-    void Put(const void* data, size_t bytes);
+    void PutAt(size_t offset, const void* data, size_t bytes);
     void LetGo();
 
 private:

@@ -61,21 +61,10 @@ bool UsesDepth(const Pass& pass) {
 }  // namespace
 
 GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRect(UniformOf(m_LayerProgram, "u_Rect")) {
-    using Vertex = DrawList::Vertex;
-    const auto attribute = [](GLuint location, int length, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, length, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
-    };
     glBindVertexArray(m_Layout);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-    attribute(PositionAt, 3, GL_FLOAT, offsetof(Vertex, position));
-    attribute(UVAt, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(ColorAt, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    for (size_t i = 0; i < VertexValueCount / 4; ++i)
-        attribute(ValuesAt + i, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, values) + 4 * i);
-    glBindBuffer(GL_ARRAY_BUFFER, m_ExtraUVs);
-    for (GLuint i = 0; i < ExtraUVs().size(); ++i)
-        glVertexAttribPointer(ExtraUVsAt + i, 2, GL_FLOAT, false, sizeof(ExtraUVs), Offset(i * sizeof(Vec2)));
+    for (const GLuint location : {PositionAt, UVAt, ColorAt}) glEnableVertexAttribArray(location);
+    for (size_t i = 0; i < VertexValueCount / 4; ++i) glEnableVertexAttribArray(ValuesAt + i);
+    PointAttributes(PassPlan{});
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -111,7 +100,7 @@ void GlPainter::ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8
     for (size_t i = 3; i < size_t{4} * size.x * rows; i += 4) pixels[i] = 255;
 }
 
-void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
+void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     if (!m_Run.IsAlive()) {
         m_Run = Application::Current().GetLife();
         m_Textures.Clear();
@@ -120,10 +109,38 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
         // They show the last run's world.
         m_EffectSources.clear();
     }
-    m_Textures.Prepare(frame);
-    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
-        for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
+    const auto passes = frame.Passes();
+    m_Plans.assign(passes.size(), {});
+    // A pass reads the picture of the one painted before it, if that has one.
+    bool readsPicture = false;
+    size_t sources = 0;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const Pass& pass = passes[i];
+        PassPlan& plan = m_Plans[i];
+        const bool isBlank =
+            pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
+        if (pass.isHidden || isBlank) continue;
+        plan.isPainted = true;
+        plan.min = glm::round(pass.screenRegion.min * Vec2(size));
+        plan.size = glm::max(glm::round(pass.screenRegion.size * Vec2(size) * pass.resolution), 1.f);
+        if (pass.target == Pass::Target::NextPass) {
+            plan.source = sources++;
+            // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
+            if (!readsPicture) plan.layers = &m_StillLayers[*plan.source];
+        }
+        readsPicture = plan.source.has_value();
     }
+    Upload(frame);
+    for (size_t i = 0; i < passes.size(); ++i)
+        if (m_Plans[i].isPainted) m_Plans[i].runs = PlanRuns(passes[i], m_Plans[i]);
+    m_PreparedSize = size;
+    m_IsPrepared = true;
+}
+
+void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
+    if (!m_IsPrepared || m_PreparedSize != Vec2i(area.size)) Prepare(frame, Vec2i(area.size));
+    m_IsPrepared = false;
+    m_Textures.Prepare(frame);
     m_KeptLayers = 0;
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -133,33 +150,32 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     bool isCleared = false;
     Shown source;
     size_t sourcesUsed = 0;
-    for (const Pass& pass : frame.Passes()) {
-        const bool isBlank =
-            pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
-        if (pass.isHidden || isBlank) continue;
-        const Vec2i min = glm::round(area.min + pass.screenRegion.min * area.size);
-        const Vec2i size = glm::max(glm::round(pass.screenRegion.size * area.size * pass.resolution), 1.f);
-        const bool isOwn = pass.target == Pass::Target::NextPass;
-        // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
-        GlStillLayers* layers = isOwn && !source.picture ? &m_StillLayers[sourcesUsed] : nullptr;
-        const auto runs = PrepareRuns(pass, size, layers);
+    const auto passes = frame.Passes();
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const Pass& pass = passes[i];
+        const PassPlan& plan = m_Plans[i];
+        if (!plan.isPainted) continue;
+        PointAttributes(plan);
+        PaintNewLayers(pass, plan);
         Shown next;
-        if (isOwn) {
+        if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
             const bool mayShowLast = mayPaintAhead && !source.picture;
             auto [own, shown] =
-                PrepareSource(m_EffectSources[sourcesUsed++], pass, size, Vec2i(area.size), mayShowLast);
+                PrepareSource(m_EffectSources[*plan.source], pass, plan.size, Vec2i(area.size), mayShowLast);
+            sourcesUsed = *plan.source + 1;
             next = shown;
-            own.Bind(size, UsesDepth(pass));
-            glViewport(0, 0, size.x, size.y);
+            own.Bind(plan.size, UsesDepth(pass));
+            glViewport(0, 0, plan.size.x, plan.size.y);
             Clear(pass.background);
         } else {
+            const Vec2i min = Vec2i(glm::round(area.min)) + plan.min;
             bindScreen(UsesDepth(pass));
-            glViewport(min.x, min.y, size.x, size.y);
+            glViewport(min.x, min.y, plan.size.x, plan.size.y);
             if (!std::exchange(isCleared, true)) Clear({0, 0, 0});
             if (pass.background.a > 0) {
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(min.x, min.y, size.x, size.y);
+                glScissor(min.x, min.y, plan.size.x, plan.size.y);
                 Clear(pass.background);
                 glDisable(GL_SCISSOR_TEST);
             }
@@ -167,7 +183,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
         // Reading a picture that this frame paints waits for the driver to finish it.
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = source.waitsFor ? Clock::now() : Clock::time_point();
-        PaintRuns(pass, runs, size, source.picture ? &source.region : nullptr, source.picture);
+        PaintRuns(pass, plan, source.picture ? &source.region : nullptr, source.picture);
         if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
         source = next;
     }
@@ -204,29 +220,30 @@ std::pair<GlTarget&, GlPainter::Shown> GlPainter::PrepareSource(EffectSource& so
     return {*picture, shown};
 }
 
-std::span<const GlStillLayers::Run> GlPainter::PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers) {
-    Upload(pass.list);
-    m_Whole = {0, pass.list.Indices().size()};
-    if (!layers) return std::span(&m_Whole, 1);
+std::span<const GlStillLayers::Run> GlPainter::PlanRuns(const Pass& pass, PassPlan& plan) {
+    plan.whole = {0, pass.list.Indices().size()};
+    GlStillLayers* layers = plan.layers;
+    if (!layers) return std::span(&plan.whole, 1);
     if (pass.list.Pieces().empty() || !m_LayerProgram.IsValid()) {
         layers->Clear();
-        return std::span(&m_Whole, 1);
+        return std::span(&plan.whole, 1);
     }
-
     std::vector<size_t> looks;
     for (const DrawList::Batch& batch : pass.list.Batches()) looks.push_back(LookOf(batch, pass));
-    const auto runs = layers->Plan(pass, size, looks);
-    for (const GlStillLayers::Run& run : runs) {
+    return layers->Plan(pass, plan.size, looks);
+}
+
+void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
+    for (const GlStillLayers::Run& run : plan.runs) {
         if (!run.layer || run.layer->isPainted) continue;
         GlStillLayers::Layer& layer = *run.layer;
         layer.target.Bind(layer.size, false);
-        glViewport(-layer.min.x, -layer.min.y, size.x, size.y);
+        glViewport(-layer.min.x, -layer.min.y, plan.size.x, plan.size.y);
         Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
-        PaintBatches(pass, run.firstIndex, run.endIndex, nullptr, nullptr);
+        PaintBatches(pass, plan, run, nullptr, nullptr);
         layer.target.GetTexture().SetFiltered(false);
         layer.isPainted = true;
     }
-    return runs;
 }
 
 size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
@@ -245,26 +262,26 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
     return look;
 }
 
-void GlPainter::PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size,
-                          const Rect* sourceShown, const GlTarget* sourceTarget) {
+void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Rect* sourceShown,
+                          const GlTarget* sourceTarget) {
     if (UsesDepth(pass)) glClear(GL_DEPTH_BUFFER_BIT);
-    for (const GlStillLayers::Run& run : runs) {
+    for (const GlStillLayers::Run& run : plan.runs) {
         if (!run.layer) {
-            PaintBatches(pass, run.firstIndex, run.endIndex, sourceShown, sourceTarget);
+            PaintBatches(pass, plan, run, sourceShown, sourceTarget);
             continue;
         }
-        PaintLayer(*run.layer, size);
+        PaintLayer(*run.layer, plan.size);
         ++m_KeptLayers;
     }
 }
 
-void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Rect* sourceShown,
-                             const GlTarget* sourceTarget) {
+void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run,
+                             const Rect* sourceShown, const GlTarget* sourceTarget) {
     const MaterialDefinition* material = nullptr;
     bool isTextured = false, isUsable = false;
     for (const DrawList::Batch& batch : pass.list.Batches()) {
-        const size_t first = std::max(batch.firstIndex, firstIndex);
-        const size_t end = std::min(batch.firstIndex + batch.indexCount, endIndex);
+        const size_t first = std::max(batch.firstIndex, run.firstIndex);
+        const size_t end = std::min(batch.firstIndex + batch.indexCount, run.endIndex);
         if (first >= end) continue;
         if (const bool needsTexture = batch.texture || sourceTarget;
             material != batch.material.get() || isTextured != needsTexture) {
@@ -282,7 +299,7 @@ void GlPainter::PaintBatches(const Pass& pass, size_t firstIndex, size_t endInde
         for (GLuint i = 0; i < ExtraUVs().size(); ++i)
             batch.hasExtraUVs ? glEnableVertexAttribArray(ExtraUVsAt + i) : glDisableVertexAttribArray(ExtraUVsAt + i);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       Offset(first * sizeof(std::uint32_t)));
+                       Offset(plan.indices + first * sizeof(std::uint32_t)));
     }
 }
 
@@ -300,10 +317,47 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
     glBindVertexArray(m_Layout);
 }
 
-void GlPainter::Upload(const DrawList& list) {
-    m_Vertices.Put(list.Vertices());
-    m_Indices.Put(list.Indices());
-    if (!list.VertexExtraUVs().empty()) m_ExtraUVs.Put(list.VertexExtraUVs());
+void GlPainter::Upload(const Frame& frame) {
+    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
+        for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
+    }
+    const auto passes = frame.Passes();
+    size_t vertices = 0, extraUVs = 0, indices = 0;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (!m_Plans[i].isPainted) continue;
+        const DrawList& list = passes[i].list;
+        m_Plans[i].vertices = std::exchange(vertices, vertices + list.Vertices().size_bytes());
+        m_Plans[i].extraUVs = std::exchange(extraUVs, extraUVs + list.VertexExtraUVs().size_bytes());
+        m_Plans[i].indices = std::exchange(indices, indices + list.Indices().size_bytes());
+    }
+    m_Vertices.Reserve(vertices);
+    m_ExtraUVs.Reserve(extraUVs);
+    m_Indices.Reserve(indices);
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (!m_Plans[i].isPainted) continue;
+        const DrawList& list = passes[i].list;
+        m_Vertices.PutAt(m_Plans[i].vertices, list.Vertices());
+        m_ExtraUVs.PutAt(m_Plans[i].extraUVs, list.VertexExtraUVs());
+        m_Indices.PutAt(m_Plans[i].indices, list.Indices());
+    }
+}
+
+void GlPainter::PointAttributes(const PassPlan& plan) {
+    using Vertex = DrawList::Vertex;
+    const auto attribute = [&](GLuint location, int length, GLenum type, size_t offset) {
+        glVertexAttribPointer(location, length, type, type != GL_FLOAT, sizeof(Vertex), Offset(plan.vertices + offset));
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    attribute(PositionAt, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(UVAt, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(ColorAt, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    for (size_t i = 0; i < VertexValueCount / 4; ++i)
+        attribute(ValuesAt + i, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, values) + 4 * i);
+    glBindBuffer(GL_ARRAY_BUFFER, m_ExtraUVs);
+    for (GLuint i = 0; i < ExtraUVs().size(); ++i)
+        glVertexAttribPointer(ExtraUVsAt + i, 2, GL_FLOAT, false, sizeof(ExtraUVs),
+                              Offset(plan.extraUVs + i * sizeof(Vec2)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
 }
 
 const GlProgram& GlPainter::ProgramOf(const MaterialDefinition& material, bool isTextured) {

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
@@ -23,6 +26,10 @@ public:
     // driver paints this frame's while the game goes on. A picture to be read at once shows its own frame.
     void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayPaintAhead);
     void PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead);
+    // Does what painting a frame of that size asks of the game's thread alone, and which does not touch the pictures
+    // that the driver may still be painting: it uploads the lists and plans the kept layers. The driver can then start
+    // on the frame as soon as it is painted. Painting a frame for which it was not done does it first.
+    void Prepare(const Frame& frame, Vec2i size);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
     // Rows of it, counted from the bottom, in the layout of a Picture's pixels.
@@ -53,22 +60,42 @@ private:
         EffectSource* waitsFor = nullptr;
     };
 
+    // How a pass of the prepared frame is painted.
+    struct PassPlan {
+        // Hidden passes, and those that would paint nothing on the screen, are left out.
+        bool isPainted = false;
+        // In the pixels of the area painted into; the size is that of its own picture, if it has one.
+        Vec2i min{0}, size{0};
+        // Where its list starts in the buffers, in bytes.
+        size_t vertices = 0, extraUVs = 0, indices = 0;
+        // Of the picture that it paints for an effect, or none when it paints on the screen.
+        std::optional<size_t> source;
+        // For the world, which reads no picture itself and so can be painted in layers.
+        GlStillLayers* layers = nullptr;
+        GlStillLayers::Run whole;
+        std::span<const GlStillLayers::Run> runs;
+    };
+
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
+    // Puts each pass's list into the buffers at the places that its plan gives.
+    void Upload(const Frame& frame);
+    // Points the vertex attributes at a pass's list.
+    void PointAttributes(const PassPlan& plan);
     // Chooses the picture to paint the pass in, and the one that its effect shows.
     std::pair<GlTarget&, Shown> PrepareSource(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
                                               bool mayShowLast);
-    // Paints the layers that are not painted yet, and tells the runs to paint the pass in.
-    std::span<const GlStillLayers::Run> PrepareRuns(const Pass& pass, Vec2i size, GlStillLayers* layers);
+    // Tells the runs to paint the pass in.
+    std::span<const GlStillLayers::Run> PlanRuns(const Pass& pass, PassPlan& plan);
+    // Paints the pass's layers that are not painted yet.
+    void PaintNewLayers(const Pass& pass, const PassPlan& plan);
     // All that a batch's look depends on besides its triangles.
     size_t LookOf(const DrawList::Batch& batch, const Pass& pass);
     // A pass that reads a picture takes the part of the view that the picture shows.
-    void PaintRuns(const Pass& pass, std::span<const GlStillLayers::Run> runs, Vec2i size, const Rect* sourceShown,
-                   const GlTarget* sourceTarget);
-    void PaintBatches(const Pass& pass, size_t firstIndex, size_t endIndex, const Rect* sourceShown,
+    void PaintRuns(const Pass& pass, const PassPlan& plan, const Rect* sourceShown, const GlTarget* sourceTarget);
+    void PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run, const Rect* sourceShown,
                       const GlTarget* sourceTarget);
     void PaintLayer(const GlStillLayers::Layer& layer, Vec2i size);
-    void Upload(const DrawList& list);
     const GlProgram& ProgramOf(const MaterialDefinition& material, bool isTextured);
     Vec4 ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
                  const Rect& sourceRegion) const;
@@ -85,8 +112,10 @@ private:
     std::map<size_t, GlStillLayers> m_StillLayers;
     GlProgram m_LayerProgram;
     GlProgram::Uniform m_LayerRect;
-    // The one run of a pass that is painted as it is.
-    GlStillLayers::Run m_Whole;
+    // One for each pass of the prepared frame, which Paint takes.
+    std::vector<PassPlan> m_Plans;
+    Vec2i m_PreparedSize{0};
+    bool m_IsPrepared = false;
     int m_KeptLayers = 0;
     // By their text, which outlasts the run.
     NameMap<GlProgram> m_Programs;
