@@ -8,14 +8,12 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #ifdef __linux__
 #include <sched.h>
 #endif
 
 #include "engine/core/Environment.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlPainter.h"
@@ -39,16 +37,6 @@ Vec2i FitToDesktop() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         height = std::min({height, desktop.h * 92 / 100, desktop.w * 16 / 9});
     return {height * 9 / 16, height};
-}
-
-// Left to itself, the allocator keeps the many megabytes of a texture that has been dropped. Blocks of a few hundred
-// kilobytes that each frame replaces with ones of other sizes, among small ones that live on, would leave holes in the
-// heap that seldom fit the next: in a long battle it grew by megabytes a minute while no more was in use.
-void GiveLargeBlocksBack() {
-#ifdef __GLIBC__
-    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
 }
 
 // Without a graphics card, Mesa paints with a thread for each core, and the game's next frame is updated while they
@@ -183,11 +171,6 @@ void Display::BuildFrame() {
     const auto start = std::chrono::steady_clock::now();
     m_Frame->Build();
     m_Cost = {.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
-    for (const Pass& pass : m_Frame->Passes()) {
-        if (pass.isHidden) continue;
-        m_Cost.drawCalls += static_cast<int>(pass.list.Batches().size());
-        m_Cost.triangles += static_cast<int>(pass.list.Indices().size() / 3);
-    }
 }
 
 // The driver paints with threads of its own, which would otherwise wait while the game updates and builds the lists,
@@ -202,9 +185,10 @@ void Display::Draw() {
     m_Painter->Prepare(*m_Frame, Screen::Size());
     Finish();
     if (m_OffscreenSize == Vec2i(0))
-        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()), true);
+        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
+    m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
     glFlush();
     m_IsPending = true;
@@ -223,6 +207,7 @@ void Display::PaintToCapture() {
     BuildFrame();
     Finish();
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), false);
+    m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
 }
 

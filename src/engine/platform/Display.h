@@ -16,8 +16,8 @@ class Display {
 public:
     // What the last picture took.
     struct Cost {
+        // Made in painting it, those that copy kept layers among them.
         int drawCalls = 0;
-        int triangles = 0;
         // Building the draw lists, without painting them.
         double buildSeconds = 0;
         // Runs of drawables that were painted from a picture kept of them.

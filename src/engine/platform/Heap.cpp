@@ -20,4 +20,11 @@ void TrimHeaps() {
 #endif
 }
 
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 }  // namespace loam

@@ -9,5 +9,10 @@ namespace loam {
 void LimitHeaps();
 // Gives back to the system the free memory that the heaps hold, as after a whole scene has been let go.
 void TrimHeaps();
+// Left to itself, the allocator keeps the many megabytes of a texture that has been dropped. Blocks of a few hundred
+// kilobytes that each frame replaces with ones of other sizes, among small ones that live on, would leave holes in the
+// heap that seldom fit the next: in a long battle it grew by megabytes a minute while no more was in use. So large
+// blocks are mapped on their own, and a free stretch at the heap's end is given back sooner.
+void GiveLargeBlocksBack();
 
 }  // namespace loam

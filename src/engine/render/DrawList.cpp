@@ -267,12 +267,8 @@ void DrawList::AddIndices(std::uint32_t base, std::span<const std::uint16_t> ind
 
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
-        if (a & b & c) continue;
-        const std::array triangle{base + indices[i], base + indices[i + 1], base + indices[i + 2]};
-        if ((a | b | c) & ClipSides && extraUVs.empty())
-            AddClipped(triangle);
-        else
-            for (const std::uint32_t index : triangle) m_Indices.push_back(index);
+        AddSeen({base + indices[i], base + indices[i + 1], base + indices[i + 2]}, a & b & c, a | b | c,
+                extraUVs.empty());
     }
 
     if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
@@ -287,6 +283,14 @@ Blend DrawList::BlendOf(bool isSolid) const {
     const Blend blend = m_Material->blend == Blend::Opaque && !isSolid ? Blend::Alpha : m_Material->blend;
     // A material with values of its own may change the alpha in its shader.
     return m_IsCovering && isSolid && blend == Blend::Alpha && m_Material->values.empty() ? Blend::Opaque : blend;
+}
+
+void DrawList::AddSeen(std::array<std::uint32_t, 3> triangle, unsigned beyondAll, unsigned beyondAny, bool mayCut) {
+    if (beyondAll) return;
+    if (beyondAny & ClipSides && mayCut)
+        AddClipped(triangle);
+    else
+        m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
 }
 
 void DrawList::AddClipped(std::array<std::uint32_t, 3> triangle) {
@@ -354,14 +358,10 @@ void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, co
         for (const std::uint16_t index : QuadIndices) m_Indices.push_back(base + index);
     } else {
         for (size_t i = 0; i < QuadIndices.size(); i += 3) {
-            const std::array triangle{base + QuadIndices[i], base + QuadIndices[i + 1], base + QuadIndices[i + 2]};
             const unsigned a = outside[QuadIndices[i]], b = outside[QuadIndices[i + 1]],
                            c = outside[QuadIndices[i + 2]];
-            if (a & b & c) continue;
-            if ((a | b | c) & ClipSides)
-                AddClipped(triangle);
-            else
-                m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
+            AddSeen({base + QuadIndices[i], base + QuadIndices[i + 1], base + QuadIndices[i + 2]}, a & b & c, a | b | c,
+                    true);
         }
         if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
     }

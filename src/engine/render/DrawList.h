@@ -141,6 +141,9 @@ private:
     // Adds the triangles of the vertices from `base` on that can be seen, and drops those vertices when none can.
     void AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs,
                     bool isSolid);
+    // Drops a triangle that lies wholly beyond one side, given the sides that all and any of its corners lie beyond;
+    // cuts one that crosses the clip, when it may; and adds the rest as they are.
+    void AddSeen(std::array<std::uint32_t, 3> triangle, unsigned beyondAll, unsigned beyondAny, bool mayCut);
     void AddClipped(std::array<std::uint32_t, 3> triangle);
     void AddRemembered(const Memo& memo);
     // How triangles of the current material are blended, given whether all their corners are opaque.
@@ -155,6 +158,8 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<ExtraUVs> m_ExtraUVs;
     std::vector<std::uint32_t> m_Indices;
+    // What merging batches reorders the indices from.
+    std::vector<std::uint32_t> m_UnmergedIndices;
     std::vector<Batch> m_Batches;
     std::vector<Piece> m_Pieces;
     // Of the corners being added.

@@ -44,7 +44,9 @@ void DrawList::MergeBatches() {
         (earliest ? *earliest : groups.emplace_back(Group{batch})).spans.push_back(span);
     }
 
-    const std::vector<std::uint32_t> indices = m_Indices;
+    // The two keep their memory from frame to frame, as the list does.
+    std::swap(m_Indices, m_UnmergedIndices);
+    const std::vector<std::uint32_t>& indices = m_UnmergedIndices;
     m_Indices.clear();
     m_Batches.clear();
     for (auto& [batch, spans] : groups) {
@@ -63,20 +65,22 @@ void DrawList::JoinShortPlainRuns() {
         return a.texture == b.texture && a.blend == b.blend && a.hasExtraUVs == b.hasExtraUVs &&
                a.firstIndex + a.indexCount == b.firstIndex;
     };
-    std::vector<Batch> joined;
+    // The batches kept so far are the first `kept`, joined in place.
+    size_t kept = 0;
     for (Batch& batch : m_Batches) {
-        if (joined.size() >= 2) {
-            Batch &own = joined[joined.size() - 2], &plain = joined.back();
+        if (kept >= 2) {
+            Batch &own = m_Batches[kept - 2], &plain = m_Batches[kept - 1];
             if (own.material->plain && own.material->plain == plain.material && plain.indexCount <= MostIndices &&
                 batch.material == own.material && joins(own, plain) && joins(plain, batch)) {
                 own.indexCount += plain.indexCount + batch.indexCount;
-                joined.pop_back();
+                --kept;
                 continue;
             }
         }
-        joined.push_back(std::move(batch));
+        if (&m_Batches[kept] != &batch) m_Batches[kept] = std::move(batch);
+        ++kept;
     }
-    m_Batches = std::move(joined);
+    m_Batches.erase(m_Batches.begin() + static_cast<std::ptrdiff_t>(kept), m_Batches.end());
 }
 
 }  // namespace loam

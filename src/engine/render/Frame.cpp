@@ -41,7 +41,7 @@ void Frame::Build() {
 }
 
 void Frame::AddPasses() {
-    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
+    if (Scenes::UnloadedSince(m_Unloads)) {
         m_Passes = {};
         m_All = {};
         m_Seen = {};

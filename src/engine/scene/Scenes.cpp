@@ -64,6 +64,11 @@ int Unloads() {
     return PerRun<Unloaded>().count;
 }
 
+bool UnloadedSince(int& seen) {
+    const int unloads = Unloads();
+    return std::exchange(seen, unloads) != unloads;
+}
+
 void CarryOutRequests() {
     for (const Request& request : std::exchange(PerRun<State>().requests, {})) Guarded([&] { CarryOut(request); });
 }

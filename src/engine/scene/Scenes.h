@@ -18,6 +18,8 @@ void Unload(std::string name);
 bool IsBusy();
 // How many scenes this run has unloaded, so that what is kept for a screen can be let go once it has gone.
 int Unloads();
+// Whether a scene has been unloaded since `seen` was last brought up to date, which it then is.
+bool UnloadedSince(int& seen);
 
 Object* Find(std::string_view name);
 // The loaded scenes and the one that holds the kept objects.

@@ -97,15 +97,19 @@ TEST_F(HorizonTest, StillSceneryIsKeptAsItLooksAndFollowsEveryChange) {
             moving.SetPosition({frame % 3 * 0.5f, 1, movingDepth});
             return Render();
         };
+        int unkeptDraws = 0;
         const auto settle = [&] {
             for (int frame = 1; frame <= 32; ++frame) paint(frame);
             const Picture picture = paint(0);
             EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1) << movingDepth;
+            // The scenery's one batch now takes a draw call for the layer and one for the sprite that moves.
+            EXPECT_EQ(GetDisplay().LastCost().drawCalls, unkeptDraws + 1) << movingDepth;
             return picture;
         };
 
         const Picture painted = paint(0);
         EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
+        unkeptDraws = GetDisplay().LastCost().drawCalls;
         EXPECT_LE(largestDifference(painted, settle()), 1) << "blending a kept layer may round differently";
 
         scenery.Find("near")->Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 0.5f));

@@ -19,8 +19,8 @@ namespace loam::playtest {
 namespace {
 
 constexpr int RosterSize = 200, Saves = 30, WarmUpTrips = 3;
-// The yardstick needs the driver idle, so the game's picture is finished before it is taken. The frames on either side
-// are not timed: the one before waits for all its painting, and the one after finds nothing left to wait for.
+// The yardstick needs the driver idle, so the game's picture is finished after a frame has been timed, and the
+// yardstick is taken then. The frame after it is not timed, since it finds nothing left to wait for.
 constexpr int YardstickEvery = 4;
 // Where speed is not measured a few pictures are enough to keep the textures in use.
 constexpr int NowAndThen = 30;
@@ -167,7 +167,7 @@ private:
         int frames = 0;
         Play("play-for 15", 1, [&](const FrameTime& frame) {
             const int phase = frames++ % YardstickEvery;
-            if (phase != 0 && phase != YardstickEvery - 1) whole.Add(frame.wholeMs);
+            if (phase != 0) whole.Add(frame.wholeMs);
             cpu.Add(frame.cpuMs);
             drawCalls.Add(m_Driver.GetDisplay().LastCost().drawCalls);
             if (phase == YardstickEvery - 1) {

@@ -1,5 +1,6 @@
 #include "HeavyBattle.h"
 
+#include "../Driver.h"
 #include "battle/chara/CharaCore.h"
 #include "battle/chara/EnemyAction.h"
 #include "battle/control/EnemyMaster.h"
@@ -46,6 +47,7 @@ void MusterEnemies(const GameMaster& battle) {
     if (living.size() >= Enemies) return;
 
     const auto kinds = EnemyModel::Instance().GetNormalEnemiesInArea(battle.AreaId()).enemies;
+    if (kinds.empty()) throw Failure("the heavy battle's area has no enemies to send");
     const RowPtr<DBMEnemy>& row = kinds[living.size() % kinds.size()].mEnemy;
     PlayStage& stage = *battle.GetPlayStage();
     stage.Place(*ResManager::Instance().GetEnemyPrefab<CharaCore>(row->prefab_id), stage.EnemySpawnPosition())

@@ -85,9 +85,7 @@ void GlTexture::PutBand(int firstRow, int rows, const std::uint8_t* pixels) {
         redGreen[i] = pixels[i * 2];
         redGreen[i + 1] = pixels[i * 2 + 1];
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_PackedWidth, rows, GL_RG, GL_UNSIGNED_BYTE, redGreen.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GlTexture::SetCoverage(const Texture& texture) {

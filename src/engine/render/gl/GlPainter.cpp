@@ -64,7 +64,6 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glBindVertexArray(m_Layout);
     for (const GLuint location : {PositionAt, UVAt, ColorAt}) glEnableVertexAttribArray(location);
     for (size_t i = 0; i < VertexValueCount / 4; ++i) glEnableVertexAttribArray(ValuesAt + i);
-    PointAttributes(PassPlan{});
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -72,12 +71,13 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glFrontFace(GL_CW);
 }
 
-void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayPaintAhead) {
+void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
+    if (!m_IsPrepared || m_PreparedSize != size) Prepare(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
-        frame.Passes(), [](const Pass& pass) { return pass.target == Pass::Target::Screen && UsesDepth(pass); });
-    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area, mayPaintAhead);
-    PaintOffscreen(frame, size, mayPaintAhead);
+        m_Plans, [](const PassPlan& plan) { return plan.isPainted && !plan.source && plan.usesDepth; });
+    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area, true);
+    PaintOffscreen(frame, size, true);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0, 0, 0});
     const Vec2i min = area.min, max = area.Max();
@@ -121,6 +121,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
             pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
         if (pass.isHidden || isBlank) continue;
         plan.isPainted = true;
+        plan.usesDepth = UsesDepth(pass);
         plan.min = glm::round(pass.screenRegion.min * Vec2(size));
         plan.size = glm::max(glm::round(pass.screenRegion.size * Vec2(size) * pass.resolution), 1.f);
         if (pass.target == Pass::Target::NextPass) {
@@ -140,8 +141,9 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
     if (!m_IsPrepared || m_PreparedSize != Vec2i(area.size)) Prepare(frame, Vec2i(area.size));
     m_IsPrepared = false;
-    m_Textures.Prepare(frame);
+    m_Textures.MakeReady(frame);
     m_KeptLayers = 0;
+    m_DrawCalls = 0;
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     };
@@ -162,15 +164,15 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
             // Only the world, which reads no picture itself, is painted ahead.
             const bool mayShowLast = mayPaintAhead && !source.picture;
             auto [own, shown] =
-                PrepareSource(m_EffectSources[*plan.source], pass, plan.size, Vec2i(area.size), mayShowLast);
+                ChoosePictures(m_EffectSources[*plan.source], pass, plan.size, Vec2i(area.size), mayShowLast);
             sourcesUsed = *plan.source + 1;
             next = shown;
-            own.Bind(plan.size, UsesDepth(pass));
+            own.Bind(plan.size, plan.usesDepth);
             glViewport(0, 0, plan.size.x, plan.size.y);
             Clear(pass.background);
         } else {
             const Vec2i min = Vec2i(glm::round(area.min)) + plan.min;
-            bindScreen(UsesDepth(pass));
+            bindScreen(plan.usesDepth);
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
             if (!std::exchange(isCleared, true)) Clear({0, 0, 0});
             if (pass.background.a > 0) {
@@ -183,21 +185,20 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
         // Reading a picture that this frame paints waits for the driver to finish it.
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = source.waitsFor ? Clock::now() : Clock::time_point();
-        PaintRuns(pass, plan, source.picture ? &source.region : nullptr, source.picture);
+        PaintRuns(pass, plan, source.picture ? &source : nullptr);
         if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
         source = next;
     }
     bindScreen(false);
     if (!isCleared) Clear({0, 0, 0});
-    // Those of pictures that this frame did not paint would hold their memory for nothing.
-    for (auto& [index, layers] : m_StillLayers)
-        if (index >= sourcesUsed) layers.Clear();
-    for (auto& [index, each] : m_EffectSources)
-        if (index >= sourcesUsed) each.pictures[1 - each.latest].reset();
+    // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
+    // hold their memory for nothing: what the world shows next is painted anew.
+    std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
+    std::erase_if(m_EffectSources, [&](const auto& each) { return each.first >= sourcesUsed; });
 }
 
-std::pair<GlTarget&, GlPainter::Shown> GlPainter::PrepareSource(EffectSource& source, const Pass& pass, Vec2i size,
-                                                                Vec2i screen, bool mayShowLast) {
+std::pair<GlTarget&, GlPainter::Shown> GlPainter::ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size,
+                                                                 Vec2i screen, bool mayShowLast) {
     // A second picture pays where the game would wait long for the first, and may cost a screen's worth of memory.
     const bool pays = source.wait >= LeastWaitToPaintAhead && size.x * size.y <= screen.x * screen.y;
     if (!pays) source.pictures[1 - source.latest].reset();
@@ -240,7 +241,7 @@ void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
         layer.target.Bind(layer.size, false);
         glViewport(-layer.min.x, -layer.min.y, plan.size.x, plan.size.y);
         Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
-        PaintBatches(pass, plan, run, nullptr, nullptr);
+        PaintBatches(pass, plan, run, nullptr);
         layer.target.GetTexture().SetFiltered(false);
         layer.isPainted = true;
     }
@@ -262,12 +263,11 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
     return look;
 }
 
-void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Rect* sourceShown,
-                          const GlTarget* sourceTarget) {
-    if (UsesDepth(pass)) glClear(GL_DEPTH_BUFFER_BIT);
+void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source) {
+    if (plan.usesDepth) glClear(GL_DEPTH_BUFFER_BIT);
     for (const GlStillLayers::Run& run : plan.runs) {
         if (!run.layer) {
-            PaintBatches(pass, plan, run, sourceShown, sourceTarget);
+            PaintBatches(pass, plan, run, source);
             continue;
         }
         PaintLayer(*run.layer, plan.size);
@@ -276,22 +276,22 @@ void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Rect* so
 }
 
 void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run,
-                             const Rect* sourceShown, const GlTarget* sourceTarget) {
+                             const Shown* source) {
     const MaterialDefinition* material = nullptr;
     bool isTextured = false, isUsable = false;
     for (const DrawList::Batch& batch : pass.list.Batches()) {
         const size_t first = std::max(batch.firstIndex, run.firstIndex);
         const size_t end = std::min(batch.firstIndex + batch.indexCount, run.endIndex);
         if (first >= end) continue;
-        if (const bool needsTexture = batch.texture || sourceTarget;
+        if (const bool needsTexture = batch.texture || source;
             material != batch.material.get() || isTextured != needsTexture) {
             material = batch.material.get();
             isTextured = needsTexture;
-            isUsable = UseMaterial(*material, isTextured, pass.list.GetView(), sourceShown ? *sourceShown : pass.shown);
+            isUsable = UseMaterial(*material, isTextured, pass.list.GetView(), source ? source->region : pass.shown);
         }
         if (!isUsable) continue;
 
-        sourceTarget ? sourceTarget->GetTexture().Bind() : m_Textures.Bind(batch.texture);
+        source ? source->picture->GetTexture().Bind() : m_Textures.Bind(batch.texture);
         SetCapability(GL_DEPTH_TEST, material->usesDepth);
         SetCapability(GL_CULL_FACE, material->isOneSided);
         SetCapability(GL_BLEND, batch.blend != Blend::Opaque);
@@ -300,6 +300,7 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
             batch.hasExtraUVs ? glEnableVertexAttribArray(ExtraUVsAt + i) : glDisableVertexAttribArray(ExtraUVsAt + i);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        Offset(plan.indices + first * sizeof(std::uint32_t)));
+        ++m_DrawCalls;
     }
 }
 
@@ -314,11 +315,12 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_NoAttributes);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++m_DrawCalls;
     glBindVertexArray(m_Layout);
 }
 
 void GlPainter::Upload(const Frame& frame) {
-    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) != unloads) {
+    if (Scenes::UnloadedSince(m_Unloads)) {
         for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
     }
     const auto passes = frame.Passes();

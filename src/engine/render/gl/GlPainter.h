@@ -21,10 +21,11 @@ class GlPainter {
 public:
     GlPainter();
 
-    // Into a rectangle of the window, in pixels, with black around it. A frame of another size is scaled to fit.
-    // Both may paint ahead: an effect then shows the picture of the world that the frame before painted, so that the
-    // driver paints this frame's while the game goes on. A picture to be read at once shows its own frame.
-    void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayPaintAhead);
+    // Into a rectangle of the window, in pixels, with black around it. A frame of another size is scaled to fit. It
+    // may paint ahead: an effect then shows the picture of the world that the frame before painted, so that the driver
+    // paints this frame's while the game goes on.
+    void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area);
+    // The same, unless it is to be read at once: such a picture shows its own frame.
     void PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead);
     // Does what painting a frame of that size asks of the game's thread alone, and which does not touch the pictures
     // that the driver may still be painting: it uploads the lists and plans the kept layers. The driver can then start
@@ -36,6 +37,8 @@ public:
     void ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8_t* pixels);
     // How many runs of the last frame were painted from a kept picture.
     int KeptLayers() const { return m_KeptLayers; }
+    // How many draw calls the last frame made, those that painted kept pictures among them.
+    int DrawCalls() const { return m_DrawCalls; }
 
 private:
     // The pictures of a pass that feeds an effect.
@@ -64,6 +67,7 @@ private:
     struct PassPlan {
         // Hidden passes, and those that would paint nothing on the screen, are left out.
         bool isPainted = false;
+        bool usesDepth = false;
         // In the pixels of the area painted into; the size is that of its own picture, if it has one.
         Vec2i min{0}, size{0};
         // Where its list starts in the buffers, in bytes.
@@ -83,8 +87,8 @@ private:
     // Points the vertex attributes at a pass's list.
     void PointAttributes(const PassPlan& plan);
     // Chooses the picture to paint the pass in, and the one that its effect shows.
-    std::pair<GlTarget&, Shown> PrepareSource(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
-                                              bool mayShowLast);
+    std::pair<GlTarget&, Shown> ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
+                                               bool mayShowLast);
     // Tells the runs to paint the pass in.
     std::span<const GlStillLayers::Run> PlanRuns(const Pass& pass, PassPlan& plan);
     // Paints the pass's layers that are not painted yet.
@@ -92,9 +96,8 @@ private:
     // All that a batch's look depends on besides its triangles.
     size_t LookOf(const DrawList::Batch& batch, const Pass& pass);
     // A pass that reads a picture takes the part of the view that the picture shows.
-    void PaintRuns(const Pass& pass, const PassPlan& plan, const Rect* sourceShown, const GlTarget* sourceTarget);
-    void PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run, const Rect* sourceShown,
-                      const GlTarget* sourceTarget);
+    void PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source);
+    void PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run, const Shown* source);
     void PaintLayer(const GlStillLayers::Layer& layer, Vec2i size);
     const GlProgram& ProgramOf(const MaterialDefinition& material, bool isTextured);
     Vec4 ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
@@ -116,7 +119,7 @@ private:
     std::vector<PassPlan> m_Plans;
     Vec2i m_PreparedSize{0};
     bool m_IsPrepared = false;
-    int m_KeptLayers = 0;
+    int m_KeptLayers = 0, m_DrawCalls = 0;
     // By their text, which outlasts the run.
     NameMap<GlProgram> m_Programs;
 

@@ -32,7 +32,7 @@ void GlTextureCache::Clear() {
     m_Unloads = 0;
 }
 
-void GlTextureCache::Prepare(const Frame& frame) {
+void GlTextureCache::MakeReady(const Frame& frame) {
     ++m_Frame;
     std::vector<const Texture*> stale;
     for (const Pass& pass : frame.Passes()) {
@@ -89,7 +89,7 @@ void GlTextureCache::KeepToBudget() {
 }
 
 void GlTextureCache::LetGoOfTheLastScreen() {
-    if (const int unloads = Scenes::Unloads(); std::exchange(m_Unloads, unloads) == unloads) return;
+    if (!Scenes::UnloadedSince(m_Unloads)) return;
     const std::int64_t lastStart = std::exchange(m_ScreenStart, m_Frame);
     if (std::erase_if(m_Entries, [&](const auto& each) { return each.second.lastFrame < lastStart; }) > 0) TrimHeaps();
 }

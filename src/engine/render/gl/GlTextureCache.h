@@ -22,8 +22,8 @@ public:
     GlTextureCache();
 
     // Uploads what the frame lacks. A texture that cannot be read is reported as an error, once.
-    void Prepare(const Frame& frame);
-    // A texture of the prepared frame, and its mask on the second unit. Null is plain white.
+    void MakeReady(const Frame& frame);
+    // A texture of the frame made ready, and its mask on the second unit. Null is plain white.
     void Bind(const Texture* texture) const;
     // The framebuffer that it leaves bound is not the one that was.
     void Clear();
