@@ -22,9 +22,6 @@ struct AnimationClip {
     };
 
     struct Track {
-        // Holds the first and the last value outside the keys.
-        float ValueAt(float seconds) const { return AnimationClip::ValueAt(keys, seconds); }
-
         std::string node;
         Property property = Property::x;
         std::vector<Key> keys;
@@ -38,7 +35,7 @@ struct AnimationClip {
 
     // "<set>/<state>"; null when there is none.
     static const AnimationClip* Find(std::string_view name);
-    // Of a track's keys, which are not empty.
+    // Of a track's keys, which are not empty. It holds the first and the last value outside them.
     static float ValueAt(std::span<const Key> keys, float seconds);
 
     std::string name;

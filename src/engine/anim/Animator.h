@@ -1,7 +1,7 @@
 // Plays keyframe clips on the objects below its own, by state name. docs/art.md describes the clips. Values are laid
-// over the rest pose, which is taken when the animator is created; what the playing clips do not move stays at rest.
-// Only values that change are written, so other code may move what no clip tracks. Objects below another animator are
-// left to that one.
+// over the rest pose, which is taken the first time the animator is used; what the playing clips do not move stays at
+// rest. Only values that change are written, so other code may move what no clip tracks. Objects below another animator
+// are left to that one.
 #pragma once
 
 #include <memory>

@@ -35,16 +35,15 @@ void Skeleton::Pose::Add(AnimationClip::Property property, float value) {
 
 Skeleton::Bone::Bone(Object& source)
     : object(&source),
-      renderer(source.Get<Renderer>()),
       target(&source),
-      targetRenderer(renderer),
+      targetRenderer(source.Get<Renderer>()),
       restPosition(source.LocalPosition()),
       restScale(source.LocalScale()),
       restRotation(source.LocalRotation()) {
-    if (renderer && renderer->GetColor().a == 0)
+    if (targetRenderer && targetRenderer->GetColor().a == 0)
         rest.alpha = 0;
-    else if (renderer)
-        fullAlpha = renderer->GetColor().a;
+    else if (targetRenderer)
+        fullAlpha = targetRenderer->GetColor().a;
     blendFrom = shown = rest;
 }
 
@@ -99,7 +98,7 @@ void Skeleton::Show(const std::vector<Channel>& channels, float seconds, float w
         m_Bones[bone].wanted.Add(property, AnimationClip::ValueAt(keys, seconds));
     for (Bone& bone : m_Bones) {
         if (weight < 1) {
-            const Pose &from = bone.blendFrom, to = bone.wanted;
+            const Pose &from = bone.blendFrom, &to = bone.wanted;
             bone.wanted = {Lerp(from.offset, to.offset, weight), Lerp(from.angle, to.angle, weight),
                            Lerp(from.scale, to.scale, weight), Lerp(from.alpha, to.alpha, weight)};
         }

@@ -48,8 +48,7 @@ private:
         void Write();
 
         Handle<Object> object;
-        Handle<Renderer> renderer;
-        // The same, for use while the handles are known to hold.
+        // The same, for use while the handle is known to hold, and its renderer, which lives as long.
         Object* target;
         Renderer* targetRenderer;
         Vec3 restPosition, restScale;

@@ -48,6 +48,8 @@ private:
 
 void ParallelJob::Schedule(size_t count, size_t batchSize, std::function<void(size_t)> body) {
     Complete();
+    // A batch holds one index at least.
+    batchSize = std::max<size_t>(batchSize, 1);
     m_Body = std::move(body);
     m_BatchesLeft = std::make_shared<std::latch>((count + batchSize - 1) / batchSize);
     for (size_t first = 0; first < count; first += batchSize)

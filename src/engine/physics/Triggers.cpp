@@ -27,10 +27,6 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
     return SweepOf(collider, volume, move, body);
 }
 
-Triggers::Sweep Triggers::SweepOf(Collider& collider, const Volume& volume, const Vec3& move) {
-    return SweepOf(collider, volume, move, collider.LivingBody());
-}
-
 Triggers::Sweep Triggers::SweepOf(Collider& collider, const Volume& volume, const Vec3& move, const RigidBody* body) {
     const Vec3 halfSize = volume.HalfSize();
     return {.collider = &collider,
@@ -102,10 +98,10 @@ void Triggers::Step() {
 
 void Triggers::EnterOverlapping(Collider& collider) {
     if (collider.m_Serial == 0) return;
-    const Sweep own = SweepOf(collider, collider.WorldVolume(), Vec3(0));
+    const Sweep own = SweepOf(collider, collider.WorldVolume(), Vec3(0), collider.LivingBody());
     std::vector<Sweep> met;
     for (Collider* candidate : m_Colliders) {
-        const Sweep other = SweepOf(*candidate, candidate->WorldVolume(), Vec3(0));
+        const Sweep other = SweepOf(*candidate, candidate->WorldVolume(), Vec3(0), candidate->LivingBody());
         if (candidate == &collider || !CanMeet(own, other) || !own.volume.Overlaps(other.volume)) continue;
         const Pair pair = std::minmax(own.serial, other.serial);
         const auto place = std::ranges::lower_bound(m_Overlapping, pair);

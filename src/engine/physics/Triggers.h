@@ -38,7 +38,6 @@ private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
     static Sweep SweepOf(Collider& collider);
-    static Sweep SweepOf(Collider& collider, const Volume& volume, const Vec3& move);
     static Sweep SweepOf(Collider& collider, const Volume& volume, const Vec3& move, const RigidBody* body);
     // Unless either has been switched off since.
     static void Enter(const Sweep& a, const Sweep& b);

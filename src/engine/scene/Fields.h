@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/EnumNames.h"

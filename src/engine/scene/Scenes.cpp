@@ -60,12 +60,8 @@ bool IsBusy() {
     return !PerRun<State>().requests.empty();
 }
 
-int Unloads() {
-    return PerRun<Unloaded>().count;
-}
-
 bool UnloadedSince(int& seen) {
-    const int unloads = Unloads();
+    const int unloads = PerRun<Unloaded>().count;
     return std::exchange(seen, unloads) != unloads;
 }
 

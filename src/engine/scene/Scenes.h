@@ -16,9 +16,8 @@ void Load(std::string name);
 void Unload(std::string name);
 // Whether a load or unload is still waiting for its frame.
 bool IsBusy();
-// How many scenes this run has unloaded, so that what is kept for a screen can be let go once it has gone.
-int Unloads();
-// Whether a scene has been unloaded since `seen` was last brought up to date, which it then is.
+// Whether this run has unloaded a scene since `seen` was last brought up to date, which it then is, so that what is
+// kept for a screen can be let go once it has gone. `seen` starts at 0.
 bool UnloadedSince(int& seen);
 
 Object* Find(std::string_view name);
