@@ -72,7 +72,7 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
 }
 
 void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
-    if (!m_IsPrepared || m_PreparedSize != size) Prepare(frame, size);
+    PrepareOnce(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
         m_Plans, [](const PassPlan& plan) { return plan.isPainted && !plan.source && plan.usesDepth; });
@@ -138,8 +138,12 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     m_IsPrepared = true;
 }
 
+void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
+    if (!m_IsPrepared || m_PreparedSize != size) Prepare(frame, size);
+}
+
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
-    if (!m_IsPrepared || m_PreparedSize != Vec2i(area.size)) Prepare(frame, Vec2i(area.size));
+    PrepareOnce(frame, Vec2i(area.size));
     m_IsPrepared = false;
     m_Textures.MakeReady(frame);
     m_KeptLayers = 0;

@@ -80,6 +80,8 @@ private:
         std::span<const GlStillLayers::Run> runs;
     };
 
+    // Unless the frame was prepared for that size already.
+    void PrepareOnce(const Frame& frame, Vec2i size);
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
     // Puts each pass's list into the buffers at the places that its plan gives.
