@@ -116,7 +116,9 @@ void ScrollView::OnDrag(PointerEvent& event) {
 }
 
 void ScrollView::OnEndDrag(PointerEvent& event) {
-    if (m_Pointer == event.pointer) m_Pointer.reset();
+    if (m_Pointer != event.pointer) return;
+    m_Pointer.reset();
+    Released();
 }
 
 void ScrollView::OnWheel(PointerEvent& event) {
@@ -170,8 +172,8 @@ void ScrollView::LateTick() {
 }
 
 void ScrollView::Disabled() {
-    m_Pointer.reset();
     StopMovement();
+    if (std::exchange(m_Pointer, std::nullopt)) Released();
 }
 
 }  // namespace loam

@@ -59,6 +59,8 @@ public:
     // Called in the late tick after the size of the content or the viewport has changed.
     virtual void SetLayoutHorizontal() {}
     virtual void SetLayoutVertical() {}
+    // Called once when the finger that drags the content lets go, or is lost because the view was disabled.
+    virtual void Released() {}
 
     LOAM_FIELDS(Component, m_Content, m_Viewport, m_HorizontalBar, m_VerticalBar, m_Horizontal, m_Vertical, m_Elastic,
                 m_Inertia, m_WheelStep)

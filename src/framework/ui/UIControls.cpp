@@ -35,11 +35,6 @@ int UIScrollRect::IndexOfGridHorizontalCenter(const GridLayout& grid) const {
     return static_cast<int>(std::clamp(column, 0.f, std::max(columns - 1, 0.f)));
 }
 
-void UIScrollRect::OnEndDrag(PointerEvent& event) {
-    ScrollView::OnEndDrag(event);
-    onEndDrag();
-}
-
 void UIScrollRect::SetLocked(bool isLocked) {
     for (ScrollBar* bar : {VerticalBar(), HorizontalBar()})
         if (bar) bar->SetEnabled(!isLocked);

@@ -62,8 +62,9 @@ public:
 
     void SetLayoutHorizontal() override { onHorizontalLayout(); }
     void SetLayoutVertical() override { onVerticalLayout(); }
-    void OnEndDrag(PointerEvent& event) override;
+    void Released() override { onEndDrag(); }
 
+    // `onEndDrag` tells that the content is no longer held.
     Event<> onHorizontalLayout, onVerticalLayout, onEndDrag;
 
 protected:

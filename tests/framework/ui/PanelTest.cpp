@@ -101,6 +101,21 @@ TEST_F(PanelTest, ACarouselNamesTheCellAtItsCentre) {
     list.onEndDrag.Add(m_View, Note("let go"));
     m_Finger.Drag(list, Vec2(600, 640));
     EXPECT_THAT(m_Log, ElementsAre("let go"));
+
+    // Only the finger that holds the strip lets it go, and one that is cut off by hiding lets go as well, so that a
+    // strip that snaps on letting go cannot be left between two cells.
+    m_Log.clear();
+    TestPointer second([this] { Step(); }, 1);
+    m_Finger.Down(list);
+    m_Finger.MoveTo(Vec2(500, 640));
+    second.Drag(list, Vec2(200, 640));
+    EXPECT_THAT(m_Log, ElementsAre());
+    list.GetObject().SetActive(false);
+    EXPECT_THAT(m_Log, ElementsAre("let go"));
+    list.GetObject().SetActive(true);
+    m_Finger.MoveTo(Vec2(300, 640));
+    m_Finger.Up();
+    EXPECT_THAT(m_Log, ElementsAre("let go"));
 }
 
 TEST_F(PanelTest, AnUnknownTextKeyIsAFaultOfTheLayout) {
