@@ -185,6 +185,8 @@ const Command commands[] = {
 
     {"suspend", "sends the game to the background", [](const Line& line) { line.driver.Suspend(); }},
     {"resume", "brings it back", [](const Line& line) { line.driver.Resume(); }},
+    {"resize WIDTH HEIGHT", "gives the window another size now",
+     [](const Line& line) { line.driver.Resize(Vec2(line.Number(0), line.Number(1))); }},
     {"clock SPAN", "moves the wall clock, by +90s, -2h or +1d", MoveClock, false},
     {"restart", "kills the game; the next command starts it again", [](const Line& line) { line.driver.Stop(); },
      false},

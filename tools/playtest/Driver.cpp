@@ -40,6 +40,11 @@ void Driver::Start() {
     Step();
 }
 
+void Driver::Resize(Vec2i size) {
+    GetDisplay().SetOffscreenSize(size);
+    GetDisplay().Attach();
+}
+
 void Driver::Stop() {
     m_Engine.reset();
     ThrowEscapedErrors();

@@ -60,6 +60,8 @@ public:
 
     void Suspend();
     void Resume();
+    // As when the player resizes the window.
+    void Resize(Vec2i size);
     void MoveWallClock(double seconds) { m_UnixSeconds += seconds; }
 
     Display& GetDisplay();

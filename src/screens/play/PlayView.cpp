@@ -167,7 +167,9 @@ void PlayView::SetSkillPointUIEffectFromPuzzle(const Vec3& posPuzzle, int points
 }
 
 void PlayView::ShowTutorialMask(const Vec3& posFrame, const Vec3& posMask) {
-    pnlTutoMask->ShowAt(m_UIEffector->PuzzleCamPosToUIPos(posFrame), m_UIEffector->PuzzleCamPosToUIPos(posMask));
+    pnlTutoMask->ShowAt(posFrame, posMask, [effector = m_UIEffector](const Vec3& position) {
+        return effector ? effector->PuzzleCamPosToUIPos(position) : Vec3(0);
+    });
 }
 
 void PlayView::SetVictoryEffects(bool isOn) {

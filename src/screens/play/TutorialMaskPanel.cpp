@@ -9,9 +9,23 @@ constexpr float TimeHandRest = 0.4f, TimeHandMove = 0.6f;
 
 LOAM_REGISTER(TutorialMaskPanel);
 
-void TutorialMaskPanel::ShowAt(const Vec3& posFrame, const Vec3& posMask) {
+void TutorialMaskPanel::ShowAt(const Vec3& posFrame, const Vec3& posMask, ToCanvas toCanvas) {
     Show();
-    const Vec3 from = posMask + m_OffsetBlock, to = posFrame + m_OffsetBlock;
+    m_PosFrame = posFrame;
+    m_PosMask = posMask;
+    m_ToCanvas = std::move(toCanvas);
+    m_SeqHand.Kill();
+    Follow();
+}
+
+void TutorialMaskPanel::Follow() {
+    if (!m_ToCanvas) return;
+    const Vec3 from = m_ToCanvas(m_PosMask) + m_OffsetBlock, to = m_ToCanvas(m_PosFrame) + m_OffsetBlock;
+    if (m_SeqHand.IsActive() && imgUnmask->LocalPosition() == from && imgFrame->LocalPosition() == to) return;
+    Place(from, to);
+}
+
+void TutorialMaskPanel::Place(const Vec3& from, const Vec3& to) {
     imgUnmask->SetLocalPosition(from);
     imgFrame->SetLocalPosition(to);
 

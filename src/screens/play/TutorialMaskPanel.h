@@ -2,6 +2,8 @@
 // A frame marks where that block should go, and a hand shows the way.
 #pragma once
 
+#include <functional>
+
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIPanel.h"
 
@@ -9,17 +11,26 @@ namespace loam {
 
 class TutorialMaskPanel : public UIAlphaPanel {
 public:
-    // Both are points of the canvas.
-    void ShowAt(const Vec3& posFrame, const Vec3& posMask);
+    // Maps a point of the board to the canvas.
+    using ToCanvas = std::function<Vec3(const Vec3&)>;
+
+    // Both are points of the board. The hole, the frame and the hand follow them when the screen changes its shape.
+    void ShowAt(const Vec3& posFrame, const Vec3& posMask, ToCanvas toCanvas);
 
     LOAM_FIELDS(UIAlphaPanel, imgUnmask, imgFrame, imgHand, m_OffsetBlock)
 
 protected:
+    void LateTick() override { Follow(); }
     void Disabled() override { m_SeqHand.Kill(); }
 
 private:
+    void Follow();
+    void Place(const Vec3& from, const Vec3& to);
+
     Handle<Object> imgUnmask, imgFrame, imgHand;
     Vec3 m_OffsetBlock{0};
+    Vec3 m_PosFrame{0}, m_PosMask{0};
+    ToCanvas m_ToCanvas;
     Tween m_SeqHand;
 };
 

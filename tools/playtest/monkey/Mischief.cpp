@@ -146,8 +146,7 @@ void Suspend(Hands& hands) {
 void Resize(Hands& hands) {
     const Vec2i size{240 + hands.dice.Below(900), 320 + hands.dice.Below(1200)};
     hands.Note(fmt::format("resize the window to {} x {}", size.x, size.y));
-    hands.driver.GetDisplay().SetOffscreenSize(size);
-    hands.driver.GetDisplay().Attach();
+    hands.driver.Resize(size);
 }
 
 void Draw(Hands& hands) {
