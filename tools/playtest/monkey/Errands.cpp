@@ -32,13 +32,23 @@ bool IsAtMap() {
     return Time::Scale() == 1 && IsReady("areaStagePopup/btnClose");
 }
 
+// The first merge's lesson lights one block and shows where it goes. That drag may have been spoilt by the monkey's
+// own, so this one goes to either side, as a puzzled player would.
+std::vector<Vec2> LessonDrag(Dice& dice) {
+    const Object *hole = FindShown("pnlTutoMask/imgUnmask"), *frame = FindShown("pnlTutoMask/imgFrame");
+    if (!hole || !frame) return {};
+    const Vec2 from = ScreenCenter(*hole), shown = ScreenCenter(*frame);
+    return {from, dice.Chance(50) ? shown : 2.f * from - shown};
+}
+
 // Makes a move to find out.
 bool IsInBattle(Hands& hands) {
     const Handle<PuzzleField> board = OpenBoard();
     if (!board || !board->IsReadyAction()) return false;
     const bool canPause = IsReady("btnPause");
     hands.Note("calmly make a move");
-    hands.Trace(MouseLeft, BoardBot::PlanDrag(*board));
+    const std::vector<Vec2> lesson = LessonDrag(hands.dice);
+    hands.Trace(MouseLeft, lesson.empty() ? BoardBot::PlanDrag(*board) : lesson);
     const bool isHeld = board && board->SelectedBlock();
     hands.Up(MouseLeft);
     return isHeld && canPause;
