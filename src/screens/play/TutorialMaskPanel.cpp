@@ -21,11 +21,13 @@ void TutorialMaskPanel::ShowAt(const Vec3& posFrame, const Vec3& posMask, ToCanv
 void TutorialMaskPanel::Follow() {
     if (!m_ToCanvas) return;
     const Vec3 from = m_ToCanvas(m_PosMask) + m_OffsetBlock, to = m_ToCanvas(m_PosFrame) + m_OffsetBlock;
-    if (m_SeqHand.IsActive() && imgUnmask->LocalPosition() == from && imgFrame->LocalPosition() == to) return;
+    if (m_SeqHand.IsActive() && from == m_PlacedFrom && to == m_PlacedTo) return;
     Place(from, to);
 }
 
 void TutorialMaskPanel::Place(const Vec3& from, const Vec3& to) {
+    m_PlacedFrom = from;
+    m_PlacedTo = to;
     imgUnmask->SetLocalPosition(from);
     imgFrame->SetLocalPosition(to);
 

@@ -29,7 +29,8 @@ private:
 
     Handle<Object> imgUnmask, imgFrame, imgHand;
     Vec3 m_OffsetBlock{0};
-    Vec3 m_PosFrame{0}, m_PosMask{0};
+    // Of the board, and where they were last shown on the canvas.
+    Vec3 m_PosFrame{0}, m_PosMask{0}, m_PlacedFrom{0}, m_PlacedTo{0};
     ToCanvas m_ToCanvas;
     Tween m_SeqHand;
 };
