@@ -33,6 +33,8 @@ vec4 Tint() {
     return Tint(1.0);
 }
 #else
+// Mesa's software driver paints simple shaders much faster in bytes, which a sampler of lower precision rules out.
+precision highp sampler2D;
 uniform sampler2D u_Texture;
 uniform sampler2D u_Mask;
 out vec4 o_Color;

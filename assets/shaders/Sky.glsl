@@ -1,8 +1,10 @@
 // A sky is a texture of its own, drawn larger than its picture: its edges run on to fill screens of every shape.
 #include "Common"
 
+// The colour is declared before the place in the picture: the fast path of Mesa's software driver takes the two
+// for each other the other way round.
+VARYING vec4 v_Color;
 VARYING vec2 v_UV;
-flat VARYING vec4 v_Color;
 
 #ifdef VERTEX
 uniform vec4 _Picture;  // the picture's rectangle within the sprite's

@@ -1,7 +1,9 @@
 #include "Common"
 
-VARYING vec2 v_UV;
+// The colour is declared before the place in the picture: the fast path of Mesa's software driver takes the two
+// for each other the other way round.
 VARYING vec4 v_Color;
+VARYING vec2 v_UV;
 
 #ifdef VERTEX
 void main() {

@@ -3,7 +3,7 @@
 
 VARYING vec2 v_UV;
 VARYING vec4 v_Color;
-flat VARYING float v_Edge;
+VARYING float v_Edge;
 
 #ifdef VERTEX
 void main() {

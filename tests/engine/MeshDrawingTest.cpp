@@ -1,3 +1,5 @@
+#include <set>
+
 #include "RenderScene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -104,6 +106,7 @@ TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
     // A long strip of loose triangles across a view from -1 to 1, like a ground that reaches far beyond the picture.
     std::vector<Corner> corners;
     std::vector<std::uint16_t> indices, expected;
+    std::vector<std::array<std::uint32_t, 3>> inside;
     for (int i = 0; i < 400; ++i) {
         const float x = -20 + 0.1f * static_cast<float>(i);
         const std::array<float, 3> xs{x, x + 0.3f, x};
@@ -114,11 +117,18 @@ TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
         const bool isLeft = std::ranges::all_of(xs, [](float at) { return at < -1; });
         const bool isRight = std::ranges::all_of(xs, [](float at) { return at > 1; });
         if (!isLeft && !isRight) expected.insert(expected.end(), indices.end() - 3, indices.end());
+        if (std::ranges::all_of(xs, [](float at) { return std::abs(at) <= 1; }))
+            inside.push_back({indices.end()[-3], indices.end()[-2], indices.end()[-1]});
     }
     DrawList list;
     list.Begin(View::Flat({{-1, -2}, {2, 4}}));
     list.AddTriangles(Mat4(1), corners, indices);
-    EXPECT_TRUE(std::ranges::equal(list.Indices(), expected));
+    // Those inside are kept as they are, and those that cross a side of the view are cut at it, in whole pairs.
+    for (const auto& triangle : inside) EXPECT_FALSE(std::ranges::search(list.Indices(), triangle).empty());
+    EXPECT_GT(list.Indices().size(), 3 * inside.size());
+    EXPECT_EQ(list.Indices().size() % 6, 0u);
+    for (const std::uint32_t index : list.Indices())
+        EXPECT_LE(std::abs(list.Vertices()[index].position.x), 1.f) << index;
 
     list.Begin(View::Flat({{-1, -2}, {2, 4}}));
     list.clip = Rect{{-0.45f, -1}, {0.9f, 2}};
@@ -126,6 +136,30 @@ TEST_F(MeshDrawing, AListKeepsTheTrianglesThatMayShowAndCutsThemAtTheClip) {
     EXPECT_GT(list.Indices().size(), expected.size() / 3);
     for (const std::uint32_t index : list.Indices())
         EXPECT_LE(std::abs(list.Vertices()[index].position.x), 0.45f + 1e-5f) << index;
+}
+
+TEST_F(MeshDrawing, AnUprightQuadThatCrossesTheViewIsCutAsOneRectangleAndATurnedOneInPairs) {
+    DrawList list;
+    list.Begin(View::Flat({{-1, -1}, {2, 2}}));
+    // Its right half lies beyond the view, and a strip along its top beyond the clip.
+    list.clip = Rect{{-1, -1}, {2, 1.8f}};
+    list.AddQuad(Mat4(1), Rect{{0, -0.5f}, {2, 1.5f}}, Rect{{0, 0}, {1, 1}}, Color{1, 1, 1, 1});
+    ASSERT_EQ(list.Indices().size(), 6u);
+    EXPECT_EQ(std::set(list.Indices().begin(), list.Indices().end()).size(), 4u);
+    for (const std::uint32_t index : list.Indices()) {
+        const DrawList::Vertex& corner = list.Vertices()[index];
+        EXPECT_LE(corner.position.x, 1.f);
+        EXPECT_LE(corner.position.y, 0.8f + 1e-5f);
+        EXPECT_NEAR(corner.uv.x, corner.position.x / 2, 1e-5f);
+        EXPECT_NEAR(corner.uv.y, (corner.position.y + 0.5f) / 1.5f, 1e-5f);
+    }
+
+    list.Begin(View::Flat({{-1, -1}, {2, 2}}));
+    list.AddQuad(glm::rotate(Mat4(1), 0.3f, Vec3(0, 0, 1)), Rect{{0, -0.5f}, {2, 1}}, Rect{{0, 0}, {1, 1}},
+                 Color{1, 1, 1, 1});
+    EXPECT_GT(list.Indices().size(), 6u);
+    EXPECT_EQ(list.Indices().size() % 6, 0u);
+    for (const std::uint32_t index : list.Indices()) EXPECT_LE(list.Vertices()[index].position.x, 1.f);
 }
 
 TEST_F(MeshDrawing, ARememberedMeshComesOutAsItWouldBeAddedAnew) {

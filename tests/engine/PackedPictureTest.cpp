@@ -46,6 +46,15 @@ TEST_F(PackedPictureTest, PicturesReadTogetherMatchThoseReadAlone) {
     for (size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(read.at(i), pictures[i].ReadWhole().pixels) << i;
 }
 
+TEST_F(PackedPictureTest, APictureReadBlueFirstHasItsRedAndBlueSwapped) {
+    Resources::Overlay("noise", PackedPicture::Pack(Noise({37, 50}, 3)));
+    std::vector<std::uint8_t> expected = PackedPicture("noise").ReadWhole().pixels;
+    for (size_t i = 0; i < expected.size(); i += 4) std::swap(expected[i], expected[i + 2]);
+    const std::vector pictures{PackedPicture("noise", PackedPicture::Order::BlueFirst)};
+    EXPECT_EQ(pictures[0].ReadWhole().pixels, expected);
+    EXPECT_EQ(ReadTogether(pictures).at(0), expected);
+}
+
 TEST_F(PackedPictureTest, ADamagedPictureFailsAloneAndAnEscapingErrorStopsTheReads) {
     std::string damaged = PackedPicture::Pack(Noise({200, 200}, 7));
     damaged.resize(damaged.size() / 2);

@@ -9,6 +9,11 @@ namespace loam {
 namespace {
 
 constexpr unsigned ClipSides = 0xf;
+// The view's left, right, lower and upper sides. What reaches past them is cut here, since Mesa's software driver sends
+// a whole draw down its slow path for a single corner that lies outside the view.
+constexpr unsigned ViewSides = 0xf0;
+// Just inside the view, so that no corner lands beyond it by rounding; what is cut off is far less than a pixel.
+constexpr float ViewEdge = 1 - 1.f / 65536;
 // Corners that are tested for lying inside or outside the view together, a multiple of a triangle's and a quad's.
 constexpr size_t OutsideBlock = 48;
 // In native pixels: a smaller area is not worth a batch of its own.
@@ -265,11 +270,8 @@ void DrawList::AddIndices(std::uint32_t base, std::span<const std::uint16_t> ind
     }
     if (m_Texture && m_Texture->hasMipmaps && indices.size() >= 3) ChooseMipmap(base, indices, isProjected);
 
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const unsigned a = m_Outside.at(indices[i]), b = m_Outside.at(indices[i + 1]), c = m_Outside.at(indices[i + 2]);
-        AddSeen({base + indices[i], base + indices[i + 1], base + indices[i + 2]}, a & b & c, a | b | c,
-                extraUVs.empty());
-    }
+    AddSeenTriangles(base, indices, m_Outside, extraUVs.empty());
+    PairTriangles(firstIndex);
 
     if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
     if (!extraUVs.empty()) {
@@ -285,21 +287,122 @@ Blend DrawList::BlendOf(bool isSolid) const {
     return m_IsCovering && isSolid && blend == Blend::Alpha && m_Material->values.empty() ? Blend::Opaque : blend;
 }
 
+void DrawList::AddSeenTriangles(std::uint32_t base, std::span<const std::uint16_t> indices,
+                                std::span<const unsigned> outside, bool mayCut) {
+    const auto sides = [&](size_t first, size_t count) {
+        unsigned any = 0;
+        for (size_t i = first; i < first + count; ++i) any |= outside[indices[i]];
+        return any;
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        // A pair of triangles that makes a rectangle is cut as one, so that it stays a rectangle.
+        if (mayCut && i + 5 < indices.size() && sides(i, 6) & (ClipSides | ViewSides) &&
+            AddCutRectangle(base, indices.subspan(i, 6))) {
+            i += 3;
+            continue;
+        }
+        const unsigned a = outside[indices[i]], b = outside[indices[i + 1]], c = outside[indices[i + 2]];
+        AddSeen({base + indices[i], base + indices[i + 1], base + indices[i + 2]}, a & b & c, a | b | c, mayCut);
+    }
+}
+
+bool DrawList::AddCutRectangle(std::uint32_t base, std::span<const std::uint16_t> pair) {
+    // The pair must make a rectangle whose sides stay upright both in the world and in the view: lower left, lower
+    // right, upper left and upper right.
+    std::array<std::uint32_t, 4> corners{};
+    std::array<Vec4, 4> at;
+    size_t count = 0;
+    for (const std::uint16_t index : pair) {
+        const std::uint32_t vertex = base + index;
+        if (std::find(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count), vertex) !=
+            corners.begin() + static_cast<std::ptrdiff_t>(count))
+            continue;
+        if (count == 4) return false;
+        corners[count++] = vertex;
+    }
+    if (count != 4) return false;
+    for (size_t i = 0; i < 4; ++i) at[i] = ToClip(m_Vertices[corners[i]].position);
+    const auto [left, right] = std::ranges::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+    const auto [bottom, top] = std::ranges::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+    if (left == right || bottom == top) return false;
+    std::array<std::uint32_t, 4> placed{};
+    std::array<bool, 4> isPlaced{};
+    for (size_t i = 0; i < 4; ++i) {
+        const bool isLeft = at[i].x == left, isBottom = at[i].y == bottom;
+        if (!(isLeft || at[i].x == right) || !(isBottom || at[i].y == top) || at[i].w != at[0].w ||
+            std::abs(at[i].z) > at[i].w)
+            return false;
+        const size_t corner = (isLeft ? 0 : 1) + (isBottom ? 0 : 2);
+        if (std::exchange(isPlaced[corner], true)) return false;
+        placed[corner] = corners[i];
+    }
+    const Vec3 low = m_Vertices[placed[0]].position, high = m_Vertices[placed[3]].position;
+    if (low.x != m_Vertices[placed[2]].position.x || low.y != m_Vertices[placed[1]].position.y ||
+        high.x != m_Vertices[placed[1]].position.x || high.y != m_Vertices[placed[2]].position.y || low.x == high.x ||
+        low.y == high.y)
+        return false;
+    // The cut pair turns the same way as the first triangle did, for the sake of a one-sided material.
+    const auto clipOf = [&](std::uint16_t index) {
+        return at[static_cast<size_t>(std::find(corners.begin(), corners.end(), base + index) - corners.begin())];
+    };
+    const Vec2 p0(clipOf(pair[0])), p1(clipOf(pair[1])), p2(clipOf(pair[2]));
+    const bool isCounterClockwise = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x) > 0;
+
+    // The share of each side, from the lower left corner, that lies inside both the view and the clip.
+    const auto part = [](float from, float to, float low, float high) {
+        float a = (low - from) / (to - from), b = (high - from) / (to - from);
+        if (a > b) std::swap(a, b);
+        return std::pair(std::max(a, 0.f), std::min(b, 1.f));
+    };
+    const float edge = at[0].w * ViewEdge;
+    auto [fromX, toX] = part(left, right, -edge, edge);
+    auto [fromY, toY] = part(bottom, top, -edge, edge);
+    if (clip) {
+        const auto [clipFromX, clipToX] = part(low.x, high.x, clip->min.x, clip->Max().x);
+        const auto [clipFromY, clipToY] = part(low.y, high.y, clip->min.y, clip->Max().y);
+        fromX = std::max(fromX, clipFromX), toX = std::min(toX, clipToX);
+        fromY = std::max(fromY, clipFromY), toY = std::min(toY, clipToY);
+    }
+    if (fromX >= toX || fromY >= toY) return true;
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    for (const float y : {fromY, toY}) {
+        for (const float x : {fromX, toX}) {
+            const Vertex lower = Between(m_Vertices[placed[0]], m_Vertices[placed[1]], x);
+            const Vertex upper = Between(m_Vertices[placed[2]], m_Vertices[placed[3]], x);
+            m_Vertices.push_back(Between(lower, upper, y));
+        }
+    }
+    for (const std::uint16_t index : isCounterClockwise ? QuadIndices : std::array<std::uint16_t, 6>{0, 2, 1, 1, 2, 3})
+        m_Indices.push_back(first + index);
+    return true;
+}
+
 void DrawList::AddSeen(std::array<std::uint32_t, 3> triangle, unsigned beyondAll, unsigned beyondAny, bool mayCut) {
     if (beyondAll) return;
-    if (beyondAny & ClipSides && mayCut)
-        AddClipped(triangle);
+    if (beyondAny & (ClipSides | ViewSides) && mayCut)
+        AddClipped(triangle, beyondAny);
     else
         m_Indices.insert(m_Indices.end(), triangle.begin(), triangle.end());
 }
 
-void DrawList::AddClipped(std::array<std::uint32_t, 3> triangle) {
+void DrawList::PairTriangles(size_t firstIndex) {
+    if ((m_Indices.size() - firstIndex) % 6 == 0) return;
+    const std::uint32_t last = m_Indices.back();
+    m_Indices.insert(m_Indices.end(), {last, last, last});
+}
+
+void DrawList::AddClipped(std::array<std::uint32_t, 3> triangle, unsigned beyond) {
     // Each side can add one corner to the polygon, and rounding a few more.
     std::array<std::uint32_t, 16> polygon{triangle[0], triangle[1], triangle[2]}, kept{};
     size_t count = 3;
-    for (int side = 0; side < 4; ++side) {
-        const int axis = side / 2;
+    for (int side = 0; side < 8; ++side) {
+        if (!(beyond & 1u << side)) continue;
+        const int axis = side / 2 % 2;
         const auto inside = [&](std::uint32_t index) {
+            if (side >= 4) {
+                const Vec4 p = ToClip(m_Vertices[index].position);
+                return side % 2 ? p.w * ViewEdge - p[axis] : p[axis] + p.w * ViewEdge;
+            }
             const float at = m_Vertices[index].position[axis];
             return side % 2 ? clip->Max()[axis] - at : at - clip->min[axis];
         };
@@ -357,13 +460,9 @@ void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, co
     if (std::ranges::none_of(outside, std::identity{})) {
         for (const std::uint16_t index : QuadIndices) m_Indices.push_back(base + index);
     } else {
-        for (size_t i = 0; i < QuadIndices.size(); i += 3) {
-            const unsigned a = outside[QuadIndices[i]], b = outside[QuadIndices[i + 1]],
-                           c = outside[QuadIndices[i + 2]];
-            AddSeen({base + QuadIndices[i], base + QuadIndices[i + 1], base + QuadIndices[i + 2]}, a & b & c, a | b | c,
-                    true);
-        }
+        AddSeenTriangles(base, QuadIndices, outside, true);
         if (m_Indices.size() == firstIndex) return m_Vertices.resize(base);
+        PairTriangles(firstIndex);
     }
     ExtendBatch(firstIndex, BlendOf(bytes[3] == 255), false);
 }

@@ -142,9 +142,19 @@ private:
     void AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs,
                     bool isSolid);
     // Drops a triangle that lies wholly beyond one side, given the sides that all and any of its corners lie beyond;
-    // cuts one that crosses the clip, when it may; and adds the rest as they are.
+    // cuts one that crosses the clip or a side of the view, when it may; and adds the rest as they are.
     void AddSeen(std::array<std::uint32_t, 3> triangle, unsigned beyondAll, unsigned beyondAny, bool mayCut);
-    void AddClipped(std::array<std::uint32_t, 3> triangle);
+    // Adds the triangles of a list that starts at `base`, given the sides that each of its corners lies beyond.
+    void AddSeenTriangles(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const unsigned> outside,
+                          bool mayCut);
+    // Cuts a pair of triangles that makes an upright rectangle to the part inside the view and the clip, which stays
+    // one rectangle. Tells whether they make one.
+    bool AddCutRectangle(std::uint32_t base, std::span<const std::uint16_t> pair);
+    // By the sides that any of its corners lie beyond.
+    void AddClipped(std::array<std::uint32_t, 3> triangle, unsigned beyond);
+    // Mesa's software driver finds rectangles only in a draw of whole pairs of triangles, each pair in its place, so an
+    // odd triangle among those added since the given index is followed by one of no size.
+    void PairTriangles(size_t firstIndex);
     void AddRemembered(const Memo& memo);
     // How triangles of the current material are blended, given whether all their corners are opaque.
     Blend BlendOf(bool isSolid) const;

@@ -11,22 +11,6 @@
 namespace loam {
 namespace {
 
-// An effect is drawn as a grid whose positions and UVs are viewport points, so that its shader can do smooth
-// distortions at the corners instead of at every pixel.
-void AddEffectGrid(DrawList& list, const Rect& region) {
-    constexpr int Cells = 16, Row = Cells + 1;
-    std::vector<Corner> corners;
-    std::vector<std::uint16_t> indices;
-    for (int i = 0; i < Row * Row; ++i) {
-        const int x = i % Row, y = i / Row;
-        const Vec2 point = region.min + region.size * Vec2(x, y) / Vec2(Cells);
-        corners.push_back({{point, 0}, point});
-        if (x == Cells || y == Cells) continue;
-        for (const int step : {0, 1, Row, Row, 1, Row + 1}) indices.push_back(static_cast<std::uint16_t>(i + step));
-    }
-    list.AddTriangles(Mat4(1), corners, indices);
-}
-
 // The region inside the screen, with its edges on whole pixels.
 Rect Snapped(const Rect& region) {
     const Vec2 size = Screen::Size();
@@ -35,6 +19,31 @@ Rect Snapped(const Rect& region) {
 }
 
 }  // namespace
+
+// An effect is drawn as a grid whose positions are viewport points, so that its shader can do smooth distortions at
+// the corners instead of at every pixel. Each cell has corners of its own, which all carry the cell's lower left and
+// upper right viewport points, and which corner each is: its shader can then give the cell one straight mapping, which
+// Mesa's software driver paints as a rectangle on its fast path.
+void Frame::AddEffectGrid(DrawList& list, const Rect& region) {
+    if (m_EffectGridCount == m_EffectGrids.size()) m_EffectGrids.emplace_back();
+    EffectGrid& grid = m_EffectGrids[m_EffectGridCount++];
+    if (grid.corners.empty() || grid.region != region) {
+        constexpr int Cells = 24;
+        grid = {.region = region, .version = grid.version + 1};
+        const auto point = [&](int x, int y) { return region.min + region.size * Vec2(x, y) / Vec2(Cells); };
+        for (int i = 0; i < Cells * Cells; ++i) {
+            const int x = i % Cells, y = i / Cells;
+            const auto first = static_cast<std::uint16_t>(grid.corners.size());
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 at = point(x + corner % 2, y + corner / 2);
+                grid.corners.push_back({{at, 0}, at});
+                grid.cells.push_back({point(x, y), point(x + 1, y + 1), Vec2(corner % 2, corner / 2)});
+            }
+            for (const int step : {0, 1, 2, 2, 1, 3}) grid.indices.push_back(static_cast<std::uint16_t>(first + step));
+        }
+    }
+    list.AddTriangles(Mat4(1), grid.corners, grid.indices, grid.cells, grid.memo, grid.version);
+}
 
 void Frame::Build() {
     GlyphAtlas::Current().Fit([this] { AddPasses(); });
@@ -45,8 +54,10 @@ void Frame::AddPasses() {
         m_Passes = {};
         m_All = {};
         m_Seen = {};
+        m_EffectGrids = {};
     }
     m_PassCount = 0;
+    m_EffectGridCount = 0;
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
     for (const Camera* camera : Camera::Active()) AddCamera(*camera);

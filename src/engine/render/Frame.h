@@ -40,7 +40,18 @@ public:
     std::span<const Pass> Passes() const { return std::span(m_Passes).first(m_PassCount); }
 
 private:
+    // The corners of an effect's grid, and what the list made of them, which stay the same while its region does.
+    struct EffectGrid {
+        Rect region;
+        std::vector<Corner> corners;
+        std::vector<ExtraUVs> cells;
+        std::vector<std::uint16_t> indices;
+        DrawList::Memo memo;
+        std::uint64_t version = 0;
+    };
+
     void AddPasses();
+    void AddEffectGrid(DrawList& list, const Rect& region);
     Pass& AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target,
                   Vec2 resolution = Vec2(1));
     void AddCamera(const Camera& camera);
@@ -50,6 +61,9 @@ private:
     std::vector<Pass> m_Passes;
     size_t m_PassCount = 0;
     std::vector<Drawable> m_All, m_Seen;
+    // One for each effect of the frame, in order.
+    std::vector<EffectGrid> m_EffectGrids;
+    size_t m_EffectGridCount = 0;
     int m_Unloads = 0;
 };
 

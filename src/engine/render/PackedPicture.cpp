@@ -45,8 +45,8 @@ std::string PackedPicture::Pack(Picture picture) {
     return file.substr(0, HeaderSize + length);
 }
 
-PackedPicture::PackedPicture(std::string resource)
-    : m_Resource(std::move(resource)), m_File(Resources::Read(m_Resource).value_or("")) {
+PackedPicture::PackedPicture(std::string resource, Order order)
+    : m_Resource(std::move(resource)), m_File(Resources::Read(m_Resource).value_or("")), m_Order(order) {
     if (m_File.size() <= HeaderSize) Fail();
     for (int i = 0; i < 4; ++i) m_Size[i / 2] |= static_cast<std::uint8_t>(m_File[i]) << i % 2 * 8;
     if (ZSTD_getFrameContentSize(&m_File[HeaderSize], m_File.size() - HeaderSize) != RowBytes(m_Size) * m_Size.y)
@@ -68,6 +68,8 @@ public:
         ZSTD_outBuffer out{band, RowBytes(m_Picture.m_Size) * rows, 0};
         // One call either fills the band or uses up the file.
         if (ZSTD_isError(ZSTD_decompressStream(m_Reader.get(), &out, &m_In)) || out.pos < out.size) m_Picture.Fail();
+        if (m_Picture.m_Order == Order::BlueFirst)
+            for (size_t i = 0; i < out.size; i += 4) std::swap(band[i], band[i + 2]);
         m_Row += rows;
         return rows;
     }

@@ -1,5 +1,6 @@
-// The file format of atlas pages: pixels exactly as the card takes them, premultiplied and bottom row first, behind a
+// The file format of atlas pages: pixels as the card takes them, premultiplied and bottom row first, behind a
 // compression that unpacks several times faster than PNG. A page can be read a band at a time, never whole in memory.
+// They are stored red first, and can be read blue first for a card that takes that order.
 #pragma once
 
 #include <exception>
@@ -18,8 +19,10 @@ public:
     // The file for a picture with straight alpha.
     static std::string Pack(Picture picture);
 
+    enum class Order { RedFirst, BlueFirst };
+
     // This and the reads throw ContentError for a resource that is missing or damaged.
-    explicit PackedPicture(std::string resource);
+    explicit PackedPicture(std::string resource, Order order = Order::RedFirst);
 
     Vec2i Size() const { return m_Size; }
     void ReadBands(const OnBand& onBand) const;
@@ -37,6 +40,7 @@ private:
 
     std::string m_Resource, m_File;
     Vec2i m_Size{0};
+    Order m_Order;
 };
 
 }  // namespace loam

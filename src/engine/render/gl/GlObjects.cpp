@@ -67,9 +67,24 @@ void GlTexture::SetFiltered(bool isFiltered) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
+bool GlTexture::TakesBlueFirst() {
+    static const bool takes = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string::npos;
+    }();
+    return takes;
+}
+
 void GlTexture::SetPackedSize(Vec2i size, bool isRedGreen) {
-    if (!isRedGreen) return SetRgba(size, nullptr);
+    if (!isRedGreen && !TakesBlueFirst()) return SetRgba(size, nullptr);
     Bind();
+    if (!isRedGreen) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        m_CoverageSize = Vec2i(0);
+        m_PackedWidth = size.x;
+        m_IsRedGreen = false;
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
     m_CoverageSize = Vec2i(0);
     m_PackedWidth = size.x;
@@ -78,8 +93,10 @@ void GlTexture::SetPackedSize(Vec2i size, bool isRedGreen) {
 
 void GlTexture::PutBand(int firstRow, int rows, const std::uint8_t* pixels) {
     Bind();
-    if (!m_IsRedGreen)
-        return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_PackedWidth, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (!m_IsRedGreen) {
+        const GLenum order = TakesBlueFirst() ? GL_BGRA_EXT : GL_RGBA;
+        return glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_PackedWidth, rows, order, GL_UNSIGNED_BYTE, pixels);
+    }
     std::vector<std::uint8_t> redGreen(size_t{2} * m_PackedWidth * rows);
     for (size_t i = 0; i < redGreen.size(); i += 2) {
         redGreen[i] = pixels[i * 2];

@@ -62,10 +62,12 @@ public:
     void SetRgba(Vec2i size, const void* pixels);
     // Whether a point between texels mixes them, as it does at first, or takes the nearest.
     void SetFiltered(bool isFiltered) const;
-    // Room for a PackedPicture of that size, whose bands are then put in. One of red and green keeps only those, in
-    // half the memory, for masks that use nothing else.
+    // Whether the driver takes pictures blue first, which Mesa's software driver can paint much faster.
+    static bool TakesBlueFirst();
+    // Room for a PackedPicture of that size, whose bands are then put in: blue first where the driver takes that. One
+    // of red and green keeps only those, in half the memory, for masks that use nothing else.
     void SetPackedSize(Vec2i size, bool isRedGreen);
-    // Rows of the picture as PackedPicture reads them.
+    // Rows of the picture as PackedPicture reads them, in the order that SetPackedSize chose.
     void PutBand(int firstRow, int rows, const std::uint8_t* pixels);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);

@@ -1,6 +1,11 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstring>
+#include <tuple>
+
+#include <GLES3/gl32.h>
 
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
@@ -31,16 +36,17 @@ void Clear(const Color& color) {
 
 // Copies a kept layer, pixel for pixel, into its place in the pass. A texel lies under each pixel's centre, so the
 // nearest is the one to take: a layer is sampled without filtering, which costs the driver less than a fetch by the
-// pixel's place.
+// pixel's place. It is drawn as a fan of four corners, which Mesa's software driver paints as a rectangle.
 constexpr const char* LayerShader = R"(
 VARYING vec2 v_UV;
 #ifdef VERTEX
 uniform vec4 u_Rect;  // the lower left and the size, in clip space
 void main() {
-    v_UV = vec2(gl_VertexID % 2, gl_VertexID / 2);
+    v_UV = vec2(gl_VertexID == 1 || gl_VertexID == 2, gl_VertexID >= 2);
     gl_Position = vec4(u_Rect.xy + v_UV * u_Rect.zw, 0.0, 1.0);
 }
 #else
+precision highp sampler2D;
 uniform sampler2D u_Layer;
 out vec4 o_Color;
 void main() {
@@ -54,6 +60,19 @@ GlProgram::Uniform UniformOf(const GlProgram& program, std::string_view name) {
     return found != program.Uniforms().end() ? *found : GlProgram::Uniform{};
 }
 
+// From a version such as "OpenGL ES 3.2 Mesa 22.3.6".
+bool IsAtLeastVersion32(const char* version) {
+    constexpr std::string_view Prefix = "OpenGL ES ";
+    if (!version || !std::string_view(version).starts_with(Prefix)) return false;
+    const char* const at = version + Prefix.size();
+    const char* const end = at + std::strlen(at);
+    int major = 0, minor = 0;
+    const auto [dot, error] = std::from_chars(at, end, major);
+    if (error != std::errc{} || dot == end || *dot != '.') return false;
+    if (std::from_chars(dot + 1, end, minor).ec != std::errc{}) return false;
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
 bool UsesDepth(const Pass& pass) {
     return std::ranges::any_of(pass.list.Batches(), [](const auto& batch) { return batch.material->usesDepth; });
 }
@@ -64,6 +83,8 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glBindVertexArray(m_Layout);
     for (const GLuint location : {PositionAt, UVAt, ColorAt}) glEnableVertexAttribArray(location);
     for (size_t i = 0; i < VertexValueCount / 4; ++i) glEnableVertexAttribArray(ValuesAt + i);
+
+    m_HasBaseVertex = IsAtLeastVersion32(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -283,7 +304,9 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
                              const Shown* source) {
     const MaterialDefinition* material = nullptr;
     bool isTextured = false, isUsable = false;
-    for (const DrawList::Batch& batch : pass.list.Batches()) {
+    const auto batches = pass.list.Batches();
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const DrawList::Batch& batch = batches[b];
         const size_t first = std::max(batch.firstIndex, run.firstIndex);
         const size_t end = std::min(batch.firstIndex + batch.indexCount, run.endIndex);
         if (first >= end) continue;
@@ -302,8 +325,22 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
         glBlendFunc(GL_ONE, batch.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         for (GLuint i = 0; i < ExtraUVs().size(); ++i)
             batch.hasExtraUVs ? glEnableVertexAttribArray(ExtraUVsAt + i) : glDisableVertexAttribArray(ExtraUVsAt + i);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                       Offset(plan.indices + first * sizeof(std::uint32_t)));
+        const BatchIndices& indices = plan.batches[b];
+        GLuint low = 0, high = indices.last;
+        if (end - first != batch.indexCount) {
+            const auto [lowest, highest] = std::ranges::minmax(pass.list.Indices().subspan(first, end - first));
+            low = lowest - indices.base;
+            high = highest - indices.base;
+        }
+        const size_t size = indices.type == GL_UNSIGNED_SHORT ? 2 : 4;
+        const void* offset = Offset(indices.offset + (first - batch.firstIndex) * size);
+        const auto count = static_cast<GLsizei>(end - first);
+        if (m_HasBaseVertex) {
+            glDrawRangeElementsBaseVertex(GL_TRIANGLES, low, high, count, indices.type, offset, indices.base);
+        } else {
+            PointAttributes(plan, indices.base);
+            glDrawRangeElements(GL_TRIANGLES, low, high, count, indices.type, offset);
+        }
         ++m_DrawCalls;
     }
 }
@@ -318,7 +355,7 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
     SetCapability(GL_BLEND, !layer.isOnBackground);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_NoAttributes);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     ++m_DrawCalls;
     glBindVertexArray(m_Layout);
 }
@@ -326,32 +363,55 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
 void GlPainter::Upload(const Frame& frame) {
     if (Scenes::UnloadedSince(m_Unloads)) {
         for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
+        m_IndexBytes = {};
     }
     const auto passes = frame.Passes();
-    size_t vertices = 0, extraUVs = 0, indices = 0;
+    size_t vertices = 0, extraUVs = 0;
+    m_IndexBytes.clear();
     for (size_t i = 0; i < passes.size(); ++i) {
-        if (!m_Plans[i].isPainted) continue;
+        PassPlan& plan = m_Plans[i];
+        if (!plan.isPainted) continue;
         const DrawList& list = passes[i].list;
-        m_Plans[i].vertices = std::exchange(vertices, vertices + list.Vertices().size_bytes());
-        m_Plans[i].extraUVs = std::exchange(extraUVs, extraUVs + list.VertexExtraUVs().size_bytes());
-        m_Plans[i].indices = std::exchange(indices, indices + list.Indices().size_bytes());
+        plan.vertices = std::exchange(vertices, vertices + list.Vertices().size_bytes());
+        plan.extraUVs = std::exchange(extraUVs, extraUVs + list.VertexExtraUVs().size_bytes());
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+            std::uint32_t low = 0, high = 0;
+            if (!indices.empty()) std::tie(low, high) = std::pair(std::ranges::min(indices), std::ranges::max(indices));
+            const bool isShort = high - low <= 0xffff;
+            // Long indices are aligned to their size.
+            if (!isShort) m_IndexBytes.resize((m_IndexBytes.size() + 3) & ~size_t{3});
+            plan.batches.push_back({m_IndexBytes.size(), isShort ? GLenum{GL_UNSIGNED_SHORT} : GLenum{GL_UNSIGNED_INT},
+                                    static_cast<GLint>(low), high - low});
+            const auto put = [&]<class Index>(Index) {
+                for (const std::uint32_t index : indices) {
+                    const auto counted = static_cast<Index>(index - low);
+                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&counted);
+                    m_IndexBytes.insert(m_IndexBytes.end(), bytes, bytes + sizeof counted);
+                }
+            };
+            isShort ? put(std::uint16_t{}) : put(std::uint32_t{});
+        }
     }
+    // The driver's fast path also wants the buffer to go on past the last index that a draw reads.
+    m_IndexBytes.resize(m_IndexBytes.size() + 8);
     m_Vertices.Reserve(vertices);
     m_ExtraUVs.Reserve(extraUVs);
-    m_Indices.Reserve(indices);
+    m_Indices.Reserve(m_IndexBytes.size());
+    m_Indices.PutAt(0, std::span<const std::uint8_t>(m_IndexBytes));
     for (size_t i = 0; i < passes.size(); ++i) {
         if (!m_Plans[i].isPainted) continue;
         const DrawList& list = passes[i].list;
         m_Vertices.PutAt(m_Plans[i].vertices, list.Vertices());
         m_ExtraUVs.PutAt(m_Plans[i].extraUVs, list.VertexExtraUVs());
-        m_Indices.PutAt(m_Plans[i].indices, list.Indices());
     }
 }
 
-void GlPainter::PointAttributes(const PassPlan& plan) {
+void GlPainter::PointAttributes(const PassPlan& plan, GLint firstVertex) {
     using Vertex = DrawList::Vertex;
+    const size_t vertices = plan.vertices + firstVertex * sizeof(Vertex);
     const auto attribute = [&](GLuint location, int length, GLenum type, size_t offset) {
-        glVertexAttribPointer(location, length, type, type != GL_FLOAT, sizeof(Vertex), Offset(plan.vertices + offset));
+        glVertexAttribPointer(location, length, type, type != GL_FLOAT, sizeof(Vertex), Offset(vertices + offset));
     };
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     attribute(PositionAt, 3, GL_FLOAT, offsetof(Vertex, position));
@@ -362,7 +422,7 @@ void GlPainter::PointAttributes(const PassPlan& plan) {
     glBindBuffer(GL_ARRAY_BUFFER, m_ExtraUVs);
     for (GLuint i = 0; i < ExtraUVs().size(); ++i)
         glVertexAttribPointer(ExtraUVsAt + i, 2, GL_FLOAT, false, sizeof(ExtraUVs),
-                              Offset(plan.extraUVs + i * sizeof(Vec2)));
+                              Offset(plan.extraUVs + firstVertex * sizeof(ExtraUVs) + i * sizeof(Vec2)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
 }
 

@@ -63,6 +63,17 @@ private:
         EffectSource* waitsFor = nullptr;
     };
 
+    // A batch's indices count from its lowest vertex, and are short where they can be: Mesa's software driver then
+    // takes its lists whole, and paints a pair of triangles that makes a rectangle on its fast path for such.
+    struct BatchIndices {
+        // In bytes.
+        size_t offset = 0;
+        GLenum type = GL_UNSIGNED_SHORT;
+        // The lowest vertex, from the pass's first, and the highest index.
+        GLint base = 0;
+        GLuint last = 0;
+    };
+
     // How a pass of the prepared frame is painted.
     struct PassPlan {
         // Hidden passes, and those that would paint nothing on the screen, are left out.
@@ -71,7 +82,9 @@ private:
         // In the pixels of the area painted into; the size is that of its own picture, if it has one.
         Vec2i min{0}, size{0};
         // Where its list starts in the buffers, in bytes.
-        size_t vertices = 0, extraUVs = 0, indices = 0;
+        size_t vertices = 0, extraUVs = 0;
+        // One for each batch of its list.
+        std::vector<BatchIndices> batches;
         // Of the picture that it paints for an effect, or none when it paints on the screen.
         std::optional<size_t> source;
         // For the world, which reads no picture itself and so can be painted in layers.
@@ -86,8 +99,8 @@ private:
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
     // Puts each pass's list into the buffers at the places that its plan gives.
     void Upload(const Frame& frame);
-    // Points the vertex attributes at a pass's list.
-    void PointAttributes(const PassPlan& plan);
+    // Points the vertex attributes at a pass's list, from the given vertex on.
+    void PointAttributes(const PassPlan& plan, GLint firstVertex = 0);
     // Chooses the picture to paint the pass in, and the one that its effect shows.
     std::pair<GlTarget&, Shown> ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
                                                bool mayShowLast);
@@ -110,6 +123,11 @@ private:
     // They keep what a scene grew them to until it is unloaded, as the lists do.
     GlStreamBuffer m_Vertices{GL_ARRAY_BUFFER}, m_ExtraUVs{GL_ARRAY_BUFFER}, m_Indices{GL_ELEMENT_ARRAY_BUFFER};
     int m_Unloads = 0;
+    // What the index buffer is filled from, as the batches count them.
+    std::vector<std::uint8_t> m_IndexBytes;
+    // Whether a draw can count its indices from a vertex of its own choice; without that, the attributes are pointed
+    // anew for each batch.
+    bool m_HasBaseVertex = false;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
     std::map<size_t, EffectSource> m_EffectSources;

@@ -53,7 +53,9 @@ void GlTextureCache::MakeReady(const Frame& frame) {
     std::vector<PackedPicture> pages;
     std::vector<GlTexture*> into;
     const auto add = [&](GlTexture& texture, const std::string& resource, bool isRedGreen) {
-        texture.SetPackedSize(pages.emplace_back(resource).Size(), isRedGreen);
+        const bool isBlueFirst = !isRedGreen && GlTexture::TakesBlueFirst();
+        const auto order = isBlueFirst ? PackedPicture::Order::BlueFirst : PackedPicture::Order::RedFirst;
+        texture.SetPackedSize(pages.emplace_back(resource, order).Size(), isRedGreen);
         into.push_back(&texture);
     };
     for (const Texture* texture : stale) {
