@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
-#include <tuple>
 
 #include <GLES3/gl32.h>
 
@@ -376,8 +375,8 @@ void GlPainter::Upload(const Frame& frame) {
         plan.extraUVs = std::exchange(extraUVs, extraUVs + list.VertexExtraUVs().size_bytes());
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-            std::uint32_t low = 0, high = 0;
-            if (!indices.empty()) std::tie(low, high) = std::pair(std::ranges::min(indices), std::ranges::max(indices));
+            const auto [low, high] =
+                indices.empty() ? std::ranges::min_max_result<std::uint32_t>{0, 0} : std::ranges::minmax(indices);
             const bool isShort = high - low <= 0xffff;
             // Long indices are aligned to their size.
             if (!isShort) m_IndexBytes.resize((m_IndexBytes.size() + 3) & ~size_t{3});
