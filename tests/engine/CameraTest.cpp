@@ -61,16 +61,18 @@ protected:
             Add(R"(<Object pos="0 0 1" scale="30"><SpriteRenderer color="#20202040"/></Object>)");
     }
 
-    Picture Paint(bool mayPaintAhead) {
+    // The display paints the world first where it can, which `paintsFirst` then tells.
+    Picture Paint(bool mayPaintAhead, bool* paintsFirst = nullptr) {
         m_Frame.Build();
+        if (paintsFirst) *paintsFirst = m_Painter.PaintSourcesFirst(m_Frame, Screen::Size());
         m_Painter.PaintOffscreen(m_Frame, Screen::Size(), mayPaintAhead);
         return m_Painter.ReadOffscreen(Screen::Size());
     }
     // A new frame, in which the world is of that colour, as the display draws it: what its centre shows.
-    Color Frame(std::string_view color) {
+    Color Frame(std::string_view color, bool* paintsFirst = nullptr) {
         m_World.Get<SpriteRenderer>()->SetColor(ParseColor(color));
         Step();
-        return Paint(true).At(Vec2(Screen::Size()) / 2.f);
+        return Paint(true, paintsFirst).At(Vec2(Screen::Size()) / 2.f);
     }
     // The frame as it stands, as a capture paints it.
     Color Capture() { return Paint(false).At(Vec2(Screen::Size()) / 2.f); }
@@ -103,6 +105,21 @@ TEST_F(PaintingAhead, AnEffectShowsTheWorldOfTheFrameBeforeWhileACaptureShowsIts
     m_World.Get<SpriteRenderer>()->SetColor(ParseColor("#808080"));
     Step();
     EXPECT_THAT(Capture(), IsColor("#808080"));
+}
+
+// The world is painted before the rest of the frame only where it shows its last picture: the frame shows the same.
+TEST_F(PaintingAhead, AWorldPaintedFirstShowsAsOnePaintedWithTheFrame) {
+    bool paintsFirst = true;
+    EXPECT_THAT(Frame("#ff0000", &paintsFirst), IsColor("#ff0000"));
+    EXPECT_FALSE(paintsFirst) << "there is no frame before the first";
+    for (const auto& [color, shown] : {std::pair{"#00ff00", "#ff0000"}, {"#0000ff", "#00ff00"}}) {
+        EXPECT_THAT(Frame(color, &paintsFirst), IsColor(shown));
+        EXPECT_TRUE(paintsFirst) << color;
+    }
+    EXPECT_THAT(Capture(), IsColor("#0000ff"));
+    Step();
+    EXPECT_THAT(Frame("#ffffff", &paintsFirst), IsColor("#ffffff")) << "a frame without a picture breaks the run";
+    EXPECT_FALSE(paintsFirst);
 }
 
 // The first frame after one that did not paint the same camera's world at the same size shows its own.

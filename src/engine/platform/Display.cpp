@@ -6,6 +6,9 @@
 #include <thread>
 #include <utility>
 
+#include <GLES3/gl3.h>
+// It needs the declarations above.
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
 #include <fmt/core.h>
 #ifdef __linux__
@@ -99,7 +102,7 @@ struct Video {
 }  // namespace
 
 struct Display::Context {
-    Context(const std::string& title, bool isOffscreen) : video(isOffscreen) {
+    Context(const std::string& title, bool isOffscreen) : video(isOffscreen), isOffscreen(isOffscreen) {
         GiveLargeBlocksBack();
         LeaveACoreToTheGame();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -109,6 +112,7 @@ struct Display::Context {
             SDL_GL_SetAttribute(channel, 8);
         // What needs depth is painted offscreen first.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RELEASE_BEHAVIOR, SDL_GL_CONTEXT_RELEASE_BEHAVIOR_NONE);
 
         const Vec2i size = isOffscreen ? Vec2i(16) : FitToDesktop();
         {
@@ -121,13 +125,46 @@ struct Display::Context {
         if (!gl) FailToOpen();
         if (isOffscreen) return;
         SDL_SetWindowMinimumSize(window.get(), 180, 320);
-        // The main loop keeps the pace itself; waiting for the monitor only prevents tearing.
-        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
+        KeepOwnPace();
+        MakePresenter();
+    }
+
+    // Shows the last picture. Offscreen the wait for it stands for the one in showing a window's picture, so that both
+    // cost the same.
+    void Show(bool isHoldingWork) {
+        if (isOffscreen) return pictureDone.Wait();
+        // The game's context would hand over what it holds and wait for the driver to paint that too.
+        if (!isHoldingWork || !presenter) return SDL_GL_SwapWindow(window.get());
+        SDL_GL_MakeCurrent(window.get(), presenter.get());
+        SDL_GL_SwapWindow(window.get());
+        SDL_GL_MakeCurrent(window.get(), gl.get());
     }
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(SDL_GLContext)> gl{nullptr, SDL_GL_DeleteContext};
+    // Another context of the window, which only shows its pictures, so that the game's context may hold painting that
+    // is not handed over yet. None where leaving a context would hand over what it holds.
+    std::unique_ptr<void, void (*)(SDL_GLContext)> presenter{nullptr, SDL_GL_DeleteContext};
+    bool isOffscreen = false;
+    // When the driver has done the last picture, offscreen, and the pictures that its effects read.
+    GlFence pictureDone, sourcesDone;
+
+private:
+    // Of the current context. The main loop keeps the pace itself; waiting for the monitor only prevents tearing.
+    static void KeepOwnPace() {
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
+    }
+
+    void MakePresenter() {
+        presenter.reset(SDL_GL_CreateContext(window.get()));
+        if (presenter) KeepOwnPace();
+        SDL_GL_MakeCurrent(window.get(), gl.get());
+        GLint release = GL_CONTEXT_RELEASE_BEHAVIOR_FLUSH_KHR;
+        if (SDL_GL_ExtensionSupported("GL_KHR_context_flush_control"))
+            glGetIntegerv(GL_CONTEXT_RELEASE_BEHAVIOR_KHR, &release);
+        if (release != GL_NONE) presenter.reset();
+    }
 };
 
 Display::Display(const std::string& title)
@@ -176,31 +213,40 @@ void Display::BuildFrame() {
 // The driver paints with threads of its own, which would otherwise wait while the game updates and builds the lists,
 // and the game would wait while they paint. So a frame is handed over with a flush, and the frame before is finished
 // only once the next one's lists are built and uploaded: the two overlap by that much. It is finished before anything
-// is painted, so that the textures which the next frame lets go are freed at once rather than after the frame that
-// still uses them; the driver's threads stand idle from then until the world is handed over.
+// else is painted, so that the textures which the next frame lets go are freed at once rather than after the frame
+// that still uses them. Where the frame needs no new texture, the pictures that its effects read, such as the world,
+// are painted before that, and handed over as soon as the frame before is shown: the driver's threads then go on with
+// them at once rather than wait for the game to paint them. Before that the game waits for the last such pictures to be
+// done, so that the driver paints the new ones in their place rather than take more memory.
 // The picture shows one frame later when the game is too slow for its pace; RunGame finishes each frame at once when
 // it has time to spare.
 void Display::Draw() {
     BuildFrame();
     m_Painter->Prepare(*m_Frame, Screen::Size());
-    Finish();
+    const bool mayPaintSourcesFirst = m_Context->isOffscreen || m_Context->presenter;
+    if (mayPaintSourcesFirst) m_Context->sourcesDone.Wait();
+    const bool isSourcesPainted = mayPaintSourcesFirst && m_Painter->PaintSourcesFirst(*m_Frame, Screen::Size());
+    Show(isSourcesPainted);
+    if (isSourcesPainted) m_Context->sourcesDone.Set();
     if (m_OffscreenSize == Vec2i(0))
         m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
+    if (m_Context->isOffscreen) m_Context->pictureDone.Set();
+    // The next world then takes the place of this whole frame.
+    if (!isSourcesPainted) m_Context->sourcesDone.Set();
     glFlush();
     m_IsPending = true;
 }
 
 void Display::Finish() {
-    if (!std::exchange(m_IsPending, false)) return;
-    // Offscreen the wait stands for the one in showing a window's picture, so that both cost the same.
-    if (m_OffscreenSize == Vec2i(0))
-        SDL_GL_SwapWindow(m_Context->window.get());
-    else
-        glFinish();
+    Show(false);
+}
+
+void Display::Show(bool isHoldingWork) {
+    if (std::exchange(m_IsPending, false)) m_Context->Show(isHoldingWork);
 }
 
 void Display::PaintToCapture() {

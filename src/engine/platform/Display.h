@@ -63,6 +63,8 @@ private:
 
     Vec2i SizeInPixels() const;
     void BuildFrame();
+    // Shows the last picture, if one is pending. The game's context may hold painting that it has not handed over.
+    void Show(bool isHoldingWork);
     void PaintToCapture();
 
     // Zero for a window.

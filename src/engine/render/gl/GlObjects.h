@@ -28,6 +28,25 @@ private:
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 
+// A point in the commands that the driver was given, which the game can wait for. Setting it hands the driver all
+// commands given so far.
+class GlFence {
+public:
+    GlFence() = default;
+    GlFence(const GlFence&) = delete;
+    GlFence& operator=(const GlFence&) = delete;
+    ~GlFence() { Clear(); }
+
+    void Set();
+    // Until the driver has done all that it was given before the fence was set. Nothing when it is not set.
+    void Wait();
+
+private:
+    void Clear();
+
+    GLsync m_Sync = nullptr;
+};
+
 // A buffer filled anew for each frame, part by part. It keeps its storage from one frame to the next, so that the
 // driver allocates nothing, until it is let go.
 class GlStreamBuffer {

@@ -162,34 +162,69 @@ void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
     if (!m_IsPrepared || m_PreparedSize != size) Prepare(frame, size);
 }
 
-void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
-    PrepareOnce(frame, Vec2i(area.size));
-    m_IsPrepared = false;
+bool GlPainter::PaintSourcesFirst(const Frame& frame, Vec2i size) {
+    PrepareOnce(frame, size);
+    if (m_Progress.nextPass > 0 || !m_Textures.IsReady(frame)) return false;
+    // Only a world that shows its last picture is worth it: what the frame shows was painted before, and the driver's
+    // threads are busiest.
+    const auto first = std::ranges::find_if(m_Plans, &PassPlan::isPainted);
+    const std::optional<size_t> index = first == m_Plans.end() ? std::nullopt : first->source;
+    if (!index) return false;
+    const auto source = m_EffectSources.find(*index);
+    const Pass& pass = frame.Passes()[first - m_Plans.begin()];
+    if (source == m_EffectSources.end() || !ShowsLast(source->second, pass, first->size, size)) return false;
+    for (const PassPlan& plan : m_Plans) {
+        for (const GlStillLayers::Run& run : plan.runs)
+            if (run.layer && !run.layer->isPainted) return false;
+    }
     m_Textures.MakeReady(frame);
     m_KeptLayers = 0;
     m_DrawCalls = 0;
+    PaintPasses(frame, nullptr, {{0, 0}, size}, true, true);
+    return true;
+}
+
+void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
+    PrepareOnce(frame, Vec2i(area.size));
+    if (m_Progress.nextPass == 0) {
+        m_Textures.MakeReady(frame);
+        m_KeptLayers = 0;
+        m_DrawCalls = 0;
+    }
+    PaintPasses(frame, target, area, mayPaintAhead, false);
+    const size_t sourcesUsed = m_Progress.sourcesUsed;
+    if (!m_Progress.isScreenCleared) Clear({0, 0, 0});
+    m_Progress = {};
+    m_IsPrepared = false;
+    // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
+    // hold their memory for nothing: what the world shows next is painted anew.
+    std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
+    std::erase_if(m_EffectSources, [&](const auto& each) { return each.first >= sourcesUsed; });
+}
+
+void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead,
+                            bool stopsAtScreen) {
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     };
-
     // The screen is cleared just before its first pass, so that a tiling renderer goes over it only once.
-    bool isCleared = false;
-    Shown source;
-    size_t sourcesUsed = 0;
+    Progress& progress = m_Progress;
     const auto passes = frame.Passes();
-    for (size_t i = 0; i < passes.size(); ++i) {
-        const Pass& pass = passes[i];
-        const PassPlan& plan = m_Plans[i];
+    for (; progress.nextPass < passes.size(); ++progress.nextPass) {
+        const Pass& pass = passes[progress.nextPass];
+        const PassPlan& plan = m_Plans[progress.nextPass];
         if (!plan.isPainted) continue;
+        // Only what reads no picture is painted first: a pass that reads the one before is that one's effect.
+        if (stopsAtScreen && (!plan.source || progress.source.picture)) return;
         PointAttributes(plan);
         PaintNewLayers(pass, plan);
         Shown next;
         if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
-            const bool mayShowLast = mayPaintAhead && !source.picture;
+            const bool mayShowLast = mayPaintAhead && !progress.source.picture;
             auto [own, shown] =
                 ChoosePictures(m_EffectSources[*plan.source], pass, plan.size, Vec2i(area.size), mayShowLast);
-            sourcesUsed = *plan.source + 1;
+            progress.sourcesUsed = *plan.source + 1;
             next = shown;
             own.Bind(plan.size, plan.usesDepth);
             glViewport(0, 0, plan.size.x, plan.size.y);
@@ -198,7 +233,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
             const Vec2i min = Vec2i(glm::round(area.min)) + plan.min;
             bindScreen(plan.usesDepth);
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
-            if (!std::exchange(isCleared, true)) Clear({0, 0, 0});
+            if (!std::exchange(progress.isScreenCleared, true)) Clear({0, 0, 0});
             if (pass.background.a > 0) {
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(min.x, min.y, plan.size.x, plan.size.y);
@@ -208,28 +243,33 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
         }
         // Reading a picture that this frame paints waits for the driver to finish it.
         using Clock = std::chrono::steady_clock;
+        const Shown& source = progress.source;
         const Clock::time_point start = source.waitsFor ? Clock::now() : Clock::time_point();
         PaintRuns(pass, plan, source.picture ? &source : nullptr);
         if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
-        source = next;
+        progress.source = next;
     }
     bindScreen(false);
-    if (!isCleared) Clear({0, 0, 0});
-    // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
-    // hold their memory for nothing: what the world shows next is painted anew.
-    std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
-    std::erase_if(m_EffectSources, [&](const auto& each) { return each.first >= sourcesUsed; });
+}
+
+bool GlPainter::PaysToShowLast(const EffectSource& source, Vec2i size, Vec2i screen) {
+    // A second picture pays where the game would wait long for the first, and may cost a screen's worth of memory. It
+    // is of no use while frames are drawn only now and then.
+    const bool isDrawnEachFrame = source.frame == Time::Frame() - 1;
+    return isDrawnEachFrame && source.wait >= LeastWaitToPaintAhead && size.x * size.y <= screen.x * screen.y;
+}
+
+bool GlPainter::ShowsLast(const EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen) {
+    // The last picture is shown in place of this frame's only if it was painted just before, of the same camera's
+    // world, at the same size. A frame in which it was hidden or not drawn breaks the run.
+    return PaysToShowLast(source, size, screen) && source.pictures[source.latest] && source.size == size &&
+           source.camera == pass.camera;
 }
 
 std::pair<GlTarget&, GlPainter::Shown> GlPainter::ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size,
                                                                  Vec2i screen, bool mayShowLast) {
-    // A second picture pays where the game would wait long for the first, and may cost a screen's worth of memory.
-    const bool pays = source.wait >= LeastWaitToPaintAhead && size.x * size.y <= screen.x * screen.y;
-    if (!pays) source.pictures[1 - source.latest].reset();
-    // The last picture is shown in place of this frame's only if it was painted just before, of the same camera's
-    // world, at the same size. A frame in which it was hidden or not drawn breaks the run.
-    const bool showsLast = mayShowLast && pays && source.pictures[source.latest] && source.frame == Time::Frame() - 1 &&
-                           source.size == size && source.camera == pass.camera;
+    if (!PaysToShowLast(source, size, screen)) source.pictures[1 - source.latest].reset();
+    const bool showsLast = mayShowLast && ShowsLast(source, pass, size, screen);
     Shown shown;
     if (showsLast) {
         shown = {source.pictures[source.latest].get(), source.shown, nullptr};

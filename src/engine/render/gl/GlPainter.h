@@ -31,6 +31,12 @@ public:
     // that the driver may still be painting: it uploads the lists and plans the kept layers. The driver can then start
     // on the frame as soon as it is painted. Painting a frame for which it was not done does it first.
     void Prepare(const Frame& frame, Vec2i size);
+    // Paints the pictures that the prepared frame's first passes paint for effects, such as the world, while the driver
+    // may still be painting the frame before, if that touches nothing of it: every texture is on the card already and
+    // no kept layer is new. The driver paints what it was given in order, so the picture that the frame before reads
+    // is painted over only once that frame is done. Returns whether it painted any; painting the frame then goes on
+    // with the passes on the screen.
+    bool PaintSourcesFirst(const Frame& frame, Vec2i size);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
     // Rows of it, counted from the bottom, in the layout of a Picture's pixels.
@@ -74,6 +80,15 @@ private:
         GLuint last = 0;
     };
 
+    // How far the painting of a frame has come.
+    struct Progress {
+        size_t nextPass = 0;
+        bool isScreenCleared = false;
+        // What the next pass reads.
+        Shown source;
+        size_t sourcesUsed = 0;
+    };
+
     // How a pass of the prepared frame is painted.
     struct PassPlan {
         // Hidden passes, and those that would paint nothing on the screen, are left out.
@@ -97,10 +112,15 @@ private:
     void PrepareOnce(const Frame& frame, Vec2i size);
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
+    // Paints the passes from where the painting of the frame has come, up to the first one on the screen if asked.
+    void PaintPasses(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead, bool stopsAtScreen);
     // Puts each pass's list into the buffers at the places that its plan gives.
     void Upload(const Frame& frame);
     // Points the vertex attributes at a pass's list, from the given vertex on.
     void PointAttributes(const PassPlan& plan, GLint firstVertex = 0);
+    // Whether a second picture of the source pays, and whether its last one would be shown.
+    static bool PaysToShowLast(const EffectSource& source, Vec2i size, Vec2i screen);
+    static bool ShowsLast(const EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen);
     // Chooses the picture to paint the pass in, and the one that its effect shows.
     std::pair<GlTarget&, Shown> ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
                                                bool mayShowLast);
@@ -137,6 +157,7 @@ private:
     GlProgram::Uniform m_LayerRect;
     // One for each pass of the prepared frame, which Paint takes.
     std::vector<PassPlan> m_Plans;
+    Progress m_Progress;
     Vec2i m_PreparedSize{0};
     bool m_IsPrepared = false;
     int m_KeptLayers = 0, m_DrawCalls = 0;

@@ -74,6 +74,18 @@ void GlTextureCache::MakeReady(const Frame& frame) {
         if (error) Guarded([&] { std::rethrow_exception(error); });
 }
 
+bool GlTextureCache::IsReady(const Frame& frame) const {
+    if (int unloads = m_Unloads; Scenes::UnloadedSince(unloads)) return false;
+    for (const Pass& pass : frame.Passes()) {
+        for (const DrawList::Batch& batch : pass.list.Batches()) {
+            if (!batch.texture) continue;
+            const auto entry = m_Entries.find(batch.texture);
+            if (entry == m_Entries.end() || entry->second.revision != batch.texture->revision) return false;
+        }
+    }
+    return true;
+}
+
 void GlTextureCache::KeepToBudget() {
     size_t bytes = 0, freed = 0;
     for (const auto& [texture, entry] : m_Entries) bytes += entry.bytes;

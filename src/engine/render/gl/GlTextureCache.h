@@ -23,6 +23,8 @@ public:
 
     // Uploads what the frame lacks. A texture that cannot be read is reported as an error, once.
     void MakeReady(const Frame& frame);
+    // Whether MakeReady would find nothing to upload or let go of.
+    bool IsReady(const Frame& frame) const;
     // A texture of the frame made ready, and its mask on the second unit. Null is plain white.
     void Bind(const Texture* texture) const;
     // The framebuffer that it leaves bound is not the one that was.
