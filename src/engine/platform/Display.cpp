@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -134,10 +135,11 @@ struct Display::Context {
     void Show(bool isHoldingWork) {
         if (isOffscreen) return pictureDone.Wait();
         // The game's context would hand over what it holds and wait for the driver to paint that too.
-        if (!isHoldingWork || !presenter) return SDL_GL_SwapWindow(window.get());
-        SDL_GL_MakeCurrent(window.get(), presenter.get());
+        if (!isHoldingWork || !presenter || SDL_GL_MakeCurrent(window.get(), presenter.get()) != 0)
+            return SDL_GL_SwapWindow(window.get());
         SDL_GL_SwapWindow(window.get());
-        SDL_GL_MakeCurrent(window.get(), gl.get());
+        if (SDL_GL_MakeCurrent(window.get(), gl.get()) != 0)
+            throw std::runtime_error(fmt::format("The game lost its drawing context ({}).", SDL_GetError()));
     }
 
     Video video;
@@ -147,8 +149,10 @@ struct Display::Context {
     // is not handed over yet. None where leaving a context would hand over what it holds.
     std::unique_ptr<void, void (*)(SDL_GLContext)> presenter{nullptr, SDL_GL_DeleteContext};
     bool isOffscreen = false;
-    // When the driver has done the last picture, offscreen, and the pictures that its effects read.
+    // When the driver has done the last picture, offscreen, and the world that was last handed over.
     GlFence pictureDone, sourcesDone;
+    // Of the window's picture when it was last painted.
+    Vec2i paintedSize{0};
 
 private:
     // Of the current context. The main loop keeps the pace itself; waiting for the monitor only prevents tearing.
@@ -214,29 +218,33 @@ void Display::BuildFrame() {
 // and the game would wait while they paint. So a frame is handed over with a flush, and the frame before is finished
 // only once the next one's lists are built and uploaded: the two overlap by that much. It is finished before anything
 // else is painted, so that the textures which the next frame lets go are freed at once rather than after the frame
-// that still uses them. Where the frame needs no new texture, the pictures that its effects read, such as the world,
-// are painted before that, and handed over as soon as the frame before is shown: the driver's threads then go on with
-// them at once rather than wait for the game to paint them. Before that the game waits for the last such pictures to be
-// done, so that the driver paints the new ones in their place rather than take more memory.
+// that still uses them. Where the frame needs no new texture, the picture that its effect reads, such as the world, is
+// painted before that, and handed over as soon as the frame before is shown: the driver's threads then go on with it at
+// once rather than wait for the game to paint it. Before that the game waits for the last world to be done, so that
+// the driver paints the new one in that one's place rather than take more memory. A window that has changed its size
+// shows its last picture from the game's context, which painted it at the old size.
 // The picture shows one frame later when the game is too slow for its pace; RunGame finishes each frame at once when
 // it has time to spare.
 void Display::Draw() {
     BuildFrame();
     m_Painter->Prepare(*m_Frame, Screen::Size());
-    const bool mayPaintSourcesFirst = m_Context->isOffscreen || m_Context->presenter;
+    const Vec2i size = SizeInPixels();
+    const bool canPaintSourcesFirst = m_Context->isOffscreen || m_Context->presenter;
+    const bool mayPaintSourcesFirst =
+        canPaintSourcesFirst && (m_Context->isOffscreen || size == std::exchange(m_Context->paintedSize, size));
     if (mayPaintSourcesFirst) m_Context->sourcesDone.Wait();
     const bool isSourcesPainted = mayPaintSourcesFirst && m_Painter->PaintSourcesFirst(*m_Frame, Screen::Size());
     Show(isSourcesPainted);
     if (isSourcesPainted) m_Context->sourcesDone.Set();
     if (m_OffscreenSize == Vec2i(0))
-        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(SizeInPixels()));
+        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(size));
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
     if (m_Context->isOffscreen) m_Context->pictureDone.Set();
     // The next world then takes the place of this whole frame.
-    if (!isSourcesPainted) m_Context->sourcesDone.Set();
+    if (canPaintSourcesFirst && !isSourcesPainted) m_Context->sourcesDone.Set();
     glFlush();
     m_IsPending = true;
 }

@@ -131,6 +131,8 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     }
     const auto passes = frame.Passes();
     m_Plans.assign(passes.size(), {});
+    // A frame whose painting stopped half-way, at an error, is not taken up again.
+    m_Progress = {};
     // A pass reads the picture of the one painted before it, if that has one.
     bool readsPicture = false;
     size_t sources = 0;
@@ -254,16 +256,16 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
 
 bool GlPainter::PaysToShowLast(const EffectSource& source, Vec2i size, Vec2i screen) {
     // A second picture pays where the game would wait long for the first, and may cost a screen's worth of memory. It
-    // is of no use while frames are drawn only now and then.
-    const bool isDrawnEachFrame = source.frame == Time::Frame() - 1;
+    // is of no use while frames are drawn only now and then; a capture may paint a frame once more.
+    const bool isDrawnEachFrame = source.frame >= Time::Frame() - 1;
     return isDrawnEachFrame && source.wait >= LeastWaitToPaintAhead && size.x * size.y <= screen.x * screen.y;
 }
 
 bool GlPainter::ShowsLast(const EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen) {
     // The last picture is shown in place of this frame's only if it was painted just before, of the same camera's
     // world, at the same size. A frame in which it was hidden or not drawn breaks the run.
-    return PaysToShowLast(source, size, screen) && source.pictures[source.latest] && source.size == size &&
-           source.camera == pass.camera;
+    return PaysToShowLast(source, size, screen) && source.pictures[source.latest] &&
+           source.frame == Time::Frame() - 1 && source.size == size && source.camera == pass.camera;
 }
 
 std::pair<GlTarget&, GlPainter::Shown> GlPainter::ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size,

@@ -31,11 +31,11 @@ public:
     // that the driver may still be painting: it uploads the lists and plans the kept layers. The driver can then start
     // on the frame as soon as it is painted. Painting a frame for which it was not done does it first.
     void Prepare(const Frame& frame, Vec2i size);
-    // Paints the pictures that the prepared frame's first passes paint for effects, such as the world, while the driver
+    // Paints the picture that the prepared frame's first pass paints for an effect, such as the world, while the driver
     // may still be painting the frame before, if that touches nothing of it: every texture is on the card already and
     // no kept layer is new. The driver paints what it was given in order, so the picture that the frame before reads
-    // is painted over only once that frame is done. Returns whether it painted any; painting the frame then goes on
-    // with the passes on the screen.
+    // is painted over only once that frame is done. Returns whether it painted it; painting the frame then goes on
+    // with the passes after it.
     bool PaintSourcesFirst(const Frame& frame, Vec2i size);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
