@@ -10,20 +10,16 @@
 namespace loam {
 
 void GlFence::Set() {
-    Clear();
-    m_Sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    m_Sync.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
 }
 
 void GlFence::Wait() {
     if (!m_Sync) return;
-    glClientWaitSync(m_Sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-    Clear();
+    glClientWaitSync(m_Sync.get(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    m_Sync.reset();
 }
 
-void GlFence::Clear() {
-    if (m_Sync) glDeleteSync(std::exchange(m_Sync, nullptr));
-}
 namespace {
 
 // Gives the compiler's complaints.

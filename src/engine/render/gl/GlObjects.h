@@ -1,6 +1,7 @@
 // Owners of OpenGL objects. The context that made one must be current when it is used or destroyed.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,19 +33,16 @@ using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
 // commands given so far.
 class GlFence {
 public:
-    GlFence() = default;
-    GlFence(const GlFence&) = delete;
-    GlFence& operator=(const GlFence&) = delete;
-    ~GlFence() { Clear(); }
-
     void Set();
     // Until the driver has done all that it was given before the fence was set. Nothing when it is not set.
     void Wait();
 
 private:
-    void Clear();
+    struct Delete {
+        void operator()(GLsync sync) const { glDeleteSync(sync); }
+    };
 
-    GLsync m_Sync = nullptr;
+    std::unique_ptr<__GLsync, Delete> m_Sync;
 };
 
 // A buffer filled anew for each frame, part by part. It keeps its storage from one frame to the next, so that the

@@ -179,20 +179,14 @@ bool GlPainter::PaintSourcesFirst(const Frame& frame, Vec2i size) {
         for (const GlStillLayers::Run& run : plan.runs)
             if (run.layer && !run.layer->isPainted) return false;
     }
-    m_Textures.MakeReady(frame);
-    m_KeptLayers = 0;
-    m_DrawCalls = 0;
+    StartPainting(frame);
     PaintPasses(frame, nullptr, {{0, 0}, size}, true, true);
     return true;
 }
 
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
     PrepareOnce(frame, Vec2i(area.size));
-    if (m_Progress.nextPass == 0) {
-        m_Textures.MakeReady(frame);
-        m_KeptLayers = 0;
-        m_DrawCalls = 0;
-    }
+    if (m_Progress.nextPass == 0) StartPainting(frame);
     PaintPasses(frame, target, area, mayPaintAhead, false);
     const size_t sourcesUsed = m_Progress.sourcesUsed;
     if (!m_Progress.isScreenCleared) Clear({0, 0, 0});
@@ -202,6 +196,12 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     // hold their memory for nothing: what the world shows next is painted anew.
     std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
     std::erase_if(m_EffectSources, [&](const auto& each) { return each.first >= sourcesUsed; });
+}
+
+void GlPainter::StartPainting(const Frame& frame) {
+    m_Textures.MakeReady(frame);
+    m_KeptLayers = 0;
+    m_DrawCalls = 0;
 }
 
 void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead,

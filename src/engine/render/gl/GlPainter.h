@@ -112,6 +112,8 @@ private:
     void PrepareOnce(const Frame& frame, Vec2i size);
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
+    // Before the first pass of a frame.
+    void StartPainting(const Frame& frame);
     // Paints the passes from where the painting of the frame has come, up to the first one on the screen if asked.
     void PaintPasses(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead, bool stopsAtScreen);
     // Puts each pass's list into the buffers at the places that its plan gives.
