@@ -22,6 +22,18 @@ bool IsBlank(char32_t character) {
     return IsControl(character) || character == U' ' || character == U'\u3000';
 }
 
+// Runs of these stay together as words, and hold on to what stands before them, unless it is a blank.
+bool IsLatin(char32_t character) {
+    constexpr std::u32string_view marks = U"<>=/().,#";
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'0' && character <= U'9') || marks.find(character) != marks.npos;
+}
+
+bool IsOpening(char32_t character) {
+    constexpr std::u32string_view openings = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
+    return openings.find(character) != openings.npos;
+}
+
 bool IsHan(char32_t character) {
     return character >= 0x3400 && character <= 0x9fff;
 }
@@ -128,6 +140,12 @@ void TextLayout::FindBreaks() {
     m_Breaks.resize(text.size());
     set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh",
                          m_Breaks.data());
+    // A Latin word or number is not parted from the letter before it, except from one that follows an opening mark.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool followsOpening = i > 0 && !IsLatin(text[i]) && IsOpening(text[i - 1]);
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsLatin(text[i + 1]) && !IsBlank(text[i]) && !followsOpening)
+            m_Breaks[i] = LINEBREAK_NOBREAK;
+    }
     for (const Markup::Ruby& ruby : m_Text.rubies)
         std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
     m_Breaks.back() = LINEBREAK_MUSTBREAK;

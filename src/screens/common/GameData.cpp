@@ -41,6 +41,8 @@ Routine OpenDatabase(bool* isSaveSetAside) {
 Routine StartWithoutTitle() {
     AppManager::Instance();
     ApplyStartupSettings();
+    // Started without the title, a screen has nothing to show while the tables load, so they load at once.
+    DBModel::Instance().Initialize(AppModel::DataPath(), AppModel::CryptKey()).LoadMasters();
     bool isSaveSetAside = false;
     co_await OpenDatabase(&isSaveSetAside);
     if (isSaveSetAside)

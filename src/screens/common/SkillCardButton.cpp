@@ -8,6 +8,7 @@ namespace loam {
 LOAM_REGISTER(SkillCardButton);
 
 void SkillCardButton::SetSkillInfo(const SkillInfo& skill, bool isUnlocked) {
+    m_Skill = skill.mSkill;
     m_CharaSkill = skill.mCharaSkill;
     ShowSkill(*skill.mSkill);
     ShowLocked(!isUnlocked);
@@ -18,10 +19,15 @@ void SkillCardButton::SetUnlock(int level) {
 }
 
 void SkillCardButton::SetTalentSkill(const TalentInfo& talent, bool isUsing) {
+    m_Skill = nullptr;
     m_CharaSkill = nullptr;
     ShowSkill(*talent.mSkill);
     imgLock->GetObject().SetActive(false);
     SetCloseFunction(!isUsing);
+}
+
+void SkillCardButton::OnChangeLanguage(AppRes::Language) {
+    if (m_Skill) SetCaption(AppText::GetStrNoBreak(m_Skill->name_key));
 }
 
 void SkillCardButton::ShowSkill(const DBMSkill& mSkill) {

@@ -123,8 +123,7 @@ void PartyPopup::ValidateDeckSlots() {
     pnlDeckHint->SetVisible(state != ValidState::Ok || IsMemberChange());
     if (state == ValidState::Ok) {
         pnlDeckHint->SetLabel(AppRes::ToText(Str::msg_deck_hint01, m_HintIndex));
-        // A hint that nobody sees does not use up its turn.
-        if (IsMemberChange()) m_HintIndex = (m_HintIndex + 1) % HintCount;
+        m_HintIndex = (m_HintIndex + 1) % HintCount;
     } else {
         pnlDeckHint->SetLabel(
             AppRes::ToText(state == ValidState::ERRShortOfMember ? Str::msg_deck_alert01 : Str::msg_deck_alert02));
