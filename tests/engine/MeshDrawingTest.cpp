@@ -49,6 +49,18 @@ TEST_F(MeshDrawing, AShaderGetsAllUVChannelsItsOwnValuesAndTheGlobals) {
     EXPECT_EQ(DrawCalls(), 3);
 }
 
+TEST_F(MeshDrawing, AMeshShownSmallComesFromTheCopyThatSuitsItAsAWhole) {
+    // A sliver that alone would take the quarter-size copy, then a square shown at about the picture's size.
+    Mesh mesh = Square(1.2f);
+    mesh.vertices.insert(mesh.vertices.begin(), {{-0.01f, -0.01f, 0}, {0.01f, -0.01f, 0}, {-0.01f, 0.01f, 0}});
+    mesh.triangles = {0, 1, 2, 3, 4, 5, 5, 4, 6};
+    mesh.uvs[0] = {{0, 1 / 3.f}, {0.5f, 1 / 3.f}, {0, 2 / 3.f}, {0, 1 / 3.f}, {1, 1 / 3.f}, {0, 1}, {1, 1}};
+    mesh.texture = &MipmappedPage();
+    Add("<Object><MeshRenderer/></Object>").Get<MeshRenderer>()->SetMesh(mesh);
+    Render();
+    EXPECT_THAT(At(0.6f, 0.6f), IsColor("#ff0000"));
+}
+
 TEST_F(MeshDrawing, DepthHidesFarTrianglesThatComeLater) {
     Resources::Overlay("Materials/Solid", R"(<Material blend="Opaque" depth="true"/>)");
     m_Camera->SetOrthographic(false);

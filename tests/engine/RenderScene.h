@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "support/RenderTest.h"
 
 namespace loam {
@@ -38,6 +40,20 @@ protected:
         EXPECT_THAT(At(point.x + shift.x, point.y + shift.y), IsColor("#ff0000"));
     }
 
+    // A page of 256 x 384 pixels whose picture is red, with its half-size copy green and its quarter-size copy blue.
+    const Texture& MipmappedPage() {
+        constexpr int Side = 256;
+        Picture page{{Side, Side * 3 / 2}};
+        for (int y = 0; y < page.size.y; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const int channel = y >= Side / 2 ? 0 : x < Side / 2 ? 1 : 2;
+                for (int i = 0; i < 4; ++i) page.pixels.push_back(i == channel || i == 3 ? 255 : 0);
+            }
+        }
+        Resources::Overlay("page", PackedPicture::Pack(page));
+        return m_MipmappedTexture;
+    }
+
     const Sprite m_Square{.size = {120, 120}};
     // One unit, 8 x 8 pixels, of which only the upper left 2 x 2 are not see-through.
     const Texture m_CornerTexture = [] {
@@ -46,6 +62,7 @@ protected:
         return texture;
     }();
     Sprite m_Corner{.texture = &m_CornerTexture, .uv = {{0, 0}, {1, 1}}, .size = {8, 8}, .pixelsPerUnit = 8};
+    const Texture m_MipmappedTexture{.resource = "page", .size = {256, 384}, .hasMipmaps = true};
 
     Handle<Camera> m_Camera = Spawn(R"(<Object tag="MainCamera" pos="0 0 -10">
         <Camera isOrthographic="true" orthographicSize="6.4" layers="Default"/></Object>)")

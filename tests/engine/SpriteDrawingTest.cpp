@@ -254,18 +254,7 @@ TEST_F(SpriteDrawing, AFigureThatKeepsItsColoursSkipsItsMaskButNotItsNeighboursD
 }
 
 TEST_F(SpriteDrawing, APictureShownSmallComesFromTheCopyOfThatSize) {
-    // The picture is red, its half-size copy green and its quarter-size copy blue.
-    constexpr int Side = 256;
-    Picture page{{Side, Side * 3 / 2}};
-    for (int y = 0; y < page.size.y; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            const int channel = y >= Side / 2 ? 0 : x < Side / 2 ? 1 : 2;
-            for (int i = 0; i < 4; ++i) page.pixels.push_back(i == channel || i == 3 ? 255 : 0);
-        }
-    }
-    Resources::Overlay("page", PackedPicture::Pack(page));
-    const Texture texture{.resource = "page", .size = page.size, .hasMipmaps = true};
-    const Sprite sprite{.texture = &texture, .uv = {{0, 1 / 3.f}, {1, 2 / 3.f}}, .size = {120, 120}};
+    const Sprite sprite{.texture = &MipmappedPage(), .uv = {{0, 1 / 3.f}, {1, 2 / 3.f}}, .size = {120, 120}};
     Object& object = Add("<Object><SpriteRenderer/></Object>");
     object.Get<SpriteRenderer>()->SetSprite(&sprite);
     for (const auto& [scale, color] : {std::pair{1.4f, "#ff0000"}, {1.2f, "#00ff00"}, {0.6f, "#0000ff"}}) {

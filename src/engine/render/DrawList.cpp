@@ -126,16 +126,21 @@ std::optional<unsigned> DrawList::SharedSides(std::span<const Vertex> vertices) 
 
 // Done here once, this takes a third off what a pixel costs without a graphics card. A copy is never enlarged, so that
 // a picture is not blurred by being scaled down and up again.
-void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected) {
-    std::array<Vec2, 3> pixels, texels;
-    for (size_t i = 0; i < 3; ++i) {
-        const Vertex& vertex = m_Vertices.at(base + triangle[i]);
-        const Vec4 p = isProjected ? m_Projected[triangle[i]] : ToClip(vertex.position);
-        if (p.w <= 0) return;
-        pixels[i] = Vec2(p) / (2 * p.w) * m_View.pixels;
-        texels[i] = vertex.uv * Vec2(m_Texture->size);
+void DrawList::ChooseMipmap(size_t base, std::span<const std::uint16_t> triangles, bool isProjected) {
+    float shown = 0, stored = 0;
+    for (size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+        std::array<Vec2, 3> pixels, texels;
+        for (size_t i = 0; i < 3; ++i) {
+            const std::uint16_t index = triangles[first + i];
+            const Vertex& vertex = m_Vertices.at(base + index);
+            const Vec4 p = isProjected ? m_Projected[index] : ToClip(vertex.position);
+            if (p.w <= 0) return;
+            pixels[i] = Vec2(p) / (2 * p.w) * m_View.pixels;
+            texels[i] = vertex.uv * Vec2(m_Texture->size);
+        }
+        shown += Area(pixels);
+        stored += Area(texels);
     }
-    const float shown = Area(pixels), stored = Area(texels);
     if (stored <= 4 * shown) return;
     const bool isQuarter = stored > 16 * shown;
     for (Vertex& vertex : std::span(m_Vertices).subspan(base)) {
@@ -453,7 +458,7 @@ void DrawList::AddQuad(const Mat4& toWorld, const Rect& rect, const Rect& uv, co
     if (m_Outside.size() < quad.size()) m_Outside.resize(quad.size());
     if (m_Projected.size() < quad.size()) m_Projected.resize(quad.size());
     MarkOutside(quad, 0);
-    if (m_Texture && m_Texture->hasMipmaps) ChooseMipmap(base, QuadIndices, true);
+    if (m_Texture && m_Texture->hasMipmaps) ChooseMipmap(base, std::span(QuadIndices).first(3), true);
 
     const size_t firstIndex = m_Indices.size();
     const std::span<const unsigned> outside = std::span(m_Outside).first(quad.size());

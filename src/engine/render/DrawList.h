@@ -135,9 +135,10 @@ private:
     // Spares testing each vertex: 0 when all lie inside the view and the clip by some margin, the sides of the view
     // that all lie beyond when there is no clip, or nothing.
     std::optional<unsigned> SharedSides(std::span<const Vertex> vertices) const;
-    // Moves the vertices from `base` on to the mipmap that suits one of their triangles, which are in m_Projected when
-    // `isProjected`.
-    void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangle, bool isProjected);
+    // Moves the vertices from `base` on to the mipmap that suits the given triangles as a whole, so that a mesh whose
+    // first triangle is a thin twig is not drawn from the smallest copy. A parallelogram needs only its first triangle.
+    // The corners are in m_Projected when `isProjected`.
+    void ChooseMipmap(size_t base, std::span<const std::uint16_t> triangles, bool isProjected);
     // Adds the triangles of the vertices from `base` on that can be seen, and drops those vertices when none can.
     void AddIndices(std::uint32_t base, std::span<const std::uint16_t> indices, std::span<const ExtraUVs> extraUVs,
                     bool isSolid);
