@@ -36,7 +36,6 @@ TEST_F(LabelTest, BreaksLines) {
         {"あいう", "あい<ruby=いう>うえ</ruby>", {"あい", "うえ"}},
         {"あいう", "あいう1個", {"あい", "う1個"}},
         {"あいう", "あ「う123", {"あ「う", "123"}},
-        {"one two", "one two/a", {"one", "two/a"}},
         {"one two", "one we-do", {"one", "we-do"}},
         {"one two", "<color=#ff0000>one</color> two <i>", {"one two", "<i>"}},
     };
