@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "engine/net/Http.h"
 #include "loopback/LoopbackServer.h"
@@ -52,6 +53,48 @@ TEST_F(HttpTest, TellsErrorAnswersFromTimeOutsAndFailures) {
         const auto response = Fetch({url});
         EXPECT_EQ(std::tie(response.outcome, response.status, response.body), std::tuple(Failed, 0, "")) << url;
         EXPECT_NE(response.error, "");
+    }
+}
+
+// The gzip of that many zero bytes.
+std::string Gzipped(std::size_t size) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::vector<Bytef> zeros(1 << 16), out(1 << 16);
+    std::string packed;
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        if (stream.avail_in == 0) {
+            const std::size_t piece = std::min(size, zeros.size());
+            stream.next_in = zeros.data();
+            stream.avail_in = static_cast<uInt>(piece);
+            size -= piece;
+        }
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        result = deflate(&stream, size == 0 ? Z_FINISH : Z_NO_FLUSH);
+        packed.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST_F(HttpTest, ABodyLongerThanAllowedFailsTheTransferHoweverItIsSent) {
+    const Http::Request small{.url = m_Server.Url("small"), .mostBodyBytes = 1000};
+    m_Server.Serve("small", {{.body = std::string(1000, 'x')}, {.body = std::string(1001, 'x')}});
+    EXPECT_EQ(Fetch(small).body, std::string(1000, 'x'));
+    const auto tooLong = Fetch(small);
+    EXPECT_EQ(std::pair(tooLong.outcome, tooLong.body.size()), std::pair(Failed, std::size_t{0}));
+    EXPECT_THAT(tooLong.error, testing::HasSubstr("longer than 1000 bytes"));
+
+    // A small body that unpacks to far more, and one that is plainly too long.
+    const Http::Headers gzip{{"Content-Encoding", "gzip"}};
+    m_Server.Serve("packed", {{.body = Gzipped(1000), .headers = gzip}, {.body = Gzipped(64 << 20), .headers = gzip}});
+    m_Server.Serve("long", {{.body = std::string((1 << 20) + 1, 'x')}});
+    EXPECT_EQ(Fetch({m_Server.Url("packed")}).body, std::string(1000, '\0'));
+    for (const char* path : {"packed", "long"}) {
+        const auto response = Fetch({m_Server.Url(path)});
+        EXPECT_EQ(std::pair(response.outcome, response.body.size()), std::pair(Failed, std::size_t{0})) << path;
+        EXPECT_THAT(response.error, testing::HasSubstr("longer than 1048576 bytes")) << path;
     }
 }
 

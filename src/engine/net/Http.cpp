@@ -17,7 +17,8 @@ constexpr long MostRedirects = 8;
 // One request, on its way for as long as this exists.
 class Transfer {
 public:
-    Transfer(CURLM* multi, const Request& request) : m_Multi(multi), m_Easy(curl_easy_init()) {
+    Transfer(CURLM* multi, const Request& request)
+        : m_Multi(multi), m_Easy(curl_easy_init()), m_MostBodyBytes(request.mostBodyBytes) {
         if (!m_Easy) throw std::runtime_error("cannot start an HTTP transfer");
         for (const auto& [name, value] : request.headers)
             m_Headers = curl_slist_append(m_Headers, (name + (value.empty() ? ";" : ": ") + value).c_str());
@@ -31,8 +32,10 @@ public:
         curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
         // Giving up must not wait for a name lookup that hangs.
         curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
+        // A body that says beforehand that it is too long is refused before any of it comes.
+        curl_easy_setopt(m_Easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_MostBodyBytes));
         curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(m_Easy, CURLOPT_PRIVATE, this);
         curl_multi_add_handle(m_Multi, m_Easy);
     }
@@ -47,7 +50,12 @@ public:
     void Finish(CURLcode result) {
         using enum Response::Outcome;
         response.outcome = result == CURLE_OK ? Answered : result == CURLE_OPERATION_TIMEDOUT ? TimedOut : Failed;
-        if (result != CURLE_OK) response.error = curl_easy_strerror(result);
+        if (m_IsTooLong || result == CURLE_FILESIZE_EXCEEDED)
+            response.error = "the body is longer than " + std::to_string(m_MostBodyBytes) + " bytes";
+        else if (result != CURLE_OK)
+            response.error = curl_easy_strerror(result);
+        // What came of a body that failed is not an answer.
+        if (result != CURLE_OK) response.body.clear();
         long status = 0;
         curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
@@ -62,9 +70,16 @@ public:
     bool isFinished = false;
 
 private:
-    static size_t Receive(char* data, size_t, size_t count, void* body) noexcept {
+    // Taking in fewer bytes than were given ends the transfer.
+    static size_t Receive(char* data, size_t, size_t count, void* self) noexcept {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        std::string& body = transfer.response.body;
+        if (count > transfer.m_MostBodyBytes - body.size()) {
+            transfer.m_IsTooLong = true;
+            return 0;
+        }
         try {
-            static_cast<std::string*>(body)->append(data, count);
+            body.append(data, count);
             return count;
         } catch (const std::exception&) {
             return 0;
@@ -73,6 +88,8 @@ private:
 
     CURLM* m_Multi;
     CURL* m_Easy;
+    std::size_t m_MostBodyBytes;
+    bool m_IsTooLong = false;
     curl_slist* m_Headers = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // HTTP GET with certificate checks. Transfers move on once a frame and never block it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ struct Request {
     std::string url;
     Headers headers;
     float timeoutSeconds = 10;
+    // The most bytes of body, once unpacked, that a transfer takes in. A longer body fails the transfer, so that a
+    // server cannot fill the memory, however small it sends its body packed.
+    std::size_t mostBodyBytes = 1 << 20;
 };
 
 struct Response {
