@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/resources/Files.h"
 #include "engine/resources/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -280,6 +281,16 @@ TEST_F(SceneTest, PreferencesSurviveARestart) {
     Restart();
     EXPECT_EQ(Preferences::Get("key"), "value");
     EXPECT_EQ(Preferences::Get("other"), std::nullopt);
+}
+
+TEST_F(SceneTest, PreferencesNestedTooDeepAreUnreadable) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    Files::WriteAtomically(Env().dataFolder + "/preferences.json", R"({"key":"value","other":)" + deep + "}");
+    Restart();
+    EXPECT_EQ(Preferences::Get("key"), std::nullopt);
+    EXPECT_TRUE(Preferences::Set("key", "new"));
+    Restart();
+    EXPECT_EQ(Preferences::Get("key"), "new");
 }
 
 }  // namespace

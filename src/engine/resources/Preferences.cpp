@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Environment.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/PerRun.h"
 #include "engine/resources/Files.h"
 
@@ -17,7 +18,7 @@ struct Store {
     }
 
     std::string path = Env().dataFolder + "/preferences.json";
-    nlohmann::json values = nlohmann::json::parse(Files::Read(path).value_or(""), nullptr, false);
+    nlohmann::json values = JsonText::ParseOrDiscard(Files::Read(path).value_or(""));
 };
 
 }  // namespace

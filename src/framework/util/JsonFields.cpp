@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace loam {
 namespace {
 
@@ -37,8 +39,8 @@ void JsonReader::Parse(std::string_view json, JsonMode mode, const std::function
     std::ranges::replace(text, '\0', '\t');
     Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::exception& error) {
+        root = JsonText::Parse(text);
+    } catch (const JsonText::Refused& error) {
         throw JsonError(error.what());
     }
     Expect(!root.is_null(), "a value, not null");

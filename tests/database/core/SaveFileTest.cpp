@@ -150,6 +150,7 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"null row", with(Table("t_hero", "[null]"))},
         {"area without stages", with(Table("t_area", R"([{"area_id":1,"stages":null}])"))},
         {"last stage unknown", with(Table("t_area", R"([{"area_id":1,"last_stage_no":2,"stages":[{"no":1}]}])"))},
+        {"nested too deep", with(R"(,"other":)" + std::string(100'000, '[') + std::string(100'000, ']'))},
     };
     for (const auto& [what, content] : cases) {
         Reopen();

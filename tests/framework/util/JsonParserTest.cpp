@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/JsonText.h"
 #include "framework/util/JsonParser.h"
 
 namespace loam {
@@ -56,6 +57,20 @@ TEST(JsonParser, FaultsNameTheirPlace) {
         EXPECT_THAT([&] { JsonParser::DecodeList<Sprout>(fault.first, JsonMode::Strict); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(fault.second)))
             << fault.first;
+}
+
+TEST(JsonParser, RefusesNestingThatNoFileNeeds) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto decode = [](const std::string& json) { return JsonParser::Decode<Sprout>(json); };
+    // An unknown member is skipped, so that only its depth can refuse it.
+    EXPECT_NO_THROW(decode(R"({"other":)" + nested(JsonText::MostDepth - 1) + "}"));
+    for (const int depth : {JsonText::MostDepth, 100'000})
+        EXPECT_THAT([&] { decode(R"({"other":)" + nested(depth) + "}"); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested deeper")))
+            << depth;
+    // Brackets inside a text are not nesting, and an escaped backslash does not hide the end of the text.
+    EXPECT_EQ(decode(R"({"name":"\")" + std::string(100, '[') + R"("})").name, '"' + std::string(100, '['));
+    EXPECT_THROW(decode(R"({"name":"\\\\","other":)" + nested(JsonText::MostDepth) + "}"), JsonError);
 }
 
 }  // namespace
