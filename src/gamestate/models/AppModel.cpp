@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ranges>
+#include <set>
 
 #include "engine/core/Environment.h"
 #include "engine/resources/Preferences.h"
@@ -31,12 +32,16 @@ std::vector<int> ParseVersion(std::string_view text) {
     return numbers;
 }
 
+// An entry whose minutes are not positive is left out, so that its box or bonus keeps its own. It still counts
+// towards a duplicate id.
 template <class T>
-std::map<int, T> KeyedBy(const std::vector<std::optional<T>>& entries, int T::*id) {
+std::map<int, T> KeyedBy(const std::vector<std::optional<T>>& entries, int T::*id, int T::*minutes) {
     std::map<int, T> keyed;
+    std::set<int> ids;
     for (const std::optional<T>& entry : entries) {
         if (!entry) throw RuleError("null entry");
-        if (!keyed.emplace((*entry).*id, *entry).second) throw RuleError("duplicate id:{}", (*entry).*id);
+        if (!ids.insert((*entry).*id).second) throw RuleError("duplicate id:{}", (*entry).*id);
+        if ((*entry).*minutes > 0) keyed.emplace((*entry).*id, *entry);
     }
     return keyed;
 }
@@ -146,8 +151,8 @@ void AppModel::SetServerSetting(const ResAPISetting& setting) {
     if (setting.tv > 0) m_TermsOfUseVersion = setting.tv;
     if (setting.ad > 0) m_AdInterval = SaturatingMultiply(setting.ad, 60);
     if (setting.adi > 0) m_AdInterstitialInterval = SaturatingMultiply(setting.adi, 60);
-    if (setting.lbs) m_LootBoxAds = KeyedBy(*setting.lbs, &LootBoxAd::bid);
-    if (setting.tbs) m_TimeBonusSpans = KeyedBy(*setting.tbs, &TimeBonusSpan::tid);
+    if (setting.lbs) m_LootBoxAds = KeyedBy(*setting.lbs, &LootBoxAd::bid, &LootBoxAd::ad);
+    if (setting.tbs) m_TimeBonusSpans = KeyedBy(*setting.tbs, &TimeBonusSpan::tid, &TimeBonusSpan::ts);
     if (setting.cng > 0) m_ContinueGem = setting.cng;
 }
 

@@ -99,7 +99,8 @@ TEST_F(RewardsTest, ALootBoxGivesTheFirstEntryOneChanceMoreThanItsWeight) {
 
 TEST_F(RewardsTest, EachLootBoxHasItsOwnKeyAndCoolDown) {
     SetMaster("dbm_lootbox", R"([{"loot_box_id":3},{"loot_box_id":2,"use_ad":1},{"loot_box_id":1,"use_ad":1}])");
-    Tune(R"({"lbs":[{"bid":2,"ad":10},{"bid":3,"ad":2000000000}]})");
+    // Minutes that are not positive keep the default.
+    Tune(R"({"lbs":[{"bid":1,"ad":-5},{"bid":2,"ad":10},{"bid":3,"ad":2000000000}]})");
     const auto boxes = [] { return LootBoxModel::Instance().GetLootBoxInfos(); };
     EXPECT_THAT(Column(boxes(), &LootBoxInfo::CanAdUse), ElementsAre(true, true, false));
     EXPECT_THAT(Column(boxes(), [](const auto& box) { return box.keyItem != nullptr; }),
@@ -138,7 +139,7 @@ TEST_F(RewardsTest, TheTimeBonusDueFirstIsOfferedButNeverRightAfterAnother) {
     m_UnixSeconds += 200;
     Claim(1);
     EXPECT_EQ(NextBonus(), std::pair(2, 3400));
-    Tune(R"({"tbs":[{"tid":1,"ts":30}]})");
+    Tune(R"({"tbs":[{"tid":1,"ts":30},{"tid":2,"ts":-60}]})");
     m_UnixSeconds += 100;
     Times().EarnReward(1, RewardInfo::CreateByGem(1), false);
     EXPECT_EQ(NextBonus(), std::pair(1, 1700));
