@@ -55,6 +55,7 @@ struct WebApiTest : EngineTest {
 };
 
 TEST_F(WebApiTest, EveryAnswerEndsInItsStatusAndOneCallback) {
+    const std::string tooLong((1 << 20) + 1, 'x');
     const struct {
         Reply reply;
         APIStatus status;
@@ -67,6 +68,7 @@ TEST_F(WebApiTest, EveryAnswerEndsInItsStatusAndOneCallback) {
         {{200, "<html>"}, DecodeError, "error", {200, "Decode Failure"}},
         {{200, CryptUtil::ToBase64("{}")}, DecodeError, "error", {200, "Decode Failure"}},
         {{200, Sealed("{}").substr(0, 40)}, DecodeError, "error", {200, "Decode Failure"}},
+        {{200, tooLong}, ConnectionFailur, "error", {0, "the body is longer than 1048576 bytes"}},
         {{204, ""}, Unkown, "error"},
         {{404, R"({"code":12,"message":"gone"})"}, NotFound, "error", {12, "gone"}},
         {{503, ""}, ServerMaintenance, "error", {503, "HTTP 503"}},
@@ -115,6 +117,7 @@ TEST_F(WebApiTest, AClosedPortIsAConnectionFailureAndARunningRequestRefusesChang
 TEST_F(WebApiTest, SettingsApplyAsFarAsTheyAreSoundAndOnlyAUsableDateMovesTheClock) {
     const Http::Headers dayAhead{{"Date", "Thu, 16 May 2024 12:00:00 GMT"}};
     const std::string tuned = Sealed(R"({"ad":5,"cng":50})");
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const struct {
         const char* name;
         Reply reply;
@@ -124,8 +127,13 @@ TEST_F(WebApiTest, SettingsApplyAsFarAsTheyAreSoundAndOnlyAUsableDateMovesTheClo
         {"no date", {200, tuned}, 0, 300, 50},
         {"bad date", {200, tuned, {{"Date", "soon"}}}, 0, 300, 50},
         {"server error", {500, tuned, dayAhead}, 0, 60, 30},
-        {"empty body", {200, "", dayAhead}, 86400, 60, 30},
-        {"bad JSON", {200, Sealed(R"({"cng":)")}, 0, 60, 30},
+        // Only a body that opens and reads as settings vouches for its date.
+        {"empty body", {200, "", dayAhead}, 0, 60, 30},
+        {"bad JSON", {200, Sealed(R"({"cng":)"), dayAhead}, 0, 60, 30},
+        {"not settings", {200, Sealed("[]"), dayAhead}, 0, 60, 30},
+        {"nested too deep", {200, Sealed(R"({"cng":50,"x":)" + deep + "}"), dayAhead}, 0, 60, 30},
+        {"undecodable", {200, "<html>", dayAhead}, 0, 60, 30},
+        {"faulty settings", {200, Sealed(R"({"v":"new","ad":5})"), dayAhead}, 86400, 60, 30},
         {"null entry", {200, Sealed(R"({"ad":5,"lbs":[{"bid":1},null],"cng":50})")}, 0, 300, 30},
         {"bad version", {200, Sealed(R"({"v":"new","cng":50})")}, 0, 60, 30},
         {"duplicate id", {200, Sealed(R"({"ad":5,"tbs":[{"tid":1},{"tid":1}],"cng":50})")}, 0, 300, 30},

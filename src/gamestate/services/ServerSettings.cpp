@@ -16,9 +16,17 @@ Routine FetchServerSetting() {
     while (request->IsRunning()) co_await NextFrame();
     if (!APIDefine::IsSuccess(request->StatusCode())) co_return;
 
+    ResAPISetting setting;
+    try {
+        setting = JsonParser::Decode<ResAPISetting>(request->ResponseJson());
+    } catch (const JsonError&) {
+        // Only a body that opened under the network key and reads as settings came from the server, so only then is
+        // its clock believed.
+        co_return;
+    }
     if (request->ResponseUnixTime() > 0) AppTime::Instance().CalcServerTime(request->ResponseUnixTime());
     try {
-        AppModel::Instance().SetServerSetting(JsonParser::Decode<ResAPISetting>(request->ResponseJson()));
+        AppModel::Instance().SetServerSetting(setting);
     } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // Faulty settings must not keep anyone from playing. What was applied before the fault stays.
     }

@@ -5,9 +5,9 @@
 
 namespace loam {
 
-// Asks the server for its settings, corrects the application clock by the answer, applies them and starts the visit
-// again on the corrected clock. Without a configured URLBase nothing is sent, and after a failure the defaults hold.
-// Needs APIManager::SetEncryptKey first.
+// Asks the server for its settings and, when the answer reads as settings, corrects the application clock by it,
+// applies them and starts the visit again on the corrected clock. An answer that does not read moves nothing. Without
+// a configured URLBase nothing is sent, and after a failure the defaults hold. Needs APIManager::SetEncryptKey first.
 Routine FetchServerSetting();
 
 }  // namespace loam
