@@ -15,7 +15,17 @@ using AppRes::Str;
 
 // The texts that code looks up by name, with the number of values that each is given.
 constexpr std::pair<std::string_view, int> NamedTexts[] = {
-    {"msg_save_failed", 0}, {"msg_save_set_aside", 0}, {"msg_stage_failed", 0}, {"msg_startup_failed", 1}};
+    {"msg_save_failed", 0},
+    {"msg_save_set_aside", 0},
+    {"msg_stage_failed", 0},
+    {"msg_startup_failed", 1},
+    // Why a save failed, why a damaged one could not be set aside, and why a second copy stopped.
+    {"msg_save_failed_read_only", 0},
+    {"msg_save_failed_other", 0},
+    {"msg_save_stuck_full", 0},
+    {"msg_save_stuck_read_only", 0},
+    {"msg_save_stuck_other", 0},
+    {"msg_already_running", 0}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

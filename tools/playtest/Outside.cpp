@@ -39,8 +39,13 @@ const Command commands[] = {
     {"table NAME JSON", "stands in for a master table from the next start; ' stands for a quote", OverlayTable, false},
     {"write-data FILE TEXT", "overwrites a file of the data folder",
      [](const Line& line) { Files::WriteAtomically(DataFile(line.driver, line.Word(0)), line.Word(1)); }, false},
-    {"block-data FILE", "puts a folder where the game wants to write that file",
-     [](const Line& line) { std::filesystem::create_directories(DataFile(line.driver, line.Word(0))); }, false},
+    {"block-data FILE", "puts a folder where the game wants to write that file, in place of the file",
+     [](const Line& line) {
+         const std::string path = DataFile(line.driver, line.Word(0));
+         if (!std::filesystem::is_directory(path)) std::filesystem::remove(path);
+         std::filesystem::create_directories(path);
+     },
+     false},
 };
 
 const State states[] = {

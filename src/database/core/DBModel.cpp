@@ -32,18 +32,25 @@ std::string SlotPath(const std::string& dataPath, int slotNo) {
     return dataPath + FormatText(DBModel::SaveFileFormat, slotNo);
 }
 
-// Moves the file, if there is one, to the first free name "<path>.aside-<n>". Aborts the application when it cannot.
-bool SetAside(const std::string& path) try {
-    if (!FileUtil::IsExistFile(path)) return true;
+// Moves the file, if there is one, to the first free name "<path>.aside-<n>". When it cannot, the application aborts
+// with a message that says what the player can do about it, and this gives the reason.
+FileUtil::WriteFailure SetAside(const std::string& path) try {
+    if (!FileUtil::IsExistFile(path)) return FileUtil::WriteFailure::None;
     int copy = 1;
     const auto aside = [&] { return fmt::format("{}.aside-{}", path, copy); };
     while (FileUtil::IsExistFile(aside())) ++copy;
     std::filesystem::rename(path, aside());
-    return true;
+    return FileUtil::WriteFailure::None;
 } catch (const std::filesystem::filesystem_error& error) {
+    const FileUtil::WriteFailure failure = FileUtil::KindOfFailure(error);
+    const std::string text =
+        AppText::GetStr(failure == FileUtil::WriteFailure::DiskFull      ? "msg_save_stuck_full"
+                        : failure == FileUtil::WriteFailure::NotWritable ? "msg_save_stuck_read_only"
+                                                                         : "msg_save_stuck_other");
     Application::Current().Abort(
-        fmt::format("The save file {} can be neither loaded nor moved aside: {}", path, error.code().message()));
-    return false;
+        text.empty() ? fmt::format("The save can be neither loaded nor moved aside: {}", error.code().message())
+                     : text);
+    return failure;
 }
 
 }  // namespace
@@ -85,15 +92,21 @@ bool DBModel::Load(bool forceLoad) {
 }
 
 bool DBModel::SaveSlot(int slotNo, const std::string& dataPath, std::string_view encryptKey) {
+    m_LastSaveFailure = FileUtil::WriteFailure::Other;
     if (Application::Current().abortMessage) return false;
     const std::string path = SlotPath(dataPath, slotNo);
     try {
         const std::string content = CryptData::Seal(encryptKey, ExportTables());
-        if (!m_OwnSlots.contains(path) && !SetAside(path)) return false;
+        if (!m_OwnSlots.contains(path)) {
+            m_LastSaveFailure = SetAside(path);
+            if (m_LastSaveFailure != FileUtil::WriteFailure::None) return false;
+        }
         FileUtil::Write(path, content);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+        m_LastSaveFailure = FileUtil::KindOfFailure(error);
         return false;
     }
+    m_LastSaveFailure = FileUtil::WriteFailure::None;
     m_OwnSlots.insert(path);
     m_IsLoadData = true;
     onSaveSlot(slotNo);

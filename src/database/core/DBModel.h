@@ -10,6 +10,7 @@
 #include "database/master/MasterTables.h"
 #include "database/player/PlayerTables.h"
 #include "framework/core/Singleton.h"
+#include "framework/util/FileUtil.h"
 
 namespace loam {
 
@@ -44,6 +45,8 @@ public:
     bool TrySave();
     // Whether the player tables were loaded from a slot or saved to one.
     bool IsLoadData() const { return m_IsLoadData; }
+    // Why the last save failed; None once one has succeeded.
+    FileUtil::WriteFailure LastSaveFailure() const { return m_LastSaveFailure; }
 
     // Hears the slot's number after every successful write.
     Event<int> onSaveSlot;
@@ -53,6 +56,7 @@ private:
     bool m_IsLoadMasters = false;
     bool m_IsLoadData = false;
     double m_LastSaveTime = 0;
+    FileUtil::WriteFailure m_LastSaveFailure = FileUtil::WriteFailure::None;
     // The files that this run has loaded or written, and so may replace.
     std::set<std::string> m_OwnSlots;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -86,20 +87,27 @@ void Loop(Engine& engine, Display& display, SystemEvents& events) {
     }
 }
 
-int Play(const std::string& title, const std::string& firstScene) {
+int Play(const std::string& title, const std::string& firstScene, const std::function<std::string()>& whyBusy) {
     // Declared first, since they must outlive the engine.
+    Files::FileLock lock;
     std::optional<Display> display;
     std::optional<AudioDevice> audio;
     Engine engine(SystemEnvironment(FolderName(title)));
     if (!Resources::Exists("Scenes/" + firstScene))
         throw std::runtime_error(fmt::format("The game's files are missing from {}.", Env().resourceFolder));
+    // Before the game has touched the data folder.
+    if (!lock.TryLock(Env().dataFolder + "/" + std::string(LockFileName))) {
+        const std::string message = whyBusy ? whyBusy() : "";
+        Application::Current().Abort(message.empty() ? "The game is already running." : message);
+    }
 
     display.emplace(title);
     display->SetIcon("ui/app_icon");
     audio.emplace();
-    Scenes::Load(firstScene);
+    const bool isRefused = Application::Current().abortMessage.has_value();
+    if (!isRefused) Scenes::Load(firstScene);
     SystemEvents events(*display);
-    Loop(engine, *display, events);
+    if (!isRefused) Loop(engine, *display, events);
 
     const auto& message = Application::Current().abortMessage;
     if (!message) return EXIT_SUCCESS;
@@ -111,10 +119,10 @@ int Play(const std::string& title, const std::string& firstScene) {
 
 }  // namespace
 
-int RunGame(const std::string& title, const std::string& firstScene) {
+int RunGame(const std::string& title, const std::string& firstScene, const std::function<std::string()>& whyBusy) {
     int status = EXIT_FAILURE;
     try {
-        status = Play(title, firstScene);
+        status = Play(title, firstScene, whyBusy);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", title, failure.what());
         // This fails quietly where there is no desktop.

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace loam::Files {
@@ -16,10 +18,45 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 
 // Makes a rename inside the folder survive a power cut. Some file systems cannot, which loses nothing more.
 void FlushFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+// "<path>~" and six random letters or digits: short enough to fit wherever a copy kept aside would, and unlikely to be
+// chosen by two writers at once. Creating it exclusively settles the rare tie.
+std::string TemporaryName(const std::string& path) {
+    constexpr std::string_view Letters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string name = path + '~';
+    for (int i = 0; i < 6; ++i) name += Letters[pick(source)];
+    return name;
+}
+
+// Creates a new temporary file for `path`; a name that exists already, a symbolic link included, is never opened.
+int CreateTemporary(const std::string& path, std::string& name) {
+    constexpr int Attempts = 100;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        name = TemporaryName(path);
+        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
+bool WriteAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,17 +75,45 @@ void WriteAtomically(const std::string& path, std::string_view content) {
     const auto folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
 
-    const std::string temporary = path + ".tmp";
-    File file(std::fopen(temporary.c_str(), "wb"));
-    const bool isWritten = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                           std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0 &&
-                           std::fclose(file.release()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::string temporary;
+    const int descriptor = CreateTemporary(path, temporary);
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    bool isWritten = WriteAll(descriptor, content) && ::fsync(descriptor) == 0;
+    int reason = errno;
+    if (::close(descriptor) != 0 && isWritten) {
+        isWritten = false;
+        reason = errno;
+    }
+    if (isWritten && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        isWritten = false;
+        reason = errno;
+    }
     if (!isWritten) {
-        const int reason = errno;
         ::unlink(temporary.c_str());
         throw std::system_error(reason, std::generic_category(), "cannot write " + path);
     }
     FlushFolder(folder);
+}
+
+FileLock::~FileLock() {
+    // Closing the file drops the lock.
+    if (m_Descriptor >= 0) ::close(m_Descriptor);
+}
+
+bool FileLock::TryLock(const std::string& path) {
+    if (m_Descriptor >= 0) return true;
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return true;
+    int status = 0;
+    do status = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (status != 0 && errno == EINTR);
+    if (status == 0) {
+        m_Descriptor = descriptor;
+        return true;
+    }
+    const bool isHeldElsewhere = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return !isHeldElsewhere;
 }
 
 }  // namespace loam::Files

@@ -1,6 +1,8 @@
 #include "framework/util/FileUtil.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/resources/Files.h"
 
@@ -29,6 +31,22 @@ std::string ReadText(const std::string& filename) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     const std::string text = Read(filename).value_or("");
     return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
+WriteFailure KindOfFailure(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (!system) return WriteFailure::Other;
+    const std::error_code& code = system->code();
+    if (code.category() != std::generic_category() && code.category() != std::system_category())
+        return WriteFailure::Other;
+    switch (code.value()) {
+        case ENOSPC:
+        case EDQUOT: return WriteFailure::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFailure::NotWritable;
+        default: return WriteFailure::Other;
+    }
 }
 
 }  // namespace loam::FileUtil

@@ -1,6 +1,7 @@
 // Whole files by their full paths. Every failure throws a std::runtime_error.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,10 @@ void Write(const std::string& filename, std::string_view bytes);
 std::optional<std::string> Read(const std::string& filename);
 // The text without its byte-order mark.
 std::string ReadText(const std::string& filename);
+
+// What a player can do about a write that failed: free some space, let the game write to its folder, or neither.
+enum class WriteFailure { None, DiskFull, NotWritable, Other };
+// The kind of the failure that `error` reports; a failure that carries no system error code is Other.
+WriteFailure KindOfFailure(const std::exception& error);
 
 }  // namespace loam::FileUtil

@@ -50,9 +50,19 @@ Routine StartWithoutTitle() {
 }
 
 bool SaveGame() {
-    if (DBModel::Instance().Save()) return true;
-    NoticeManager::Push(AppText::GetStr("msg_save_failed"), NoticeInfo::NoticeType::MostImpotant);
+    DBModel& database = DBModel::Instance();
+    if (database.Save()) return true;
+    const std::string_view key = database.LastSaveFailure() == FileUtil::WriteFailure::DiskFull ? "msg_save_failed"
+                                 : database.LastSaveFailure() == FileUtil::WriteFailure::NotWritable
+                                     ? "msg_save_failed_read_only"
+                                     : "msg_save_failed_other";
+    NoticeManager::Push(AppText::GetStr(key), NoticeInfo::NoticeType::MostImpotant);
     return false;
+}
+
+std::string SecondCopyMessage() {
+    AppText::Instance().SetLanguage(AppModel::Instance().systemSetting().AppLanguage());
+    return AppText::GetStr("msg_already_running");
 }
 
 }  // namespace loam

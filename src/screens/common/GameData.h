@@ -1,6 +1,8 @@
 // What every screen shares of starting the game and of saving it.
 #pragma once
 
+#include <string>
+
 #include "engine/time/Routine.h"
 
 namespace loam {
@@ -15,7 +17,12 @@ Routine OpenDatabase(bool* isSaveSetAside = nullptr);
 // Both of these, for a scene that was opened without the title. A notice tells of a save that was set aside.
 Routine StartWithoutTitle();
 
-// Every screen saves through this. A notice tells the player when the write has failed.
+// Every screen saves through this. A notice tells the player when the write has failed, and why, as far as the player
+// can do something about it.
 bool SaveGame();
+
+// What a second copy of the game tells the player when it finds the data folder in use, in the language of the saved
+// settings, or else the system's. It is asked before any scene exists.
+std::string SecondCopyMessage();
 
 }  // namespace loam

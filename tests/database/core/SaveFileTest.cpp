@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "database/core/DBModel.h"
+#include "framework/core/AppText.h"
 #include "framework/util/CryptUtil.h"
 #include "framework/util/FileUtil.h"
 #include "framework/util/XORandom.h"
@@ -170,13 +171,17 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
 
 TEST_F(SaveFileTest, TheGameStopsWhenADamagedSaveCannotBeMovedAside) {
     // This leaves room in a file name for the temporary file's ending, but not for that of a copy kept aside.
-    const std::string prefix = m_Folder + std::string(::pathconf(m_Folder.c_str(), _PC_NAME_MAX) - 16, 'x');
-    FileUtil::Write(prefix + "slot_000.sav", "damaged");
-    EXPECT_FALSE(DB().Initialize(prefix, Key).Load());
+    const std::string name(::pathconf(m_Folder.c_str(), _PC_NAME_MAX) - 19, 'x');
+    FileUtil::Write(m_Folder + name + "slot_000.sav", "damaged");
+    EXPECT_FALSE(DB().Initialize(m_Folder + name, Key).Load());
     Fill();
     EXPECT_FALSE(DB().Save());
-    EXPECT_TRUE(Application::Current().abortMessage);
-    EXPECT_EQ(FileUtil::ReadText(prefix + "slot_000.sav"), "damaged");
+    EXPECT_EQ(DB().LastSaveFailure(), FileUtil::WriteFailure::Other);
+    // The player is told in words of the game, without the file's name.
+    const std::string text = AppText::GetStr("msg_save_stuck_other");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(Application::Current().abortMessage, text);
+    EXPECT_EQ(FileUtil::ReadText(m_Folder + name + "slot_000.sav"), "damaged");
 }
 
 TEST_F(SaveFileTest, TheSlotLoadsAfterAKillAtAnyMoment) {
@@ -224,8 +229,11 @@ TEST_F(SaveFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldSave) {
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(isSaved);
+    EXPECT_EQ(DB().LastSaveFailure(), FileUtil::WriteFailure::Other);
     ASSERT_TRUE(DB().Load(true));
     EXPECT_EQ(DB().dbTItemCache.RecordCount(), 1);
+    EXPECT_TRUE(DB().Save());
+    EXPECT_EQ(DB().LastSaveFailure(), FileUtil::WriteFailure::None);
 }
 
 TEST_F(SaveFileTest, TrySaveWaitsFifteenSecondsBetweenSaves) {
