@@ -32,6 +32,13 @@ void ForEachTable(auto& tables, DBLocalStorage& storage, auto visit) {
     visit(tables.dbTAdTimeCache, storage.t_ad_time);
 }
 
+// Every player has a user, a hero, guards and a party from the first start on, so a text without one of these tables is
+// damaged, not a new player's.
+void RequireEveryPlayersTables(const DBLocalStorage& storage) {
+    if (!storage.t_user || !storage.t_hero || !storage.t_character || !storage.t_party)
+        throw std::runtime_error("a table that every player has is missing");
+}
+
 // What the rules take for granted of loaded tables.
 void Validate(const PlayerTables& tables) {
     if (!tables.dbTUserCache.GetFirst()) throw std::runtime_error("there is no user");
@@ -51,6 +58,7 @@ std::string PlayerTables::ExportTables() const {
 void PlayerTables::LoadTables(std::string_view json) {
     auto storage = JsonParser::Decode<DBLocalStorage>(json);
     if (storage.version != DBVersion) throw std::runtime_error("unknown version " + std::to_string(storage.version));
+    RequireEveryPlayersTables(storage);
 
     PlayerTables loaded = *this;
     loaded.dbTUserCache.Drop();

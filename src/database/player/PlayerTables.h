@@ -15,8 +15,9 @@ struct PlayerTables {
     static constexpr int DBVersion = 0x20240229;
 
     std::string ExportTables() const;
-    // Takes all tables and the uid counter together, or throws a std::runtime_error and changes nothing. A table that
-    // the text lacks keeps its rows, except for the items, which are emptied, and the user, who must be there.
+    // Takes all tables and the uid counter together, or throws a std::runtime_error and changes nothing. The tables of
+    // the user, the heroes, the guards and the parties must be there. Another table that the text lacks keeps its rows,
+    // except for the items, which are emptied.
     void LoadTables(std::string_view json);
 
     DBTUserCache dbTUserCache;

@@ -20,14 +20,20 @@ using CryptUtil::ToBase64;
 
 const std::string Key = "abcdefghijklmnopqrstuvwxyz012345";
 
-// The text inside a save of one user, with `members` added.
-std::string Storage(const std::string& members, int version = 539230761) {
-    return fmt::format(R"({{"version":{},"t_user":"{}"{}}})", version, ToBase64(R"([{"user_id":1,"gold":5}])"),
-                       members);
-}
-
 std::string Table(std::string_view name, std::string_view rows) {
     return fmt::format(R"(,"{}":"{}")", name, ToBase64(rows));
+}
+
+// The tables of a hero, a guard and a party, which every player has as well as a user.
+const std::string HeroTable = Table("t_hero", R"([{"hero_id":1001}])"),
+                  GuardTable = Table("t_character", R"([{"character_uid":1}])"),
+                  PartyTable = Table("t_party", R"([{"party_no":1,"no":1,"character_uid":1}])");
+
+// The text inside a save of one user, with `members` added to `tables`.
+std::string Storage(const std::string& members, int version = 539230761,
+                    const std::string& tables = HeroTable + GuardTable + PartyTable) {
+    return fmt::format(R"({{"version":{},"t_user":"{}"{}{}}})", version, ToBase64(R"([{"user_id":1,"gold":5}])"),
+                       tables, members);
 }
 
 class SaveFileTest : public EngineTest {
@@ -115,13 +121,14 @@ TEST_F(SaveFileTest, TheFileHasTheAgreedBytesAndLoadsBack) {
     EXPECT_FALSE(DB().IsLoadData());
 }
 
-TEST_F(SaveFileTest, AbsentTablesAndALowCounterAreTolerated) {
+TEST_F(SaveFileTest, AbsentTablesThatANewPlayerLacksAndALowCounterAreTolerated) {
     Fill();
     const std::string guards = R"(,"inc_t_character":3)" + Table("t_character", R"([{"character_uid":57,"new":1}])");
-    FileUtil::Write(m_Slot, CryptData::Seal(Key, Storage(guards)));
+    FileUtil::Write(m_Slot, CryptData::Seal(Key, Storage(guards, 539230761, HeroTable + PartyTable)));
     ASSERT_TRUE(DB().Load());
     EXPECT_EQ(DB().dbTUserCache.GetFirst()->gold, 5);
-    EXPECT_EQ(DB().dbTHeroCache.RecordCount(), 1);
+    EXPECT_EQ(DB().dbTCharacterStockCache.RecordCount(), 1);
+    EXPECT_EQ(DB().dbTQuestCache.RecordCount(), 1);
     EXPECT_EQ(DB().dbTCharacterCache.NextKey(), 58);
 }
 
@@ -143,12 +150,15 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"other version", CryptData::Seal(Key, Storage("", 539230762))},
         {"no user table", CryptData::Seal(Key, R"({"version":539230761})")},
         {"no user row", CryptData::Seal(Key, R"({"version":539230761)" + Table("t_user", "[]") + "}")},
+        {"no hero table", CryptData::Seal(Key, Storage("", 539230761, GuardTable + PartyTable))},
+        {"no guard table", CryptData::Seal(Key, Storage("", 539230761, HeroTable + PartyTable))},
+        {"no party table", CryptData::Seal(Key, Storage("", 539230761, HeroTable + GuardTable))},
         {"duplicate key", with(R"(,"inc_t_character":99)" + Table("t_ad_time", R"([{"ad_type":1},{"ad_type":1}])"))},
         {"wrong type", with(Table("t_quest", R"([{"quest_id":"1"}])"))},
         {"table is a number", with(R"(,"t_quest":1)")},
         {"table is not Base64", with(R"(,"t_quest":"[]")")},
-        {"null table", with(Table("t_hero", "null"))},
-        {"null row", with(Table("t_hero", "[null]"))},
+        {"null table", with(Table("t_quest", "null"))},
+        {"null row", with(Table("t_quest", "[null]"))},
         {"area without stages", with(Table("t_area", R"([{"area_id":1,"stages":null}])"))},
         {"last stage unknown", with(Table("t_area", R"([{"area_id":1,"last_stage_no":2,"stages":[{"no":1}]}])"))},
         {"nested too deep", with(R"(,"other":)" + std::string(100'000, '[') + std::string(100'000, ']'))},
