@@ -293,5 +293,31 @@ TEST_F(SceneTest, PreferencesNestedTooDeepAreUnreadable) {
     EXPECT_EQ(Preferences::Get("key"), "new");
 }
 
+TEST_F(SceneTest, DamagedPreferencesAreKeptAsideAsTheyWere) {
+    const std::string path = Env().dataFolder + "/preferences.json";
+    for (const std::string damaged : {"", R"({"key":)"}) {
+        Files::WriteAtomically(path, damaged);
+        Restart();
+        EXPECT_EQ(Preferences::Get("key"), std::nullopt);
+        EXPECT_TRUE(Preferences::IsSetAside());
+        EXPECT_TRUE(Preferences::Set("key", "value"));
+    }
+    EXPECT_EQ(Files::Read(path + ".aside-1"), "");
+    EXPECT_EQ(Files::Read(path + ".aside-2"), R"({"key":)");
+
+    // A reader that finds its value damaged sets the file aside too, and the other values are written afresh.
+    Restart();
+    EXPECT_FALSE(Preferences::IsSetAside());
+    const std::optional<std::string> stored = Files::Read(path);
+    Preferences::SetAside();
+    EXPECT_TRUE(Preferences::IsSetAside());
+    EXPECT_EQ(Files::Read(path + ".aside-3"), stored);
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    EXPECT_TRUE(Preferences::Set("other", "2"));
+    Restart();
+    EXPECT_EQ(Preferences::Get("key"), "value");
+    EXPECT_EQ(Preferences::Get("other"), "2");
+}
+
 }  // namespace
 }  // namespace loam

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "database/player/PlayerTables.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "gamestate/models/AppModel.h"
@@ -43,6 +46,64 @@ TEST_F(TutorialTest, StepsAreSavedAtOnceInOrderBesideUnknownNumbers) {
     AppModel::Instance().SaveSetting(oldCopy);
     Restart();
     EXPECT_THAT(AppModel::Instance().systemSetting().tutoSteps, ElementsAre(99, 2, 1, 3));
+}
+
+TEST_F(TutorialTest, TheLessonsThatASaveProvesAreDoneOnce) {
+    const auto area = [](int state, int stars, int reset) {
+        return [=](PlayerTables& tables) {
+            tables.dbTAreaCache.Upsert(
+                {.area_id = 1, .state = state, .reset = reset, .stages = {{.no = 1, .stars = stars}}});
+        };
+    };
+    const auto hero = [](int heroId) {
+        return [=](PlayerTables& tables) { tables.dbTUserCache.Upsert({.user_id = 1, .hero_id = heroId}); };
+    };
+    const auto rewardTime = [](DBTRewardTime::RewardType type) {
+        return [=](PlayerTables& tables) { tables.dbTRewardTimeCache.Upsert({.reward_type = static_cast<int>(type)}); };
+    };
+    const auto talent = [](int unlocked) {
+        return [=](PlayerTables& tables) { tables.dbTTalentCache.Upsert({.talent_id = 1, .unlocked = unlocked}); };
+    };
+    // A new run with no configuration.
+    const auto restartAfresh = [this] {
+        Restart();
+        std::filesystem::remove(Env().dataFolder + "/preferences.json");
+    };
+    const std::vector opening{Introduction, Mission_Tree, Mission_Party, Play_Condition, Play_HowTo, Play_Victory};
+    const struct {
+        const char* what;
+        std::function<void(PlayerTables&)> fill;
+        std::vector<TutorialStep> proven;
+    } cases[] = {
+        {"a first start", [](PlayerTables&) {}, {}},
+        {"a stage lost", area(0, 0, 1), {}},
+        {"a stage won", area(0, 2, 0), opening},
+        {"an area cleared, its map made again", area(1, 0, 0), opening},
+        {"the first hero", hero(1001), {}},
+        {"another hero", hero(1002), {Camp}},
+        {"a time bonus", rewardTime(DBTRewardTime::RewardType::TimeBonus), {}},
+        {"a free draw", rewardTime(DBTRewardTime::RewardType::LootBox), {Shop}},
+        {"a locked talent", talent(0), {}},
+        {"an unlocked talent", talent(1), {Talent}},
+    };
+    for (const auto& [what, fill, proven] : cases) {
+        restartAfresh();
+        PlayerTables tables;
+        fill(tables);
+        EXPECT_THAT(Tutorial().DoneStepsProvenBy(tables), testing::ElementsAreArray(proven)) << what;
+        for (const TutorialStep step : proven) EXPECT_TRUE(IsDone(step)) << what;
+    }
+
+    restartAfresh();
+    Done(Introduction);
+    PlayerTables tables;
+    area(0, 1, 0)(tables);
+    talent(1)(tables);
+    EXPECT_THAT(Tutorial().DoneStepsProvenBy(tables),
+                ElementsAre(Mission_Tree, Mission_Party, Play_Condition, Play_HowTo, Play_Victory, Talent));
+    EXPECT_THAT(Tutorial().DoneStepsProvenBy(tables), testing::IsEmpty());
+    Restart();
+    EXPECT_THAT(AppModel::Instance().systemSetting().tutoSteps, ElementsAre(1, 2, 3, 10, 11, 20, 50));
 }
 
 TEST_F(TutorialTest, ReservationsAndHandlersEndWithTheirScene) {

@@ -15,6 +15,7 @@ using AppRes::Str;
 
 // The texts that code looks up by name, with the number of values that each is given.
 constexpr std::pair<std::string_view, int> NamedTexts[] = {
+    {"msg_config_set_aside", 0},
     {"msg_save_failed", 0},
     {"msg_save_set_aside", 0},
     {"msg_stage_failed", 0},

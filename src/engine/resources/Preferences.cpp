@@ -1,5 +1,6 @@
 #include "engine/resources/Preferences.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -14,11 +15,30 @@ namespace {
 
 struct Store {
     Store() {
-        if (!values.is_object()) values = nlohmann::json::object();
+        if (values.is_object()) return;
+        values = nlohmann::json::object();
+        std::error_code unknown;
+        if (std::filesystem::exists(path, unknown)) isSetAside = isPendingAside = true;
+        MoveAside();
+    }
+
+    // Renames the damaged file to the first free name beside it. False while it is still in its place.
+    bool MoveAside() {
+        if (!isPendingAside) return true;
+        std::error_code error;
+        int copy = 1;
+        const auto aside = [&] { return path + ".aside-" + std::to_string(copy); };
+        while (std::filesystem::exists(aside(), error)) ++copy;
+        if (!error) std::filesystem::rename(path, aside(), error);
+        isPendingAside = static_cast<bool>(error);
+        return !isPendingAside;
     }
 
     std::string path = Env().dataFolder + "/preferences.json";
     nlohmann::json values = JsonText::ParseOrDiscard(Files::Read(path).value_or(""));
+    bool isSetAside = false;
+    // A damaged file that is still in its place, and so must not be written over.
+    bool isPendingAside = false;
 };
 
 }  // namespace
@@ -33,12 +53,25 @@ std::optional<std::string> Get(std::string_view key) {
 bool Set(const std::string& key, std::string value) {
     Store& store = PerRun<Store>();
     store.values[key] = std::move(value);
+    if (!store.MoveAside()) return false;
     try {
         Files::WriteAtomically(store.path, store.values.dump(2));
         return true;
     } catch (const std::system_error&) {
         return false;
     }
+}
+
+void SetAside() {
+    Store& store = PerRun<Store>();
+    std::error_code unknown;
+    if (!std::filesystem::exists(store.path, unknown)) return;
+    store.isSetAside = store.isPendingAside = true;
+    store.MoveAside();
+}
+
+bool IsSetAside() {
+    return PerRun<Store>().isSetAside;
 }
 
 }  // namespace loam::Preferences

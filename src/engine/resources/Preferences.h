@@ -1,4 +1,5 @@
-// A small key-value store in the data folder. Every change is on disk, atomically, when the call returns.
+// A small key-value store in the data folder. Every change is on disk, atomically, when the call returns. A file that
+// is damaged is never overwritten: it is moved aside, as it is, to the first free name "preferences.json.aside-<n>".
 #pragma once
 
 #include <optional>
@@ -8,7 +9,14 @@
 namespace loam::Preferences {
 
 std::optional<std::string> Get(std::string_view key);
-// False when the disk refused; the value then still holds for this run.
+// False when the disk refused, or when a damaged file could not be moved aside; the value then still holds for this
+// run.
 bool Set(const std::string& key, std::string value);
+
+// For a reader that has found its value damaged: moves the file aside and goes on with the values in memory, which the
+// next Set writes afresh.
+void SetAside();
+// Whether the file was found damaged in this run, by the store (it does not hold an object of values) or by a reader.
+bool IsSetAside();
 
 }  // namespace loam::Preferences

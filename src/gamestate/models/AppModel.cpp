@@ -7,12 +7,14 @@
 #include "engine/core/Environment.h"
 #include "engine/resources/Preferences.h"
 #include "framework/core/AppConfig.h"
+#include "framework/core/AppText.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/CryptUtil.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/HeroModel.h"
 #include "gamestate/models/RuleError.h"
 #include "gamestate/models/UserModel.h"
+#include "gamestate/services/NoticeManager.h"
 
 namespace loam {
 
@@ -49,7 +51,8 @@ std::map<int, T> KeyedBy(const std::vector<std::optional<T>>& entries, int T::*i
 }  // namespace
 
 AppModel::AppModel() {
-    if (!LoadConfig()) m_SaveData.Init();
+    m_IsConfigLoaded = LoadConfig();
+    if (!m_IsConfigLoaded) m_SaveData.Init();
 }
 
 std::string AppModel::CryptKey() {
@@ -106,15 +109,23 @@ bool AppModel::LoadConfig() {
     try {
         m_SaveData = JsonParser::Decode<SaveData>(CryptData::Open(key, *stored));
     } catch (const std::runtime_error&) {
+        Preferences::SetAside();
         return false;
     }
     if (m_SaveData.version.empty()) m_SaveData.Init();
     return true;
 }
 
+bool AppModel::IsConfigSetAside() {
+    return Preferences::IsSetAside();
+}
+
 bool AppModel::SaveConfig() {
     m_SaveData.version = SaveData::Version;
-    return Preferences::Set(std::string(KeySaveData), CryptData::Seal(CryptKey(), JsonParser::Encode(m_SaveData)));
+    if (Preferences::Set(std::string(KeySaveData), CryptData::Seal(CryptKey(), JsonParser::Encode(m_SaveData))))
+        return true;
+    NoticeManager::Push(AppText::GetStr("msg_save_failed"), NoticeInfo::NoticeType::MostImpotant);
+    return false;
 }
 
 bool AppModel::IsAgreeTermsOfUse() const {

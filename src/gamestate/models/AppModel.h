@@ -1,6 +1,6 @@
 // The application's state outside the player database: the saved configuration, what the server has tuned, and the
 // stage that the home screen hands to the play screen. The configuration is loaded on first use, falls back to its
-// defaults when it cannot be read, and is saved whole after every change. Nothing else outlives the run.
+// defaults when it is missing or damaged, and is saved whole after every change. Nothing else outlives the run.
 #pragma once
 
 #include <map>
@@ -52,8 +52,15 @@ public:
     bool IsAdsTracking() const { return m_SaveData.privacySetting.isAdsTracking; }
     bool IsFirebaseTracking() const { return m_SaveData.privacySetting.isFirebaseTracking; }
     bool IsAppsFlyerTracking() const { return m_SaveData.privacySetting.isAppsFlyerTracking; }
+    // A stored configuration that cannot be read is moved aside, as it is, before anything is written over it.
     bool LoadConfig();
+    // A write that fails tells the player with a notice.
     bool SaveConfig();
+    // Whether this run began with the configuration that was stored. Without it, what the save proves of the tutorial
+    // is taken from there.
+    bool IsConfigLoaded() const { return m_IsConfigLoaded; }
+    // Whether the stored configuration was damaged, so that this run began with the defaults and the player is told.
+    static bool IsConfigSetAside();
 
     // Whether the player has agreed to the terms in their present version.
     bool IsAgreeTermsOfUse() const;
@@ -89,6 +96,7 @@ public:
 
 private:
     SaveData m_SaveData;
+    bool m_IsConfigLoaded = false;
     bool m_IsNeedReviewPopup = false;
     PlayAreaParams m_PlayAreaParams;
 

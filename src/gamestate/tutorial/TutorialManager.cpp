@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "database/player/PlayerTables.h"
 #include "engine/scene/Scenes.h"
 #include "gamestate/models/AppModel.h"
+#include "gamestate/models/HeroModel.h"
 
 namespace loam {
 namespace {
@@ -47,6 +49,31 @@ constexpr struct {
 constexpr TutorialStep TutoPriorities[] = {Introduction, Mission_Tree, Mission_Party, Play_Condition, Play_Victory,
                                            Camp,         Shop,         Talent,        ShareApp};
 
+// The steps that the player's tables prove were passed, each with its reason, in the order in which they are met.
+std::vector<TutorialStep> StepsProvenBy(const PlayerTables& tables) {
+    std::vector<TutorialStep> steps;
+    // A stage is won only after the lessons that lead into a battle, each shown where the road to it passes, and the
+    // first victory's lesson follows on the result. A lost stage leaves no mark that lasts: its map is made again.
+    const auto isWon = [](const auto& area) {
+        return area->IsCleared() ||
+               std::ranges::any_of(area->stages, [](const DBTStage& stage) { return stage.stars > 0; });
+    };
+    if (std::ranges::any_of(tables.dbTAreaCache.GetAllRecords(), isWon))
+        steps.insert(steps.end(),
+                     {Introduction, Mission_Tree, Mission_Party, Play_Condition, Play_HowTo, Play_Victory});
+    // Each of these is done only on a tab whose lesson plays as the tab is first entered: the hero is changed in the
+    // Camp, a loot box is drawn free in the Shop, and a talent is unlocked in the Talent tab.
+    const auto user = tables.dbTUserCache.GetFirst();
+    if (user && user->hero_id != 0 && user->hero_id != HeroModel::StartupHeroId) steps.push_back(Camp);
+    const auto isFreeDraw = [](const auto& time) {
+        return time->reward_type == static_cast<int>(DBTRewardTime::RewardType::LootBox);
+    };
+    if (std::ranges::any_of(tables.dbTRewardTimeCache.GetAllRecords(), isFreeDraw)) steps.push_back(Shop);
+    const auto isUnlocked = [](const auto& talent) { return talent->IsUnlocked(); };
+    if (std::ranges::any_of(tables.dbTTalentCache.GetAllRecords(), isUnlocked)) steps.push_back(Talent);
+    return steps;
+}
+
 }  // namespace
 
 void TutorialManager::OnInit() {
@@ -75,6 +102,17 @@ TutorialStep TutorialManager::GetSuggestStep() const {
     for (const TutorialStep step : TutoPriorities)
         if (CanDoneStep(step)) return step;
     return None;
+}
+
+std::vector<TutorialStep> TutorialManager::DoneStepsProvenBy(const PlayerTables& tables) {
+    std::vector<TutorialStep> marked;
+    for (const TutorialStep step : StepsProvenBy(tables)) {
+        if (IsDoneStep(step)) continue;
+        m_DoneSteps.push_back(static_cast<int>(step));
+        marked.push_back(step);
+    }
+    if (!marked.empty()) AppModel::Instance().SaveTutorialSteps(m_DoneSteps);
+    return marked;
 }
 
 void TutorialManager::ReserveStep(TutorialStep step) {

@@ -12,6 +12,7 @@
 namespace loam {
 
 class UIView;
+struct PlayerTables;
 
 // The number is saved, and is also the id of the step's event script.
 enum class TutorialStep {
@@ -64,6 +65,11 @@ public:
     bool IsTutorialEnded() const { return IsDoneStep(EndTutorial); }
     // The main step to lead the player to next, or None.
     TutorialStep GetSuggestStep() const;
+
+    // For a player whose configuration was lost: marks done, with one save, the steps that the player's tables prove
+    // were passed, and gives those that were not done yet. Only what the tables show beyond doubt counts, so a lesson
+    // may be shown again but no lesson is skipped that the player has not had.
+    std::vector<TutorialStep> DoneStepsProvenBy(const PlayerTables& tables);
 
     // Keeps other lessons of the battle away until this step is done, or until the active scene has gone.
     void ReserveStep(TutorialStep step);

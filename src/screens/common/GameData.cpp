@@ -12,6 +12,7 @@
 #include "gamestate/models/AppModel.h"
 #include "gamestate/services/APIManager.h"
 #include "gamestate/services/NoticeManager.h"
+#include "gamestate/tutorial/TutorialManager.h"
 
 namespace loam {
 
@@ -29,7 +30,11 @@ void ApplyStartupSettings() {
 Routine OpenDatabase(bool* isSaveSetAside) {
     DBModel& database = DBModel::Instance().Initialize(AppModel::DataPath(), AppModel::CryptKey());
     co_await database.WaitForMasterLoading();
-    if (database.Load()) co_return;
+    if (database.Load()) {
+        // Lessons live in the configuration, and the save must not be sent back through those it has passed.
+        if (!AppModel::Instance().IsConfigLoaded()) TutorialManager::Instance().DoneStepsProvenBy(database);
+        co_return;
+    }
 
     std::error_code unknown;
     const std::string slot = AppModel::DataPath() + FormatText(DBModel::SaveFileFormat, DBModel::DefaultSaveSlotNo);
@@ -43,6 +48,8 @@ Routine StartWithoutTitle() {
     ApplyStartupSettings();
     // Started without the title, a screen has nothing to show while the tables load, so they load at once.
     DBModel::Instance().Initialize(AppModel::DataPath(), AppModel::CryptKey()).LoadMasters();
+    if (AppModel::IsConfigSetAside())
+        NoticeManager::Push(AppText::GetStr("msg_config_set_aside"), NoticeInfo::NoticeType::MostImpotant);
     bool isSaveSetAside = false;
     co_await OpenDatabase(&isSaveSetAside);
     if (isSaveSetAside)

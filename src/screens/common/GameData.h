@@ -11,10 +11,12 @@ namespace loam {
 void ApplyStartupSettings();
 
 // Loads the master tables over a few frames, then the save. Without a save that loads, a new player's data is made and
-// saved; `isSaveSetAside`, when given, tells whether a damaged one had to make room for it.
+// saved; `isSaveSetAside`, when given, tells whether a damaged one had to make room for it. When the configuration was
+// lost, the lessons that the save proves were passed are marked done.
 Routine OpenDatabase(bool* isSaveSetAside = nullptr);
 
-// Both of these, for a scene that was opened without the title. A notice tells of a save that was set aside.
+// Both of these, for a scene that was opened without the title. A notice tells of a configuration or a save that was
+// set aside.
 Routine StartWithoutTitle();
 
 // Every screen saves through this. A notice tells the player when the write has failed, and why, as far as the player

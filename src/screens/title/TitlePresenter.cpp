@@ -73,6 +73,11 @@ Routine TitlePresenter::WaitForStartup(bool isTrackingDenied) {
     FirebaseModel::Instance().CheckReady();
     while (!FirebaseModel::Instance().IsReadyChecked()) co_await NextFrame();
 
+    // Before the terms, which are asked again with the rest of what the configuration held.
+    if (AppModel::IsConfigSetAside()) {
+        confirmPopup->ShowMessage(titleView, AppText::GetStr("msg_config_set_aside"));
+        co_await WaitForClose(confirmPopup);
+    }
     co_await WaitForToU(isTrackingDenied);
     co_await WaitForCheckAppVerion();
 

@@ -1,8 +1,14 @@
+#include <filesystem>
+
+#include "engine/resources/Files.h"
 #include "engine/resources/Preferences.h"
+#include "engine/text/Label.h"
 #include "framework/core/AppConfig.h"
+#include "framework/core/AppText.h"
 #include "framework/util/CryptUtil.h"
 #include "gamestate/RuleChecks.h"
 #include "gamestate/models/HeroModel.h"
+#include "gamestate/services/NoticeManager.h"
 
 namespace loam {
 namespace {
@@ -73,6 +79,33 @@ TEST_F(AppModelTest, WhatCannotBeReadGetsItsDefaults) {
         EXPECT_EQ(App().systemSetting().AppLanguage(), language);
         EXPECT_EQ(App().systemSetting().volumeSE, 1);
     }
+}
+
+TEST_F(AppModelTest, ADamagedConfigurationIsKeptAsideAndAFailedWriteIsTold) {
+    const std::string path = AppModel::DataPath() + "preferences.json";
+    EXPECT_TRUE(App().IsConfigLoaded() || !Files::Read(path));
+    App().AgreeTermsOfUse();
+    Restart();
+    EXPECT_TRUE(App().IsConfigLoaded());
+    EXPECT_FALSE(AppModel::IsConfigSetAside());
+
+    Preferences::Set("savedata", CryptData::Seal(AppModel::CryptKey(), "{"));
+    const std::optional<std::string> damaged = Files::Read(path);
+    Restart();
+    EXPECT_FALSE(App().IsConfigLoaded());
+    EXPECT_TRUE(AppModel::IsConfigSetAside());
+    EXPECT_FALSE(App().IsAgreeTermsOfUse());
+    EXPECT_EQ(Files::Read(path + ".aside-1"), damaged);
+    EXPECT_TRUE(App().SaveConfig());
+
+    // A folder in the file's place refuses the write.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(App().SaveConfig());
+    Step(2);
+    ASSERT_NE(NoticeManager::Instance(), nullptr);
+    EXPECT_EQ(NoticeManager::Instance()->GetObject().GetInChildren<Label>()->Text(),
+              AppText::GetStr("msg_save_failed"));
 }
 
 TEST_F(AppModelTest, AReviewIsAskedForOnceInNinetyDays) {
