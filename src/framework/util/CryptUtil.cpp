@@ -50,7 +50,9 @@ std::string CryptUtil::EncryptAESBase64(std::string_view key, std::string_view t
 }
 
 std::string CryptUtil::DecryptAES(std::string_view key, std::string_view bytes, std::string_view iv) {
-    return RunCipher(false, key, iv, bytes);
+    std::string plain = RunCipher(false, key, iv, bytes);
+    plain.resize(bytes.size(), '\0');
+    return plain;
 }
 
 std::string CryptUtil::DecryptAESBase64(std::string_view base64, std::string_view key, std::string_view iv) {

@@ -19,8 +19,9 @@ inline constexpr std::string_view PasswordChars = "0123456789abcdefghijklmnopqrs
 // Both draw a fresh IV and hand it back.
 std::string EncryptAES(std::string_view key, std::string_view bytes, std::string& iv);
 std::string EncryptAESBase64(std::string_view key, std::string_view text, std::string& iv);
+// As long as the ciphertext: the plaintext, then zeros where the padding was. Readers of JSON skip the zeros.
 std::string DecryptAES(std::string_view key, std::string_view bytes, std::string_view iv);
-// Also removes NULs from both ends of the text.
+// The plaintext as a text, with the zeros and any other NULs at either end removed.
 std::string DecryptAESBase64(std::string_view base64, std::string_view key, std::string_view iv);
 
 std::string ToBase64(std::string_view bytes);

@@ -18,6 +18,18 @@ TEST(CryptData, OpensKnownVectors) {
     EXPECT_EQ(CryptData::Open(Key, Envelope("jJuKZYNEYhhHxjeui3GmXQwNBNlbHLmH89sjBnqnsZ0=")), "0123456789abcdef");
 }
 
+TEST(CryptUtil, DecryptsToTheCiphertextsLengthWithZerosAfterThePlaintext) {
+    const std::string plain = R"({"a":"0123456789ab"})";
+    ASSERT_EQ(plain.size(), 20u);
+    std::string iv;
+    const std::string cipher = CryptUtil::EncryptAES(Key, plain, iv);
+    ASSERT_EQ(cipher.size(), 32u);
+    EXPECT_EQ(CryptUtil::DecryptAES(Key, cipher, iv), plain + std::string(12, '\0'));
+    EXPECT_EQ(CryptUtil::DecryptAESBase64(CryptUtil::ToBase64(cipher), Key, iv), plain);
+    const std::string empty = CryptUtil::EncryptAES(Key, "", iv);
+    EXPECT_EQ(CryptUtil::DecryptAES(Key, empty, iv), std::string(16, '\0'));
+}
+
 TEST(CryptData, SealsCompactlyUnderAFreshIV) {
     const std::string sealed = CryptData::Seal(Key, "");
     EXPECT_THAT(sealed, testing::MatchesRegex(R"(\{"iv":"[0-9a-zA-Z]{16}","encrypt":"[0-9a-zA-Z+/]{22}=="\})"));
