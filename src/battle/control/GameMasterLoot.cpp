@@ -63,14 +63,17 @@ void GameMaster::AddDropGold(const Vec3& position, int gold) {
     onOpenChest(position, RewardInfo::Kind::Gold, m_Play.dropGold);
 }
 
+// The chest's gold is counted before its item is rolled, so that whoever hears of the item already sees the gold,
+// and the gold is announced last.
 void GameMaster::OpenChest(const Vec3& position) {
     if (!m_Area) return;
+    m_Play.dropGold = SaturatingAdd(m_Play.dropGold, m_Area->GetGoldBase(m_StageLevel));
     if (const auto& drops = AreaModel::Instance().GetMasterAreaDrops(AreaId()); !drops.empty()) {
         const int roll = RollPercent();
         if (const auto drop = GetXORandom(drops); drop->drop_rate >= roll)
             onOpenChest(position, RewardInfo::Kind::Item, AddDropReward(drop->ToRewardInfo()));
     }
-    AddDropGold(position, m_Area->GetGoldBase(m_StageLevel));
+    onOpenChest(position, RewardInfo::Kind::Gold, m_Play.dropGold);
 }
 
 void GameMaster::ActivateGimmick(const Vec3& position, const UnitGimmick& gimmick) {

@@ -246,13 +246,19 @@ TEST_F(GameMasterTest, ChestsAddGoldThatSaturates) {
     SetMaster(DBMAreaDrop::TableName, "[" + JsonParser::Encode(DBMAreaDrop{1, 1, 99, 11, 1}) + "]");
     Start();
     std::vector<std::pair<RewardInfo::Kind, int>> chests;
-    Master().onOpenChest.Add(m_Listener, [&](const Vec3&, auto kind, int value) { chests.emplace_back(kind, value); });
+    std::vector<int> goldAtEvents;
+    Master().onOpenChest.Add(m_Listener, [&](const Vec3&, auto kind, int value) {
+        chests.emplace_back(kind, value);
+        goldAtEvents.push_back(Master().DropGold());
+    });
     const SkillInfo tenPercent = Skill(3);
     Master().ApplySkill(tenPercent);
     Master().OpenChest({});
     Master().ApplySkill(tenPercent);
     using enum RewardInfo::Kind;
     EXPECT_THAT(chests, ElementsAre(std::pair(Item, 1), std::pair(Gold, 120), std::pair(Gold, 132)));
+    // The chest's gold is already counted when its item is announced.
+    EXPECT_THAT(goldAtEvents, ElementsAre(120, 120, 132));
 
     for (int i = 0; i < 300; ++i) Master().ApplySkill(tenPercent);
     Master().OpenChest({});
