@@ -53,13 +53,15 @@ void TalentTabPanel::RefreshTalentPart(const std::vector<TalentInfo>& talentInfo
     }
 }
 
-// From edge to facing edge: the upper and lower ones within a column, else the left and right ones.
+// From edge to facing edge, whichever node is the one required: within a column a line rises from the lower node's
+// top, else it runs from the left node's right edge, and it turns from where it starts.
 Image& TalentTabPanel::AddConnectLine(const Object& from, const Object& to) {
-    Vec2 start = from.LocalPosition(), end = to.LocalPosition();
-    const int axis = IsSameColumn(start, end) ? 1 : 0;
-    const float way = start[axis] <= end[axis] ? 1 : -1;
-    start[axis] += way * from.Size()[axis] / 2;
-    end[axis] -= way * to.Size()[axis] / 2;
+    const int axis = IsSameColumn(Vec2(from.Position()), Vec2(to.Position())) ? 1 : 0;
+    const bool isFromFirst = axis == 1 ? from.Position().y <= to.Position().y : from.Position().x < to.Position().x;
+    const Object &first = isFromFirst ? from : to, &second = isFromFirst ? to : from;
+    Vec2 start = first.LocalPosition(), end = second.LocalPosition();
+    start[axis] += first.Size()[axis] / 2;
+    end[axis] -= second.Size()[axis] / 2;
     return CreateLinkLine(*imgLineBase, start, end);
 }
 
