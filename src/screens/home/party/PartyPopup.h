@@ -46,13 +46,15 @@ private:
     void OnChangePage();
     void Browse(int step);
     void SetPartyDeck();
+    // Marks the faulty slots and words the line under them. Each check that finds the party sound shows the next of
+    // the two hints, so placing a guard, sending one back and laying out a party each move the hints on.
     void ValidateDeckSlots();
     void ApplyMemberChange();
 
     // Moving guards (PartyPopupDeck.cpp). The slots' anchors are children of the slot area.
     void SetPartyMembers();
     void PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlayAnim = false);
-    // Both give whether the guard left a slot.
+    // Both give whether the guard left a slot. Placing a guard and sending one back check the slots.
     bool LeaveSlot(PartyMemberPanel& panel);
     bool BackToList(PartyMemberPanel& panel);
     void OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event);

@@ -19,6 +19,7 @@ void PartyPopup::PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlay
     LeaveSlot(panel);
     m_DeckCharacters[deckIndex] = &panel;
     panel.SetPartyMember(deckIndex + 1);
+    ValidateDeckSlots();
 
     Object& object = panel.GetObject();
     object.SetParent(*tfPartyDeck, Keep::Local);
@@ -46,7 +47,9 @@ bool PartyPopup::LeaveSlot(PartyMemberPanel& panel) {
 
 bool PartyPopup::BackToList(PartyMemberPanel& panel) {
     panel.GetObject().SetParent(scrCharacters->Content(), Keep::Local);
-    return LeaveSlot(panel);
+    const bool isCleared = LeaveSlot(panel);
+    ValidateDeckSlots();
+    return isCleared;
 }
 
 void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
@@ -65,7 +68,6 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
         pnlActiveNow = &panel;
     } else if (!isInList) {
         m_IsModifyMember |= BackToList(panel);
-        ValidateDeckSlots();
     }
 }
 
@@ -75,7 +77,6 @@ void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
         SetDeckMember(panel, GetNearDeckIndex(panel));
     else
         m_IsModifyMember |= BackToList(panel);
-    ValidateDeckSlots();
 }
 
 int PartyPopup::GetNearDeckIndex(const PartyMemberPanel& panel) const {
