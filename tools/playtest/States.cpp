@@ -4,6 +4,7 @@
 #include "Script.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/SceneLoader.h"
 
 namespace loam::playtest {
@@ -24,6 +25,18 @@ std::string Text(const Driver&, std::string_view path) {
     return node ? ShownText(*node) : "";
 }
 
+// The point of the tutorial's hand lies within the node's rectangle on the screen.
+std::string IsPointing(const Driver&, std::string_view path) {
+    const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
+    if (!hand || !node) return "false";
+    const auto *handCanvas = hand->GetInParents<Canvas>(), *nodeCanvas = node->GetInParents<Canvas>();
+    if (!handCanvas || !nodeCanvas) throw Failure(fmt::format("{} or the hand is not part of the interface", path));
+    const Rect rect = node->WorldRect();
+    const Vec2 a = nodeCanvas->WorldToScreen(Vec3(rect.min, 0)), b = nodeCanvas->WorldToScreen(Vec3(rect.Max(), 0));
+    const Rect onScreen{glm::min(a, b), glm::abs(b - a)};
+    return fmt::format("{}", onScreen.Contains(handCanvas->WorldToScreen(hand->Position())));
+}
+
 const State states[] = {
     {"scene", "the active scene, or \"switching\"", Scene},
     {"time-scale", "0 while the game is paused",
@@ -33,6 +46,7 @@ const State states[] = {
     {"ready:NODE", "whether it can be tapped",
      [](const Driver&, std::string_view path) { return fmt::format("{}", TapObstacle(path).empty()); }},
     {"text:NODE", "what its labels show", Text},
+    {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"link", "the last address opened in the browser",
      [](const Driver& driver, std::string_view) {

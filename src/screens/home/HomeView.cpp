@@ -176,12 +176,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target))
         tutorial.ShowFollowPointer(tabHome->TabButtons()[static_cast<int>(*target)]->GetObject(), ArrowDir::Down,
                                    OffsetHomeTab);
-    // The Camp lesson sends the player on to the party, and the hand shows the way for as long as that lesson waits.
-    if (tab == TabPage::Camp && pnlCampTab && !IsTabLocked(tab)) {
-        pnlCampTab->PointAtParty();
-        PlayPointedLesson(*this, TutorialStep::Camp, [this] { pnlCampTab->PointAtParty(); });
-    }
-    for (const TutorialStep lesson : {TutorialStep::Shop, TutorialStep::Talent})
+    for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
         if (TabOf(lesson) == tab && !IsTabLocked(tab)) PlayPointedLesson(*this, lesson);
     if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
 }

@@ -24,9 +24,4 @@ void CampTabPanel::SetTutorialDisplay() {
     btnHeroSkill->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Talent));
 }
 
-void CampTabPanel::PointAtParty() {
-    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_Party))
-        TutorialManager::Instance().ShowFollowPointer(*tfPartyPointer, TutoUIPoint::ArrowDir::Up);
-}
-
 }  // namespace loam

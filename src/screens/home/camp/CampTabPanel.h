@@ -19,14 +19,12 @@ public:
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
-    // While the party's lesson waits, the hand shows the way to it.
-    void PointAtParty();
     void OnChangeLanguage(AppRes::Language) { RefreshParty(); }
 
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;
 
-    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers, tfPartyPointer)
+    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers)
 
 protected:
     void Started() override;
@@ -36,7 +34,6 @@ private:
     Handle<NoticeButton> btnMerge;
     Handle<StatusPanel> pnlStatus;
     Handle<PartySlots> pnlMembers;
-    Handle<Object> tfPartyPointer;
 };
 
 }  // namespace loam
