@@ -3,7 +3,6 @@
 #include "database/player/DBTUser.h"
 #include "framework/core/ResManager.h"
 #include "framework/ui/UICaptionLabelPanel.h"
-#include "framework/util/TimeEvent.h"
 #include "screens/common/Lesson.h"
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"
@@ -83,11 +82,16 @@ void HomeView::PrepareHome(const DBTUser& user, bool isTabLock) {
 void HomeView::ShowStart(bool isFirstPlay, Action onComplete) {
     m_IsLockTutorial = false;
     if (!isFirstPlay) return onComplete();
-    HideUI();
-    pnlTitle->ShowTitle(Bind(*this, [this, onComplete] {
-        ShowUI();
-        // The settings can be opened over the title panel, also while it fades.
-        StartRoutine(TimeEvent::WaitForEndOfAction([this] { return !HasModalChild(); }, onComplete));
+    // The title lies over a home of which nothing else is seen or can be tapped, the header's buttons included.
+    const auto setHomeVisible = [this](bool isVisible) {
+        SetUIVisible(isVisible);
+        btnShare->SetVisible(isVisible);
+        btnStartConfig->SetVisible(isVisible);
+    };
+    setHomeVisible(false);
+    pnlTitle->ShowTitle(Bind(*this, [setHomeVisible, onComplete] {
+        setHomeVisible(true);
+        if (onComplete) onComplete();
     }));
 }
 
