@@ -21,20 +21,19 @@ void SpringBone2D::InitializeRecursive(Object& transform, int parent) {
 
 void SpringBone2D::LateTick() {
     const float deltaTime = DeltaTime();
-    if (deltaTime > 0) {
-        // The springs pull toward the animated pose, so the last step's turns are undone unless a clip has done that.
-        for (RefBone& bone : m_Bones) {
-            if (!bone.transform) continue;
-            if (bone.transform->LocalRotation() != bone.turned) bone.posed = bone.transform->LocalRotation();
-            bone.transform->SetLocalRotation(bone.posed);
-            bone.turned = bone.transform->LocalRotation();
-        }
-
-        const float leftward = glm::sign(m_PosPrev.x - GetObject().Position().x);
-        const float extra = (GetObject().LocalScale().x > 0 ? leftward : -leftward) * m_DeltaDamping;
-        for (RefBone& bone : m_Bones)
-            if (bone.transform) UpdatePosition(bone, m_Damp + extra, deltaTime);
+    // The springs pull toward the pose that the animation gives. Clips write only what they track, so the last step's
+    // turns are taken back unless a clip has set the bone since.
+    for (RefBone& bone : m_Bones) {
+        if (!bone.transform) continue;
+        if (bone.transform->LocalRotation() != bone.turned) bone.posed = bone.transform->LocalRotation();
+        bone.transform->SetLocalRotation(bone.posed);
+        bone.turned = bone.transform->LocalRotation();
     }
+
+    const float leftward = glm::sign(m_PosPrev.x - GetObject().Position().x);
+    const float extra = (GetObject().LocalScale().x > 0 ? leftward : -leftward) * m_DeltaDamping;
+    for (RefBone& bone : m_Bones)
+        if (bone.transform) UpdatePosition(bone, m_Damp + extra, deltaTime);
     m_PrevDeltaTime = deltaTime;
     m_PosPrev = GetObject().Position();
 }
@@ -50,6 +49,7 @@ void SpringBone2D::UpdatePosition(RefBone& bone, float damp, float deltaTime) {
     Object& joint = *parent.transform;
 
     const Vec3 target = joint.TransformPoint(bone.defLocalPosition), rest = target - joint.Position();
+    // After a frame of zero time the bones stand still, and there is no speed to keep.
     const Vec3 velocity = m_PrevDeltaTime > 0 ? moved / m_PrevDeltaTime : Vec3(0);
     const Vec3 pull = (target - bone.position) * m_Spring - Vec3(0, m_Gravity, 0);
     const Vec3 swung = bone.position + damp * (velocity + pull * deltaTime) * deltaTime;

@@ -1,6 +1,7 @@
 // Lets chains of bones trail behind their owner. After each frame's animation every bone's end moves as a damped
 // spring, and its parent turns about Z to point at it. The chains are read once, at the start. Lengths and gravity are
-// in world units, which are pixels below a canvas. Frames of zero time change nothing.
+// in world units, which are pixels below a canvas. A frame of zero time moves no bone by its spring: the chains keep
+// their length behind an owner that moves meanwhile, and lose the speed that they had.
 #pragma once
 
 #include <vector>

@@ -30,10 +30,23 @@ TEST_F(SpringBoneTest, APauseHoldsTheBonesAndLeavesThemSound) {
     const Vec3 before = Arm();
     Time::SetScale(0);
     Step(5);
-    EXPECT_EQ(Arm(), before);
+    EXPECT_LT(glm::distance(Arm(), before), 1e-5f);
     Time::SetScale(1);
     Step();
     EXPECT_LT(glm::distance(Arm(), before), 0.01f);
+}
+
+// While time stands still the springs do nothing, but a bone still trails an owner that is moved.
+TEST_F(SpringBoneTest, AnOwnerMovedDuringAPauseDrawsItsBonesBehindIt) {
+    Step(5);
+    Time::SetScale(0);
+    m_Owner.SetPosition(m_Owner.Position() - Vec3(0, 0.6f, 0));
+    Step();
+    EXPECT_GT(Arm().y, 0.3f);
+    EXPECT_NEAR(glm::length(Arm()), 1, 1e-4f);
+    const Vec3 trailing = Arm();
+    Step(5);
+    EXPECT_LT(glm::distance(Arm(), trailing), 1e-5f);
 }
 
 using GuideTest = RenderTest;
