@@ -2,6 +2,7 @@
 
 #include "battle/StageTest.h"
 #include "battle/units/UnitAction.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
 #include "framework/core/CameraManager.h"
 
@@ -11,6 +12,39 @@ namespace {
 using BoardTest = StageTest;
 
 constexpr const char* TutorialDeal = "422512 414245 142455 251243 131343 323154";
+
+// The whole deck in the marks of Lay, with rows from the top: a digit is a type at rank 0, 'a' to 'e' and 'A' to 'E'
+// are the types at ranks 1 and 2, '.' is a filler of Lay and '-' an empty cell.
+std::string Cells(const PuzzleField& board) {
+    std::string text;
+    for (int y = PuzzleField::MaxRows - 1; y >= 0; --y) {
+        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
+            const PuzzleBlock* block = board.BlockAt({x, y});
+            const int type = block ? static_cast<int>(block->Type()) - 1 : 0;
+            if (!block)
+                text += '-';
+            else if (block->Rank() >= 10)
+                text += '.';
+            else
+                text += block->Rank() == 0 ? static_cast<char>('1' + type)
+                                           : static_cast<char>("aA"[block->Rank() - 1] + type);
+        }
+        if (y > 0) text += ' ';
+    }
+    return text;
+}
+
+// The rows given, and fillers below and to the right of them.
+std::string Padded(std::string_view rows) {
+    std::string text;
+    const auto lines = Split(rows);
+    for (int row = 0; row < PuzzleField::MaxRows; ++row) {
+        std::string line = row < std::ssize(lines) ? std::string(lines[row]) : "";
+        text +=
+            line + std::string(PuzzleField::MaxCols - line.size(), '.') + (row + 1 < PuzzleField::MaxRows ? " " : "");
+    }
+    return text;
+}
 
 TEST_F(BoardTest, TheDealIsTheSameAtAnyFrameRate) {
     std::set<std::string> afterACascade;
@@ -41,20 +75,23 @@ TEST_F(BoardTest, ShapesMergeOrTakeEffect) {
         // The cell and the new rank of each merge, with rows from the top.
         const char* merges;
         int effects, points;
+        // The deck once the pass has merged, before anything slides: the outer blocks have left, the middle ones
+        // have ranked up, and blocks that take effect stay until their effect ends.
+        const char* after;
     } cases[] = {
-        {"nothing", "11.1 1.1", "", 0, 0},
-        {"unequal ranks", "1a1", "", 0, 0},
-        {"three in a row", "111", "1,0=1 ", 0, 10},
-        {"three guards in a column", "b b b", "0,1=2 ", 0, 10},
-        {"four", "1111", "1,0=1 2,0=1 ", 0, 20},
-        {"five", "11111", "1,0=1 2,0=1 3,0=1 ", 0, 30},
-        {"an L", "1 1 111", "1,2=1 0,1=1 ", 0, 20},
-        {"a T", "111 .1 .1", "1,1=1 1,0=1 ", 0, 20},
-        {"a cross", ".1 111 .1", "1,1=1 1,1=2 ", 0, 20},
-        {"coins", "444", "1,0=1 ", 0, 10},
-        {"a cross of coins makes a chest", ".4 444 .4", "1,1=1 1,1=2 ", 1, 22},
-        {"rocks", "555", "", 3, 6},
-        {"an L of rocks", "5 5 555", "", 5, 10},
+        {"nothing", "11.1 1.1", "", 0, 0, "11.1 1.1"},
+        {"unequal ranks", "1a1", "", 0, 0, "1a1"},
+        {"three in a row", "111", "1,0=1 ", 0, 10, "-a-"},
+        {"three guards in a column", "b b b", "0,1=2 ", 0, 10, "- B -"},
+        {"four", "1111", "1,0=1 2,0=1 ", 0, 20, "-aa-"},
+        {"five", "11111", "1,0=1 2,0=1 3,0=1 ", 0, 30, "-aaa-"},
+        {"an L", "1 1 111", "1,2=1 0,1=1 ", 0, 20, "- a -a-"},
+        {"a T", "111 .1 .1", "1,1=1 1,0=1 ", 0, 20, "-a- .a .-"},
+        {"a cross", ".1 111 .1", "1,1=1 1,1=2 ", 0, 20, ".- -A- .-"},
+        {"coins", "444", "1,0=1 ", 0, 10, "-d-"},
+        {"a cross of coins makes a chest", ".4 444 .4", "1,1=1 1,1=2 ", 1, 22, ".- -D- .-"},
+        {"rocks", "555", "", 3, 6, "555"},
+        {"an L of rocks", "5 5 555", "", 5, 10, "5 5 555"},
     };
     for (const auto& shape : cases) {
         SCOPED_TRACE(shape.name);
@@ -74,6 +111,7 @@ TEST_F(BoardTest, ShapesMergeOrTakeEffect) {
         EXPECT_EQ(merges, shape.merges);
         EXPECT_EQ(effects, shape.effects);
         EXPECT_EQ(Master().SkillPointNow(), shape.points);
+        EXPECT_EQ(Cells(Board()), Padded(shape.after));
 
         WaitForRest();
         for (int i = 0; i < 36; ++i) {
