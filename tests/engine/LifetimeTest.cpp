@@ -28,6 +28,18 @@ TEST_F(LifetimeTest, AHandlerKeepsItsOwnStateBetweenCalls) {
     EXPECT_EQ(seen, 2);
 }
 
+TEST_F(LifetimeTest, ABoundCallbackDoesNothingOnceItsOwnerIsGone) {
+    Object& owner = Object::Create("owner");
+    int sum = 0;
+    auto callback = Bind(owner, [&sum](int amount) { sum += amount; });
+    auto copy = callback;
+    callback(1);
+    owner.Destroy();
+    callback(10);
+    copy(100);
+    EXPECT_EQ(sum, 1);
+}
+
 TEST_F(LifetimeTest, DisabledComesBeforeDestroyedWhenAnEarlierDisabledHookDestroysTheTree) {
     Object& object = Object::Create("object");
     object.Add<Hooks>().onDisabled.Add(object, [&] { object.Destroy(); });

@@ -90,6 +90,22 @@ TEST_F(SceneTest, EachRoundOfTicksKeepsTheOrderOfActivation) {
                                        "a.late", "b.late", "b.tick", "a.tick", "a.late", "b.late"));
 }
 
+// One made during the rounds of ticks joins them at once, but only after its Started hook, which waits for the next
+// frame's start hooks.
+TEST_F(SceneTest, AComponentMadeWhileOthersTickStartsBeforeItsFirstTick) {
+    Object& a = Spawn(R"(<Object name="a"><Probe/></Object>)");
+    Step();
+    Journal();
+    bool hasSpawned = false;
+    a.Get<Probe>()->onTick = [&] {
+        if (!std::exchange(hasSpawned, true)) Spawn(R"(<Object name="b"><Probe/><LateProbe/></Object>)");
+    };
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("a.tick", "b.created", "b.enabled"));
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("b.started", "a.tick", "b.tick", "b.late"));
+}
+
 TEST_F(SceneTest, AHandlerMayDestroyItsOwnTreeTwice) {
     Object& root = Spawn(R"(<Object name="a"><Probe/><Object name="b"><Probe/></Object></Object>)");
     const Handle<Probe> child = root.Find("b")->Get<Probe>();
