@@ -80,8 +80,13 @@ void Driver::WaitOut(const std::function<std::string()>& obstacle, float seconds
     }
 }
 
+void Driver::Send(const InputEvent& event) {
+    if (onFeed) onFeed(event);
+    Input::Feed(event);
+}
+
 void Driver::Feed(PointerInput::Kind kind, int pointer) {
-    Input::Feed(PointerInput{kind, pointer, m_PointerPositions[pointer]});
+    Send(PointerInput{kind, pointer, m_PointerPositions[pointer]});
     Step();
 }
 
@@ -125,13 +130,13 @@ void Driver::Trace(const std::vector<Vec2>& points) {
 
 void Driver::Wheel(Vec2 point, float steps) {
     MoveTo(point);
-    Input::Feed(WheelInput{{0, steps}});
+    Send(WheelInput{{0, steps}});
     Step();
 }
 
 void Driver::PressKey(Key key) {
     for (const bool isDown : {true, false}) {
-        Input::Feed(KeyInput{key, isDown});
+        Send(KeyInput{key, isDown});
         Step();
     }
 }

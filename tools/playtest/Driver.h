@@ -84,9 +84,12 @@ public:
     std::function<void(const Picture&)> onPicture;
     // When set, it steps the engine in the driver's place, and may draw or time the frame.
     std::function<void(Engine& engine, float seconds)> runFrame;
+    // With every input event, as it is handed to the game for the next frame.
+    std::function<void(const InputEvent&)> onFeed;
 
 private:
     void Feed(PointerInput::Kind kind, int pointer);
+    void Send(const InputEvent& event);
     void ThrowEscapedErrors();
 
     std::vector<std::string> m_Errors, m_OpenedLinks;

@@ -8,6 +8,7 @@
 #include "engine/platform/Heap.h"
 #include "gallery/Gallery.h"
 #include "monkey/Monkey.h"
+#include "replay/Replay.h"
 
 namespace loam::playtest {
 namespace {
@@ -100,6 +101,8 @@ int main(int argc, char** argv) try {
         surroundings.dataFolder = scratch.path;
         fmt::print("{}\n", RunBench(surroundings, trips));
     });
+
+    AddReplayCommands(app, surroundings, status);
 
     app.add_subcommand("help", "List what scripts can say")->callback([] { fmt::print("{}result=passed\n", Help()); });
 
