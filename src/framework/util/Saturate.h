@@ -1,4 +1,5 @@
-// Integer arithmetic that is carried out in 64 bits and stops at the limits of an int.
+// Integer arithmetic that stops at the limits of its type instead of overflowing: that of an int is carried out in
+// 64 bits.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,15 @@ constexpr int Saturate(std::int64_t value) {
 
 constexpr int SaturatingAdd(int a, int b) {
     return Saturate(std::int64_t{a} + b);
+}
+
+// For balances, which are kept in 64 bits.
+constexpr std::int64_t SaturatingAdd64(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > Max - b) return Max;
+    if (b < 0 && a < Min - b) return Min;
+    return a + b;
 }
 
 constexpr int SaturatingMultiply(int a, int b) {

@@ -4,6 +4,7 @@
 
 #include "database/core/DBModel.h"
 #include "framework/util/AppTime.h"
+#include "framework/util/Saturate.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/InventoryModel.h"
 
@@ -34,7 +35,7 @@ DBTRewardTime RewardTimeModel::GetPreparedRewardTime(RewardType rewardType, int 
 
 void RewardTimeModel::UpsertTime(RewardType rewardType, int subId) {
     DBTRewardTime row = GetPreparedRewardTime(rewardType, subId);
-    row.daily_count = row.IsToday() ? row.daily_count + 1 : 1;
+    row.daily_count = row.IsToday() ? SaturatingAdd(row.daily_count, 1) : 1;
     row.last_ut = AppTime::UnixTime();
     DBModel::Instance().dbTRewardTimeCache.Upsert(row);
 }

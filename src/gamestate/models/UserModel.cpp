@@ -5,6 +5,7 @@
 #include "database/core/DBModel.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/CryptUtil.h"
+#include "framework/util/Saturate.h"
 #include "gamestate/models/RuleError.h"
 
 namespace loam {
@@ -53,16 +54,16 @@ void UserModel::SetCurrentParty(int partyNo) {
 }
 
 void UserModel::AddFreeGem(int addGem) {
-    SetField(*this, &DBTUser::free_gem, GetUser()->free_gem + addGem);
+    SetField(*this, &DBTUser::free_gem, SaturatingAdd64(GetUser()->free_gem, addGem));
 }
 
 void UserModel::ConsumeGem(int consumeGem) {
     if (!CanConsumeGem(consumeGem)) throw RuleError("less gems");
-    SetField(*this, &DBTUser::free_gem, GetUser()->free_gem - consumeGem);
+    SetField(*this, &DBTUser::free_gem, SaturatingAdd64(GetUser()->free_gem, -std::int64_t{consumeGem}));
 }
 
 std::int64_t UserModel::AddGold(std::int64_t addGold) {
-    const auto gold = std::clamp<std::int64_t>(GetUser()->gold + addGold, 0, DBTUser::MaxGold);
+    const auto gold = std::clamp<std::int64_t>(SaturatingAdd64(GetUser()->gold, addGold), 0, DBTUser::MaxGold);
     SetField(*this, &DBTUser::gold, gold);
     return gold;
 }

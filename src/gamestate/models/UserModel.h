@@ -22,6 +22,7 @@ public:
     void SetUseHero(int heroId);
     void SetCurrentParty(int partyNo);
 
+    // The balance stops at the limits of its 64 bits.
     void AddFreeGem(int addGem);
     bool CanConsumeGem(int consumeGem) const { return GetUser()->TotalGems() >= consumeGem; }
     // Raises when the gems do not suffice.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/util/AppTime.h"
 #include "gamestate/RuleChecks.h"
 #include "gamestate/models/InventoryModel.h"
@@ -53,6 +55,35 @@ TEST_F(RewardsTest, GoldStaysInItsRangeAndGemsCannotBeOverdrawn) {
     EXPECT_EQ(User()->TotalGems(), 0);
     Db().dbTUserCache.Drop();
     EXPECT_EQ(RefusalOf([&] { user.AddGold(1); }), "No user registration");
+}
+
+TEST_F(RewardsTest, BalancesAndCountsNearTheirLimitsStopThere) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    const auto setBalances = [](std::int64_t gold, std::int64_t gems) {
+        DBTUser user = *User();
+        user.gold = gold;
+        user.free_gem = gems;
+        UserModel::Instance().UpsertUser(user);
+    };
+    setBalances(Most - 10, Most - 10);
+    Inventory().EarnReward(RewardInfo::CreateByGold(100));
+    Inventory().EarnReward(RewardInfo::CreateByGem(100));
+    EXPECT_EQ(User()->gold, DBTUser::MaxGold);
+    EXPECT_EQ(User()->free_gem, Most);
+    setBalances(Least + 10, Least + 10);
+    EXPECT_EQ(UserModel::Instance().ConsumeGold(100), 0);
+    UserModel::Instance().AddFreeGem(-100);
+    EXPECT_EQ(User()->free_gem, Least);
+
+    SetMaster("dbm_time_bonus", R"([{"time_bonus_id":1,"daily_limit":2}])");
+    Db().dbTRewardTimeCache.Upsert({.reward_type = 3,
+                                    .sub_id = 1,
+                                    .last_ut = static_cast<std::int64_t>(m_UnixSeconds),
+                                    .daily_count = std::numeric_limits<int>::max()});
+    Claim(1);
+    EXPECT_EQ(Times().GetRewardTime(RewardTimeModel::RewardType::TimeBonus, 1)->daily_count,
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardsTest, WornItemsCannotBeSpent) {
