@@ -7,11 +7,11 @@
 namespace loam {
 
 bool DBTQuest::IsToday() const {
-    return TimeUtil::IsSameDay(quest_ut, AppTime::UnixTime());
+    return !TimeUtil::IsLaterDay(quest_ut, AppTime::UnixTime());
 }
 
 bool DBTQuest::IsThisWeek() const {
-    return TimeUtil::IsSameWeek(quest_ut, AppTime::UnixTime());
+    return !TimeUtil::IsLaterWeek(quest_ut, AppTime::UnixTime());
 }
 
 DBTLoginBonus DBTLoginBonus::GetRefreshedRecord() const {
@@ -20,7 +20,7 @@ DBTLoginBonus DBTLoginBonus::GetRefreshedRecord() const {
 }
 
 bool DBTRewardTime::IsToday() const {
-    return TimeUtil::IsSameDay(last_ut, AppTime::UnixTime());
+    return !TimeUtil::IsLaterDay(last_ut, AppTime::UnixTime());
 }
 
 }  // namespace loam

@@ -22,6 +22,7 @@ struct DBTQuest {
     bool IsUnachieved() const { return state == 0; }
     // Also once the reward is claimed.
     bool IsAchieved() const { return state != 0; }
+    // A period ends when a later day or week begins, and not when the clock goes back before quest_ut.
     bool IsToday() const;
     bool IsThisWeek() const;
     // A copy that starts a new period.
@@ -62,6 +63,7 @@ struct DBTRewardTime {
 
     KeyDBTRewardTime ToKey() const { return {reward_type, sub_id}; }
     RewardType rewardType() const { return static_cast<RewardType>(reward_type); }
+    // Also when last_ut lies on a later day, as after the clock has gone back: its uses still count.
     bool IsToday() const;
 };
 using DBTRewardTimeCache = DBCacheTable<DBTRewardTime>;

@@ -134,6 +134,14 @@ bool IsSameWeek(std::int64_t ut1, std::int64_t ut2) {
     return IsSameWeek(UtToDt(ut1), UtToDt(ut2));
 }
 
+bool IsLaterDay(std::int64_t lastUt, std::int64_t nowUt) {
+    return UtToDt(nowUt).Date() > UtToDt(lastUt).Date();
+}
+
+bool IsLaterWeek(std::int64_t lastUt, std::int64_t nowUt) {
+    return GetLastMonday(UtToDt(nowUt)) > GetLastMonday(UtToDt(lastUt));
+}
+
 HMS SeparateSecHMS(std::int64_t seconds) {
     return {static_cast<int>(seconds / HourSecond), static_cast<int>(seconds % HourSecond / 60),
             static_cast<int>(seconds % 60)};

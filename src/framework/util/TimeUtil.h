@@ -41,6 +41,10 @@ bool IsSameDay(std::int64_t ut1, std::int64_t ut2);
 DateTime GetLastMonday(const DateTime& dt);
 bool IsSameWeek(const DateTime& dt1, const DateTime& dt2);
 bool IsSameWeek(std::int64_t ut1, std::int64_t ut2);
+// Whether nowUt starts a new day or week for something last done at lastUt: it lies on a later local date, or in a
+// later local week. A clock that has gone back starts none, so that moving it back and forth counts no days.
+bool IsLaterDay(std::int64_t lastUt, std::int64_t nowUt);
+bool IsLaterWeek(std::int64_t lastUt, std::int64_t nowUt);
 
 constexpr int MinToSec(int minutes) {
     return minutes * 60;

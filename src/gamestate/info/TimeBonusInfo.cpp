@@ -29,7 +29,7 @@ std::int64_t TimeBonusInfo::GetNextTimeSpan(const DBMTimeBonus& timeBonus, const
                                             std::int64_t nowTime) {
     std::int64_t next = rewardTime.last_ut + std::int64_t{timeBonus.delay_min} * 60;
     const bool isAtLimit = timeBonus.daily_limit > 0 && rewardTime.daily_count >= timeBonus.daily_limit;
-    if (isAtLimit && TimeUtil::IsSameDay(rewardTime.last_ut, nowTime)) next = std::max(next, NextMidnight(nowTime));
+    if (isAtLimit && !TimeUtil::IsLaterDay(rewardTime.last_ut, nowTime)) next = std::max(next, NextMidnight(nowTime));
     return next - nowTime;
 }
 

@@ -18,6 +18,10 @@ int LastDayOf(int loginBonusId) {
 
 }  // namespace
 
+bool LoginBonusModel::IsTodayFirst(std::int64_t now) const {
+    return TimeUtil::IsLaterDay(UserModel::Instance().GetUser()->check_ut, now);
+}
+
 std::vector<LoginBonusInfo> LoginBonusModel::GetTodayBonus(bool isTodayFirst) {
     DBModel& db = DBModel::Instance();
     const std::int64_t now = AppTime::UnixTime();

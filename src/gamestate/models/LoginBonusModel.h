@@ -1,6 +1,7 @@
 // The login calendars. Each advances by one day on the first login of a local day; missed days are not made up.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/core/Singleton.h"
@@ -10,6 +11,9 @@ namespace loam {
 
 class LoginBonusModel : public SingletonBase<LoginBonusModel> {
 public:
+    // Whether a login at now is the first of its day: now lies on a later local date than the last check. Moving the
+    // clock back and forth therefore grants nothing.
+    bool IsTodayFirst(std::int64_t now) const;
     // The calendars that apply today. On the day's first login this also starts and restarts those that are due.
     std::vector<LoginBonusInfo> GetTodayBonus(bool isTodayFirst);
     // Whether the calendar before this one, if any, is complete.

@@ -129,9 +129,12 @@ void QuestModel::Advance(QuestType questType, const Check& onCheck,
 
         const int total = SaturatingAdd(info.Count(), count);
         const bool isAchievedNow = info.IsUnachieved() && total >= quest->cond_count;
+        // Progress made while the clock is behind the stamp belongs to the stamp's period, which must not move back:
+        // a day after the earlier date would then start a new period.
+        const std::int64_t now = AppTime::UnixTime();
         db.dbTQuestCache.Upsert(
             {.quest_id = quest->quest_id,
-             .quest_ut = AppTime::UnixTime(),
+             .quest_ut = info.IsCurrent() ? std::max(info.tQuest->quest_ut, now) : now,
              .count = total,
              .state = static_cast<int>(isAchievedNow ? AchieveState::Achieved : info.achieveStateNow())});
         if (!isAchievedNow) continue;

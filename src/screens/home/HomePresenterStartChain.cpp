@@ -3,7 +3,6 @@
 #include "framework/core/AppText.h"
 #include "framework/ui/popups/ConfirmPopup.h"
 #include "framework/util/AppTime.h"
-#include "framework/util/TimeUtil.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/LoginBonusModel.h"
@@ -38,7 +37,7 @@ bool HomePresenter::ReserveEarnTodayLoginBonus() {
     auto& user = UserModel::Instance();
     auto& bonus = LoginBonusModel::Instance();
     const std::int64_t now = AppTime::UnixTime();
-    m_IsTodayFirst = !TimeUtil::IsSameDay(user.GetUser()->check_ut, now);
+    m_IsTodayFirst = bonus.IsTodayFirst(now);
     m_LoginBonus = bonus.GetTodayBonus(m_IsTodayFirst);
     if (!m_IsTodayFirst) return false;
     bonus.EarnBonus(m_LoginBonus);

@@ -40,6 +40,10 @@ TEST_F(ClockTest, DaysAndWeeksAreLocal) {
     EXPECT_TRUE(IsSameWeek(monday, monday + DayToSec(7) - 1));
     EXPECT_EQ(GetLastMonday({2025, 1, 5, 23}), (DateTime{2024, 12, 30}));
     EXPECT_FALSE(IsSameWeek(INT64_MAX, INT64_MIN));
+    EXPECT_TRUE(IsLaterDay(monday - 1, monday));
+    EXPECT_FALSE(IsLaterDay(monday, monday - 1));
+    EXPECT_TRUE(IsLaterWeek(monday - 1, monday));
+    EXPECT_FALSE(IsLaterWeek(monday + DayToSec(7) - 1, monday));
     EXPECT_EQ(SeparateSecHMS(3725), (HMS{1, 2, 5}));
 }
 

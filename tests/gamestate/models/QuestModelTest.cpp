@@ -122,6 +122,23 @@ TEST_F(QuestModelTest, ProgressEndsWithTheLocalDayAndTheLocalWeek) {
               (std::map<DBMQuest::QuestKind, int>{{Daily, 0}, {Weekly, 0}, {Achievement, 1}}));
 }
 
+TEST_F(QuestModelTest, TheClockGoingBackStartsNoNewPeriod) {
+    SetQuests({{Daily, ShareApp, 1}, {Weekly, ShareApp, 1}});
+    // Wednesday and the Thursday of the next week, where both quests are claimed.
+    m_UnixSeconds += 8 * Day;
+    QuestModel::OnShareApp();
+    EXPECT_EQ(Quests().EarnRewardsByKind(All).size(), 2u);
+    // Progress while the clock is back neither restarts them nor dates them back.
+    for (const int step : {-8 * Day, 8 * Day}) {
+        m_UnixSeconds += step;
+        QuestModel::OnShareApp();
+        EXPECT_THAT(Claimable(), ElementsAre(false, false)) << step;
+    }
+    m_UnixSeconds += Day;
+    QuestModel::OnShareApp();
+    EXPECT_THAT(Claimable(), ElementsAre(true, false));
+}
+
 TEST_F(QuestModelTest, CompletedQuestsFeedTheChains) {
     SetQuests({{Daily, StartMission, 1},
                {Daily, StartMission, 2},

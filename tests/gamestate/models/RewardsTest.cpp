@@ -26,7 +26,7 @@ protected:
 
     // Enters the home screen, and gives each calendar's id with its day.
     static Days LogIn() {
-        const bool isTodayFirst = !TimeUtil::IsSameDay(User()->check_ut, AppTime::UnixTime());
+        const bool isTodayFirst = LoginBonusModel::Instance().IsTodayFirst(AppTime::UnixTime());
         const auto bonuses = LoginBonusModel::Instance().GetTodayBonus(isTodayFirst);
         if (isTodayFirst) {
             LoginBonusModel::Instance().EarnBonus(bonuses);
@@ -159,6 +159,32 @@ TEST_F(RewardsTest, CalendarsCountLoginsFollowEachOtherAndLoop) {
         m_UnixSeconds += 3 * Day;
     }
     EXPECT_EQ(Db().dbTLoginBonusCache.Find(2)->total, 1);
+}
+
+TEST_F(RewardsTest, TheClockGoingBackStartsNoNewDay) {
+    SetMaster("dbm_login_bonus", R"([{"login_bonus_id":1}])");
+    SetMaster("dbm_login_bonus_detail", R"([{"login_bonus_id":1,"login_day":1,"gold":1},
+        {"login_bonus_id":1,"login_day":2,"gold":10}, {"login_bonus_id":1,"login_day":3,"gold":100}])");
+    SetMaster("dbm_time_bonus", R"([{"time_bonus_id":1,"delay_min":5,"daily_limit":2}])");
+    EXPECT_EQ(LogIn(), (Days{{1, 1}}));
+    m_UnixSeconds += Day;
+    EXPECT_EQ(LogIn(), (Days{{1, 2}}));
+    Claim(1);
+    Claim(1);
+    // Back and forth again: the calendar stays on its second day, and the bonus's two claims still count.
+    for (const int step : {-Day, Day}) {
+        m_UnixSeconds += step;
+        EXPECT_EQ(LogIn(), (Days{{1, 2}})) << step;
+        EXPECT_EQ(User()->gold, 11) << step;
+        EXPECT_GT(NextBonus().second, 300) << step;
+    }
+    m_UnixSeconds -= Day;
+    Claim(1);
+    EXPECT_EQ(Times().GetRewardTime(RewardTimeModel::RewardType::TimeBonus, 1)->daily_count, 3);
+    m_UnixSeconds += 2 * Day;
+    EXPECT_EQ(LogIn(), (Days{{1, 3}}));
+    EXPECT_EQ(User()->gold, 111);
+    EXPECT_EQ(NextBonus().second, 0);
 }
 
 TEST_F(RewardsTest, TheTimeBonusDueFirstIsOfferedButNeverRightAfterAnother) {
