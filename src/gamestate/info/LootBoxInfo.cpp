@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "framework/util/AppTime.h"
+#include "framework/util/TimeUtil.h"
 
 namespace loam {
 
 int LootBoxInfo::RestRewardTime() const {
     if (!tRewardTime || tRewardTime->last_ut <= 0) return 0;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(tRewardTime->last_ut + adInterval - AppTime::UnixTime(), 0, MaxTime));
+    const std::int64_t rest = TimeUtil::RestOfWait(tRewardTime->last_ut, adInterval, AppTime::UnixTime());
+    return static_cast<int>(std::clamp<std::int64_t>(rest, 0, MaxTime));
 }
 
 }  // namespace loam

@@ -22,15 +22,16 @@ std::int64_t NextMidnight(std::int64_t ut) {
 std::int64_t TimeBonusInfo::RestTime() const {
     const std::int64_t now = AppTime::UnixTime();
     const std::int64_t span = tRewardTime ? GetNextTimeSpan(*mTimeBonus, *tRewardTime, now) : 0;
-    return std::max(span, lastTime + MinTimeSpan - now);
+    return std::max(span, TimeUtil::RestOfWait(lastTime, MinTimeSpan, now));
 }
 
 std::int64_t TimeBonusInfo::GetNextTimeSpan(const DBMTimeBonus& timeBonus, const DBTRewardTime& rewardTime,
                                             std::int64_t nowTime) {
-    std::int64_t next = rewardTime.last_ut + std::int64_t{timeBonus.delay_min} * 60;
+    std::int64_t span = TimeUtil::RestOfWait(rewardTime.last_ut, std::int64_t{timeBonus.delay_min} * 60, nowTime);
     const bool isAtLimit = timeBonus.daily_limit > 0 && rewardTime.daily_count >= timeBonus.daily_limit;
-    if (isAtLimit && !TimeUtil::IsLaterDay(rewardTime.last_ut, nowTime)) next = std::max(next, NextMidnight(nowTime));
-    return next - nowTime;
+    if (isAtLimit && !TimeUtil::IsLaterDay(rewardTime.last_ut, nowTime))
+        span = std::max(span, NextMidnight(nowTime) - nowTime);
+    return span;
 }
 
 }  // namespace loam

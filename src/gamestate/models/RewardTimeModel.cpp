@@ -5,6 +5,7 @@
 #include "database/core/DBModel.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/Saturate.h"
+#include "framework/util/TimeUtil.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/InventoryModel.h"
 
@@ -42,7 +43,21 @@ void RewardTimeModel::UpsertTime(RewardType rewardType, int subId) {
 
 bool RewardTimeModel::CanRewardExTime() const {
     const auto last = GetRewardTime(RewardType::RewardEx, 0);
-    return !last || AppTime::UnixTime() >= last->last_ut + IntarvalRewardEx;
+    return !last || TimeUtil::RestOfWait(last->last_ut, IntarvalRewardEx, AppTime::UnixTime()) <= 0;
+}
+
+bool RewardTimeModel::PullBackFutureUses() {
+    auto& table = DBModel::Instance().dbTRewardTimeCache;
+    const std::int64_t now = AppTime::UnixTime();
+    bool isChanged = false;
+    for (const auto& stored : table.GetAllRecords()) {
+        if (stored->last_ut <= now) continue;
+        DBTRewardTime row = *stored;
+        row.last_ut = now;
+        table.Upsert(row);
+        isChanged = true;
+    }
+    return isChanged;
 }
 
 RowPtr<DBMTimeBonus> RewardTimeModel::GetMasterTimeBonus(int timeBonusId) const {

@@ -22,6 +22,10 @@ public:
     void UpsertLootBoxTime(int lootBoxId) { UpsertTime(RewardType::LootBox, lootBoxId); }
     bool CanRewardExTime() const;
     void UpsertRewardExTime() { UpsertTime(RewardType::RewardEx, 0); }
+    // Takes every use that is stamped later than now, which only a clock that was ahead leaves, as made now, so that
+    // its wait runs out an interval from now and not from a day that may be years away. The day's count of uses
+    // stays. Gives whether a row changed.
+    bool PullBackFutureUses();
 
     RowPtr<DBMTimeBonus> GetMasterTimeBonus(int timeBonusId) const;
     // The bonus that is due first; nothing when there are none at all.

@@ -86,6 +86,8 @@ Routine HomePresenter::WaitForStartup() {
 
     const AreaModel::Unlocked unlocked = AreaModel::Instance().UnlockAreas();
     bool isNeedSave = unlocked.changed;
+    // Saved, so that a wait that the clock's return restarted does not start again with every visit.
+    isNeedSave |= RewardTimeModel::Instance().PullBackFutureUses();
     m_NewAreaId = unlocked.newAreaId;
     tutorialHost->Pointer().SetLock(true);
 

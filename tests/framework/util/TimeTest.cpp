@@ -47,6 +47,12 @@ TEST_F(ClockTest, DaysAndWeeksAreLocal) {
     EXPECT_EQ(SeparateSecHMS(3725), (HMS{1, 2, 5}));
 }
 
+TEST_F(ClockTest, AWaitThatStartsLaterThanNowLastsItsIntervalAtMost) {
+    EXPECT_EQ(RestOfWait(Now, 60, Now + 61), -1);
+    EXPECT_EQ(RestOfWait(Now + DayToSec(400), 60, Now), 60);
+    EXPECT_EQ(RestOfWait(INT64_MAX, 60, INT64_MIN), 60);
+}
+
 TEST_F(ClockTest, AMidnightThatTheClocksSkipStillStartsItsDay) {
     static const std::int64_t change = UtcDtToUt({2024, 9, 8, 4});
     Env().utcOffset = [](std::int64_t ut) { return HourToSec(ut < change ? -4 : -3); };

@@ -187,6 +187,29 @@ TEST_F(RewardsTest, TheClockGoingBackStartsNoNewDay) {
     EXPECT_EQ(NextBonus().second, 0);
 }
 
+TEST_F(RewardsTest, AUseWhileTheClockWasAheadWaitsOneIntervalOnceTheClockIsBack) {
+    SetMaster("dbm_lootbox", R"([{"loot_box_id":1,"use_ad":1}])");
+    SetMaster("dbm_time_bonus", R"([{"time_bonus_id":1,"delay_min":60}])");
+    const double now = m_UnixSeconds;
+    m_UnixSeconds += 400 * Day;
+    LootBoxModel::Instance().UpdateRewardTime(1);
+    Claim(1);
+    Times().UpsertRewardExTime();
+    m_UnixSeconds = now;
+    const auto box = [] { return LootBoxModel::Instance().GetLootBoxInfos().at(0); };
+    EXPECT_EQ(box().RestRewardTime(), AppModel::LootBoxInterval);
+    EXPECT_EQ(NextBonus(), std::pair(1, 3600));
+    EXPECT_FALSE(Times().CanRewardExTime());
+
+    // What the home screen does on entry, before it saves.
+    EXPECT_TRUE(Times().PullBackFutureUses());
+    EXPECT_FALSE(Times().PullBackFutureUses());
+    m_UnixSeconds += AppModel::LootBoxInterval;
+    EXPECT_TRUE(box().CanAdUse());
+    EXPECT_EQ(NextBonus(), std::pair(1, 0));
+    EXPECT_TRUE(Times().CanRewardExTime());
+}
+
 TEST_F(RewardsTest, TheTimeBonusDueFirstIsOfferedButNeverRightAfterAnother) {
     SetMaster("dbm_time_bonus", R"([{"time_bonus_id":2,"delay_min":60},{"time_bonus_id":1,"delay_min":60}])");
     EXPECT_EQ(NextBonus(), std::pair(2, 0));
