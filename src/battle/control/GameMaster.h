@@ -61,7 +61,6 @@ public:
     Weather* GetWeather() const;
     // Null until a stage is prepared.
     EnemyMaster* GetEnemyMaster() const { return m_EnemyMaster.get(); }
-    SkillMaster* GetSkillMaster() const { return m_SkillMaster.get(); }
 
     Event<> onHeroDying;
     // From 0 to 1.
@@ -69,7 +68,8 @@ public:
     // The receiver plays the lesson and then calls the action.
     Event<TutorialStep, Action> onTutorialStep;
     Event<> onCompleteMission;
-    // Never raised: the screen decides a defeat, and tells FailGame.
+    // The battle never raises it: the play screen decides a defeat itself and then calls FailGame. A listener
+    // treats a raise as that defeat.
     Event<> onFailedMission;
     // A place on the board, and the gold or the number of rewards so far.
     Event<const Vec3&, RewardInfo::Kind, int> onOpenChest;

@@ -17,9 +17,8 @@ public:
     // Null when there is none.
     static AttractCamera* Instance();
 
-    // The camera manager's main camera unless another is set.
+    // The camera manager's main camera unless the scene names another.
     Camera* TargetCamera();
-    void SetTargetCamera(Camera* camera) { m_TargetCamera = camera; }
     float OrthographicSize();
     void SetOrthographicSize(float size);
 
@@ -33,8 +32,7 @@ public:
     void SetMoveArea(const Rect& area) { m_MoveArea = area; }
     void ClearMoveArea() { m_MoveArea = {}; }
     void SetUseXYPlane(bool useXYPlane) { m_UseXYPlane = useXYPlane; }
-    // Whether the area applies, and how far a point outside is pulled toward it.
-    void SetAdjustScrool(bool isAdjusting) { m_IsAdjustScrool = isAdjusting; }
+    // How far a point outside the area is pulled toward it.
     void SetAdjustSmoothing(float share) { m_AdjustSmoothing = share; }
 
     // These are put wherever the camera is put.

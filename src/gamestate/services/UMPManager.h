@@ -31,7 +31,6 @@ public:
     enum class State { Unknown = -3, Unavailable = -2, Error = -1, None = 0, Completed = 1 };
 
     void Concent(std::function<void(State)> onComplete = {});
-    State LastState() const { return m_LastState; }
     // Also true before the first flow.
     bool IsRunning() const { return m_LastState == State::None; }
 

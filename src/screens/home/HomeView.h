@@ -46,7 +46,6 @@ public:
     // A first play shows the title panel before it completes.
     void ShowStart(bool isFirstPlay, Action onComplete);
     void UnlockTab(TabPage tab);
-    TabPage SelectedPage() const { return m_SelectedPage; }
     // Points at the suggested lesson, or plays the one of the shown tab. Does nothing while the view is locked.
     void SetTutorialDisplay();
     // The counters, the tab bar and the shown page.

@@ -142,6 +142,8 @@ void PlayPresenter::SetupBattleEvent(GameMaster& battle) {
     battle.onTutorialStep.Add(*this, std::bind_front(&PlayPresenter::OnTutorialStep, this));
     battle.onHeroDying.Add(*this, [this] { OnHeroDying(); });
     battle.onCompleteMission.Add(*this, [this] { OnCompleteMission(); });
+    // The battle never raises this one; the screen fails the stage itself. Should it come, it ends the stage like
+    // any other defeat, and only the first end of a stage counts.
     battle.onFailedMission.Add(*this, [this] { OnFailedMission(); });
 }
 
