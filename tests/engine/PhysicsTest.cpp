@@ -219,7 +219,7 @@ TEST_F(PhysicsTest, MoreSolidsRestOnTheGroundThanItsPoolsHoldContactsFor) {
 
 TEST_F(PhysicsTest, CastsSeeObjectsWhereTheyAreNow) {
     Collider &far = Target("far", 6), &near = Target("near", 3);
-    const auto hits = Physics::LineCast({0, 0, 0}, {10, 0, 0}, {Layer::HitBody});
+    const auto hits = Physics::LineCast({0, 0, 0}, {10, 0, 0}, {Layer::Parse("HitBody")});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].collider, &near);
     EXPECT_THAT(hits[1].point, IsAt(Vec3(5.5f, 0, 0)));
@@ -231,7 +231,7 @@ TEST_F(PhysicsTest, CastsSeeObjectsWhereTheyAreNow) {
     EXPECT_EQ(Physics::LineCast2D({0, 0}, {10, 0}, {}).size(), 2u);
     EXPECT_EQ(Physics::PointCast2D({3.4f, 0.4f}, {}).value_or(Physics::Hit()).collider, &far);
     EXPECT_FALSE(Physics::PointCast2D({3.6f, 0}, {}));
-    EXPECT_FALSE(Physics::PointCast2D({3, 0}, {Layer::Puzzle}));
+    EXPECT_FALSE(Physics::PointCast2D({3, 0}, {Layer::Parse("Puzzle")}));
 }
 
 TEST(VolumeTest, ALineMeetsABoxWhereItsSlabsSayItDoes) {

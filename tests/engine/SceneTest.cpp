@@ -11,6 +11,7 @@
 namespace loam {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -188,6 +189,25 @@ TEST_F(SceneTest, FaultsInContentNameFileAndLine) {
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { Spawn(std::string("<Object>\n") + line + "</Object>"); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(SceneTest, LayersAreNumberedByTheGamesList) {
+    Resources::Overlay("LayerSettings", R"(<LayerSettings names="Ground Sky Sea"/>)");
+    const Object& sea = Spawn(R"(<Object layer="Sea"><Object name="fish"/><Object name="bird" layer="Sky"/></Object>)");
+    EXPECT_EQ(sea.GetLayer(), Layer{2});
+    EXPECT_EQ(sea.Find("fish")->GetLayer(), Layer{2}) << "a child is on its parent's layer";
+    EXPECT_EQ(sea.Find("bird")->GetLayer(), Layer{1});
+    EXPECT_EQ(Spawn("<Object/>").GetLayer(), Layer{0});
+    EXPECT_EQ(LayerMask::Parse("Ground Sea").bits, 0b101u);
+    EXPECT_THAT(
+        [&] { Spawn("<Object>\n<Object layer=\"Puzzle\"/></Object>"); },
+        testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("test.xml:2:"), HasSubstr("no layer \"Puzzle\""))));
+
+    for (const char* faulty : {"<LayerSettings names=\"Ground Sky Ground\"/>", "<LayerSettings/>"}) {
+        Restart();
+        Resources::Overlay("LayerSettings", faulty);
+        EXPECT_THROW(Layer::Parse("Ground"), ContentError) << faulty;
     }
 }
 

@@ -236,6 +236,7 @@ TEST_F(CheckTest, FaultyFilesAreNamed) {
         {"Layouts/A", "<Object>\n\n<Image sprite='ui/nope'/></Object>", "assets/layouts/A.xml:3: "},
         {"Layouts/B", "<Object><Label/>\n<LocalizedText key='nope'/></Object>", "assets/layouts/B.xml:2: LocalizedText.key"},
         {"Layouts/C", "<Object use='Layouts/Nope'/>", "assets/layouts/C.xml:1: "},
+        {"Layouts/D", "<Object>\n<Object layer='Nope'/></Object>", "assets/layouts/D.xml:2: "},
         {"Prefabs/A", "<Object><Animator clips='nope'/></Object>", "assets/templates/Prefabs/A.xml:1: "},
         {"Materials/A", "<Material shader='Nope'/>", "assets/materials/A.xml: there is no shader"},
         {"Clips/a", "<clips>\n<clip name='Idle'/></clips>", "assets/clips/a.xml:2: "},
@@ -247,6 +248,15 @@ TEST_F(CheckTest, FaultyFilesAreNamed) {
     const auto faults = CheckContent();
     EXPECT_EQ(faults.size(), std::size(cases)) << testing::PrintToString(faults);
     for (const auto& seed : cases) EXPECT_THAT(faults, Contains(StartsWith(seed.fault)));
+}
+
+TEST_F(CheckTest, TheLayerListMustNameWhatTheCodeAndTheContentUse) {
+    Resources::Overlay("LayerSettings",
+                       "<LayerSettings names='Default Puzzle HitBody HitAttack UI Ground Debris Water'/>");
+    const auto faults = CheckContent();
+    EXPECT_THAT(faults, Contains("assets/settings/LayerSettings.xml: there is no layer \"DragBlock\""));
+    EXPECT_THAT(faults, Contains(AllOf(StartsWith("assets/templates/Stage/Cameras.xml:"),
+                                       HasSubstr("there is no layer \"DragBlock\""))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/core/AppAudio.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/AppDef.h"
+#include "framework/core/AppLayer.h"
 #include "framework/core/GameSettings.h"
 
 namespace loam {
@@ -72,6 +73,13 @@ void CheckResources(Checker& checker) {
     checker.File(AppConfig::ResourceName).RequireLoads(AppConfig::Load);
     if (const std::string_view name = SimpleTypeName<GameSettings>(); checker.RequireResource(name))
         checker.File(name).RequireLoads(GameSettings::Instance);
+    // The code names some layers, and every object tree is read through the list.
+    if (const std::string_view name = "LayerSettings"; checker.RequireResource(name))
+        checker.File(name).RequireLoads([] {
+            for (const auto layer : {AppLayer::Default, AppLayer::Puzzle, AppLayer::DragBlock, AppLayer::HitBody,
+                                     AppLayer::HitAttack, AppLayer::UI})
+                layer();
+        });
 
     LoadEach(checker, "Materials", [](const Place&, const std::string& name) { Material::Parse(name); });
     LoadEach(checker, "Clips", CheckClipSet);

@@ -5,6 +5,7 @@
 #include "battle/control/GameMaster.h"
 #include "battle/units/UnitChara.h"
 #include "battle/units/UnitGimmick.h"
+#include "framework/core/AppLayer.h"
 #include "framework/core/DeviceUtil.h"
 
 namespace loam {
@@ -113,14 +114,14 @@ void PuzzleBlock::Leave() {
 void PuzzleBlock::OnSelect() {
     m_SeqMove.Complete();
     if (m_UnitAction) m_UnitAction->Select();
-    GetObject().SetLayer(Layer::DragBlock);
+    GetObject().SetLayer(AppLayer::DragBlock());
     if (m_Body) m_Body->SetEnabled(true);
     // As deep as a row below the lowest would be, and so in front of every block.
     GetObject().SetLocalPosition({Vec2(GetObject().LocalPosition()), CellPosition({0, -1}).z});
 }
 
 void PuzzleBlock::OnDeselect() {
-    GetObject().SetLayer(Layer::Puzzle);
+    GetObject().SetLayer(AppLayer::Puzzle());
     if (m_Body) m_Body->SetEnabled(false);
     GetObject().SetLocalPosition(CellPosition(m_GridPos));
     if (m_UnitAction) m_UnitAction->Deselect();

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/core/AppInput.h"
+#include "framework/core/AppLayer.h"
 #include "framework/util/MathUtil.h"
 
 namespace loam {
@@ -38,7 +39,7 @@ void PuzzleField::Tick() {
 }
 
 void PuzzleField::PickUp(const Vec3& point) {
-    if (!Physics::PointCast2D(point, {Layer::Puzzle})) return;
+    if (!Physics::PointCast2D(point, {AppLayer::Puzzle()})) return;
     m_SelectedBlock = BlockAt(LocalPosToNearGridPos(GetObject().InverseTransformPoint(point)));
     if (m_SelectedBlock) m_SelectedBlock->OnSelect();
     PlaceCursor();

@@ -1,5 +1,7 @@
 #include "battle/weapons/HitAttacker.h"
 
+#include "framework/core/AppLayer.h"
+
 namespace loam {
 
 LOAM_REGISTER(HitAttacker);
@@ -83,7 +85,7 @@ void HitListener::Created() {
 
 void HitListener::OnTriggerEnter(Collider& other) {
     CharaCore* character = m_CharaCore;
-    if (other.GetObject().GetLayer() != Layer::HitAttack || !IsActiveAndAlive(character)) return;
+    if (other.GetObject().GetLayer() != AppLayer::HitAttack() || !IsActiveAndAlive(character)) return;
     auto* attacker = other.GetObject().Get<HitAttacker>();
     if (!attacker || !attacker->IsEffective() || attacker->belong() == character->belong()) return;
     const Vec3 posHit = other.ClosestPoint(GetObject().Position());

@@ -21,7 +21,7 @@ struct Drawable {
     int order = 0;
     float distance = 0;
     // That of the object, as gathering found it, which spares each camera a trip to the object to choose.
-    Layer layer = Layer::Default;
+    Layer layer;
 };
 
 // Appends the active drawables of the tree in sibling order, leaving out canvases. `within` is the group that asks.

@@ -22,21 +22,6 @@ Tracked* detail::Counterpart(const CopyMap& map, Tracked* original) {
     return found == map.counterparts.end() ? original : found->second;
 }
 
-LayerMask::LayerMask(std::initializer_list<Layer> layers) : bits(0) {
-    for (const Layer layer : layers) bits |= 1u << static_cast<int>(layer);
-}
-
-LayerMask LayerMask::Parse(std::string_view text) {
-    LayerMask mask;
-    mask.bits = 0;
-    for (const std::string_view name : Split(text)) {
-        const auto layer = ParseEnum<Layer>(name);
-        if (!layer) detail::FailUnknown("layer", name);
-        mask.bits |= LayerMask{*layer}.bits;
-    }
-    return mask;
-}
-
 Object& Object::Create(std::string name, Object* parent) {
     return Adopt(std::unique_ptr<Object>(new Object(std::move(name))), parent);
 }

@@ -14,21 +14,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace loam {
-
-// What cameras, casts and triggers select objects by.
-enum class Layer : std::uint8_t { Default, Puzzle, DragBlock, HitBody, HitAttack, UI, Ground, Debris, Water };
-
-struct LayerMask {
-    LayerMask() = default;
-    LayerMask(std::initializer_list<Layer> layers);
-    // Layer names with spaces between them.
-    static LayerMask Parse(std::string_view text);
-    bool Has(Layer layer) const { return bits >> static_cast<int>(layer) & 1; }
-
-    unsigned bits = ~0u;
-};
 
 // What a change of parent leaves as it is.
 enum class Keep { Local, World };
@@ -216,7 +204,7 @@ private:
     mutable bool m_IsStale = true;
     bool m_IsActive = true;
     bool m_IsLive = false;
-    Layer m_Layer = Layer::Default;
+    Layer m_Layer;
     // The position, counted from the anchor point.
     Vec3 m_Offset{0};
     Quat m_Rotation;

@@ -51,7 +51,7 @@ struct Scale {
 
 struct ObjectAttributes {
     std::string name, tag;
-    Layer layer = Layer::Default;
+    Layer layer;
     bool active = true;
     Vec3 pos{0}, euler{0};
     float angle = 0;

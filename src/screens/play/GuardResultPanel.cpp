@@ -1,6 +1,7 @@
 #include "screens/play/GuardResultPanel.h"
 
 #include "battle/units/UnitAction.h"
+#include "framework/core/AppLayer.h"
 #include "framework/core/AppRes.h"
 
 namespace loam {
@@ -22,7 +23,7 @@ void GuardResultPanel::SetUnitResult(MemberResult result) {
     if (UnitAction* unit = UnitAction::Create(member.mCharacter()->prefab_id, tfUnitLayout)) {
         m_Figure = &unit->GetObject();
         m_Figure->SetLocalScale(Vec3(1));
-        unit->SetUnitLayer(Layer::UI);
+        unit->SetUnitLayer(AppLayer::UI());
     }
     lblLv->SetText(AppRes::ToFormat(Str::format_lv, member.Level()));
     pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), m_MemberResult.nowExp);

@@ -1,6 +1,7 @@
 #include "screens/home/roster/GuardPreview.h"
 
 #include "battle/chara/CharaCore.h"
+#include "framework/core/AppLayer.h"
 #include "framework/core/ResManager.h"
 #include "framework/util/TimeEvent.h"
 #include "gamestate/status/Member.h"
@@ -21,14 +22,14 @@ void GuardPreview::SetGuardModel(const DBMCharacter& mChara) {
     model.SetLocalScale(Vec3(1));
     m_GuardCore->SetRight(true);
     m_GuardCore->charaAction()->UnsetCharacterAI();
-    OnceStarted([](CharaAction& action) { action.SetObjectLayer(Layer::UI); });
+    OnceStarted([](CharaAction& action) { action.SetObjectLayer(AppLayer::UI()); });
 }
 
 void GuardPreview::SetGuardEquips(const Member& member) {
     OnceStarted([main = member.EquipMain(), sub = member.EquipSub()](CharaAction& action) {
         action.SetRightEquipment(main ? main->prefab_id : action.DefaultRightEquipId());
         action.SetLeftEquipment(sub && sub->IsShield() ? sub->prefab_id : action.DefaultLeftEquipId());
-        action.SetEquipmentLayer(Layer::UI);
+        action.SetEquipmentLayer(AppLayer::UI());
     });
 }
 
