@@ -95,8 +95,9 @@ TEST_F(Particles, StretchAlongTheirWay) {
 
 TEST_F(Particles, ParticlesTrailsAndFiguresShowBelowACanvasUnbentAndFadeWithIt) {
     m_Camera->SetOrthographic(false);
-    ShaderGlobals::Set("_WorldCurvature", 0.02f);
-    ShaderGlobals::Set("_WorldWeatherColor", {1, 0, 0, 1});
+    ShaderGlobals::Set("_Bend", 0.02f);
+    ShaderGlobals::Set("_Light", {1, 0, 0, 1});
+    m_Camera->SetWorldGlobals("_Bend", "_Light");
     Object& canvas = Add(R"(<Object><Canvas/><Object><AlphaGroup alpha="0.5"/>
         <Object pos="0 200"><ParticleSystem direction="0" speed="200" size="20"><burst count="1"/></ParticleSystem></Object>
         <Object name="comet" pos="-200 -200"><TrailRenderer lifetime="1" startWidth="40"/></Object>

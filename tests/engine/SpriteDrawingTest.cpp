@@ -338,9 +338,10 @@ TEST_F(SpriteDrawing, TexturesAreUploadedAgainForANewRevisionOrANewRun) {
     EXPECT_THAT(Render().At({360, 640}), IsColor("#404040"));
 }
 
-TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLit) {
-    ShaderGlobals::Set("_WorldCurvature", 0.02f);
-    ShaderGlobals::Set("_WorldWeatherColor", {1, 0.5f, 0, 1});
+TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLitByTheGlobalsThatTheCameraNames) {
+    ShaderGlobals::Set("_Bend", 0.02f);
+    ShaderGlobals::Set("_Light", {1, 0.5f, 0, 1});
+    m_Camera->SetWorldGlobals("_Bend", "_Light");
     Add(R"(<Object><Object pos="-2 0"><SpriteRenderer material="World"/></Object>
         <Object pos="0 0"><SpriteRenderer material="Chara"/></Object>
         <Object pos="2 0"><SpriteRenderer material="Unit"/></Object></Object>)");
@@ -354,9 +355,14 @@ TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLit) {
     EXPECT_THAT(At(0, -2), IsColor("#ffb973")) << "figures take only part of the light";
     EXPECT_THAT(At(2, 0), IsColor("#ffffff"));
 
-    ShaderGlobals::Set("_WorldWeatherColor", {1, 0.5f, 0, 0});
+    ShaderGlobals::Set("_Light", {1, 0.5f, 0, 0});
     Render("unlit");
     EXPECT_THAT(At(-2, -2), IsColor("#ffffff"));
+
+    ShaderGlobals::Set("_Light", {1, 0.5f, 0, 1});
+    m_Camera->SetWorldGlobals("", "");
+    Render("unnamed");
+    EXPECT_THAT(At(-2, 0), IsColor("#ffffff")) << "a camera that names no globals neither bends nor lights";
 }
 
 }  // namespace

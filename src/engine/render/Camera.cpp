@@ -86,9 +86,10 @@ View Camera::ViewOf(const Rect& region) const {
         projection = glm::frustum(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
         projection[2] -= Vec4((low + half) / half, 0, 0);
 
-        view.curvature = ShaderGlobals::Get("_WorldCurvature").x;
-        const Vec4 weather = ShaderGlobals::Get("_WorldWeatherColor");
-        view.light = Lerp(Vec3(1), Vec3(weather), weather.w);
+        // A global that is not set, as one without a name, is zero: no bend, and none of its light.
+        view.curvature = ShaderGlobals::Get(m_BendGlobal).x;
+        const Vec4 light = ShaderGlobals::Get(m_LightGlobal);
+        view.light = Lerp(Vec3(1), Vec3(light), light.w);
     }
     view.worldToClip = projection * glm::lookAt(Vec3(0), view.forward, view.up) * glm::translate(Mat4(1), -view.eye);
     return view;

@@ -3,6 +3,9 @@
 // the camera, in world units.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
 #include "engine/scene/Object.h"
@@ -35,13 +38,19 @@ public:
     void SetBackground(const Color& color) { m_Background = color; }
     const Rect& Region() const { return m_Region; }
     void SetRegion(const Rect& region) { m_Region = region; }
+    // The shader globals that world materials seen in perspective are bent and lit by: the x of the first is the
+    // curvature, and the second is a colour whose alpha is its share of the light. An empty name gives neither.
+    void SetWorldGlobals(std::string bend, std::string light) {
+        m_BendGlobal = std::move(bend);
+        m_LightGlobal = std::move(light);
+    }
 
     // For the renderer: the active cameras in painting order, and the view that shows just a part of the viewport.
     static std::vector<Camera*> Active();
     View ViewOf(const Rect& region) const;
 
     LOAM_FIELDS(Component, m_IsOrthographic, m_FieldOfView, m_OrthographicSize, m_Near, m_Far, m_Layers, m_Order,
-                m_Background, m_Region)
+                m_Background, m_Region, m_BendGlobal, m_LightGlobal)
 
 private:
     void Enabled() override;
@@ -57,6 +66,7 @@ private:
     Color m_Background{0, 0, 0, 0};
     // The part of the viewport that it paints. The view is cropped to it, not squeezed into it.
     Rect m_Region{{0, 0}, {1, 1}};
+    std::string m_BendGlobal, m_LightGlobal;
 };
 
 // On a camera's object: the camera's picture reaches the screen through this effect's material. Several chain in
