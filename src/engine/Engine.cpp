@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
@@ -14,6 +15,21 @@
 #include "engine/ui/Pointer.h"
 
 namespace loam {
+namespace {
+
+struct ScreenSeen {
+    Vec2i size{0};
+};
+
+void TellIfResized() {
+    Vec2i& seen = PerRun<ScreenSeen>().size;
+    const Vec2i size = Screen::Size();
+    if (size == seen) return;
+    seen = size;
+    Application::Current().onResize(size);
+}
+
+}  // namespace
 
 Application& Application::Current() {
     return PerRun<Application>();
@@ -24,6 +40,7 @@ Engine::Engine(Environment environment) {
     Env() = std::move(environment);
     // The scene of kept objects comes first, so that it is the last to go.
     Scenes::Active();
+    PerRun<ScreenSeen>().size = Screen::Size();
 }
 
 Engine::~Engine() {
@@ -44,6 +61,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
     Audio::FinishLoads();
     Http::Poll();
     world.StartComponents();
+    TellIfResized();
 
     while (Time::TakeFixedStep()) {
         world.Run(World::Phase::Fixed);
@@ -57,6 +75,7 @@ void Engine::Step(float realSeconds, const Action& draw) {
     Tweens::Advance();
     world.Run(World::Phase::Animation);
     world.Run(World::Phase::Late);
+    TellIfResized();
     Layout::UpdateAll();
 
     if (draw) Guarded(draw);

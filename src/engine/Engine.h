@@ -7,6 +7,7 @@
 
 #include "engine/core/Environment.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 namespace loam {
 
@@ -21,6 +22,10 @@ struct Application : Tracked {
     Event<> onSuspend;
     // It has the focus again.
     Event<> onResume;
+    // The screen took another size (Screen::Size), which a window or a render width gives. It is told after the
+    // frame's start hooks, so that what fits itself to the screen when it starts and on this event is fitted before
+    // anything updates; and again before layout, if an update changed the size.
+    Event<Vec2i> onResize;
     std::optional<std::string> abortMessage;
 };
 

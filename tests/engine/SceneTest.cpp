@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -209,6 +211,22 @@ TEST_F(SceneTest, LayersAreNumberedByTheGamesList) {
         Resources::Overlay("LayerSettings", faulty);
         EXPECT_THROW(Layer::Parse("Ground"), ContentError) << faulty;
     }
+}
+
+TEST_F(SceneTest, AResizeIsToldBeforeTheUpdatesOfItsFrameOrElseBeforeLayout) {
+    Object& object = Spawn(R"(<Object name="a"><Probe/></Object>)");
+    Application::Current().onResize.Add(
+        object, [](Vec2i size) { journal.push_back(fmt::format("resized to {}x{}", size.x, size.y)); });
+    Step();
+    EXPECT_THAT(Journal(), ElementsAre("a.created", "a.enabled", "a.started", "a.tick"));
+
+    Screen::SetDisplaySize({450, 800});
+    Step(2);
+    EXPECT_THAT(Journal(), ElementsAre("resized to 450x800", "a.tick", "a.tick"));
+
+    object.Get<Probe>()->onTick = [] { Screen::SetRenderWidth(225); };
+    Step(2);
+    EXPECT_THAT(Journal(), ElementsAre("a.tick", "resized to 225x400", "a.tick"));
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirAnchorsAtOnce) {

@@ -11,6 +11,7 @@
 #include "battle/stage/Weather.h"
 #include "battle/units/UnitGimmick.h"
 #include "battle/weapons/BulletManager.h"
+#include "engine/Engine.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/AppManager.h"
 #include "framework/core/CameraManager.h"
@@ -46,9 +47,13 @@ void GameMaster::Created() {
     }
 }
 
-void GameMaster::Tick() {
-    // The window may change its shape at any time.
+void GameMaster::Started() {
+    // The cameras are fitted to the screen's shape, and fitted again whenever the window changes it.
     ResetCamera();
+    Application::Current().onResize.Add(*this, [] { ResetCamera(); });
+}
+
+void GameMaster::Tick() {
     if (m_Weather && !m_IsPause && m_UseWeatherTimeFlow) {
         m_Weather->SetNormalizeTime(m_DayTimeSec / AppDef::TimeSkyFade);
         m_DayTimeSec = std::fmod(m_DayTimeSec + Time::Delta(), AppDef::TimeSkyFade);

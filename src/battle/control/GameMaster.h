@@ -204,6 +204,7 @@ public:
 
 protected:
     void Created() override;
+    void Started() override;
     void Tick() override;
     void Destroyed() override;
 

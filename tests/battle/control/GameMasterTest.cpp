@@ -6,7 +6,9 @@
 #include "battle/control/SkillMaster.h"
 #include "battle/stage/StageRoots.h"
 #include "battle/weapons/Bullet.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "framework/core/AppManager.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/CameraManager.h"
 #include "gamestate/models/HeroModel.h"
@@ -405,6 +407,26 @@ TEST_F(GameMasterTest, AtHomeHeroesAreReplacedAndOnlyTheLastCameraMoveReports) {
 
     world.Destroy();
     EXPECT_EQ(CameraManager::Instance().MainCamera()->GetObject().LocalPosition(), GameMaster::PosZoom);
+}
+
+TEST_F(GameMasterTest, TheCamerasAreFittedAtTheStartAndWhenTheScreenChangesItsShape) {
+    Screen::SetDisplaySize({720, 1280});
+    m_World = &Spawn(R"(<Object use="Stage/HomeWorld"/>)");
+    Camera& main = *CameraManager::Instance().MainCamera();
+    const Camera& puzzle = *CameraManager::Instance().PuzzleCamera();
+    main.SetFieldOfView(60);
+    Step();
+    EXPECT_FLOAT_EQ(main.FieldOfView(), AppManager::GetFieldOfView(0.5625f));
+
+    Screen::SetDisplaySize({600, 800});
+    Step();
+    EXPECT_FLOAT_EQ(main.FieldOfView(), AppManager::GetFieldOfView(0.75f));
+    EXPECT_FLOAT_EQ(puzzle.OrthographicSize(), AppManager::GetOrthographicSize(0.75f));
+    EXPECT_FLOAT_EQ(puzzle.GetObject().LocalPosition().y, AppManager::GetPuzzleCameraLift(0.75f));
+
+    main.SetFieldOfView(60);
+    Step();
+    EXPECT_EQ(main.FieldOfView(), 60) << "a screen that keeps its shape leaves the cameras as they are";
 }
 
 TEST_F(GameMasterTest, ANewWorldStartsFromTheDefaultCameraPose) {
