@@ -4,7 +4,7 @@
 #include "engine/core/Strings.h"
 #include "framework/core/AppManager.h"
 #include "gamestate/models/AreaModel.h"
-#include "playtest/BoardBot.h"
+#include "harness/BoardBot.h"
 
 namespace loam {
 

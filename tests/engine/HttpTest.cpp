@@ -2,7 +2,7 @@
 #include <zlib.h>
 
 #include "engine/net/Http.h"
-#include "loopback/LoopbackServer.h"
+#include "harness/LoopbackServer.h"
 #include "support/EngineTest.h"
 #include "support/RealTime.h"
 

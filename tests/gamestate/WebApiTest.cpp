@@ -9,7 +9,7 @@
 #include "gamestate/models/AppModel.h"
 #include "gamestate/services/APIManager.h"
 #include "gamestate/services/ServerSettings.h"
-#include "loopback/LoopbackServer.h"
+#include "harness/LoopbackServer.h"
 #include "support/EngineTest.h"
 #include "support/RealTime.h"
 

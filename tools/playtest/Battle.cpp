@@ -1,12 +1,12 @@
 // Whole battles for journeys, played at a person's pace, and the states that tell how one stands.
 #include <fmt/core.h>
 
-#include "BoardBot.h"
 #include "Nodes.h"
 #include "Script.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "gamestate/models/CharacterModel.h"
+#include "harness/BoardBot.h"
 
 namespace loam::playtest {
 namespace {

@@ -1,9 +1,9 @@
 // What scripts can see of the merge board and do on it.
-#include "BoardBot.h"
 #include "Script.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/scene/Fields.h"
+#include "harness/BoardBot.h"
 
 namespace loam::playtest {
 namespace {

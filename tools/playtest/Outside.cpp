@@ -4,7 +4,7 @@
 #include "framework/core/AppConfig.h"
 #include "framework/util/CryptUtil.h"
 #include "framework/util/JsonParser.h"
-#include "loopback/LoopbackServer.h"
+#include "harness/LoopbackServer.h"
 
 namespace loam::playtest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "../BoardBot.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
+#include "harness/BoardBot.h"
 #include "screens/home/mission/MissionTabPanel.h"
 #include "screens/home/mission/StageNodeButton.h"
 

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "../BoardBot.h"
 #include "../Nodes.h"
 #include "../Script.h"
 #include "Audit.h"
 #include "Controls.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "database/player/DBTCharacter.h"
+#include "harness/BoardBot.h"
 #include "screens/home/mission/StageNodeButton.h"
 
 namespace loam::playtest {

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "../BoardBot.h"
 #include "Controls.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "harness/BoardBot.h"
 
 namespace loam::playtest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "../BoardBot.h"
 #include "Controls.h"
 #include "battle/puzzle/PuzzleField.h"
+#include "harness/BoardBot.h"
 
 namespace loam::playtest {
 namespace {

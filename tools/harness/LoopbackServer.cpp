@@ -1,4 +1,4 @@
-#include "loopback/LoopbackServer.h"
+#include "harness/LoopbackServer.h"
 
 #include <condition_variable>
 #include <map>

@@ -1,4 +1,4 @@
-#include "BoardBot.h"
+#include "harness/BoardBot.h"
 
 #include "battle/puzzle/PuzzleField.h"
 #include "framework/core/CameraManager.h"

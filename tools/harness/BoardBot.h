@@ -1,5 +1,5 @@
 // Finds moves as a player would, by looking at the board. It changes nothing itself: the caller makes the drag with a
-// pointer. The battle's tests use it too.
+// pointer. playtest plays with it, and so do the battle's tests.
 #pragma once
 
 #include <vector>
