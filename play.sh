@@ -4,5 +4,6 @@ set -euo pipefail
 root=$(dirname "$0")
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" release loamtassel pack
+# A warning that a newer compiler finds is no reason to stop a player.
+LOAM_WERROR=OFF "$root/scripts/build.sh" release loamtassel pack
 exec "$root/build/release/loamtassel" "$@"

@@ -7,10 +7,13 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 
 echo "Checking the format and the layer order"
+# The version that scripts/setup.sh installs: another formats some lines otherwise.
 find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror
+    xargs -0 -n 32 -P "$(nproc)" clang-format-14 --dry-run --Werror
 scripts/check-layers.sh
 
+# Here, unlike in ./play.sh, a warning fails the build.
+export LOAM_WERROR=ON
 export UBSAN_OPTIONS=print_stacktrace=1
 for preset in release sanitize; do
     echo "Building and testing the $preset preset"

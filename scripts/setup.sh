@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
     # Tools
-    g++ cmake ninja-build ccache mold pkg-config clang-format openssl ca-certificates
+    g++ cmake ninja-build ccache mold pkg-config openssl ca-certificates
+    # Called by these names: the format check depends on the version
+    clang-format-14 clang-tidy-16
     # Window, sound and drawing; Mesa also draws where there is no display
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     # Text
