@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
     # Tools
     g++ cmake ninja-build ccache mold pkg-config openssl ca-certificates
-    # Called by these names: the format check depends on the version
-    clang-format-14 clang-tidy-16
+    # Called by this name: the format check depends on the version
+    clang-format-14
     # Window, sound and drawing; Mesa also draws where there is no display
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     # Text

@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Debian 12's default version is too old for the standard library's ranges; scripts/setup.sh installs this one.
+# Debian 12's default version is too old for the standard library's ranges. Neither the game nor ./test.sh needs it,
+# so scripts/setup.sh leaves it out.
 tidy=${CLANG_TIDY:-clang-tidy-16}
 if ! command -v "$tidy" >/dev/null; then
-    echo "There is no $tidy here. Run scripts/setup.sh, or set CLANG_TIDY." >&2
+    echo "There is no $tidy here. Install the package of that name, or set CLANG_TIDY." >&2
     exit 1
 fi
 
