@@ -31,6 +31,7 @@ struct Store {
         while (std::filesystem::exists(aside(), error)) ++copy;
         if (!error) std::filesystem::rename(path, aside(), error);
         isPendingAside = static_cast<bool>(error);
+        if (isPendingAside) lastWriteError = error;
         return !isPendingAside;
     }
 
@@ -39,6 +40,7 @@ struct Store {
     bool isSetAside = false;
     // A damaged file that is still in its place, and so must not be written over.
     bool isPendingAside = false;
+    std::error_code lastWriteError;
 };
 
 }  // namespace
@@ -57,9 +59,14 @@ bool Set(const std::string& key, std::string value) {
     try {
         Files::WriteAtomically(store.path, store.values.dump(2));
         return true;
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
+        store.lastWriteError = error.code();
         return false;
     }
+}
+
+std::error_code LastWriteError() {
+    return PerRun<Store>().lastWriteError;
 }
 
 void SetAside() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace loam::Preferences {
 
@@ -12,6 +13,8 @@ std::optional<std::string> Get(std::string_view key);
 // False when the disk refused, or when a damaged file could not be moved aside; the value then still holds for this
 // run.
 bool Set(const std::string& key, std::string value);
+// Why the last Set that gave false failed.
+std::error_code LastWriteError();
 
 // For a reader that has found its value damaged: moves the file aside and goes on with the values in memory, which the
 // next Set writes afresh.

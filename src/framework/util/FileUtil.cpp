@@ -35,8 +35,10 @@ std::string ReadText(const std::string& filename) {
 
 WriteFailure KindOfFailure(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
-    if (!system) return WriteFailure::Other;
-    const std::error_code& code = system->code();
+    return system ? KindOfFailure(system->code()) : WriteFailure::Other;
+}
+
+WriteFailure KindOfFailure(const std::error_code& code) {
     if (code.category() != std::generic_category() && code.category() != std::system_category())
         return WriteFailure::Other;
     switch (code.value()) {
@@ -46,6 +48,14 @@ WriteFailure KindOfFailure(const std::exception& error) {
         case EPERM:
         case EROFS: return WriteFailure::NotWritable;
         default: return WriteFailure::Other;
+    }
+}
+
+std::string_view FailureTextKey(WriteFailure failure) {
+    switch (failure) {
+        case WriteFailure::DiskFull: return "msg_save_failed";
+        case WriteFailure::NotWritable: return "msg_save_failed_read_only";
+        default: return "msg_save_failed_other";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace loam::FileUtil {
 
@@ -23,5 +24,8 @@ std::string ReadText(const std::string& filename);
 enum class WriteFailure { None, DiskFull, NotWritable, Other };
 // The kind of the failure that `error` reports; a failure that carries no system error code is Other.
 WriteFailure KindOfFailure(const std::exception& error);
+WriteFailure KindOfFailure(const std::error_code& code);
+// The text key of the notice that tells the player that a write of their progress or settings failed.
+std::string_view FailureTextKey(WriteFailure failure);
 
 }  // namespace loam::FileUtil

@@ -10,6 +10,7 @@
 #include "framework/core/AppText.h"
 #include "framework/util/AppTime.h"
 #include "framework/util/CryptUtil.h"
+#include "framework/util/FileUtil.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/HeroModel.h"
 #include "gamestate/models/RuleError.h"
@@ -124,7 +125,8 @@ bool AppModel::SaveConfig() {
     m_SaveData.version = SaveData::Version;
     if (Preferences::Set(std::string(KeySaveData), CryptData::Seal(CryptKey(), JsonParser::Encode(m_SaveData))))
         return true;
-    NoticeManager::Push(AppText::GetStr("msg_save_failed"), NoticeInfo::NoticeType::MostImpotant);
+    const FileUtil::WriteFailure failure = FileUtil::KindOfFailure(Preferences::LastWriteError());
+    NoticeManager::Push(AppText::GetStr(FileUtil::FailureTextKey(failure)), NoticeInfo::NoticeType::MostImpotant);
     return false;
 }
 

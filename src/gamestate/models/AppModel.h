@@ -54,7 +54,7 @@ public:
     bool IsAppsFlyerTracking() const { return m_SaveData.privacySetting.isAppsFlyerTracking; }
     // A stored configuration that cannot be read is moved aside, as it is, before anything is written over it.
     bool LoadConfig();
-    // A write that fails tells the player with a notice.
+    // A write that fails tells the player with a notice, which says what they can do about it, as for the save.
     bool SaveConfig();
     // Whether this run began with the configuration that was stored. Without it, what the save proves of the tutorial
     // is taken from there.

@@ -59,11 +59,8 @@ Routine StartWithoutTitle() {
 bool SaveGame() {
     DBModel& database = DBModel::Instance();
     if (database.Save()) return true;
-    const std::string_view key = database.LastSaveFailure() == FileUtil::WriteFailure::DiskFull ? "msg_save_failed"
-                                 : database.LastSaveFailure() == FileUtil::WriteFailure::NotWritable
-                                     ? "msg_save_failed_read_only"
-                                     : "msg_save_failed_other";
-    NoticeManager::Push(AppText::GetStr(key), NoticeInfo::NoticeType::MostImpotant);
+    NoticeManager::Push(AppText::GetStr(FileUtil::FailureTextKey(database.LastSaveFailure())),
+                        NoticeInfo::NoticeType::MostImpotant);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Files.h"
 #include "engine/resources/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/Label.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/AppText.h"
@@ -98,14 +99,15 @@ TEST_F(AppModelTest, ADamagedConfigurationIsKeptAsideAndAFailedWriteIsTold) {
     EXPECT_EQ(Files::Read(path + ".aside-1"), damaged);
     EXPECT_TRUE(App().SaveConfig());
 
-    // A folder in the file's place refuses the write.
+    // A folder in the file's place refuses the write, and the notice does not blame a full disk.
+    Resources::Overlay("Database/lang/game_text_es", R"({"msg_save_failed":"full", "msg_save_failed_other":"other"})");
+    AppText::Instance().SetLanguage(AppRes::Language::Spanish);
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     EXPECT_FALSE(App().SaveConfig());
     Step(2);
     ASSERT_NE(NoticeManager::Instance(), nullptr);
-    EXPECT_EQ(NoticeManager::Instance()->GetObject().GetInChildren<Label>()->Text(),
-              AppText::GetStr("msg_save_failed"));
+    EXPECT_EQ(NoticeManager::Instance()->GetObject().GetInChildren<Label>()->Text(), "other");
 }
 
 TEST_F(AppModelTest, AReviewIsAskedForOnceInNinetyDays) {
