@@ -1,7 +1,6 @@
 #include "battle/units/UnitGimmick.h"
 
 #include "framework/core/ResManager.h"
-#include "framework/util/TimeEvent.h"
 
 namespace loam {
 
@@ -28,14 +27,22 @@ void UnitGimmick::Swap(Vec2, float duration) {
 
 void UnitGimmick::Effect(Action onComplete) {
     AppRes::Play(m_EffectSound);
-    const auto running = std::make_shared<int>(0);
-    const auto track = [running] {
-        ++*running;
-        return [running] { --*running; };
-    };
-    if (m_EffectEvent) m_EffectEvent->Play(track());
-    if (m_CustomAnimator) m_CustomAnimator->Play(m_AnimEffectState).OnComplete(track());
-    StartRoutine(TimeEvent::WaitForEndOfAction([running] { return *running <= 0; }, std::move(onComplete)));
+    const Completion particles, animation;
+    if (m_EffectEvent)
+        m_EffectEvent->Play(particles.Callback());
+    else
+        particles.Complete();
+    if (m_CustomAnimator)
+        m_CustomAnimator->Play(m_AnimEffectState).OnComplete(animation.Callback());
+    else
+        animation.Complete();
+    StartRoutine(WaitForEffect(particles, animation, std::move(onComplete)));
+}
+
+Routine UnitGimmick::WaitForEffect(Completion particles, Completion animation, Action onComplete) {
+    co_await particles;
+    co_await animation;
+    if (onComplete) onComplete();
 }
 
 }  // namespace loam

@@ -5,6 +5,7 @@
 #include "battle/effects/ParticleEffect.h"
 #include "battle/units/GimmickType.h"
 #include "battle/units/UnitAction.h"
+#include "engine/time/Completion.h"
 #include "framework/core/AppAudio.h"
 
 namespace loam {
@@ -36,6 +37,8 @@ public:
 
 private:
     static constexpr float PopMinY = 1.5f;
+
+    static Routine WaitForEffect(Completion particles, Completion animation, Action onComplete);
 
     GimmickType m_GimmickType = GimmickType::None;
     Handle<CustomAnimator> m_CustomAnimator;

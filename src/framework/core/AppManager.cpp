@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
+#include "engine/time/Completion.h"
 #include "engine/time/Time.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/AppDef.h"
@@ -125,9 +126,9 @@ Routine AppManager::WaitForReview(Action onClose) {
 
     if (m_Review == Review::Ready) {
         m_Review = Review::Unprepared;
-        const auto hasEnded = std::make_shared<bool>(false);
-        Outside<ReviewService>().Launch([hasEnded] { *hasEnded = true; });
-        while (!*hasEnded) co_await NextFrame();
+        const Completion hasEnded;
+        Outside<ReviewService>().Launch(hasEnded.Callback());
+        co_await hasEnded;
     }
     if (onClose) onClose();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Completion.h"
 #include "framework/core/AppAudio.h"
 #include "framework/core/SoundPlayer.h"
 #include "gamestate/tutorial/TutorialManager.h"
@@ -62,10 +63,10 @@ void EventController::Skip() {
 Routine EventController::WaitForEventAction(std::vector<EventAction> eventActions, OnEventAction onEventAction,
                                             Action onComplete) {
     for (const EventAction& action : eventActions) {
-        // Each step has its own mark, so a late report of an earlier one finishes nothing.
-        const auto isFinished = std::make_shared<bool>(false);
-        Perform(action, onEventAction, [isFinished] { *isFinished = true; });
-        while (!*isFinished) co_await NextFrame();
+        // Each step has its own completion, so a late report of an earlier one finishes nothing.
+        const Completion finished;
+        Perform(action, onEventAction, finished.Callback());
+        co_await finished;
     }
     if (onComplete) onComplete();
 }

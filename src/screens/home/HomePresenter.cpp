@@ -1,6 +1,7 @@
 #include "screens/home/HomePresenter.h"
 
 #include "battle/control/GameMaster.h"
+#include "engine/time/Completion.h"
 #include "framework/core/AppAudio.h"
 #include "framework/core/AppManager.h"
 #include "framework/core/AppText.h"
@@ -100,9 +101,9 @@ Routine HomePresenter::WaitForStartup() {
     homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
 
     const std::vector<AreaInfo> areas = AreaModel::Instance().GetAreaInfos();
-    bool isAdjusted = false;
-    homeView->SetAreas(areas, true, Bind(*this, [&isAdjusted] { isAdjusted = true; }));
-    while (!isAdjusted) co_await NextFrame();
+    const Completion adjusted;
+    homeView->SetAreas(areas, true, adjusted.Callback());
+    co_await adjusted;
 
     if (IsDone(TutorialStep::Play_Victory)) {
         homeView->SetTimeBonusInfo(RewardTimeModel::Instance().GetNextBonus(), CanUseAdOffer());

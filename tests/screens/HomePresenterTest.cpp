@@ -1,0 +1,56 @@
+#include "engine/scene/Scenes.h"
+#include "gamestate/GameStateTest.h"
+#include "gamestate/models/AreaModel.h"
+#include "screens/home/HomePresenter.h"
+#include "screens/home/mission/AreaPanel.h"
+
+namespace loam {
+namespace {
+
+// The home scene started by itself, for a player whose latest area is not the first, so that the mission tab scrolls
+// to it a moment after it has its areas, and only then tells the start that it is done. Each test begins inside that
+// moment.
+class HomePresenterTest : public GameStateTest {
+protected:
+    void SetUp() override {
+        AreaModel& areas = AreaModel::Instance();
+        areas.UnlockAreas();
+        const std::int64_t stages = std::ssize(areas.GetAreaInfo(1).tArea->stages);
+        for (int stage = 1; stage <= stages; ++stage) areas.ClearStage(1, stage, 3);
+        m_UnixSeconds += Hour;
+        ASSERT_GT(areas.UnlockAreas().newAreaId, 1);
+        ASSERT_TRUE(Db().Save());
+        Restart();
+        Scenes::Load("Home");
+        RunUntil([] { return HomePresenter::Current() && CountAreaPanels() > 1; });
+        ASSERT_LT(Presenter().LoadProgress(), 1);
+    }
+
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 6000 && !condition(); ++frame) Step();
+        ASSERT_TRUE(condition());
+    }
+
+    static HomePresenter& Presenter() { return *HomePresenter::Current(); }
+    static std::int64_t CountAreaPanels() {
+        return std::ranges::count_if(Presenter().GetObject().Tree(),
+                                     [](const Object* node) { return node->Get<AreaPanel>() != nullptr; });
+    }
+};
+
+TEST_F(HomePresenterTest, TheStartGoesOnOnceTheMissionTabHasScrolled) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+}
+
+// The tab's scroll is a delayed call of its own, which outlives a start that has ended meanwhile. Under the address
+// sanitizer, a report into the start's freed locals fails this test.
+TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
+    Presenter().GetObject().SetActive(false);
+    RunFor(1);
+    Presenter().GetObject().SetActive(true);
+    RunFor(1);
+    EXPECT_LT(Presenter().LoadProgress(), 1);
+}
+
+}  // namespace
+}  // namespace loam
