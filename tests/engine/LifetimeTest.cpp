@@ -107,5 +107,37 @@ TEST_F(LifetimeTest, TheLocalsOfARoutineGoBeforeItsOwnerIsFreedAtTheEndOfTheRun)
     EXPECT_THAT(order, ElementsAre("local", "owner"));
 }
 
+Routine CountSteps(int* steps) {
+    for (;;) {
+        ++*steps;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(LifetimeTest, ANewUseLeavesTheHandlesOfTheLastNullAndWhatTheTargetOwnsGoingOn) {
+    Object& object = Object::Create("copy");
+    Hooks& hooks = object.Add<Hooks>();
+    const Handle<Hooks> last = &hooks;
+    const Handle<Component> lastAsBase = last;
+    int routineSteps = 0, boundCalls = 0;
+    StartRoutineOn(hooks, CountSteps(&routineSteps));
+    auto bound = Bind(hooks, [&boundCalls] { ++boundCalls; });
+
+    hooks.StartNewUse();
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(lastAsBase);
+    EXPECT_THROW(*last, std::logic_error);
+    const Handle<Hooks> now = &hooks;
+    EXPECT_EQ(now.Get(), &hooks);
+    EXPECT_EQ(Handle<Object>(&object).Get(), &object);
+    bound();
+    Step();
+    EXPECT_EQ(boundCalls, 1);
+    EXPECT_EQ(routineSteps, 2);
+
+    object.Destroy();
+    EXPECT_FALSE(now);
+}
+
 }  // namespace
 }  // namespace loam

@@ -15,9 +15,7 @@ T* Next(GenericPool<T>& pool) {
 
 template <class T>
 T* NextFree(GenericPool<T>& pool) {
-    for (int i = 0; i < pool.CountPooling(); ++i)
-        if (T* element = Next(pool); element && !element->IsAssigned()) return element;
-    return nullptr;
+    return pool.IsPooling() ? pool.GetFree([](const T& element) { return !element.IsAssigned(); }).Get() : nullptr;
 }
 
 }  // namespace

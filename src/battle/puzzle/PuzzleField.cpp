@@ -201,9 +201,7 @@ void PuzzleField::SpawnBlocks() {
 }
 
 PuzzleBlock* PuzzleField::GetNewBlock() {
-    for (int i = 0; i < m_BlockPool.CountPooling(); ++i)
-        if (PuzzleBlock* block = m_BlockPool.Get(); !block->GetObject().IsActive()) return block;
-    return nullptr;
+    return m_BlockPool.GetFree([](const PuzzleBlock& block) { return !block.GetObject().IsActive(); });
 }
 
 bool PuzzleField::CanMoveOn(const PuzzleBlock& block) const {

@@ -1,9 +1,10 @@
-// Weak references. A Handle reads as null from the moment its target is destroyed, so it may be kept in members and
-// callbacks for any length of time. Main thread only.
+// Weak references. A Handle reads as null from the moment its target is destroyed, or its target starts a new use,
+// so it may be kept in members and callbacks for any length of time. Main thread only.
 #pragma once
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace loam {
@@ -29,11 +30,17 @@ public:
         if (m_Block) m_Block->alive = false;
     }
     bool IsAlive() const { return m_Block && m_Block->alive; }
+    // Counts the uses of what lives. A handle keeps the generation that it was taken in.
+    std::uint32_t Generation() const { return m_Block ? m_Block->generation : 0; }
+    void NextGeneration() {
+        if (m_Block) ++m_Block->generation;
+    }
     bool operator==(const Life&) const = default;
 
 private:
     struct Block {
         int users = 1;
+        std::uint32_t generation = 0;
         bool alive = true;
     };
     void Release();
@@ -51,6 +58,9 @@ public:
 
     const Life& GetLife() const { return m_Life; }
     bool IsDestroyed() const { return !m_Life.IsAlive(); }
+    // Handles taken before now read as null, as if this had been destroyed and made again, which suits a copy that a
+    // pool hands out anew. What it owns goes on: routines, tweens, subscriptions and callbacks bound to it.
+    void StartNewUse() { m_Life.NextGeneration(); }
 
 protected:
     void EndLife() { m_Life.End(); }
@@ -61,27 +71,32 @@ private:
 
 [[noreturn]] void ThrowNullHandle();
 
-// Converts to and from T* freely. Following a null handle with -> or * throws.
+// Converts to and from T* freely. It belongs to the generation, or use, of its target that it was taken in. Following
+// a null handle with -> or * throws.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target) : m_Target(target), m_Life(target ? target->GetLife() : Life()) {}
+    Handle(T* target)
+        : m_Target(target), m_Life(target ? target->GetLife() : Life()), m_Generation(m_Life.Generation()) {}
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
-    T* Get() const { return m_Life.IsAlive() ? m_Target : nullptr; }
+    T* Get() const { return IsValid() ? m_Target : nullptr; }
     operator T*() const { return Get(); }
     T& operator*() const {
-        if (!m_Life.IsAlive()) ThrowNullHandle();
+        if (!IsValid()) ThrowNullHandle();
         return *m_Target;
     }
     T* operator->() const { return &**this; }
 
 private:
+    bool IsValid() const { return m_Life.IsAlive() && m_Life.Generation() == m_Generation; }
+
     T* m_Target = nullptr;
     Life m_Life;
+    std::uint32_t m_Generation = 0;
 };
 
 // A callback that does nothing once its owner is gone. Use it for every callback handed to something that may
