@@ -46,6 +46,7 @@ void Driver::Resize(Vec2i size) {
 }
 
 void Driver::Stop() {
+    CollectPoolShortfalls();
     m_Engine.reset();
     ThrowEscapedErrors();
 }
@@ -53,6 +54,25 @@ void Driver::Stop() {
 void Driver::ThrowEscapedErrors() {
     if (m_Errors.empty()) return;
     throw Failure(fmt::format("escaped exception: {}", fmt::join(std::exchange(m_Errors, {}), "; ")));
+}
+
+// The game's count ends with its run, so it is taken after every frame.
+void Driver::CollectPoolShortfalls() {
+    if (!m_Engine) return;
+    for (const auto& [name, shortfall] : std::exchange(PoolShortfalls(), {})) {
+        PoolShortfall& all = m_PoolsRunShort[name];
+        all.times += shortfall.times;
+        all.size = shortfall.size;
+        all.mostInUse = std::max(all.mostInUse, shortfall.mostInUse);
+    }
+}
+
+std::string DescribePoolShortfalls(const NameMap<PoolShortfall>& pools) {
+    std::string lines;
+    for (const auto& [name, shortfall] : pools)
+        lines += fmt::format("{}{} ran short {} times, with {} of its {} copies in use at worst",
+                             lines.empty() ? "" : "\n", name, shortfall.times, shortfall.mostInUse, shortfall.size);
+    return lines;
 }
 
 void Driver::Step(std::optional<float> seconds) {
@@ -63,6 +83,7 @@ void Driver::Step(std::optional<float> seconds) {
     m_GameSeconds += length;
     ++m_Frames;
     runFrame ? runFrame(m_Engine.value(), length) : m_Engine.value().Step(length);
+    CollectPoolShortfalls();
     ThrowEscapedErrors();
     if (m_FilmInterval > 0 && m_Frames % m_FilmInterval == 0) Screenshot(fmt::format("film-{:06}", m_Frames));
     if (const auto& message = Application::Current().abortMessage) throw Failure("the game stopped: " + *message);

@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "framework/util/GenericPool.h"
 
 namespace loam::playtest {
 
@@ -17,6 +18,9 @@ class Failure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// One line for each pool, which names it.
+std::string DescribePoolShortfalls(const NameMap<PoolShortfall>& pools);
 
 class Driver {
 public:
@@ -77,6 +81,8 @@ public:
     // The links that the game has opened, and the resources of the sounds that it has played in this run.
     const std::vector<std::string>& OpenedLinks() const { return m_OpenedLinks; }
     const NameMap<int>& SoundsPlayed() const { return m_SoundsPlayed; }
+    // The pools that have run short in all starts so far: handed out a copy still in use, or had none free.
+    const NameMap<PoolShortfall>& PoolsRunShort() const { return m_PoolsRunShort; }
 
     Surroundings surroundings;
     // Before the first frame of each start, before each press, and with each picture taken.
@@ -91,9 +97,11 @@ private:
     void Feed(PointerInput::Kind kind, int pointer);
     void Send(const InputEvent& event);
     void ThrowEscapedErrors();
+    void CollectPoolShortfalls();
 
     std::vector<std::string> m_Errors, m_OpenedLinks;
     NameMap<int> m_SoundsPlayed;
+    NameMap<PoolShortfall> m_PoolsRunShort;
     std::map<int, Vec2> m_PointerPositions;
     // Wednesday 15 May 2024 at noon, UTC.
     double m_UnixSeconds = 1715774400;

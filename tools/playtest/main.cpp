@@ -99,7 +99,7 @@ int main(int argc, char** argv) try {
     bench->callback([&] {
         const TemporaryFolder scratch;
         surroundings.dataFolder = scratch.path;
-        fmt::print("{}\n", RunBench(surroundings, trips));
+        status = RunBench(surroundings, trips);
     });
 
     AddReplayCommands(app, surroundings, status);

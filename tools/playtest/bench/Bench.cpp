@@ -70,7 +70,7 @@ public:
         m_Driver.runFrame = std::bind_front(&Bench::RunFrame, this);
     }
 
-    std::string Run(int trips) {
+    int Run(int trips) {
         MeasureStart();
         GoHomeWithFullRoster();
         MeasureSave();
@@ -86,7 +86,12 @@ public:
         Report("scene_load_ms", longestLoad);
         Report("peak_rss_mb", PeakResidentMb());
         Report("load", MachineLoad(), 1);
-        return m_Figures;
+        const auto& pools = m_Driver.PoolsRunShort();
+        Report("pools_run_short", static_cast<double>(pools.size()));
+        fmt::print("{}\n", m_Figures);
+        if (pools.empty()) return 0;
+        fmt::print(stderr, "{}\n", DescribePoolShortfalls(pools));
+        return 1;
     }
 
 private:
@@ -218,7 +223,7 @@ private:
 
 }  // namespace
 
-std::string RunBench(Driver::Surroundings surroundings, int trips) {
+int RunBench(Driver::Surroundings surroundings, int trips) {
     return Bench(std::move(surroundings)).Run(trips);
 }
 

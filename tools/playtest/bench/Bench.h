@@ -1,12 +1,14 @@
-// Measures the real game's speed and memory. It judges nothing: docs/playtest.md explains each figure and its target.
+// Measures the real game's speed and memory. It judges none of the figures, which docs/playtest.md explains with their
+// targets, but a pool that runs short in the busiest battle that it stages is a fault.
 #pragma once
 
 #include "../Driver.h"
 
 namespace loam::playtest {
 
-// Gives the figures as key=value pairs. Call it first thing in a process, on an empty data folder, since it times the
-// start and reads the process's memory. Throws Failure when the game cannot be played through.
-std::string RunBench(Driver::Surroundings surroundings, int trips);
+// Prints the figures as key=value pairs, and gives 1 when a pool has run short, after naming it. Call it first thing
+// in a process, on an empty data folder, since it times the start and reads the process's memory. Throws Failure when
+// the game cannot be played through.
+int RunBench(Driver::Surroundings surroundings, int trips);
 
 }  // namespace loam::playtest

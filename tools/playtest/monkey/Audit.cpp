@@ -117,4 +117,8 @@ void AuditPauses() {
                 throw Failure("the battle runs on behind " + node->Name());
 }
 
+void AuditPools(const Driver& driver) {
+    if (!driver.PoolsRunShort().empty()) throw Failure(DescribePoolShortfalls(driver.PoolsRunShort()));
+}
+
 }  // namespace loam::playtest

@@ -16,4 +16,7 @@ void AuditHomeAtRest(const Driver& driver);
 // No battle runs on behind a popup that should hold it. A pause that is left over shows as a dead end.
 void AuditPauses();
 
+// No pool of the game has handed out a copy still in use, or had none free: its ring is too small.
+void AuditPools(const Driver& driver);
+
 }  // namespace loam::playtest

@@ -62,9 +62,11 @@ void Play(Hands& hands, const Start& start, std::int64_t steps, std::int64_t& st
             ++step;
             mischief.Step();
             AuditPauses();
+            AuditPools(driver);
         }
         AuditData(driver);
         RunErrand(hands);
+        AuditPools(driver);
     }
     driver.Stop();
 }
