@@ -24,6 +24,8 @@ constexpr int RosterSize = 200, Saves = 30, WarmUpTrips = 3;
 constexpr int YardstickEvery = 4;
 // Where speed is not measured a few pictures are enough to keep the textures in use.
 constexpr int NowAndThen = 30;
+// A screen at rest is timed after its last animation has ended and its still scenery has settled, for this long.
+const std::string Settle = "wait 2", TimeAtRest = "wait 6";
 
 const std::string PassTitle = R"(
     wait-until scene == Home 30
@@ -51,12 +53,14 @@ const std::string March = R"(
     wait-for conditionPopup/pnlTap 30
     tap conditionPopup/pnlClickable
     play-for 0)";
-const std::string Retreat = R"(
-    tap btnPause
+const std::string Pause = R"(
+    tap btnPause)";
+const std::string Leave = R"(
     tap btnExit
     tap confirmPopup/btnYes
     tap failedPopup/btnEarn
     wait-until scene == Home)";
+const std::string Retreat = Pause + Leave;
 
 // From the unloading of one scene until the next is ready.
 bool IsLoading() {
@@ -74,6 +78,7 @@ public:
         MeasureStart();
         GoHomeWithFullRoster();
         MeasureSave();
+        MeasureHomeAtRest();
         MeasureHeavyBattle();
         MeasureTrips(trips);
         MeasureSimulation();
@@ -104,12 +109,15 @@ private:
         m_Figures += fmt::format("{}{}={:.{}f}", m_Figures.empty() ? "" : " ", key, value, decimals);
     }
 
-    // Draws every so many frames, or none for 0. The watcher sees the frames in which the game is not paused.
-    void Play(const std::string& script, int drawEvery = NowAndThen, Watcher watcher = {}) {
+    // Draws every so many frames, or none for 0. The watcher sees the frames in which the game is not paused, or all
+    // of them if asked.
+    void Play(const std::string& script, int drawEvery = NowAndThen, Watcher watcher = {}, bool watchesPaused = false) {
         m_DrawEvery = drawEvery;
         m_Watcher = std::move(watcher);
+        m_WatchesPaused = watchesPaused;
         RunLines(m_Driver, script, "bench");
         m_Watcher = {};
+        m_WatchesPaused = false;
     }
 
     void RunFrame(Engine& engine, float seconds) {
@@ -127,7 +135,7 @@ private:
 
         if (wasLoading || IsLoading()) m_LoadMs += wholeMs;
         if (wasLoading && !IsLoading()) m_Loads[Scenes::Active().Name()].Add(std::exchange(m_LoadMs, 0));
-        if (m_Watcher && wasRunning) m_Watcher({wholeMs, wholeMs - paintMs});
+        if (m_Watcher && (wasRunning || m_WatchesPaused)) m_Watcher({wholeMs, wholeMs - paintMs});
     }
 
     void MeasureStart() {
@@ -161,7 +169,44 @@ private:
         Play(March);
         Play("play-for 10", NowAndThen, [](const FrameTime&) { HeavyBattle::Sustain(); });
         TimeHeavyBattle();
-        Play("shot heavy-battle" + Retreat);
+        Play("shot heavy-battle" + Pause);
+        Report("still_frame_ratio", TimeScreenAtRest(), 2);
+        Play(Leave);
+    }
+
+    // The home as a player leaves it, on its main tab.
+    void MeasureHomeAtRest() {
+        Report("home_frame_ratio", TimeScreenAtRest(), 2);
+    }
+
+    // Of the screen as it stands, drawn in every frame: the processor time of a frame, the driver's painting included,
+    // over that of the yardstick, taken in the same way between the frames.
+    double TimeScreenAtRest() {
+        Play(Settle, 1);
+        ReferencePasses yardstick(m_Driver.surroundings.screenSize);
+        Display& display = m_Driver.GetDisplay();
+        Samples reference;
+        double yardstickMs = 0;
+        int frames = 0;
+        display.Finish();
+        const double start = ProcessCpuMs();
+        Play(
+            TimeAtRest, 1,
+            [&](const FrameTime&) {
+                if (++frames % YardstickEvery != 0) return;
+                display.Finish();
+                const double before = ProcessCpuMs();
+                yardstick.Paint();
+                const double spent = ProcessCpuMs() - before;
+                reference.Add(spent);
+                yardstickMs += spent;
+            },
+            true);
+        display.Finish();
+        const double frameMs = (ProcessCpuMs() - start - yardstickMs) / std::max(frames, 1);
+        fmt::print("At rest a frame took {:.2f} ms of processor time, and the yardstick {:.2f}\n", frameMs,
+                   reference.Median());
+        return frameMs / reference.Median();
     }
 
     // The yardstick's picture is let go before the game goes on, so that it does not add to what the game holds.
@@ -215,6 +260,7 @@ private:
     Driver m_Driver;
     int m_DrawEvery = 1;
     Watcher m_Watcher;
+    bool m_WatchesPaused = false;
     // Of the load that is under way, and of all before it by scene.
     double m_LoadMs = 0;
     NameMap<Samples> m_Loads;

@@ -36,6 +36,10 @@ double ThreadCpuMs() {
     return ClockMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double ProcessCpuMs() {
+    return ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double ProcessAgeMs() {
     // Counted from the field after the program's name.
     constexpr size_t StartTimeField = 19;

@@ -8,6 +8,8 @@ namespace loam::playtest {
 double WallMs();
 // Stands still while the thread waits, as for a disk.
 double ThreadCpuMs();
+// Of all the process's threads, the driver's painters among them.
+double ProcessCpuMs();
 // Since the system started this process; up to a hundredth of a second too long.
 double ProcessAgeMs();
 
