@@ -202,6 +202,81 @@ void ExpectNear(const Vec3& actual, const Vec3& expected) {
     EXPECT_LT(glm::distance(actual, expected), 0.01f) << actual.x << ' ' << actual.y << ' ' << actual.z;
 }
 
+// The display paints a frame only where it would look otherwise than the picture on show. Each change that shows makes
+// the next frame painted, and the one after it too: an effect may show the world of the frame before, which is only the
+// same where the two frames look alike.
+TEST_F(Cameras, AFrameIsPaintedAgainOnlyWhenItLooksOtherwise) {
+    m_Camera->GetObject().Add<Shift>();
+    for (int i = 0; i < 80; ++i) Add(R"(<Object pos="0 0 1" scale="30"><SpriteRenderer color="#20202040"/></Object>)");
+    Resources::Overlay("Shaders/Tinted", R"(#include "Common"
+        VARYING vec4 v_Color;
+        #ifdef VERTEX
+        uniform vec4 _TestTint;
+        void main() {
+            gl_Position = Project(a_Position);
+            v_Color = Tint() * _TestTint;
+        }
+        #else
+        void main() { o_Color = v_Color; }
+        #endif)");
+    Resources::Overlay("Shaders/Pulsing", R"(#include "Common"
+        VARYING vec4 v_Color;
+        #ifdef VERTEX
+        void main() {
+            gl_Position = Project(a_Position);
+            v_Color = Tint() * fract(u_Time);
+        }
+        #else
+        void main() { o_Color = v_Color; }
+        #endif)");
+    Resources::Overlay("Materials/Tinted", R"(<Material shader="Tinted"/>)");
+    Resources::Overlay("Materials/Pulsing", R"(<Material shader="Pulsing"/>)");
+    ShaderGlobals::Set("_TestTint", Vec4(1));
+    Object& marker = Add(R"(<Object pos="0 1 -1"><SpriteRenderer color="#ff0000"/></Object>)");
+    Object& tinted = Add(R"(<Object pos="1 1 -1"><SpriteRenderer material="Tinted"/></Object>)");
+    Display& display = GetDisplay();
+    // One letter a frame: painted, or kept as it was.
+    const auto frames = [&](int count) {
+        std::string shown;
+        for (int i = 0; i < count; ++i) {
+            Step();
+            display.Draw();
+            shown += display.LastCost().isRepeated ? 'k' : 'p';
+        }
+        display.Finish();
+        return shown;
+    };
+    EXPECT_EQ(frames(4), "ppkk");
+    const int drawCalls = display.LastCost().drawCalls;
+    EXPECT_GT(drawCalls, 0) << "a kept picture tells what it cost";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a move",
+         [&] {
+             marker.SetPosition({0.5f, 1, -1});
+         }},
+        {"a colour", [&] { marker.Get<SpriteRenderer>()->SetColor(Color(0, 1, 0, 1)); }},
+        {"a sprite", [&] { marker.Get<SpriteRenderer>()->SetSprite(Sprite::Find("ui/white")); }},
+        {"a shader global", [&] { ShaderGlobals::Set("_TestTint", Vec4(0.5f)); }},
+        {"the camera", [&] { m_Camera->GetObject().SetPosition(m_Camera->GetObject().Position() + Vec3(0.1f, 0, 0)); }},
+        {"the effect", [&] { m_Camera->GetObject().Get<Shift>()->resolution = Vec2(0.5f); }},
+        {"the screen's size",
+         [&] {
+             AttachDisplay({540, 960});
+         }},
+        {"a capture", [&] { display.Capture(); }},
+        {"a window that lost its picture", [&] { display.PaintAgain(); }},
+        {"something gone", [&] { tinted.SetActive(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(frames(3), "ppk") << name;
+    }
+    AttachDisplay();
+    Add(R"(<Object pos="-1 1 -1"><SpriteRenderer material="Pulsing"/></Object>)");
+    EXPECT_EQ(frames(3), "ppp") << "what the time drives is painted in every frame";
+}
+
 TEST_F(Cameras, ConvertPointsBothWays) {
     EXPECT_EQ(Camera::Main(), m_Camera);
     ExpectNear(m_Camera->WorldToScreen({1, -2, 3}), {460, 440, 13});

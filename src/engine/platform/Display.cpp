@@ -16,6 +16,7 @@
 #include <sched.h>
 #endif
 
+#include "engine/Engine.h"
 #include "engine/core/Environment.h"
 #include "engine/platform/Heap.h"
 #include "engine/render/PackedPicture.h"
@@ -226,9 +227,22 @@ void Display::BuildFrame() {
 // The picture shows one frame later when the game is too slow for its pace; RunGame finishes each frame at once when
 // it has time to spare.
 void Display::Draw() {
+    const Cost last = m_Cost;
     BuildFrame();
-    m_Painter->Prepare(*m_Frame, Screen::Size());
     const Vec2i size = SizeInPixels();
+    const bool isWindow = m_OffscreenSize == Vec2i(0);
+    const Rect area = isWindow ? PictureArea(size) : Rect{{0, 0}, Screen::Size()};
+    const size_t look = m_Painter->LookOf(*m_Frame, Screen::Size(), area);
+    const bool isSameRun = m_Shown.run.IsAlive() && m_Shown.run == Application::Current().GetLife();
+    if (isSameRun && m_Shown.isExact && m_Shown.look == look) {
+        // The picture that is still being painted shows this frame too.
+        Finish();
+        m_Cost = {last.drawCalls, m_Cost.buildSeconds, last.keptLayers, true};
+        return;
+    }
+    m_Shown = {look, isSameRun && m_Shown.look == look, Application::Current().GetLife()};
+
+    m_Painter->Prepare(*m_Frame, Screen::Size());
     const bool canPaintSourcesFirst = m_Context->isOffscreen || m_Context->presenter;
     const bool mayPaintSourcesFirst =
         canPaintSourcesFirst && (m_Context->isOffscreen || size == std::exchange(m_Context->paintedSize, size));
@@ -236,8 +250,8 @@ void Display::Draw() {
     const bool isSourcesPainted = mayPaintSourcesFirst && m_Painter->PaintSourcesFirst(*m_Frame, Screen::Size());
     Show(isSourcesPainted);
     if (isSourcesPainted) m_Context->sourcesDone.Set();
-    if (m_OffscreenSize == Vec2i(0))
-        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), PictureArea(size));
+    if (isWindow)
+        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), area);
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
@@ -258,6 +272,8 @@ void Display::Show(bool isHoldingWork) {
 }
 
 void Display::PaintToCapture() {
+    // It paints the pictures that the next frame's effects may show.
+    m_Shown = {};
     BuildFrame();
     Finish();
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), false);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/render/Picture.h"
 
 namespace loam {
@@ -22,6 +23,9 @@ public:
         double buildSeconds = 0;
         // Runs of drawables that were painted from a picture kept of them.
         int keptLayers = 0;
+        // Whether Draw found the frame to look as the picture on show does, and left that on show. The figures above
+        // but the building are then those of that picture.
+        bool isRepeated = false;
     };
 
     // Both throw std::runtime_error, with a message for the player, when there is no OpenGL ES 3.
@@ -40,8 +44,11 @@ public:
 
     // Paints the game as it stands and returns while the driver's threads are still at it, so that they finish the
     // picture while the game updates the next frame. The picture is shown by the next Draw, or by Finish. An effect
-    // may show the world as the frame before painted it (see GlPainter).
+    // may show the world as the frame before painted it (see GlPainter). A frame that looks the same as the picture
+    // on show is not painted again: that picture stays, in the window or in memory.
     void Draw();
+    // Has the next Draw paint, as when the system has lost what the window showed.
+    void PaintAgain() { m_Shown = {}; }
     // Waits for the last picture to be done and shows it. It costs nothing when there is none.
     void Finish();
     // Paints the game as it stands, whether or not it was drawn in this frame, and gives the pixels. All of it is of
@@ -73,6 +80,14 @@ private:
     std::unique_ptr<GlPainter> m_Painter;
     std::unique_ptr<Frame> m_Frame;
     Cost m_Cost;
+    // What the picture on show was painted from. It shows just that only when the frame painted before it looked the
+    // same, since its effects may show the world of that frame.
+    struct Shown {
+        size_t look = 0;
+        bool isExact = false;
+        // Of the engine that it shows, whose textures the look points at.
+        Life run;
+    } m_Shown;
     // Drawn but not yet finished.
     bool m_IsPending = false;
 };

@@ -36,7 +36,7 @@ void FeedKey(std::span<const std::pair<int, Key>> keys, int code, int state) {
 
 }  // namespace
 
-SystemEvents::SystemEvents(const Display& display)
+SystemEvents::SystemEvents(Display& display)
     : m_Display(display), m_HasGamepads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
 
 SystemEvents::~SystemEvents() {
@@ -88,9 +88,12 @@ void SystemEvents::HandleWindow(int change) {
     switch (change) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return Leave();
         case SDL_WINDOWEVENT_MINIMIZED: return Suspend();
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Resume();
+        // Uncovered, or shown again: a picture that is not painted anew would leave it as the system cleared it.
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: return Resume();
+        case SDL_WINDOWEVENT_RESTORED: m_Display.PaintAgain(); return Resume();
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: return m_Display.PaintAgain();
         default: return;
     }
 }

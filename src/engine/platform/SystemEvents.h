@@ -14,7 +14,8 @@ class Display;
 
 class SystemEvents {
 public:
-    explicit SystemEvents(const Display& display);
+    // It tells the display when the system has lost what the window showed.
+    explicit SystemEvents(Display& display);
     SystemEvents(const SystemEvents&) = delete;
     SystemEvents& operator=(const SystemEvents&) = delete;
     ~SystemEvents();
@@ -37,7 +38,7 @@ private:
     void Suspend();
     void Resume();
 
-    const Display& m_Display;
+    Display& m_Display;
     bool m_HasGamepads = false;
     bool m_IsQuitRequested = false, m_IsSuspended = false, m_IsAway = false;
     // The pointers that are down, and where.

@@ -313,9 +313,31 @@ void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
     }
 }
 
-size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
+size_t GlPainter::LookOf(const Frame& frame, Vec2i size, const Rect& area) {
+    size_t look = MixHash(HashOf(size), HashOf(area));
+    // A pass reads the picture of the one before it, if that has one.
+    const Pass* source = nullptr;
+    for (const Pass& pass : frame.Passes()) {
+        const Pass* const before = std::exchange(source, pass.target == Pass::Target::NextPass ? &pass : nullptr);
+        look = MixHash(look, pass.isHidden);
+        if (pass.isHidden) continue;
+        const DrawList& list = pass.list;
+        look = MixHash(look, static_cast<size_t>(pass.target));
+        for (const size_t part :
+             {HashOf(pass.screenRegion), HashOf(pass.shown), HashOf(pass.background), HashOf(pass.resolution),
+              HashOf(list.GetView()), HashOf(list.Vertices()), HashOf(list.VertexExtraUVs()), HashOf(list.Indices())})
+            look = MixHash(look, part);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            look = MixHash(look, LookOf(batch, pass, before != nullptr, before ? &before->shown : nullptr));
+            look = MixHash(MixHash(look, batch.firstIndex), batch.indexCount);
+        }
+    }
+    return look;
+}
+
+size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass, bool readsPicture, const Rect* sourceRegion) {
     const MaterialDefinition& material = *batch.material;
-    const GlProgram& program = ProgramOf(material, batch.texture != nullptr);
+    const GlProgram& program = ProgramOf(material, batch.texture != nullptr || readsPicture);
     size_t look = std::hash<const void*>{}(&program);
     look = MixHash(look, std::hash<const void*>{}(batch.texture));
     look = MixHash(look, batch.texture ? batch.texture->revision : 0);
@@ -323,7 +345,8 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass) {
                              material.usesDepth << 1 | material.isOneSided);
     for (const GlProgram::Uniform& uniform : program.Uniforms()) {
         if (uniform.type == GL_FLOAT_MAT4) continue;
-        const Vec4 value = ValueOf(uniform.name, material, pass.list.GetView(), pass.shown);
+        const Vec4 value =
+            ValueOf(uniform.name, material, pass.list.GetView(), sourceRegion ? *sourceRegion : pass.shown);
         for (int i = 0; i < 4; ++i) look = MixHash(look, std::hash<float>{}(value[i]));
     }
     return look;

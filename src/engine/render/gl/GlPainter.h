@@ -37,6 +37,12 @@ public:
     // is painted over only once that frame is done. Returns whether it painted it; painting the frame then goes on
     // with the passes after it.
     bool PaintSourcesFirst(const Frame& frame, Vec2i size);
+    // Stands for all that painting the frame at that size into that area would show, as far as this frame's own
+    // content decides it: frames of one look give the same picture. It counts every vertex, index and batch of the
+    // passes that are shown, with each batch's program, texture and revision, and the values of all the uniforms that
+    // its program reads, shader globals and time among them. An effect that shows the world of the frame before is
+    // not told apart: see Display::Draw.
+    size_t LookOf(const Frame& frame, Vec2i size, const Rect& area);
     // What was last painted offscreen.
     Picture ReadOffscreen(Vec2i size);
     // Rows of it, counted from the bottom, in the layout of a Picture's pixels.
@@ -130,8 +136,10 @@ private:
     std::span<const GlStillLayers::Run> PlanRuns(const Pass& pass, PassPlan& plan);
     // Paints the pass's layers that are not painted yet.
     void PaintNewLayers(const Pass& pass, const PassPlan& plan);
-    // All that a batch's look depends on besides its triangles.
-    size_t LookOf(const DrawList::Batch& batch, const Pass& pass);
+    // All that a batch's look depends on besides its triangles. A pass that reads a picture paints with the textured
+    // program, and takes the part of the view that the picture shows.
+    size_t LookOf(const DrawList::Batch& batch, const Pass& pass, bool readsPicture = false,
+                  const Rect* sourceRegion = nullptr);
     // A pass that reads a picture takes the part of the view that the picture shows.
     void PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source);
     void PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run, const Shown* source);

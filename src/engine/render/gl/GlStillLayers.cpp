@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace loam {
 namespace {
@@ -15,17 +14,6 @@ constexpr int SettleFrames = 30;
 constexpr size_t MostLayers = 1;
 // A layer must spare painting at least this share of the pass's pixels, beyond the rectangle that it costs.
 constexpr double LeastGain = 0.5;
-
-template <class T>
-size_t HashOf(std::span<T> items) {
-    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
-}
-
-// Of a value without padding.
-template <class T>
-size_t HashOf(const T& value) {
-    return HashOf(std::span(&value, 1));
-}
 
 using Extent = GlStillLayers::Extent;
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,17 @@ namespace loam {
 // Folds a value into a hash.
 inline size_t MixHash(size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
+
+template <class T>
+size_t HashOf(std::span<T> items) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
+}
+
+// Of a value without padding.
+template <class T>
+size_t HashOf(const T& value) {
+    return HashOf(std::span(&value, 1));
 }
 
 class GlStillLayers {
