@@ -5,6 +5,7 @@
 #include "battle/stage/Weather.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/AppManager.h"
 #include "framework/core/ResManager.h"
@@ -72,6 +73,37 @@ TEST_F(SceneryTest, HomeFillsEveryScreenShapeFromEveryCameraPose) {
             EXPECT_EQ(Gaps(Render(fmt::format("{}x{}_{}", size.x, size.y, pose.y))), 0) << size.y << " " << pose.y;
         }
     }
+}
+
+// The home's backdrop, ground and paving stand still while its clouds drift and its plants sway, and are painted once
+// into a layer of their own, which shows them as they are.
+TEST_F(SceneryTest, TheHomesStillSceneryIsKeptAndLooksAsPainted) {
+    Start(100);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        GetDisplay().Draw();
+    }
+    GetDisplay().Finish();
+    EXPECT_FALSE(GetDisplay().LastCost().isRepeated) << "the clouds drift";
+    EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1);
+
+    Time::SetScale(0);
+    Step();
+    const Picture kept = Render("kept");
+    EXPECT_EQ(GetDisplay().LastCost().keptLayers, 1);
+    // A move there and back makes the layer settle anew.
+    Object& camera = Camera::Main()->GetObject();
+    const Vec3 pose = camera.LocalPosition();
+    camera.SetLocalPosition(pose + Vec3(0.2f, 0, 0));
+    Render();
+    camera.SetLocalPosition(pose);
+    const Picture painted = Render("painted");
+    EXPECT_EQ(GetDisplay().LastCost().keptLayers, 0);
+    int largest = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i)
+        largest = std::max(largest, std::abs(kept.pixels[i] - painted.pixels[i]));
+    EXPECT_LE(largest, 1) << "blending a kept layer may round differently";
+    Time::SetScale(1);
 }
 
 }  // namespace

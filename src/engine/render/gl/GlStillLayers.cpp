@@ -12,8 +12,10 @@ namespace {
 constexpr int SettleFrames = 30;
 // Each holds a picture as large as its bounds, so only the one that spares most is kept.
 constexpr size_t MostLayers = 1;
-// A layer must spare painting at least this share of the pass's pixels, beyond the rectangle that it costs.
-constexpr double LeastGain = 0.5;
+// A layer must spare painting at least this share of the pass's pixels, beyond the rectangle that it costs. The
+// rectangle is a plain copy, cheaper for each pixel than the scenery that it stands for (the ground reads two textures
+// a pixel), so a quarter of the pass pays: the home's backdrop, ground and paving overlap little, and spare about that.
+constexpr double LeastGain = 0.25;
 
 using Extent = GlStillLayers::Extent;
 
