@@ -18,7 +18,10 @@
 namespace loam::playtest {
 namespace {
 
-constexpr int RosterSize = 200, Saves = 30, WarmUpTrips = 3;
+constexpr int RosterSize = 200, LargeRosterSize = 2000, Saves = 30, WarmUpTrips = 3;
+// Openings of the party popup for each roster, and the frames at rest after each.
+constexpr int RosterOpenings = 3;
+constexpr float RestSeconds = 1;
 // The yardstick needs the driver idle, so the game's picture is finished after a frame has been timed, and the
 // yardstick is taken then. The frame after it is not timed, since it finds nothing left to wait for.
 constexpr int YardstickEvery = 4;
@@ -69,6 +72,10 @@ bool IsLoading() {
 }
 
 class Bench {
+    struct PopupCost {
+        double openMs, restCpuMs;
+    };
+
 public:
     explicit Bench(Driver::Surroundings surroundings) : m_Driver(std::move(surroundings)) {
         m_Driver.runFrame = std::bind_front(&Bench::RunFrame, this);
@@ -77,6 +84,7 @@ public:
     int Run(int trips) {
         MeasureStart();
         GoHomeWithFullRoster();
+        const PopupCost usualRoster = MeasurePartyPopup();
         MeasureSave();
         MeasureHomeAtRest();
         MeasureHeavyBattle();
@@ -89,7 +97,9 @@ public:
             longestLoad = std::max(longestLoad, loads.Max());
         }
         Report("scene_load_ms", longestLoad);
+        // The large roster comes last and is left out of the peak, which it would only raise.
         Report("peak_rss_mb", PeakResidentMb());
+        MeasureLargeRoster(usualRoster);
         Report("load", MachineLoad(), 1);
         const auto& pools = m_Driver.PoolsRunShort();
         Report("pools_run_short", static_cast<double>(pools.size()));
@@ -253,6 +263,34 @@ private:
             HeavyBattle::HealHero();
         });
         Report("sim_speed", playedMs / spentMs);
+    }
+
+    // From the tap on the camp tab's button until the popup takes taps, all frames drawn; then its frames at rest.
+    PopupCost MeasurePartyPopup() {
+        Play("tap btnTabCamp\nwait-ready pnlCampTab/btnParty");
+        Samples opening, rest;
+        for (int i = 0; i < RosterOpenings; ++i) {
+            double openMs = 0;
+            Play("tap pnlCampTab/btnParty\nwait-ready partyPopup/btnClose", 1,
+                 [&](const FrameTime& frame) { openMs += frame.wholeMs; });
+            opening.Add(openMs);
+            Play(fmt::format("wait {}", RestSeconds), 1, [&](const FrameTime& frame) { rest.Add(frame.cpuMs); });
+            Play("tap partyPopup/btnClose\nwait-ready pnlCampTab/btnParty");
+        }
+        Play("tap btnTabMission");
+        return {opening.Median(), rest.Median()};
+    }
+
+    // With the large roster the game starts again, so this comes last.
+    void MeasureLargeRoster(const PopupCost& usual) {
+        const int missing = LargeRosterSize - CharacterModel::Instance().CountCharacters();
+        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
+        Play(PassTitle);
+        const PopupCost large = MeasurePartyPopup();
+        fmt::print("The party popup opens in {:.0f} ms with {} guards and in {:.0f} with {}; at rest a frame takes "
+                   "{:.2f} ms and {:.2f} ms of CPU time\n",
+                   usual.openMs, RosterSize, large.openMs, LargeRosterSize, usual.restCpuMs, large.restCpuMs);
+        Report("roster_open_ratio", large.openMs / usual.openMs, 2);
     }
 
     // It outlives the driver's engine.
