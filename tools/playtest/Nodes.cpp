@@ -37,8 +37,10 @@ Object* FindShown(std::string_view path) {
         if (nameAndNumber.size() > 1) {
             int number = 0;
             ParseValue(nameAndNumber[1], number);
+            // From the end when negative, so that #-1 is the last.
+            if (number < 0) number += static_cast<int>(std::ssize(matches)) + 1;
             if (number < 1 || number > std::ssize(matches)) return nullptr;
-            matches = {matches[number - 1]};
+            matches = {matches[static_cast<size_t>(number - 1)]};
         }
         scopes = std::move(matches);
     }
@@ -91,6 +93,23 @@ void ScrollTo(Driver& driver, const Object& node) {
         },
         LongestScroll);
     driver.Wait(0.5f);
+}
+
+const Object* SeekInList(Driver& driver, std::string_view path, const std::function<const Object*()>& find) {
+    // Less than a view's height at a time, so that no row is passed unseen.
+    constexpr float Steps = 2, Settle = 0.1f;
+    if (const Object* found = find()) return found;
+    const Object* scope = FindShown(path);
+    auto* view = scope ? scope->GetInChildren<ScrollView>() : nullptr;
+    if (!view) throw Failure(fmt::format("{} has no list", path));
+    const Vec2 window = ScreenCenter(view->GetObject());
+    for (bool isBack = true;;) {
+        const float before = view->NormalizedPosition().y;
+        driver.Wheel(window, isBack ? Steps : -Steps);
+        driver.Wait(Settle);
+        if (const Object* found = find()) return found;
+        if (view->NormalizedPosition().y == before && !std::exchange(isBack, false)) return nullptr;
+    }
 }
 
 std::string ShownText(const Object& node) {

@@ -1,6 +1,7 @@
 // What a player can see and reach on the screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ std::string TapObstacle(std::string_view path);
 std::string TapObstacle(const Object& node);
 // Turns the wheel over the node's scroll view until the node can be tapped.
 void ScrollTo(Driver& driver, const Object& node);
+// For a list that has cells only for the rows in sight: unless `find` answers at once, turns the wheel over the first
+// scroll view on or below the shown node `path` from the list's top to its end, until it does. Null when it never does.
+const Object* SeekInList(Driver& driver, std::string_view path, const std::function<const Object*()>& find);
 // The texts of the labels shown on and below a node, without markup, a line each.
 std::string ShownText(const Object& node);
 

@@ -44,6 +44,7 @@ public:
 
     // Left, top, right and bottom.
     const Vec4& Padding() const { return m_Padding; }
+    void SetPadding(const Vec4& padding) { Change(m_Padding, padding); }
     void SetAlign(Align align) { Change(m_Align, align); }
 
     virtual void Arrange(int axis) = 0;
@@ -105,14 +106,15 @@ public:
     Vec2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vec2 spacing) { Change(m_Spacing, spacing); }
 
+    // The columns and rows for that many items.
+    Vec2i Shape(int count) const;
+
     float Measure(int axis) const override;
     void Arrange(int axis) override;
 
     LOAM_FIELDS(Layout, m_CellSize, m_Spacing, m_Columns, m_Rows)
 
 private:
-    // The columns and rows for that many items.
-    Vec2i Shape(int count) const;
     float Extent(int axis, int count) const;
 
     Vec2 m_CellSize{100}, m_Spacing{0};

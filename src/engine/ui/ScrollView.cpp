@@ -155,7 +155,8 @@ void ScrollView::LateTick() {
     const Vec2 content = m_Content->Size(), view = Viewport().Size();
     const float seconds = Time::UnscaledDelta();
 
-    if (std::exchange(m_LastSizes, Vec4(content, view)) != Vec4(content, view)) {
+    const bool isResized = std::exchange(m_LastSizes, Vec4(content, view)) != Vec4(content, view);
+    if (isResized) {
         if (!IsDragging()) MoveTo(glm::clamp(Position(), range.low, range.high));
         SetLayoutHorizontal();
         SetLayoutVertical();
@@ -169,6 +170,8 @@ void ScrollView::LateTick() {
     const Vec2 shown = view / glm::max(content, Vec2(1));
     if (m_HorizontalBar) m_HorizontalBar->Show(*this, 0, shown.x);
     if (m_VerticalBar) m_VerticalBar->Show(*this, 1, shown.y);
+    const bool isMoved = std::exchange(m_ToldPosition, Position()) != Position();
+    if (isResized || isMoved) onScrolled();
 }
 
 void ScrollView::Disabled() {

@@ -3,7 +3,10 @@
 // next drag handler above it.
 #pragma once
 
+#include <cmath>
 #include <optional>
+
+#include "engine/core/Event.h"
 
 #include "engine/ui/Pointer.h"
 
@@ -62,6 +65,10 @@ public:
     // Called once when the finger that drags the content lets go, or is lost because the view was disabled.
     virtual void Released() {}
 
+    // Raised at the end of the late tick in which the content moved or the content or the viewport changed size, once
+    // the content has its place for the frame.
+    Event<> onScrolled;
+
     LOAM_FIELDS(Component, m_Content, m_Viewport, m_HorizontalBar, m_VerticalBar, m_Horizontal, m_Vertical, m_Elastic,
                 m_Inertia, m_WheelStep)
 
@@ -89,7 +96,7 @@ private:
     std::optional<int> m_Pointer;
     // From the dragging pointer to the content.
     Vec2 m_Grip{0};
-    Vec2 m_Velocity{0}, m_LastPosition{0};
+    Vec2 m_Velocity{0}, m_LastPosition{0}, m_ToldPosition{NAN};
     Vec4 m_LastSizes{0};
 };
 

@@ -23,8 +23,15 @@ PartyInfo::Members Party() {
     return CharacterModel::Instance().GetCurrentParty()->members;
 }
 
-const Object& EntryOf(std::string_view list, const Guard& guard) {
-    return FindEntry<MemberButton>(list, [&](const MemberButton& button) { return button.member() == guard; });
+// The guard lists have cells only for the rows in sight, so the player scrolls until the guard is among them.
+const Object& EntryOf(Player& player, std::string_view list, const Guard& guard) {
+    const Object* entry = SeekInList(player.driver, list, [&]() -> const Object* {
+        for (const MemberButton* button : ShownBelow<MemberButton>(list))
+            if (button->member() == guard) return &button->GetObject();
+        return nullptr;
+    });
+    if (!entry) throw Failure(std::string(list) + " lacks an entry that it should have");
+    return *entry;
 }
 
 // The guard that stays and the one that goes. Those of the party stay.
@@ -45,7 +52,7 @@ void Merge(Player& player) {
     player.Tap("pnlCampTab/btnMerge");
     player.Await("charaMergePopup/btnClose");
     while (const auto pair = NextMerge()) {
-        for (const Guard& guard : {pair->first, pair->second}) player.TapEntry(EntryOf("charaMergePopup", guard));
+        for (const Guard& guard : {pair->first, pair->second}) player.TapEntry(EntryOf(player, "charaMergePopup", guard));
         player.Tap("charaMergePopup/btnMerge");
         player.Await("charaMergePopup/btnClose");
     }
@@ -74,7 +81,7 @@ void Arrange(Player& player) {
     player.Tap("partyPopup/btnTabDeck");
     player.Await("partyPopup/btnClose");
     if (change) {
-        const Object& entry = EntryOf("partyPopup/scrCharacters", change->first);
+        const Object& entry = EntryOf(player, "partyPopup/scrCharacters", change->first);
         ScrollTo(player.driver, entry);
         const Object& slot = *FindShown(fmt::format("partyPopup/slot{}", change->second));
         player.driver.Drag(ScreenCenter(entry), ScreenCenter(slot), 0.5f);

@@ -53,23 +53,24 @@ void PartyPopup::RefreshParty(int currentPartyNo, Parties parties) {
 }
 
 void PartyPopup::RefreshCharacters(const MemberList& members, int maxChara) {
-    // The handles of the slots and of a guard that is picked up go null with the panels.
-    RemovePanels(m_CharacterPanels);
-    for (const auto& member : members) {
-        PartyMemberPanel& panel = AddPanel(*pnlMemberBase, m_CharacterPanels);
-        panel.Button().SetMember(member);
-        panel.Button().onClick.Add(*this, [this, &panel] {
-            if (!IsMemberChange()) onShowChara(panel.CharacterUId());
-        });
-        panel.onBeginDrag.Add(*this, [this, &panel](PointerEvent& event) { OnBeginDrag(panel, event); });
-        panel.onEndDrag.Add(*this, [this, &panel](PointerEvent& event) { OnEndDrag(panel, event); });
+    m_SeqMovePanel.Complete();
+    // Slots stay empty until RefreshParty; a guard that is picked up is dropped.
+    if (PartyMemberPanel* panel = std::exchange(pnlActiveNow, nullptr)) {
+        panel->CancelDrag();
+        List().Adopt(panel->GetObject());
     }
+    for (Handle<PartyMemberPanel>& slot : m_DeckCharacters)
+        if (PartyMemberPanel* panel = std::exchange(slot, nullptr)) List().Adopt(panel->GetObject());
+    m_ListMembers = members;
+    List().SetCount(static_cast<int>(m_ListMembers.size()));
     ShowValueOfMax(*pnlCharaSpace, std::ssize(members), maxChara, std::ssize(members) < maxChara);
 }
 
 void PartyPopup::RefreshStatus() {
     if (!IsVisible()) return;
-    for (PartyMemberPanel* panel : m_CharacterPanels) panel->Button().RefreshStatus();
+    for (PartyMemberPanel* panel : m_DeckCharacters)
+        if (panel) panel->Button().RefreshStatus();
+    List().Rebind();
 }
 
 void PartyPopup::OnShowed() {

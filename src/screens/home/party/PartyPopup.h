@@ -1,7 +1,10 @@
 // The editor of the four parties: six slots above the rest of the roster. Edited slots are handed back, valid or not,
-// before the popup closes, browses, changes its page or makes a party current.
+// before the popup closes, browses, changes its page or makes a party current. The list has panels only for the rows
+// in sight; a guard in a slot, or picked up, has a panel of its own, which goes back to the list's spares when the
+// guard returns to the list.
 #pragma once
 
+#include "engine/ui/RecycledGrid.h"
 #include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UIControls.h"
@@ -52,6 +55,10 @@ private:
     void ApplyMemberChange();
 
     // Moving guards (PartyPopupDeck.cpp). The slots' anchors are children of the slot area.
+    RecycledGrid& List();
+    PartyMemberPanel& MakePanel();
+    // A panel out of the list that shows the guard.
+    PartyMemberPanel& PanelFor(const std::shared_ptr<Member>& member);
     void SetPartyMembers();
     void PlaceInSlot(PartyMemberPanel& panel, int deckIndex, bool isPlayAnim = false);
     // Both give whether the guard left a slot. Placing a guard and sending one back check the slots.
@@ -76,7 +83,8 @@ private:
     Handle<UIScrollRect> scrCharacters;
     Handle<PartyMemberPanel> pnlMemberBase;
 
-    std::vector<Handle<PartyMemberPanel>> m_CharacterPanels;
+    // The guards in the list, in its order.
+    MemberList m_ListMembers;
     std::array<Handle<PartyMemberPanel>, DBTParty::MaxMembers> m_DeckCharacters;
     // The guard that is picked up. It keeps its slot until it is dropped.
     Handle<PartyMemberPanel> pnlActiveNow;

@@ -5,13 +5,50 @@
 
 namespace loam {
 
+RecycledGrid& PartyPopup::List() {
+    RecycledGrid& list = *scrCharacters->Content().Get<RecycledGrid>();
+    if (!list.IsSetUp())
+        list.Setup([this]() -> Object& { return MakePanel().GetObject(); },
+                   [this](Object& cell, int index) {
+                       cell.Get<PartyMemberPanel>()->Button().SetMember(m_ListMembers.at(static_cast<size_t>(index)));
+                   });
+    return list;
+}
+
+PartyMemberPanel& PartyPopup::MakePanel() {
+    PartyMemberPanel& panel = CreateFromTemplate(*pnlMemberBase);
+    panel.Button().onClick.Add(*this, [this, &panel] {
+        if (!IsMemberChange()) onShowChara(panel.CharacterUId());
+    });
+    panel.onBeginDrag.Add(*this, [this, &panel](PointerEvent& event) { OnBeginDrag(panel, event); });
+    panel.onEndDrag.Add(*this, [this, &panel](PointerEvent& event) { OnEndDrag(panel, event); });
+    return panel;
+}
+
+PartyMemberPanel& PartyPopup::PanelFor(const std::shared_ptr<Member>& member) {
+    Object* spare = List().TakeSpare();
+    PartyMemberPanel& panel = spare ? *spare->Get<PartyMemberPanel>() : MakePanel();
+    panel.GetObject().SetActive(true);
+    panel.Button().SetMember(member);
+    return panel;
+}
+
 void PartyPopup::SetPartyMembers() {
     m_SeqMovePanel.Complete();
     for (PartyMemberPanel* panel : m_DeckCharacters)
         if (panel) BackToList(*panel);
     const PartyInfo& party = *m_Parties.at(m_PartyNo - 1);
-    for (PartyMemberPanel* panel : m_CharacterPanels)
-        if (const int no = party.SlotOf(*panel->Button().member())) PlaceInSlot(*panel, no - 1);
+    // The guards of the party leave the list in its order, and the rest close up once.
+    const auto firstLeaving = std::ranges::find_if(m_ListMembers, [&](const auto& member) { return party.SlotOf(*member); });
+    const int changedFrom = static_cast<int>(firstLeaving - m_ListMembers.begin());
+    std::vector<std::pair<std::shared_ptr<Member>, int>> leaving;
+    std::erase_if(m_ListMembers, [&](const auto& member) {
+        const int no = party.SlotOf(*member);
+        if (no) leaving.emplace_back(member, no);
+        return no != 0;
+    });
+    List().SetCount(static_cast<int>(m_ListMembers.size()), changedFrom);
+    for (const auto& [member, no] : leaving) PlaceInSlot(PanelFor(member), no - 1);
     ValidateDeckSlots();
 }
 
@@ -46,8 +83,11 @@ bool PartyPopup::LeaveSlot(PartyMemberPanel& panel) {
 }
 
 bool PartyPopup::BackToList(PartyMemberPanel& panel) {
-    panel.GetObject().SetParent(scrCharacters->Content(), Keep::Local);
     const bool isCleared = LeaveSlot(panel);
+    // The guard joins the end of the list, where a cell of the list shows it; its own panel becomes a spare.
+    m_ListMembers.push_back(panel.Button().member());
+    List().Adopt(panel.GetObject());
+    List().SetCount(static_cast<int>(m_ListMembers.size()), static_cast<int>(m_ListMembers.size()) - 1);
     ValidateDeckSlots();
     return isCleared;
 }
@@ -64,6 +104,11 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
 
     if (event.pointer != MouseRight) {
         panel.PickUp(event);
+        if (const int index = List().IndexOf(panel.GetObject()); isInList && index >= 0) {
+            List().Release(panel.GetObject());
+            m_ListMembers.erase(m_ListMembers.begin() + index);
+            List().SetCount(static_cast<int>(m_ListMembers.size()), index);
+        }
         panel.GetObject().SetParent(*tfPartyDeck, Keep::Local);
         pnlActiveNow = &panel;
     } else if (!isInList) {

@@ -7,9 +7,9 @@
 namespace loam {
 namespace {
 
-void ShowChoice(IconPanel& panel, const CharacterButton* choice) {
+void ShowChoice(IconPanel& panel, const Member* choice) {
     if (choice)
-        ShowPortrait(panel, *choice->member());
+        ShowPortrait(panel, *choice);
     else
         panel.UnsetIconInfo();
 }
@@ -30,53 +30,70 @@ void CharaMergePopup::ShowMerge(UIView* parent, const MemberList& characters, bo
     PlayLesson(*this, TutorialStep::Camp_Merge);
 }
 
+RecycledGrid& CharaMergePopup::List() {
+    RecycledGrid& list = *scrCharacters->Content().Get<RecycledGrid>();
+    if (!list.IsSetUp())
+        list.Setup(
+            [this]() -> Object& {
+                CharacterButton& button = CreateFromTemplate(*btnCharaBase);
+                button.onClick.Add(*this, [this, &button] { OnClickCharaButton(button); });
+                return button.GetObject();
+            },
+            [this](Object& cell, int index) { ShowEntry(*cell.Get<CharacterButton>(), index); });
+    return list;
+}
+
 void CharaMergePopup::SetMergeCharacters(const MemberList& members, bool canMerge) {
     m_SelectedMain = m_SelectedSub = nullptr;
-    RemovePanels(m_CharaButtons);
+    m_Listed.clear();
     for (size_t i = 0; i < members.size(); ++i) {
         const Member& member = *members[i];
         const bool hasEqual = (i > 0 && member.IsMergeable(members[i - 1])) ||
                               (i + 1 < members.size() && member.IsMergeable(members[i + 1]));
-        if (!member.CanMerge() || !hasEqual) continue;
-        CharacterButton& button = AddPanel(*btnCharaBase, m_CharaButtons);
-        button.SetMember(members[i]);
-        button.onClick.Add(*this, [this, &button] { OnClickCharaButton(button); });
+        if (member.CanMerge() && hasEqual) m_Listed.push_back(members[i]);
     }
-    lblNoMerge->GetObject().SetActive(m_CharaButtons.empty());
+    lblNoMerge->GetObject().SetActive(m_Listed.empty());
     btnMerge->SetCloseFunction(!canMerge);
     ShowChoices();
 }
 
-void CharaMergePopup::OnClickCharaButton(CharacterButton& button) {
+void CharaMergePopup::OnClickCharaButton(const CharacterButton& button) {
+    // The cell shows another guard once the list has scrolled, so the choice is the guard and not the cell.
+    const std::shared_ptr<Member>& tapped = button.member();
+    if (!tapped) return;
     if (!m_SelectedMain) {
-        m_SelectedMain = &button;
+        m_SelectedMain = tapped;
     } else if (m_SelectedSub) {
-        if (&button == m_SelectedSub) m_SelectedSub = nullptr;
-    } else if (&button == m_SelectedMain) {
+        if (tapped == m_SelectedSub) m_SelectedSub = nullptr;
+    } else if (tapped == m_SelectedMain) {
         m_SelectedMain = nullptr;
-    } else if (m_SelectedMain->member()->IsMergeable(button.member())) {
-        m_SelectedSub = &button;
+    } else if (m_SelectedMain->IsMergeable(tapped)) {
+        m_SelectedSub = tapped;
     }
     ShowChoices();
 }
 
 void CharaMergePopup::ShowChoices() {
-    ShowChoice(*pnlMainChara, m_SelectedMain);
-    ShowChoice(*pnlSubChara, m_SelectedSub);
-    for (CharacterButton* button : m_CharaButtons) {
-        const bool isMain = button == m_SelectedMain;
-        button->SetBadgeVisible(isMain || button == m_SelectedSub);
-        button->SetSelectLock(m_SelectedMain && !isMain && !m_SelectedMain->member()->IsMergeable(button->member()));
-    }
-    if (m_SelectedSub) m_SelectedMain->SetInteractable(false);
-    btnMerge->SetVisible(m_SelectedSub);
+    ShowChoice(*pnlMainChara, m_SelectedMain.get());
+    ShowChoice(*pnlSubChara, m_SelectedSub.get());
+    List().SetCount(static_cast<int>(m_Listed.size()));
+    btnMerge->SetVisible(m_SelectedSub != nullptr);
+}
+
+void CharaMergePopup::ShowEntry(CharacterButton& button, int index) const {
+    const std::shared_ptr<Member>& member = m_Listed.at(static_cast<size_t>(index));
+    const bool isMain = member == m_SelectedMain;
+    button.SetMember(member);
+    button.SetBadgeVisible(isMain || member == m_SelectedSub);
+    button.SetSelectLock(m_SelectedMain && !isMain && !m_SelectedMain->IsMergeable(member));
+    if (isMain && m_SelectedSub) button.SetInteractable(false);
 }
 
 void CharaMergePopup::OnClickMerge() {
     if (btnMerge->IsCloseFunction()) {
         onShowHint(btnMerge->GetObject().Position(), AppRes::ToText(AppRes::Str::msg_merge_limit_talk));
     } else if (m_SelectedMain && m_SelectedSub) {
-        onMerge(m_SelectedMain->member()->CharacterUId(), m_SelectedSub->member()->CharacterUId());
+        onMerge(m_SelectedMain->CharacterUId(), m_SelectedSub->CharacterUId());
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RecycledGrid.h"
 #include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UIControls.h"
@@ -29,11 +30,13 @@ protected:
     void Started() override;
 
 private:
+    RecycledGrid& List();
     void SetMergeCharacters(const MemberList& members, bool canMerge);
-    void OnClickCharaButton(CharacterButton& button);
+    void OnClickCharaButton(const CharacterButton& button);
     void OnClickMerge();
-    // Makes the panels, the marks and the merge button agree with the two choices.
+    // Makes the panels, the list's marks and the merge button agree with the two choices.
     void ShowChoices();
+    void ShowEntry(CharacterButton& button, int index) const;
 
     Handle<IconPanel> pnlMainChara, pnlSubChara, pnlMerged;
     Handle<CharacterButton> btnCharaBase;
@@ -44,8 +47,9 @@ private:
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnMerge;
 
-    std::vector<Handle<CharacterButton>> m_CharaButtons;
-    Handle<CharacterButton> m_SelectedMain, m_SelectedSub;
+    // The guards listed, which have an equal neighbour in the list given.
+    MemberList m_Listed;
+    std::shared_ptr<Member> m_SelectedMain, m_SelectedSub;
     Tween m_SeqMerge;
 };
 

@@ -25,16 +25,32 @@ void CharaStockPopup::RefreshCharaStock(const std::vector<CharaStockInfo>& stock
     SetCharacterStocks(stockInfos, nowChara, maxChara);
 }
 
+RecycledGrid& CharaStockPopup::List() {
+    RecycledGrid& list = *scrStock->Content().Get<RecycledGrid>();
+    if (!list.IsSetUp())
+        list.Setup(
+            [this]() -> Object& {
+                CharacterStockButton& button = CreateFromTemplate(*btnCharaStockBase);
+                button.onClick.Add(*this, [this, &button] {
+                    // The entry that the cell shows now.
+                    const int index = List().IndexOf(button.GetObject());
+                    if (index >= 0) onConfirmTransfer(CharaStockInfo(m_StockInfos.at(static_cast<size_t>(index))));
+                });
+                return button.GetObject();
+            },
+            [this](Object& cell, int index) {
+                auto& button = *cell.Get<CharacterStockButton>();
+                button.SetCharacterStorageInfo(m_StockInfos.at(static_cast<size_t>(index)));
+                button.SetInteractable(m_HasRoom);
+            });
+    return list;
+}
+
 void CharaStockPopup::SetCharacterStocks(const std::vector<CharaStockInfo>& stockInfos, int nowChara, int maxChara) {
-    const bool hasRoom = nowChara < maxChara;
-    ShowValueOfMax(*pnlCharaSpace, nowChara, maxChara, hasRoom);
-    RemovePanels(m_CharaStockButtons);
-    for (const CharaStockInfo& info : stockInfos) {
-        CharacterStockButton& button = AddPanel(*btnCharaStockBase, m_CharaStockButtons);
-        button.SetCharacterStorageInfo(info);
-        button.SetInteractable(hasRoom);
-        button.onClick.Add(*this, [this, info] { onConfirmTransfer(info); });
-    }
+    m_HasRoom = nowChara < maxChara;
+    ShowValueOfMax(*pnlCharaSpace, nowChara, maxChara, m_HasRoom);
+    m_StockInfos = stockInfos;
+    List().SetCount(static_cast<int>(m_StockInfos.size()));
     lblNoStock->GetObject().SetActive(stockInfos.empty());
 }
 

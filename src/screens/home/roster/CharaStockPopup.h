@@ -1,6 +1,7 @@
 // The guards that wait for room in the roster. Its entries react only while there is room.
 #pragma once
 
+#include "engine/ui/RecycledGrid.h"
 #include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UIControls.h"
@@ -25,6 +26,7 @@ protected:
     void Started() override;
 
 private:
+    RecycledGrid& List();
     void SetCharacterStocks(const std::vector<CharaStockInfo>& stockInfos, int nowChara, int maxChara);
 
     Handle<UIClickablePanel> pnlClickable;
@@ -34,8 +36,8 @@ private:
     Handle<CharacterStockButton> btnCharaStockBase;
     Handle<UIScrollRect> scrStock;
 
-    std::vector<Handle<CharacterStockButton>> m_CharaStockButtons;
-    bool m_IsJoinCharacter = false;
+    std::vector<CharaStockInfo> m_StockInfos;
+    bool m_HasRoom = false, m_IsJoinCharacter = false;
 };
 
 }  // namespace loam
