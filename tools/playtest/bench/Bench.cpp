@@ -111,7 +111,8 @@ public:
 
 private:
     struct FrameTime {
-        double wholeMs, cpuMs;
+        // The last is the processor time of the game's thread, which leaves out its waits for the rasteriser.
+        double wholeMs, cpuMs, threadMs;
     };
     using Watcher = std::function<void(const FrameTime&)>;
 
@@ -132,7 +133,7 @@ private:
 
     void RunFrame(Engine& engine, float seconds) {
         const bool wasLoading = IsLoading(), wasRunning = Time::Scale() > 0;
-        const double start = WallMs();
+        const double start = WallMs(), startCpu = ThreadCpuMs();
         double paintMs = 0;
         engine.Step(seconds, [&] {
             if (!wasLoading && !IsLoading() && (m_DrawEvery == 0 || m_Driver.Frames() % m_DrawEvery != 0)) return;
@@ -145,7 +146,8 @@ private:
 
         if (wasLoading || IsLoading()) m_LoadMs += wholeMs;
         if (wasLoading && !IsLoading()) m_Loads[Scenes::Active().Name()].Add(std::exchange(m_LoadMs, 0));
-        if (m_Watcher && (wasRunning || m_WatchesPaused)) m_Watcher({wholeMs, wholeMs - paintMs});
+        if (m_Watcher && (wasRunning || m_WatchesPaused))
+            m_Watcher({wholeMs, wholeMs - paintMs, ThreadCpuMs() - startCpu});
     }
 
     void MeasureStart() {
@@ -185,9 +187,7 @@ private:
     }
 
     // The home as a player leaves it, on its main tab.
-    void MeasureHomeAtRest() {
-        Report("home_frame_ratio", TimeScreenAtRest(), 2);
-    }
+    void MeasureHomeAtRest() { Report("home_frame_ratio", TimeScreenAtRest(), 2); }
 
     // Of the screen as it stands, drawn in every frame: the processor time of a frame, the driver's painting included,
     // over that of the yardstick, taken in the same way between the frames.
@@ -265,16 +265,18 @@ private:
         Report("sim_speed", playedMs / spentMs);
     }
 
-    // From the tap on the camp tab's button until the popup takes taps, all frames drawn; then its frames at rest.
+    // The processor time of the game's thread from the tap on the camp tab's button until the popup takes taps, all
+    // frames drawn; then of a frame at rest. The painting that the rasteriser's threads do is the same for any roster,
+    // and only makes the figures depend on how busy the machine is.
     PopupCost MeasurePartyPopup() {
         Play("tap btnTabCamp\nwait-ready pnlCampTab/btnParty");
         Samples opening, rest;
         for (int i = 0; i < RosterOpenings; ++i) {
             double openMs = 0;
             Play("tap pnlCampTab/btnParty\nwait-ready partyPopup/btnClose", 1,
-                 [&](const FrameTime& frame) { openMs += frame.wholeMs; });
+                 [&](const FrameTime& frame) { openMs += frame.threadMs; });
             opening.Add(openMs);
-            Play(fmt::format("wait {}", RestSeconds), 1, [&](const FrameTime& frame) { rest.Add(frame.cpuMs); });
+            Play(fmt::format("wait {}", RestSeconds), 1, [&](const FrameTime& frame) { rest.Add(frame.threadMs); });
             Play("tap partyPopup/btnClose\nwait-ready pnlCampTab/btnParty");
         }
         Play("tap btnTabMission");
@@ -287,9 +289,10 @@ private:
         Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
         Play(PassTitle);
         const PopupCost large = MeasurePartyPopup();
-        fmt::print("The party popup opens in {:.0f} ms with {} guards and in {:.0f} with {}; at rest a frame takes "
-                   "{:.2f} ms and {:.2f} ms of CPU time\n",
-                   usual.openMs, RosterSize, large.openMs, LargeRosterSize, usual.restCpuMs, large.restCpuMs);
+        fmt::print(
+            "The party popup opens in {:.0f} ms of CPU time with {} guards and in {:.0f} with {}; at rest a "
+            "frame takes {:.2f} ms and {:.2f} ms\n",
+            usual.openMs, RosterSize, large.openMs, LargeRosterSize, usual.restCpuMs, large.restCpuMs);
         Report("roster_open_ratio", large.openMs / usual.openMs, 2);
     }
 
