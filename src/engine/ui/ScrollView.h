@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/core/Event.h"
-
 #include "engine/ui/Pointer.h"
 
 namespace loam {

@@ -52,7 +52,8 @@ void Merge(Player& player) {
     player.Tap("pnlCampTab/btnMerge");
     player.Await("charaMergePopup/btnClose");
     while (const auto pair = NextMerge()) {
-        for (const Guard& guard : {pair->first, pair->second}) player.TapEntry(EntryOf(player, "charaMergePopup", guard));
+        for (const Guard& guard : {pair->first, pair->second})
+            player.TapEntry(EntryOf(player, "charaMergePopup", guard));
         player.Tap("charaMergePopup/btnMerge");
         player.Await("charaMergePopup/btnClose");
     }

@@ -39,7 +39,8 @@ void PartyPopup::SetPartyMembers() {
         if (panel) BackToList(*panel);
     const PartyInfo& party = *m_Parties.at(m_PartyNo - 1);
     // The guards of the party leave the list in its order, and the rest close up once.
-    const auto firstLeaving = std::ranges::find_if(m_ListMembers, [&](const auto& member) { return party.SlotOf(*member); });
+    const auto firstLeaving =
+        std::ranges::find_if(m_ListMembers, [&](const auto& member) { return party.SlotOf(*member); });
     const int changedFrom = static_cast<int>(firstLeaving - m_ListMembers.begin());
     std::vector<std::pair<std::shared_ptr<Member>, int>> leaving;
     std::erase_if(m_ListMembers, [&](const auto& member) {
