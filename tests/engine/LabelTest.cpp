@@ -36,6 +36,8 @@ TEST_F(LabelTest, BreaksLines) {
         {"あいう", "あい<ruby=いう>うえ</ruby>", {"あい", "うえ"}},
         {"あいう", "あいう1個", {"あい", "う1個"}},
         {"あいう", "あ「う123", {"あ「う", "123"}},
+        {"あいうえ", "あいマリー", {"あい", "マリー"}},
+        {"あいうえ", "あいバー・リー", {"あいバー・", "リー"}},
         {"one two", "one we-do", {"one", "we-do"}},
         {"one two", "<color=#ff0000>one</color> two <i>", {"one two", "<i>"}},
     };
@@ -87,6 +89,14 @@ TEST_F(LabelTest, ShrinksToItsMinimumAndThenOverflows) {
     EXPECT_EQ(label.Lines().size(), 1u);
     EXPECT_NEAR(label.Lines()[0].width, 118, 2);
     EXPECT_FALSE(label.IsOverflowing());
+    // A name is made smaller rather than broken, in Japanese as in English, though two lines would fit.
+    Label& name = *Spawn(R"(<Object size="120 100"><Label fontSize="30" minSize="15"/></Object>)").Get<Label>();
+    for (const char* text : {"Marigolden", "マリーゴールド"}) {
+        name.SetText(text);
+        EXPECT_EQ(name.Lines().size(), 1u) << text;
+        EXPECT_LT(name.FittedFontSize(), 30) << text;
+        EXPECT_FALSE(name.IsOverflowing()) << text;
+    }
     label.SetText("Far more words than such a small box can ever hold");
     EXPECT_EQ(label.FittedFontSize(), 15);
     EXPECT_TRUE(label.IsOverflowing());

@@ -29,6 +29,13 @@ bool IsLatin(char32_t character) {
            (character >= U'0' && character <= U'9') || marks.find(character) != marks.npos;
 }
 
+// A run of these is one word, a name or a borrowed word, which is parted only where it is longer than a line. The
+// middle dot between two such words is not one of them.
+bool IsKatakana(char32_t character) {
+    return (character >= U'\u30A1' && character <= U'\u30FF' && character != U'\u30FB') ||
+           (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF66' && character <= U'\uFF9F');
+}
+
 bool IsOpening(char32_t character) {
     constexpr std::u32string_view openings = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
     return openings.find(character) != openings.npos;
@@ -144,6 +151,9 @@ void TextLayout::FindBreaks() {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const bool followsOpening = i > 0 && !IsLatin(text[i]) && IsOpening(text[i - 1]);
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsLatin(text[i + 1]) && !IsBlank(text[i]) && !followsOpening)
+            m_Breaks[i] = LINEBREAK_NOBREAK;
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsKatakana(m_Text.characters[i]) &&
+            IsKatakana(m_Text.characters[i + 1]))
             m_Breaks[i] = LINEBREAK_NOBREAK;
     }
     for (const Markup::Ruby& ruby : m_Text.rubies)
