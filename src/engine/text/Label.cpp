@@ -65,6 +65,20 @@ const TextBlock& Label::Fitted() const {
     return *m_Fitted;
 }
 
+float Label::SmallestShownSize() const {
+    const std::vector<Markup::Style>& styles = Shaped().Text().styles;
+    const std::u32string& characters = Characters();
+    const int shown = std::min(CharacterCount(), m_VisibleCharacters);
+    float smallest = 0;
+    for (int i = 0; i < shown; ++i) {
+        if (styles[i].sprite || characters[i] <= U' ' || characters[i] == U'\u00A0' || characters[i] == U'\u3000')
+            continue;
+        const float size = styles[i].size > 0 ? styles[i].size : m_FontSize;
+        if (smallest == 0 || size < smallest) smallest = size;
+    }
+    return smallest * Fitted().scale;
+}
+
 bool Label::IsOverflowing() const {
     return !Fits(Fitted(), Box());
 }

@@ -34,6 +34,9 @@ public:
     const std::vector<TextLine>& Lines() const { return Fitted().lines; }
     // The font size after shrinking.
     float FittedFontSize() const { return m_FontSize * Fitted().scale; }
+    // The smallest size after shrinking of any character that is shown, a <size> tag's included; 0 when none is.
+    // Ruby readings are left out: they are meant to be small beside the text that they explain.
+    float SmallestShownSize() const;
     // At the full font size: the width without wrapping, and the height at the present width.
     Vec2 PreferredSize() const { return {Measure(0), Measure(1)}; }
     // The text does not fit its rectangle even at the minimum size.

@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +67,7 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
     driver.onPress = [&] { inspector.ReadLabels(); };
     driver.onPicture = [&](const Picture& picture) {
         inspector.ReadLabels();
+        inspector.MeasureLabels();
         inspector.NotePopups();
         inspector.Note("pictures", fmt::format("{} {}", tour, driver.Pictures()));
         sheet.Add(picture);
@@ -127,22 +130,35 @@ int RunGallery(const GalleryOptions& options) {
 
     NameMap<int> counts;
     bool hasPassed = true;
+    std::optional<float> smallestPx;
+    std::string smallestLabel;
     for (const Pass& pass : passes) {
         const std::string findings =
             Files::Read(FindingsFile(options, pass)).value_or("broken_tours the pass did not come to its end");
         for (const std::string_view finding : Split(findings, "\n")) {
-            const std::string kind(Split(finding).at(0));
+            const std::vector<std::string_view> words = Split(finding);
+            const std::string kind(words.at(0));
+            if (kind == "smallest_text_px") {
+                const float px = std::stof(std::string(words.at(1)));
+                if (!smallestPx || px < *smallestPx) {
+                    smallestPx = px;
+                    smallestLabel =
+                        fmt::format("{}: {}", pass.name, finding.substr(finding.find(' ', kind.size() + 1) + 1));
+                }
+                continue;
+            }
             ++counts[kind];
             if (kind == "pictures") continue;
             fmt::print("{}: {}\n", pass.name, finding);
             hasPassed = false;
         }
     }
+    if (smallestPx) fmt::print("smallest text: {}\n", smallestLabel);
     fmt::print("result={}", hasPassed ? "passed" : "failed");
-    for (const char* kind :
-         {"pictures", "overflow", "missing_text", "missing_glyph", "missing_sprite", "unseen_popups", "broken_tours"})
+    for (const char* kind : {"pictures", "overflow", "small_text", "missing_text", "missing_glyph", "missing_sprite",
+                             "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
-    fmt::print("\n");
+    fmt::print(" smallest_text_px={}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none");
     return hasPassed ? 0 : 1;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ui/UIBasePopup.h"
 
 namespace loam::playtest {
@@ -18,6 +19,24 @@ namespace {
 bool IsRaw(const std::string& shown) {
     static const std::regex raw(R"(\{\w[^}]*\}|</?[a-z]+(=[^>]*)?>|\\n|&[a-z]+;|^[a-z]+(_[a-z0-9]+)+$)");
     return std::regex_search(shown, raw);
+}
+
+// How tall one unit of the object's rectangle stands on its canvas, or 0 when it cannot be seen: faded out, scaled to
+// nothing, or cut away by a clipping area or the canvas's edge.
+float ShownScale(const Object& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    if (!canvas) return 0;
+    const Rect rect = object.WorldRect();
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (const auto* group = each->GetEnabled<AlphaGroup>(); group && group->Alpha() <= 0) return 0;
+        if (each->GetEnabled<ClipArea>() || each->Get<Canvas>() == canvas) {
+            const Rect inside = rect.Intersect(each->WorldRect());
+            if (inside.size.x <= 0 || inside.size.y <= 0) return 0;
+        }
+        if (each->Get<Canvas>() == canvas) break;
+    }
+    const float canvasScale = glm::length(Vec3(canvas->GetObject().LocalToWorld()[1]));
+    return canvasScale > 0 ? glm::length(Vec3(object.LocalToWorld()[1])) / canvasScale : 0;
 }
 
 }  // namespace
@@ -43,6 +62,23 @@ void Inspector::ReadLabels() {
     }
 }
 
+void Inspector::MeasureLabels() {
+    for (const Object* scene : Scenes::All()) {
+        for (const Object* node : scene->Tree()) {
+            const auto* label = node->Get<Label>();
+            if (!label || !label->IsEnabled() || label->GetColor().a <= 0) continue;
+            const float px = label->SmallestShownSize() * ShownScale(*node);
+            if (px < 0.5f) continue;
+            const std::string detail = fmt::format("\"{}\" in {}", Utf8::Encode(label->Characters()), node->Path());
+            if (px < SmallestTextPx - 0.05f) Note("small_text", fmt::format("{:.1f} px {}", px, detail));
+            if (m_SmallestLabel.empty() || px < m_SmallestPx) {
+                m_SmallestPx = px;
+                m_SmallestLabel = ReplaceAll(detail, "\n", " ");
+            }
+        }
+    }
+}
+
 void Inspector::NotePopups() {
     for (const Object* scene : Scenes::All()) {
         for (const UIBasePopup* popup : scene->GetAllInChildren<UIBasePopup>()) {
@@ -62,7 +98,10 @@ void Inspector::Note(std::string_view kind, std::string_view detail) {
 }
 
 std::string Inspector::Findings() const {
-    return fmt::format("{}\n", fmt::join(m_Findings, "\n"));
+    std::string findings = fmt::format("{}\n", fmt::join(m_Findings, "\n"));
+    if (!m_SmallestLabel.empty())
+        findings += fmt::format("smallest_text_px {:.1f} {}\n", m_SmallestPx, m_SmallestLabel);
+    return findings;
 }
 
 }  // namespace loam::playtest

@@ -13,17 +13,24 @@ public:
     void Listen();
     // Checks every active label for overflow, missing glyphs, and keys, placeholders or tags shown raw.
     void ReadLabels();
+    // Measures the letters of every label that can be seen, in interface pixels: the canvas's reference size is
+    // 720 x 1280. Each label under the size that the interface promises is a finding.
+    void MeasureLabels();
     // Remembers which popups the scenes hold, and which of them are showing.
     void NotePopups();
     // Makes a finding of each popup that never showed.
     void NoteUnseenPopups();
     void Note(std::string_view kind, std::string_view detail);
 
-    // "<kind> <detail>" on each line.
+    static constexpr float SmallestTextPx = 22;
+
+    // "<kind> <detail>" on each line; the smallest letters measured come as "smallest_text_px <size> <label>".
     std::string Findings() const;
 
 private:
     std::set<std::string> m_Findings, m_Popups, m_SeenPopups;
+    float m_SmallestPx = 0;
+    std::string m_SmallestLabel;
 };
 
 }  // namespace loam::playtest
