@@ -26,7 +26,8 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     {"msg_save_stuck_full", 0},
     {"msg_save_stuck_read_only", 0},
     {"msg_save_stuck_other", 0},
-    {"msg_already_running", 0}};
+    {"msg_already_running", 0},
+    {"number_marks", 0}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {
@@ -81,6 +82,10 @@ void CheckLanguage(Checker& checker, Language language) {
             CheckPlaceholders(place, key, text, english.at(key));
         CheckRichText(place, AppText::GetStr(key));
     }
+    if (const auto marks = texts.find(AppText::NumberMarksKey); marks != texts.end())
+        file.Part(marks->first)
+            .Require(marks->second.size() == 2 && marks->second[0] != marks->second[1],
+                     "is the group mark and the decimal point, two different characters");
     for (const std::string_view page : AppRes::PathHelpTexts[static_cast<int>(language)])
         if (checker.RequireResource(page)) CheckRichText(checker.File(page), Resources::Read(page).value_or(""));
 }

@@ -4,11 +4,24 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/TextLanguage.h"
 #include "framework/util/Extensions.h"
+#include "framework/util/FormatText.h"
 #include "framework/util/JsonParser.h"
 
 namespace loam {
 
 using AppRes::Language;
+
+namespace {
+
+// The language's group mark and decimal point, as "14,618.5" or "14.618,5" writes them, or those of English.
+NumberMarks NumberMarksOf(const std::optional<NameMap<std::string>>& texts) {
+    if (!texts) return {};
+    const auto found = texts->find(AppText::NumberMarksKey);
+    if (found == texts->end() || found->second.size() != 2) return {};
+    return {found->second[0], found->second[1]};
+}
+
+}  // namespace
 
 Language AppText::DeviceLanguage() {
     const auto tags = Split(Env().locale, "-_.@");
@@ -49,13 +62,15 @@ void AppText::SetLanguage(Language language) {
                     : m_Language == Language::ChineseTraditional ? TextLanguage::TraditionalChinese
                                                                  : TextLanguage::Default);
     auto& texts = m_AppTexts[static_cast<int>(m_Language)];
-    if (texts) return;
-    const std::string file(AppRes::ToLangFile(m_Language));
-    try {
-        if (const auto json = Resources::Read(file)) texts = JsonParser::Decode<NameMap<std::string>>(*json);
-    } catch (const JsonError& error) {
-        ReportError(file + ": " + error.what());
+    if (!texts) {
+        const std::string file(AppRes::ToLangFile(m_Language));
+        try {
+            if (const auto json = Resources::Read(file)) texts = JsonParser::Decode<NameMap<std::string>>(*json);
+        } catch (const JsonError& error) {
+            ReportError(file + ": " + error.what());
+        }
     }
+    SetNumberMarks(NumberMarksOf(texts));
 }
 
 }  // namespace loam

@@ -15,6 +15,9 @@ namespace loam {
 
 class AppText : public SingletonBase<AppText> {
 public:
+    // Two characters: the mark between groups of digits and the decimal point of the language's numbers.
+    static constexpr std::string_view NumberMarksKey = "number_marks";
+
     static AppRes::Language DeviceLanguage();
 
     // With the files' escapes for a line break and a no-break space resolved. An index is a value of AppRes::Str.
@@ -24,7 +27,8 @@ public:
     static std::string GetStrNoBreak(int index);
 
     AppRes::Language language() const { return m_Language; }
-    // Views are not told. A value that is no language stands for the default one.
+    // Views are not told. A value that is no language stands for the default one. Numbers are formatted with its marks
+    // from then on.
     void SetLanguage(AppRes::Language language);
 
 private:

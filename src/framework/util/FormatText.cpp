@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/PerRun.h"
+
 namespace loam {
 namespace {
 
@@ -61,8 +63,9 @@ std::string Spell(bool isNegative, std::string units, const NumberStyle& style) 
 
     std::string whole = units.substr(0, units.size() - style.mostDecimals), decimals = units.substr(whole.size());
     while (std::ssize(decimals) > style.fewestDecimals && decimals.back() == '0') decimals.pop_back();
-    for (auto at = std::ssize(whole) - 3; style.isGrouped && at > 0; at -= 3) whole.insert(at, ",");
-    return sign + whole + (decimals.empty() ? "" : "." + decimals);
+    const NumberMarks& marks = PerRun<NumberMarks>();
+    for (auto at = std::ssize(whole) - 3; style.isGrouped && at > 0; at -= 3) whole.insert(at, 1, marks.group);
+    return sign + whole + (decimals.empty() ? "" : marks.point + decimals);
 }
 
 std::string ToText(std::string_view text, std::string_view) {
@@ -92,6 +95,10 @@ std::string Fill(std::string_view placeholder, std::initializer_list<FormatArg> 
 }
 
 }  // namespace
+
+void SetNumberMarks(NumberMarks marks) {
+    PerRun<NumberMarks>() = marks;
+}
 
 // By way of its shortest digits, so that 0.1f shows as 0.1.
 FormatArg::FormatArg(float number) {

@@ -1,5 +1,6 @@
 // The composite format of the language files, the same on every device. A placeholder is {index}, {index:format} or
 // {index,width:format}; "{{" and "}}" stand for braces. Numbers round half away from zero, and texts ignore the format.
+// A number is written with the marks of the current language (below); the patterns spell them "," and "." always.
 //
 //     N0, N2       1,235   1,234.50     digits in groups of three
 //     F0, F1       1235    1234.5
@@ -28,6 +29,12 @@ struct FormatArg {
 
     std::variant<std::int64_t, double, std::string_view> value;
 };
+
+// The mark between groups of three digits and the decimal point, until the Engine ends or they are set again.
+struct NumberMarks {
+    char group = ',', point = '.';
+};
+void SetNumberMarks(NumberMarks marks);
 
 // Throws std::invalid_argument for a malformed pattern or a placeholder without a value. Spare values are fine.
 std::string FormatTextArgs(std::string_view pattern, std::initializer_list<FormatArg> values);

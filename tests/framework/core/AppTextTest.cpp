@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 #include "framework/core/AppText.h"
+#include "framework/util/FormatText.h"
 #include "support/EngineTest.h"
 
 namespace loam {
@@ -41,6 +42,18 @@ TEST_F(AppTextTest, ResolvesKeysOffsetsAndEscapes) {
     EXPECT_EQ(ToText(Str::msg_confirm_to_home, 1) + ToText(Str::play) + ToText(Str::pause), "");
     EXPECT_EQ(ReplaceUnknown("Él 丘\u3000a"), "?? ?\u3000?");
     EXPECT_EQ(ToTag(Emoji::kind_fighter, 5), R"(<sprite name="emoji_kind_archer">)");
+}
+
+TEST_F(AppTextTest, NumbersTakeTheMarksOfTheLanguage) {
+    Supply(Language::English, R"({"number_marks": ",.", "format_number": "{0:N0}"})");
+    Supply(Language::Spanish, R"({"number_marks": ".,", "format_number": "{0:N0}"})");
+    Supply(Language::Japanese, R"({"number_marks": "", "format_number": "{0:N0}"})");
+    const std::pair<Language, const char*> cases[] = {
+        {Language::Spanish, "14.618 2,5"}, {Language::English, "14,618 2.5"}, {Language::Japanese, "14,618 2.5"}};
+    for (const auto& [language, expected] : cases) {
+        AppText::Instance().SetLanguage(language);
+        EXPECT_EQ(ToFormat(Str::format_number, 14618) + FormatText(" {0:F1}", 2.5), expected) << expected;
+    }
 }
 
 TEST_F(AppTextTest, ReadsEachFileOnceAndHasNoFallback) {
