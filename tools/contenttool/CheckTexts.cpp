@@ -27,7 +27,8 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     {"msg_save_stuck_read_only", 0},
     {"msg_save_stuck_other", 0},
     {"msg_already_running", 0},
-    {"number_marks", 0}};
+    {"number_marks", 0},
+    {"msg_deck_hint_arrange", 0}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

@@ -1,9 +1,15 @@
 // How guards move between the list and the slots.
 #include "framework/core/AppInput.h"
+#include "framework/core/AppText.h"
 #include "framework/util/Extensions.h"
 #include "screens/home/party/PartyPopup.h"
 
 namespace loam {
+namespace {
+
+constexpr std::string_view ArrangeHintKey = "msg_deck_hint_arrange";
+
+}  // namespace
 
 RecycledGrid& PartyPopup::List() {
     RecycledGrid& list = *scrCharacters->Content().Get<RecycledGrid>();
@@ -97,6 +103,11 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     AppInput::Check();
     const bool isInList = panel.GetObject().Parent() != tfPartyDeck;
     if (!IsMemberChange() || (isInList && AppInput::GetInputInFrame().touchCount >= 2)) {
+        // The first page moves nobody, and says where guards are moved, unless the line warns of a fault.
+        if (!IsMemberChange() && !pnlDeckHint->IsVisible()) {
+            pnlDeckHint->SetLabel(AppText::GetStr(ArrangeHintKey));
+            pnlDeckHint->SetVisible(true);
+        }
         scrCharacters->OnDragPossible(event);
         event.dragged = &scrCharacters->GetObject();
         return;
