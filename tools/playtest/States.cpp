@@ -46,6 +46,12 @@ const State states[] = {
     {"ready:NODE", "whether it can be tapped",
      [](const Driver&, std::string_view path) { return fmt::format("{}", TapObstacle(path).empty()); }},
     {"text:NODE", "what its labels show", Text},
+    {"height:NODE", "of its rectangle, in interface pixels",
+     [](const Driver&, std::string_view path) {
+         const Object* node = FindShown(path);
+         if (!node) throw Failure(fmt::format("{} is not shown", path));
+         return fmt::format("{}", std::lround(node->Size().y));
+     }},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"link", "the last address opened in the browser",

@@ -1,5 +1,6 @@
 #include "screens/home/hero/HeroSkillPopup.h"
 
+#include "engine/ui/Layout.h"
 #include "framework/ui/UIHelpers.h"
 #include "screens/common/Lesson.h"
 
@@ -27,6 +28,17 @@ void HeroSkillPopup::RefreshSkills(const std::vector<TalentInfo>& skillTalentInf
         card.SetTalentSkill(info, info.IsEnabled());
         card.onClick.Add(*this, [this, &card, id = info.TalentId()] { onShowTalent(card.GetObject().Position(), id); });
     }
+    FitList();
+}
+
+void HeroSkillPopup::FitList() {
+    Object &list = scrSkills->GetObject(), &content = scrSkills->Content();
+    Layout::Rebuild(content);
+    const float frame = list.Size().y - scrSkills->Viewport().Size().y;
+    const float wanted =
+        m_SkillCardButtons.empty() ? m_EmptyListHeight : std::min(content.Size().y + frame, m_MaxListHeight);
+    window->SetSize(window->Size() + Vec2(0, wanted - list.Size().y));
+    Layout::Rebuild(*window);
 }
 
 }  // namespace loam

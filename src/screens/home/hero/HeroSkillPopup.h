@@ -1,4 +1,5 @@
-// The skills that talents give the hero. One that is not in use has the closed look.
+// The skills that talents give the hero. One that is not in use has the closed look. The window grows and shrinks with
+// the list, which is as tall as its cards up to a limit, or holds the note that there are none.
 #pragma once
 
 #include "framework/ui/UIBasePopup.h"
@@ -17,17 +18,22 @@ public:
     // The card's position and its talent's id.
     Event<const Vec3&, int> onShowTalent;
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, scrSkills, btnSkillCardBase, lblNoSkills)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, scrSkills, btnSkillCardBase, lblNoSkills, window, m_MaxListHeight,
+                m_EmptyListHeight)
 
 protected:
     void Started() override;
 
 private:
+    void FitList();
+
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose;
     Handle<UIScrollRect> scrSkills;
     Handle<SkillCardButton> btnSkillCardBase;
     Handle<Label> lblNoSkills;
+    Handle<Object> window;
+    float m_MaxListHeight = 0, m_EmptyListHeight = 0;
 
     std::vector<Handle<SkillCardButton>> m_SkillCardButtons;
 };
