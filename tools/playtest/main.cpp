@@ -76,11 +76,15 @@ int main(int argc, char** argv) try {
     campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
     campaign->add_flag("--verbose", plan.isVerbose, "Print a line for each stage");
     campaign->add_option("--out", surroundings.pictureFolder, "Where a failure's picture goes")->capture_default_str();
+    campaign->add_option("--runs", plan.runs, "Campaigns with the seeds from --seed on")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    campaign->add_option("--jobs", plan.jobs, "Campaigns played side by side")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     campaign->callback([&] {
-        const TemporaryFolder scratch;
-        surroundings.dataFolder = scratch.path;
         plan.skill = skills.at(player);
-        status = RunCampaign(surroundings, plan);
+        status = RunCampaigns(surroundings, plan);
     });
 
     GalleryOptions gallery;

@@ -1,12 +1,21 @@
 #include "Campaign.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <ctime>
+#include <limits>
+#include <sstream>
 
 #include <fmt/format.h>
 
+#include "../TemporaryFolder.h"
 #include "Chores.h"
+#include "Climb.h"
 #include "Stage.h"
 #include "engine/core/Errors.h"
+#include "engine/resources/Files.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
@@ -19,10 +28,16 @@ constexpr double Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
 constexpr double PlayPerDay = 30 * Minute, LongestCampaign = 10 * Hour;
 constexpr int DefeatsOfTheIdle = 5;
 
+// What one campaign leaves for the figures.
 struct Tally {
-    int areasCleared = 0, defeats = 0, tutorialDefeats = 0, lessons = 0, days = 1;
-    int stages = 0;
-    std::vector<double> secondsOfWins;
+    bool hasPassed = false;
+    int areasCleared = 0, lessons = 0, days = 1;
+    double gameMinutes = 0, simSpeed = 0;
+    std::vector<StagePlay> plays;
+
+    int Defeats() const {
+        return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon));
+    }
 };
 
 // The first area that is open and not yet cleared, or 0.
@@ -47,10 +62,12 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
 }
 
 void Count(Tally& tally, int areaId, const StageReport& report) {
-    ++tally.stages;
-    if (report.isWon) tally.secondsOfWins.push_back(report.seconds);
-    tally.defeats += !report.isWon;
-    tally.tutorialDefeats += !report.isWon && areaId == DBMArea::AreaTutorial;
+    tally.plays.push_back({.area = areaId,
+                           .level = report.level,
+                           .levels = AreaModel::Instance().GetMasterArea(areaId)->stage_max,
+                           .isWon = report.isWon,
+                           .seconds = report.seconds,
+                           .gold = report.gold});
     tally.areasCleared =
         static_cast<int>(std::ranges::count_if(AreaModel::Instance().GetAreaInfos(), &AreaInfo::IsCleared));
 }
@@ -60,7 +77,8 @@ void Play(Player& player, const CampaignPlan& plan, Tally& tally) {
     driver.Start();
     player.Await("btnStartMission");
     while (const int areaId = NextArea()) {
-        if (tally.areasCleared == plan.areas || (plan.skill == Skill::Idle && tally.defeats == DefeatsOfTheIdle)) break;
+        if (tally.areasCleared == plan.areas || (plan.skill == Skill::Idle && tally.Defeats() == DefeatsOfTheIdle))
+            break;
         if (driver.GameSeconds() > LongestCampaign) throw Failure(fmt::format("area {} is too hard", areaId));
 
         const StageReport report = PlayStage(player, areaId);
@@ -83,34 +101,157 @@ void Play(Player& player, const CampaignPlan& plan, Tally& tally) {
     driver.Stop();
 }
 
-}  // namespace
-
-int RunCampaign(const Driver::Surroundings& surroundings, const CampaignPlan& plan) {
+Tally PlayCampaign(Driver::Surroundings surroundings, const CampaignPlan& plan) {
+    const TemporaryFolder scratch;
+    surroundings.dataFolder = scratch.path;
     Driver driver(surroundings);
     Player player(driver, plan.skill);
     Tally tally;
-    bool hasPassed = false;
     try {
         Play(player, plan, tally);
-        hasPassed = true;
+        tally.hasPassed = true;
     } catch (const Failure& failure) {
         const std::string picture = fmt::format("campaign-{}", surroundings.seed);
-        fmt::print(stderr, "stuck after {} stages: {}\nsee {}/{}.png\n", tally.stages, failure.what(),
+        fmt::print(stderr, "stuck after {} stages: {}\nsee {}/{}.png\n", tally.plays.size(), failure.what(),
                    surroundings.pictureFolder, picture);
         if (driver.IsRunning()) Guarded([&] { driver.Screenshot(picture); });
     }
+    tally.gameMinutes = driver.GameSeconds() / Minute;
+    tally.simSpeed = driver.GameSeconds() / (static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    return tally;
+}
 
-    std::vector<double>& seconds = tally.secondsOfWins;
-    if (seconds.empty()) seconds.push_back(0);
-    std::ranges::sort(seconds);
-    const double cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+// The shortest, the median and the longest.
+std::array<double, 3> Spread(std::vector<double> values) {
+    if (values.empty()) return {0, 0, 0};
+    std::ranges::sort(values);
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+std::string StageFigures(const std::vector<StagePlay>& plays) {
+    std::vector<double> wins;
+    for (const StagePlay& play : plays)
+        if (play.isWon) wins.push_back(play.seconds);
+    const auto [shortest, median, longest] = Spread(wins);
+    const auto climb = MeasureClimb(plays);
+    return fmt::format(
+        "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
+        "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={}",
+        shortest, median, longest, climb.worstStageLossPct, climb.worstArea, climb.worstLevel, climb.areaStepPct,
+        climb.stepArea, climb.nextArea, climb.zeroGoldWins);
+}
+
+int TutorialDefeats(const std::vector<StagePlay>& plays) {
+    return static_cast<int>(std::ranges::count_if(
+        plays, [](const StagePlay& play) { return !play.isWon && play.area == DBMArea::AreaTutorial; }));
+}
+
+void PrintFigures(const Tally& tally) {
     fmt::print(
         "result={} areas_cleared={} stages={} defeats={} game_minutes={:.0f} lessons_done={} tutorial_defeats={} "
-        "days={} shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} sim_speed={:.0f}\n",
-        hasPassed ? "passed" : "failed", tally.areasCleared, tally.stages, tally.defeats, driver.GameSeconds() / Minute,
-        tally.lessons, tally.tutorialDefeats, tally.days, seconds.front(), seconds[seconds.size() / 2], seconds.back(),
-        driver.GameSeconds() / cpuSeconds);
-    return hasPassed ? 0 : 1;
+        "days={} {} sim_speed={:.0f}\n",
+        tally.hasPassed ? "passed" : "failed", tally.areasCleared, tally.plays.size(), tally.Defeats(),
+        tally.gameMinutes, tally.lessons, TutorialDefeats(tally.plays), tally.days, StageFigures(tally.plays),
+        tally.simSpeed);
+}
+
+// What a campaign in a process of its own hands back, one record a line.
+std::string ToText(const Tally& tally) {
+    std::string text = fmt::format("run {:d} {} {:.17g} {} {} {:.17g}\n", tally.hasPassed, tally.areasCleared,
+                                   tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed);
+    for (const StagePlay& play : tally.plays)
+        text += fmt::format("play {} {} {} {:d} {:.17g} {}\n", play.area, play.level, play.levels, play.isWon,
+                            play.seconds, play.gold);
+    return text;
+}
+
+// A campaign that did not come to its end hands back nothing, and counts as failed.
+Tally FromText(const std::string& text) {
+    Tally tally;
+    std::istringstream lines(text);
+    for (std::string kind; lines >> kind;) {
+        if (kind == "run") {
+            lines >> tally.hasPassed >> tally.areasCleared >> tally.gameMinutes >> tally.lessons >> tally.days >>
+                tally.simSpeed;
+        } else {
+            StagePlay& play = tally.plays.emplace_back();
+            lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold;
+        }
+    }
+    if (!lines.eof()) tally.hasPassed = false;
+    return tally;
+}
+
+// The body of a process: one Engine and one Display can exist at a time. Its output goes to a file, which the parent
+// prints once all are done, so that the lines come in the order of the seeds.
+[[noreturn]] void PlayInProcess(const Driver::Surroundings& surroundings, const CampaignPlan& plan,
+                                const std::string& output, const std::string& tallyFile) {
+    int status = 1;
+    try {
+        if (!std::freopen(output.c_str(), "w", stdout)) throw std::runtime_error("cannot write " + output);
+        const Tally tally = PlayCampaign(surroundings, plan);
+        PrintFigures(tally);
+        Files::WriteAtomically(tallyFile, ToText(tally));
+        status = 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "seed {}: {}\n", surroundings.seed, error.what());
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) {
+    const TemporaryFolder work;
+    const auto file = [&](std::uint32_t seed, std::string_view ending) {
+        return fmt::format("{}/{}.{}", work.path, seed, ending);
+    };
+    std::fflush(nullptr);
+    int running = 0;
+    for (int run = 0; run < plan.runs; ++run) {
+        if (running == plan.jobs && ::wait(nullptr) > 0) --running;
+        Driver::Surroundings own = surroundings;
+        own.seed += run;
+        const pid_t child = ::fork();
+        if (child < 0) throw Failure("cannot start a process");
+        if (child == 0) PlayInProcess(own, plan, file(own.seed, "txt"), file(own.seed, "tally"));
+        ++running;
+    }
+    while (running > 0 && ::wait(nullptr) > 0) --running;
+
+    std::vector<Tally> tallies;
+    std::vector<StagePlay> plays;
+    for (int run = 0; run < plan.runs; ++run) {
+        const std::uint32_t seed = surroundings.seed + run;
+        fmt::print("seed {}\n{}", seed, Files::Read(file(seed, "txt")).value_or("the campaign did not come to its end\n"));
+        tallies.push_back(FromText(Files::Read(file(seed, "tally")).value_or("")));
+        plays.insert(plays.end(), tallies.back().plays.begin(), tallies.back().plays.end());
+    }
+    if (plan.isVerbose) fmt::print("{}", DescribeLosses(plays));
+
+    std::vector<double> minutes;
+    int failures = 0, fewestAreas = std::numeric_limits<int>::max();
+    for (const Tally& tally : tallies) {
+        failures += !tally.hasPassed;
+        fewestAreas = std::min(fewestAreas, tally.areasCleared);
+        minutes.push_back(tally.gameMinutes);
+    }
+    const auto [shortest, median, longest] = Spread(minutes);
+    const int defeats = static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon));
+    fmt::print(
+        "result={} runs={} failed_runs={} fewest_areas_cleared={} stages={} defeats={} shortest_game_minutes={:.0f} "
+        "median_game_minutes={:.0f} longest_game_minutes={:.0f} tutorial_defeats={} {}\n",
+        failures ? "failed" : "passed", plan.runs, failures, fewestAreas, plays.size(), defeats, shortest, median,
+        longest, TutorialDefeats(plays), StageFigures(plays));
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int RunCampaigns(const Driver::Surroundings& surroundings, const CampaignPlan& plan) {
+    if (plan.runs > 1) return RunMany(surroundings, plan);
+    const Tally tally = PlayCampaign(surroundings, plan);
+    PrintFigures(tally);
+    return tally.hasPassed ? 0 : 1;
 }
 
 }  // namespace loam::playtest

@@ -11,10 +11,14 @@ struct CampaignPlan {
     // All that can be explored, when absent.
     std::optional<int> areas;
     bool isVerbose = false;
+    // Campaigns with the seeds N, N + 1 and so on, each in a process of its own, so many side by side.
+    int runs = 1, jobs = 1;
 };
 
-// Prints the figures and gives the exit status. The data folder must be empty. It fails, and leaves a picture, when the
-// player is stuck or has not finished in ten hours. An idle player is not meant to finish, and gives up in good time.
-int RunCampaign(const Driver::Surroundings& surroundings, const CampaignPlan& plan);
+// Prints the figures and gives the exit status. It fails, and leaves a picture, when the player is stuck or has not
+// finished in ten hours. An idle player is not meant to finish, and gives up in good time. Each campaign begins as a
+// fresh install and depends on its seed alone; several print their lines in the order of their seeds, then the
+// figures of all together, and fail when one of them fails.
+int RunCampaigns(const Driver::Surroundings& surroundings, const CampaignPlan& plan);
 
 }  // namespace loam::playtest

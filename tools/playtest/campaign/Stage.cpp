@@ -78,6 +78,9 @@ void Fight(Player& player, StageReport& report) {
         }
     }
     report.heroLife = battle.HeroLife();
+    report.gold = battle.DropGold();
+    for (const RewardInfo& reward : battle.DropRewards())
+        if (reward.kind() == RewardInfo::Kind::Gold) report.gold += reward.gold;
     report.isContinued = battle.IsContinued();
 }
 

@@ -7,6 +7,8 @@ namespace loam::playtest {
 
 struct StageReport {
     int level = 0, stageId = 0, moves = 0;
+    // What the battle collected: its gold and the gold among its drops, before the stars.
+    int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
     // From the stage's conditions to its end, with the choices of skills and the lessons.

@@ -1,0 +1,91 @@
+#include "Climb.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include <fmt/format.h>
+
+namespace loam::playtest {
+namespace {
+
+constexpr int LevelsOfAStep = 3;
+
+struct Count {
+    int plays = 0, defeats = 0;
+
+    void Add(const Count& other) {
+        plays += other.plays;
+        defeats += other.defeats;
+    }
+    double Percent() const { return plays > 0 ? 100.0 * defeats / plays : 0; }
+};
+
+struct Area {
+    int levels = 0;
+    std::map<int, Count> byLevel;
+
+    // None when no play fell among these levels.
+    std::optional<double> Percent(int firstLevel, int lastLevel) const {
+        Count sum;
+        for (const auto& [level, count] : byLevel)
+            if (level >= firstLevel && level <= lastLevel) sum.Add(count);
+        return sum.plays > 0 ? std::optional(sum.Percent()) : std::nullopt;
+    }
+};
+
+std::map<int, Area> CountByArea(const std::vector<StagePlay>& plays) {
+    std::map<int, Area> areas;
+    for (const StagePlay& play : plays) {
+        Area& area = areas[play.area];
+        area.levels = std::max(area.levels, play.levels);
+        Count& count = area.byLevel[play.level];
+        ++count.plays;
+        count.defeats += !play.isWon;
+    }
+    return areas;
+}
+
+}  // namespace
+
+ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays) {
+    ClimbFigures figures;
+    figures.zeroGoldWins =
+        static_cast<int>(std::ranges::count_if(plays, [](const StagePlay& play) { return play.isWon && play.gold <= 0; }));
+
+    const std::map<int, Area> areas = CountByArea(plays);
+    for (const auto& [id, area] : areas)
+        for (const auto& [level, count] : area.byLevel)
+            if (!figures.worstArea || count.Percent() > figures.worstStageLossPct) {
+                figures.worstStageLossPct = count.Percent();
+                figures.worstArea = id;
+                figures.worstLevel = level;
+            }
+
+    std::optional<double> largestStep;
+    for (auto lower = areas.begin(), upper = std::next(lower); lower != areas.end() && upper != areas.end();
+         ++lower, ++upper) {
+        const Area& before = lower->second;
+        const auto last = before.Percent(before.levels - LevelsOfAStep + 1, before.levels);
+        const auto first = upper->second.Percent(1, LevelsOfAStep);
+        if (!last || !first || (largestStep && *first - *last <= *largestStep)) continue;
+        largestStep = *first - *last;
+        figures.stepArea = lower->first;
+        figures.nextArea = upper->first;
+    }
+    figures.areaStepPct = largestStep.value_or(0);
+    return figures;
+}
+
+std::string DescribeLosses(const std::vector<StagePlay>& plays) {
+    std::string text;
+    for (const auto& [id, area] : CountByArea(plays)) {
+        text += fmt::format("area {} defeats:", id);
+        for (const auto& [level, count] : area.byLevel)
+            text += fmt::format("  {} {:.0f}% of {}", level, count.Percent(), count.plays);
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace loam::playtest

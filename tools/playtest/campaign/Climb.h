@@ -1,0 +1,35 @@
+// How steep the climb through the areas is: how often each stage was lost, over one campaign or many. A stage is a
+// level of an area's map, whichever template the map put there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace loam::playtest {
+
+struct StagePlay {
+    // `levels` is the area's number of levels; the last holds its final stage.
+    int area = 0, level = 0, levels = 0;
+    bool isWon = false;
+    double seconds = 0;
+    // What the battle collected: its gold and the gold among its drops, before the stars.
+    int gold = 0;
+};
+
+struct ClimbFigures {
+    // The highest share of defeats of any stage, in percent, and that stage.
+    double worstStageLossPct = 0;
+    int worstArea = 0, worstLevel = 0;
+    // The largest rise in the share of defeats from an area's last three levels to the first three of the next area
+    // that was played, in percentage points, and the areas before and after the step. All 0 with fewer than two areas.
+    double areaStepPct = 0;
+    int stepArea = 0, nextArea = 0;
+    int zeroGoldWins = 0;
+};
+
+ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays);
+
+// One line per area: the share of defeats and the number of plays of each level.
+std::string DescribeLosses(const std::vector<StagePlay>& plays);
+
+}  // namespace loam::playtest
