@@ -53,10 +53,10 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         levels.push_back(fmt::format("{}/{}", guard->Level(), guard->MaxLevel()));
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
-        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}  guards {}  "
-        "gold {} gems {}\n",
+        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}, {} gold found  "
+        "guards {}  gold {} gems {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
-        report.seconds, report.moves, 100 * report.heroLife, report.isContinued ? " (continued)" : "",
+        report.seconds, report.moves, 100 * report.heroLife, report.isContinued ? " (continued)" : "", report.gold,
         fmt::join(levels, " "), user->gold, user->TotalGems());
     std::fflush(stdout);
 }
