@@ -1,14 +1,13 @@
 #include "Campaign.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <ctime>
 #include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../TemporaryFolder.h"
 #include "Chores.h"
@@ -35,9 +34,7 @@ struct Tally {
     double gameMinutes = 0, simSpeed = 0;
     std::vector<StagePlay> plays;
 
-    int Defeats() const {
-        return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon));
-    }
+    int Defeats() const { return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon)); }
 };
 
 // The first area that is open and not yet cleared, or 0.
@@ -222,7 +219,8 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
     std::vector<StagePlay> plays;
     for (int run = 0; run < plan.runs; ++run) {
         const std::uint32_t seed = surroundings.seed + run;
-        fmt::print("seed {}\n{}", seed, Files::Read(file(seed, "txt")).value_or("the campaign did not come to its end\n"));
+        fmt::print("seed {}\n{}", seed,
+                   Files::Read(file(seed, "txt")).value_or("the campaign did not come to its end\n"));
         tallies.push_back(FromText(Files::Read(file(seed, "tally")).value_or("")));
         plays.insert(plays.end(), tallies.back().plays.begin(), tallies.back().plays.end());
     }

@@ -50,8 +50,8 @@ std::map<int, Area> CountByArea(const std::vector<StagePlay>& plays) {
 
 ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays) {
     ClimbFigures figures;
-    figures.zeroGoldWins =
-        static_cast<int>(std::ranges::count_if(plays, [](const StagePlay& play) { return play.isWon && play.gold <= 0; }));
+    figures.zeroGoldWins = static_cast<int>(
+        std::ranges::count_if(plays, [](const StagePlay& play) { return play.isWon && play.gold <= 0; }));
 
     const std::map<int, Area> areas = CountByArea(plays);
     for (const auto& [id, area] : areas)
