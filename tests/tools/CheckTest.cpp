@@ -1,4 +1,6 @@
 // Seeds faults in the game's own content, and expects each to be found and laid at its file and row, key or line.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +121,34 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         if (faultyTable) place = fmt::format("assets/master/dbm_{}.json: ", faultyTable);
         EXPECT_THAT(FaultsOf({CheckCharacters, CheckFighters, CheckSkills, CheckTalents, CheckAreas, CheckRewards}),
                     Contains(AllOf(StartsWith(place), HasSubstr(fault))));
+    }
+}
+
+TEST_F(CheckTest, SettingsGiveEveryMemberInItsType) {
+    const std::string shipped = *Resources::Read("GameSettings");
+    // Faults of members lie at their element.
+    const auto line =
+        1 + std::count(shipped.begin(), shipped.begin() + static_cast<long>(shipped.find("<GameSettings")), '\n');
+    const struct {
+        const char *from, *to;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {R"( timeRewardPop="0.25")", "", {"timeRewardPop is missing"}},
+        {R"( uiColorOK="#ffffff" uiColorNG="#f2564b")", "", {"uiColorOK is missing", "uiColorNG is missing"}},
+        {R"(timeStamp="0.25")", R"(timeStamp="soon")", {"GameSettings.timeStamp: "}},
+        {R"(damageSpreadPlaces="0 0;)", R"(damageSpreadPlaces="0;)", {"GameSettings.damageSpreadPlaces: "}},
+    };
+    for (const auto& [from, to, expected] : cases) {
+        Restart();
+        std::string text = shipped;
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), std::string_view(from).size(), to);
+        Resources::Overlay("GameSettings", text);
+        const auto faults = FaultsOf({CheckResources});
+        EXPECT_EQ(faults.size(), expected.size()) << testing::PrintToString(faults);
+        for (const std::string& fault : expected)
+            EXPECT_THAT(faults,
+                        Contains(StartsWith(fmt::format("assets/settings/GameSettings.xml:{}: {}", line, fault))));
     }
 }
 

@@ -67,12 +67,21 @@ void CheckSystemSprites(Checker& checker) {
         art.RequireSprite(fmt::format("emoji/emoji_{}", EnumName(static_cast<AppRes::Emoji>(index))));
 }
 
+// The settings load, and give every member: most of them have no value in code to fall back on.
+void CheckSettings(Checker& checker) {
+    const std::string_view name = SimpleTypeName<GameSettings>();
+    if (!checker.RequireResource(name) || !checker.File(name).RequireLoads(GameSettings::Instance)) return;
+    const DataNode root = DataNode::Load(name);
+    GameSettings blank;
+    const Place element(checker, fmt::format("{}:{}", SourceOf(name), root.place.line));
+    for (const std::string& member : FieldsOf(blank).MissingFrom(root)) element.Require(false, "{} is missing", member);
+}
+
 }  // namespace
 
 void CheckResources(Checker& checker) {
     checker.File(AppConfig::ResourceName).RequireLoads(AppConfig::Load);
-    if (const std::string_view name = SimpleTypeName<GameSettings>(); checker.RequireResource(name))
-        checker.File(name).RequireLoads(GameSettings::Instance);
+    CheckSettings(checker);
     // The code names some layers, and every object tree is read through the list.
     if (const std::string_view name = "LayerSettings"; checker.RequireResource(name))
         checker.File(name).RequireLoads([] {

@@ -1,8 +1,8 @@
 #include "battle/effects/DamageEffect.h"
 
-#include <array>
 #include <cstdlib>
 
+#include "framework/core/GameSettings.h"
 #include "framework/util/Extensions.h"
 
 namespace loam {
@@ -10,11 +10,6 @@ namespace {
 
 // In front of the characters.
 constexpr float Depth = -1;
-
-// Shares of the spread, across and up, for each turn. Each lies clear of the one before and of most of the next few,
-// and ten of them make a round.
-constexpr std::array<Vec2, 10> SpreadPlaces{
-    {{0, 0}, {1, 1}, {-1, 0}, {0, 1}, {0.5f, 0}, {-1, 1}, {-0.5f, 0}, {0.5f, 1}, {1, 0}, {-0.5f, 1}}};
 
 }  // namespace
 
@@ -25,7 +20,9 @@ void DamageEffect::SetSpreadTurn(int turn) {
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
-    const Vec3 shift(m_Spread * SpreadPlaces[static_cast<size_t>(std::abs(turn)) % SpreadPlaces.size()], 0);
+    const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
+    const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
+    const Vec3 shift(m_Spread * share, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -138,6 +139,20 @@ void FieldList::Read(const DataNode& element, Object* context) const {
 void FieldList::CopyFrom(const FieldList& source, const CopyMap& map) const {
     for (size_t i = 0; i < m_Fields.size(); ++i)
         m_Fields[i].type->copy(m_Fields[i].member, source.m_Fields[i].member, map);
+}
+
+std::vector<std::string> FieldList::MissingFrom(const DataNode& element) const {
+    std::vector<std::string> missing;
+    const char* splitNames = nullptr;
+    std::vector<std::string_view> spelled;
+    for (const Field& field : m_Fields) {
+        if (field.names != splitNames) spelled = Split(splitNames = field.names, ", ");
+        std::string name = XmlName(spelled[field.index]);
+        const bool isChild =
+            std::ranges::any_of(element.children, [&](const DataNode& child) { return child.tag == name; });
+        if (!element.Find(name) && !isChild) missing.push_back(std::move(name));
+    }
+    return missing;
 }
 
 void detail::FailUnknown(std::string_view what, std::string_view name) {

@@ -76,6 +76,8 @@ public:
     void Read(const DataNode& element, Object* context) const;
     // Both lists must describe the same type.
     void CopyFrom(const FieldList& source, const CopyMap& map) const;
+    // The XML names of the members that the element gives neither as an attribute nor as a child, in listed order.
+    std::vector<std::string> MissingFrom(const DataNode& element) const;
 
 private:
     struct Field {

@@ -1,5 +1,6 @@
-// The authored colours and the trap damage. The values here are only defaults: assets/settings/GameSettings.xml
-// replaces them.
+// The authored colours, the trap damage and the motion that screens and effects add of their own. The values here are
+// only defaults: assets/settings/GameSettings.xml replaces them, and gives every member. The motion has no default of
+// its own, so that nothing of it is tuned in code.
 #pragma once
 
 #include <vector>
@@ -34,9 +35,29 @@ struct GameSettings : SingletonSettings<GameSettings> {
     // The cloth colours of guards, chosen by block rank.
     std::vector<Color> ColorRanks;
 
+    // The mark of the stage that can be played now swells to this scale and back, taking this long each way.
+    float FocusPulseScale = 0;
+    float TimeFocusPulse = 0;
+    // Today's check mark on the login calendar lands from this scale.
+    float StampFromScale = 0;
+    float TimeStamp = 0;
+    // The tiles of several rewards spring up one after another, all of them starting within TimeRewardsPopAll.
+    float TimeRewardsPopAll = 0;
+    float TimeRewardPop = 0;
+    // The hand of the board's first lesson rests, glides from the held cell to the framed one, rests, and starts over.
+    float TimeTutorialHandRest = 0;
+    float TimeTutorialHandMove = 0;
+    // A damage number's shift within its object for each turn of a round, in shares of its spread across and up.
+    // Each lies clear of the one before and of most of the next few.
+    std::vector<Vec2> DamageSpreadPlaces;
+    // Real seconds after which a loot-box draw shows its result, wherever the walking guard has got to.
+    float LongestLootBoxWalk = 0;
+
     LOAM_RECORD_FIELDS(UIColorOK, UIColorNG, UIColorNormal, UIColorLocked, UIColorPopupBG, UIColorStatUp,
                        UIColorStatDown, ColorRarityNone, ColorRarityCommon, ColorRarityUncommon, ColorRarityRare,
-                       ColorRarityEpic, ColorRarityLegendary, ColorSkillKinds, TrapDamagePercent, ColorRanks)
+                       ColorRarityEpic, ColorRarityLegendary, ColorSkillKinds, TrapDamagePercent, ColorRanks,
+                       FocusPulseScale, TimeFocusPulse, StampFromScale, TimeStamp, TimeRewardsPopAll, TimeRewardPop,
+                       TimeTutorialHandRest, TimeTutorialHandMove, DamageSpreadPlaces, LongestLootBoxWalk)
 };
 
 }  // namespace loam

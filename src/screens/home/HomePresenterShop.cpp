@@ -4,6 +4,7 @@
 #include "battle/control/GameMaster.h"
 #include "framework/core/AppAudio.h"
 #include "framework/core/AppManager.h"
+#include "framework/core/GameSettings.h"
 #include "framework/util/TimeEvent.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/InventoryModel.h"
@@ -30,8 +31,6 @@ constexpr Vec3 PosZoomLootBox{-4, 2, -10};
 // From the end of an advert to its draw.
 constexpr float TimeAdShowDelay = 0.5f;
 constexpr float WalkTimeScale = 3;
-// Real seconds after which the result shows, wherever the guard has got to.
-constexpr float LongestWalk = 10;
 
 // Raises RuleError, having changed nothing, when the player cannot pay.
 void PayForDraw(const LootBoxInfo& info, DrawType drawType) {
@@ -49,7 +48,7 @@ void PayForDraw(const LootBoxInfo& info, DrawType drawType) {
 }
 
 Routine WaitForSpawned(Handle<GuardAction> guard) {
-    const double deadline = Time::UnscaledNow() + LongestWalk;
+    const double deadline = Time::UnscaledNow() + GameSettings::InstanceOrDefault().LongestLootBoxWalk;
     do co_await NextFrame();
     while (guard && !guard->IsIdle() && Time::UnscaledNow() < deadline);
 }

@@ -1,11 +1,8 @@
 #include "screens/play/TutorialMaskPanel.h"
 
+#include "framework/core/GameSettings.h"
+
 namespace loam {
-namespace {
-
-constexpr float TimeHandRest = 0.4f, TimeHandMove = 0.6f;
-
-}  // namespace
 
 LOAM_REGISTER(TutorialMaskPanel);
 
@@ -32,15 +29,17 @@ void TutorialMaskPanel::Place(const Vec3& from, const Vec3& to) {
     imgFrame->SetLocalPosition(to);
 
     const auto placeHand = [this](const Vec3& position) { imgHand->SetLocalPosition(position); };
+    const GameSettings& settings = GameSettings::InstanceOrDefault();
     placeHand(from);
     m_SeqHand.Kill();
-    m_SeqHand = Sequence(*this)
-                    .AppendCallback([=] { placeHand(from); })
-                    .AppendInterval(TimeHandRest)
-                    .Append(TweenValue(*this, from, to, TimeHandMove, placeHand).SetEase(Ease::InOutQuad))
-                    .AppendInterval(TimeHandRest)
-                    .SetLoops(Forever)
-                    .Unscaled();
+    m_SeqHand =
+        Sequence(*this)
+            .AppendCallback([=] { placeHand(from); })
+            .AppendInterval(settings.TimeTutorialHandRest)
+            .Append(TweenValue(*this, from, to, settings.TimeTutorialHandMove, placeHand).SetEase(Ease::InOutQuad))
+            .AppendInterval(settings.TimeTutorialHandRest)
+            .SetLoops(Forever)
+            .Unscaled();
 }
 
 }  // namespace loam

@@ -1,13 +1,9 @@
 #include "screens/home/bonus/LoginBonusDetailPanel.h"
 
 #include "framework/core/AppRes.h"
+#include "framework/core/GameSettings.h"
 
 namespace loam {
-namespace {
-
-constexpr float StampFromScale = 1.8f, TimeStamp = 0.25f;
-
-}  // namespace
 
 LOAM_REGISTER(LoginBonusDetailPanel);
 
@@ -30,9 +26,10 @@ ClickableRewardPanel& LoginBonusDetailPanel::AppendBonus(const DBMLoginBonusDeta
 }
 
 void LoginBonusDetailPanel::ShowEffect() {
+    const GameSettings& settings = GameSettings::InstanceOrDefault();
     imgChecked->SetEnabled(true);
-    imgChecked->GetObject().SetLocalScale(Vec3(StampFromScale));
-    TweenScale(imgChecked->GetObject(), Vec3(1), TimeStamp).SetEase(Ease::OutBounce).Unscaled();
+    imgChecked->GetObject().SetLocalScale(Vec3(settings.StampFromScale));
+    TweenScale(imgChecked->GetObject(), Vec3(1), settings.TimeStamp).SetEase(Ease::OutBounce).Unscaled();
     todayEffect->Play();
 }
 

@@ -1,19 +1,18 @@
 #include "screens/home/bonus/RewardPopup.h"
 
+#include "framework/core/GameSettings.h"
 #include "framework/ui/UIHelpers.h"
 
 namespace loam {
 namespace {
-
-// The tiles spring up one after another, all within this time.
-constexpr float TimePopAll = 0.5f, TimePop = 0.25f;
 
 void PopUp(RewardPanel& tile, float delay) {
     tile.GetObject().SetLocalScale(Vec3(0));
     Sequence(tile)
         .AppendInterval(delay)
         .AppendCallback([&tile] { tile.UIEffect()->Play(); })
-        .Append(TweenScale(tile.GetObject(), Vec3(1), TimePop).SetEase(Ease::OutBack))
+        .Append(TweenScale(tile.GetObject(), Vec3(1), GameSettings::InstanceOrDefault().TimeRewardPop)
+                    .SetEase(Ease::OutBack))
         .Unscaled();
 }
 
@@ -35,8 +34,8 @@ void RewardPopup::ShowRewards(UIView* parent, const std::vector<RewardInfo>& rew
         tile.onClick.Add(*this, [this](ClickableRewardPanel& tapped) {
             onShowHint(tapped.GetObject().Position(), tapped.GetRewardInfo().GetDesctiption());
         });
-        PopUp(tile,
-              TimePopAll * static_cast<float>(m_RewardPanels.size()) / static_cast<float>(rewardInfos.size() + 1));
+        PopUp(tile, GameSettings::InstanceOrDefault().TimeRewardsPopAll * static_cast<float>(m_RewardPanels.size()) /
+                        static_cast<float>(rewardInfos.size() + 1));
     }
 
     Object &list = scrRewards->GetObject(), &content = scrRewards->Content();

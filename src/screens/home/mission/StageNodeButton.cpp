@@ -1,6 +1,7 @@
 #include "screens/home/mission/StageNodeButton.h"
 
 #include "framework/core/AppRes.h"
+#include "framework/core/GameSettings.h"
 #include "framework/core/ResManager.h"
 #include "gamestate/info/ResultInfo.h"
 
@@ -8,7 +9,6 @@ namespace loam {
 namespace {
 
 constexpr std::string_view KeyNormal = "ico_arena", KeyBoss = "ico_dungeon", KeyGimmick = "ico_quest";
-constexpr float PulseScale = 1.08f, TimePulse = 0.6f;
 
 }  // namespace
 
@@ -37,8 +37,9 @@ void StageNodeButton::SetFocus(bool isFocus) {
     ring.SetActive(isFocus);
     ring.SetLocalScale(Vec3(1));
     m_Pulse.Kill();
+    const GameSettings& settings = GameSettings::InstanceOrDefault();
     if (isFocus)
-        m_Pulse = TweenScale(ring, Vec3(PulseScale), TimePulse)
+        m_Pulse = TweenScale(ring, Vec3(settings.FocusPulseScale), settings.TimeFocusPulse)
                       .SetEase(Ease::InOutSine)
                       .SetLoops(Forever, LoopType::Yoyo)
                       .Unscaled();
