@@ -100,10 +100,14 @@ int main(int argc, char** argv) try {
     auto* bench = app.add_subcommand("bench", "Measure speed and memory; best on an idle machine");
     bench->add_option("--trips", trips, "Between home and play")->capture_default_str();
     bench->add_option("--out", surroundings.pictureFolder, "Where pictures go")->capture_default_str();
+    bool isSceneSwitches = false;
+    // The benchmark's own child, which it starts on an empty shader cache.
+    bench->add_flag("--scene-switches", isSceneSwitches)->group("");
     bench->callback([&] {
         const TemporaryFolder scratch;
         surroundings.dataFolder = scratch.path;
-        status = RunBench(surroundings, trips);
+        if (!isSceneSwitches) status = RunBench(surroundings, trips);
+        if (isSceneSwitches) fmt::print("{}\n", RunSceneSwitches(surroundings));
     });
 
     AddReplayCommands(app, surroundings, status);

@@ -27,6 +27,9 @@ namespace loam {
 namespace {
 
 constexpr float NarrowestAspect = 9 / 21.f, WidestAspect = 3 / 4.f;
+// What a frame spends at most on building the driver's programs ahead, once its picture is handed over, past the one
+// draw that may overrun it. A frame of the splash has that to spare at its pace.
+constexpr double BuildAheadSeconds = 0.012;
 // Rows read back at once for a capture: few calls, and little memory beside the picture.
 constexpr int CaptureBandRows = 64;
 
@@ -261,6 +264,7 @@ void Display::Draw() {
     if (canPaintSourcesFirst && !isSourcesPainted) m_Context->sourcesDone.Set();
     glFlush();
     m_IsPending = true;
+    m_Painter->BuildAhead(BuildAheadSeconds);
 }
 
 void Display::Finish() {

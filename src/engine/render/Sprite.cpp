@@ -75,4 +75,10 @@ std::vector<const Sprite*> Sprite::InFolder(std::string_view folder) {
     return found;
 }
 
+std::vector<const Texture*> Sprite::Pages() {
+    std::vector<const Texture*> pages;
+    for (const Texture& texture : PerRun<Catalog>().textures) pages.push_back(&texture);
+    return pages;
+}
+
 }  // namespace loam

@@ -31,6 +31,8 @@ struct Sprite {
     static const Sprite* Find(std::string_view name);
     // The sprites whose names begin with the folder, sorted by name.
     static std::vector<const Sprite*> InFolder(std::string_view folder);
+    // The textures of all the atlases.
+    static std::vector<const Texture*> Pages();
 
     // The picture in world units around its pivot.
     Rect Bounds() const { return {-pivot * size / pixelsPerUnit, size / pixelsPerUnit}; }

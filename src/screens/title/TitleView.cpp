@@ -1,5 +1,6 @@
 #include "screens/title/TitleView.h"
 
+#include "engine/render/BuildAhead.h"
 #include "engine/ui/Canvas.h"
 #include "gamestate/models/AppModel.h"
 
@@ -9,6 +10,9 @@ LOAM_REGISTER(LogoSplashPanel);
 LOAM_REGISTER(TitleView);
 
 void LogoSplashPanel::PlayAnimation(Action onComplete) {
+    // The splash paints little for three seconds: time enough for the driver to build what every later screen draws
+    // with, which on a first start would otherwise hold up the first frames of each.
+    BuildAhead::Request();
     Show();
     imgVelquorLogo->SetColor(Color().WithAlpha(0));
     Cover(true);

@@ -3,12 +3,16 @@
 #include <cstdlib>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../Script.h"
+#include "../TemporaryFolder.h"
 #include "Gauges.h"
 #include "HeavyBattle.h"
 #include "ReferencePasses.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/render/BuildAhead.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "framework/core/SceneLoader.h"
@@ -91,15 +95,12 @@ public:
         MeasureTrips(trips);
         MeasureSimulation();
 
-        double longestLoad = 0;
-        for (const auto& [scene, loads] : m_Loads) {
-            fmt::print("{} loads in {:.0f} ms, at worst in {:.0f}\n", scene, loads.Median(), loads.Max());
-            longestLoad = std::max(longestLoad, loads.Max());
-        }
-        Report("scene_load_ms", longestLoad);
+        Report("scene_load_ms", LongestLoad());
         // The large roster comes last and is left out of the peak, which it would only raise.
         Report("peak_rss_mb", PeakResidentMb());
         MeasureLargeRoster(usualRoster);
+        // Its own figures follow ours.
+        m_Figures += ' ' + RunColdChild();
         Report("load", MachineLoad(), 1);
         const auto& pools = m_Driver.PoolsRunShort();
         Report("pools_run_short", static_cast<double>(pools.size()));
@@ -109,12 +110,71 @@ public:
         return 1;
     }
 
+    // A start with the shader cache empty, from the start to the home screen and once into a stage and back.
+    std::string RunSceneSwitches() {
+        MeasureStart();
+        const BuildAhead::Progress building = GoHome();
+        FillRoster();
+        Play(March + "\nplay-for 3" + Retreat);
+        m_Figures.clear();
+        Report("cold_scene_load_ms", LongestLoad());
+        Report("build_ahead_ms", building.isDone ? (building.doneAt - building.requestedAt) * 1e3 : -1);
+        // The later starts find all built, and count what they draw anew.
+        Report("late_builds", building.lateStates + BuildAhead::Current().lateStates);
+        return m_Figures;
+    }
+
 private:
     struct FrameTime {
         // The last is the processor time of the game's thread, which leaves out its waits for the rasteriser.
         double wholeMs, cpuMs, threadMs;
     };
     using Watcher = std::function<void(const FrameTime&)>;
+
+    double LongestLoad() const {
+        double longest = 0;
+        for (const auto& [scene, loads] : m_Loads) {
+            fmt::print("{} loads in {:.0f} ms, at worst in {:.0f}\n", scene, loads.Median(), loads.Max());
+            longest = std::max(longest, loads.Max());
+        }
+        return longest;
+    }
+
+    // Runs RunSceneSwitches in a new process of this program whose shader cache is a new, empty folder, as on a
+    // machine where the game has never run. Gives its figures.
+    std::string RunColdChild() {
+        const TemporaryFolder cache;
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw Failure("cannot start a process");
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child < 0) throw Failure("cannot start a process");
+        if (child == 0) {
+            ::dup2(pipe[1], STDOUT_FILENO);
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+            ::setenv("MESA_SHADER_CACHE_DIR", cache.path.c_str(), true);
+            ::unsetenv("MESA_SHADER_CACHE_DISABLE");
+            ::unsetenv("MESA_GLSL_CACHE_DISABLE");
+            const std::string& pictures = m_Driver.surroundings.pictureFolder;
+            ::execl("/proc/self/exe", "playtest", "bench", "--scene-switches", "--out", pictures.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        ::close(pipe[1]);
+        std::string output;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // The figures are its last line; what it said before is passed on.
+        const auto lines = Split(output, "\n");
+        const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](auto line) { return !line.empty(); });
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || last == lines.rend())
+            throw Failure(fmt::format("the start on an empty shader cache failed:\n{}", output));
+        for (auto line = lines.begin(); line != last.base() - 1; ++line) fmt::print("cold start: {}\n", *line);
+        return std::string(*last);
+    }
 
     void Report(std::string_view key, double value, int decimals = 0) {
         m_Figures += fmt::format("{}{}={:.{}f}", m_Figures.empty() ? "" : " ", key, value, decimals);
@@ -159,9 +219,21 @@ private:
         Report("first_frame_ms", ProcessAgeMs());
     }
 
-    void GoHomeWithFullRoster() {
+    // The first start after the save is made, where the driver's programs are built while the maker's splash is shown.
+    // Gives what that start built ahead.
+    BuildAhead::Progress GoHome() {
         Play("prepare-mid-game", 0);
-        Play("wait-until scene == Home 30");
+        // The title is drawn at every frame, as in the game.
+        Play("wait-until scene == Home 30", 1);
+        return BuildAhead::Current();
+    }
+
+    void GoHomeWithFullRoster() {
+        GoHome();
+        FillRoster();
+    }
+
+    void FillRoster() {
         const int missing = RosterSize - CharacterModel::Instance().Startup().CountCharacters();
         Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
         Play(PassTitle + TourHome);
@@ -312,6 +384,10 @@ private:
 
 int RunBench(Driver::Surroundings surroundings, int trips) {
     return Bench(std::move(surroundings)).Run(trips);
+}
+
+std::string RunSceneSwitches(Driver::Surroundings surroundings) {
+    return Bench(std::move(surroundings)).RunSceneSwitches();
 }
 
 }  // namespace loam::playtest

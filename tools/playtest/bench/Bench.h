@@ -10,5 +10,8 @@ namespace loam::playtest {
 // in a process, on an empty data folder, since it times the start and reads the process's memory. Throws Failure when
 // the game cannot be played through.
 int RunBench(Driver::Surroundings surroundings, int trips);
+// Only the switches between scenes on a first start: the figures of a new player, whose shader cache is empty. The
+// benchmark runs it in a child process with a cache of its own.
+std::string RunSceneSwitches(Driver::Surroundings surroundings);
 
 }  // namespace loam::playtest

@@ -49,6 +49,7 @@ GlTexture::GlTexture() {
 void GlTexture::SetRgba(Vec2i size, const void* pixels) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    SetLayout(GL_RGBA8, size);
     m_CoverageSize = Vec2i(0);
     m_PackedWidth = size.x;
     m_IsRedGreen = false;
@@ -74,6 +75,7 @@ void GlStreamBuffer::LetGo() {
 
 void GlTexture::SetFiltered(bool isFiltered) const {
     Bind();
+    m_IsFiltered = isFiltered;
     const GLint filter = isFiltered ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -92,12 +94,14 @@ void GlTexture::SetPackedSize(Vec2i size, bool isRedGreen) {
     Bind();
     if (!isRedGreen) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        SetLayout(GL_BGRA_EXT, size);
         m_CoverageSize = Vec2i(0);
         m_PackedWidth = size.x;
         m_IsRedGreen = false;
         return;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    SetLayout(GL_RG8, size);
     m_CoverageSize = Vec2i(0);
     m_PackedWidth = size.x;
     m_IsRedGreen = true;
@@ -128,10 +132,29 @@ void GlTexture::SetCoverage(const Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        SetLayout(GL_R8, texture.size);
     }
     for (int row = 0; row < rows; ++row)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - 1 - row, width, 1, GL_RED, GL_UNSIGNED_BYTE,
                         &texture.pixels[static_cast<size_t>(row) * width]);
+}
+
+void GlTexture::SetLayout(GLenum layout, Vec2i size) {
+    m_Layout = layout;
+    m_Size = size;
+}
+
+int GlTexture::Kind() const {
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    int layout = 0;
+    switch (m_Layout) {
+        case GL_RGBA8: layout = 1; break;
+        case GL_BGRA_EXT: layout = 2; break;
+        case GL_RG8: layout = 3; break;
+        case GL_R8: layout = 4; break;
+        default: return 0;
+    }
+    return layout | isPowerOfTwo(m_Size.x) << 3 | isPowerOfTwo(m_Size.y) << 4 | m_IsFiltered << 5;
 }
 
 void GlTarget::Bind(Vec2i size, bool needsDepth) {
@@ -142,6 +165,7 @@ void GlTarget::Bind(Vec2i size, bool needsDepth) {
         // the usual order serves.
         m_Texture.Bind();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        m_Texture.SetLayout(GL_BGRA_EXT, size);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.Name(), 0);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             while (glGetError() != GL_NO_ERROR) {
@@ -180,7 +204,11 @@ GlProgram::GlProgram(const ShaderSource& source) {
     }
 
     Use();
-    glUniform1i(glGetUniformLocation(m_Name, "u_Mask"), 1);
+    const GLint mask = glGetUniformLocation(m_Name, "u_Mask");
+    glUniform1i(mask, 1);
+    m_ReadsMask = mask >= 0;
+    m_ReadsTexture = glGetUniformLocation(m_Name, "u_Texture") >= 0;
+    for (const char* uvs : {"a_UV1", "a_UV2", "a_UV3"}) m_ReadsExtraUVs |= glGetAttribLocation(m_Name, uvs) >= 0;
     glGetProgramiv(m_Name, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
         char name[128] = "";

@@ -88,9 +88,17 @@ public:
     void PutBand(int firstRow, int rows, const std::uint8_t* pixels);
     // White, with the texture's single bytes as its alpha.
     void SetCoverage(const Texture& texture);
+    // The driver compiles a program anew for each kind of texture that it reads: the layout of its pixels, whether
+    // each side is a power of two, and its filter. Zero before it has any pixels.
+    int Kind() const;
+    // For a target that puts pixels in itself.
+    void SetLayout(GLenum layout, Vec2i size);
 
 private:
     GlName<glGenTextures, glDeleteTextures> m_Name;
+    GLenum m_Layout = GL_NONE;
+    Vec2i m_Size{0};
+    mutable bool m_IsFiltered = true;
     // Zero unless it holds a coverage.
     Vec2i m_CoverageSize{0};
     int m_PackedWidth = 0;
@@ -104,6 +112,9 @@ public:
     // there only while it is.
     void Bind(Vec2i size, bool needsDepth);
     const GlTexture& GetTexture() const { return m_Texture; }
+    // What the driver's compiled programs depend on in a target: its layout, and whether it has depth. Never zero,
+    // which stands for the window.
+    int Kind() const { return (m_Texture.Kind() & 7) << 1 | m_HasDepth; }
 
 private:
     GlName<glGenFramebuffers, glDeleteFramebuffers> m_Framebuffer;
@@ -130,12 +141,17 @@ public:
     ~GlProgram() { glDeleteProgram(m_Name); }
 
     bool IsValid() const { return m_IsValid; }
+    // Whether it samples the texture, and the mask on the second unit.
+    bool ReadsTexture() const { return m_ReadsTexture; }
+    bool ReadsMask() const { return m_ReadsMask; }
+    // Whether it reads the extra UVs of meshes.
+    bool ReadsExtraUVs() const { return m_ReadsExtraUVs; }
     void Use() const { glUseProgram(m_Name); }
     const std::vector<Uniform>& Uniforms() const { return m_Uniforms; }
 
 private:
     GLuint m_Name = glCreateProgram();
-    bool m_IsValid = false;
+    bool m_IsValid = false, m_ReadsTexture = false, m_ReadsMask = false, m_ReadsExtraUVs = false;
     std::vector<Uniform> m_Uniforms;
 };
 

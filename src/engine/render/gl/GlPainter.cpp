@@ -7,7 +7,11 @@
 #include <GLES3/gl32.h>
 
 #include "engine/Engine.h"
+#include "engine/render/BuildAhead.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 
@@ -15,7 +19,11 @@ namespace loam {
 namespace {
 
 // The attribute locations of Shaders/Common.
-constexpr GLuint PositionAt = 0, UVAt = 1, ColorAt = 2, ValuesAt = 3, ExtraUVsAt = 8;
+constexpr GLuint PositionAt = 0, UVAt = 1, ColorAt = 2, ValuesAt = 3;
+
+// What a frame painted on the window spends at most on building ahead the states that only the window has, past the
+// one draw that may overrun it.
+constexpr double BuildAheadOnWindowSeconds = 0.004;
 
 // A wait shorter than this for a picture is not worth painting the next one ahead.
 constexpr double LeastWaitToPaintAhead = 0.001;
@@ -72,6 +80,10 @@ bool IsAtLeastVersion32(const char* version) {
     return major > 3 || (major == 3 && minor >= 2);
 }
 
+ShaderSource VariantOf(const ShaderSource& shader, bool isTextured) {
+    return {shader.name, (isTextured ? "" : "#define UNTEXTURED\n") + shader.text};
+}
+
 bool UsesDepth(const Pass& pass) {
     return std::ranges::any_of(pass.list.Batches(), [](const auto& batch) { return batch.material->usesDepth; });
 }
@@ -92,6 +104,7 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
 }
 
 void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
+    m_PaintsToWindow = true;
     PrepareOnce(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
@@ -125,6 +138,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_Run = Application::Current().GetLife();
         m_Textures.Clear();
         m_ProgramsOf.clear();
+        m_BuildAhead.reset();
         m_StillLayers.clear();
         // They show the last run's world.
         m_EffectSources.clear();
@@ -188,6 +202,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     PrepareOnce(frame, Vec2i(area.size));
     if (m_Progress.nextPass == 0) StartPainting(frame);
     PaintPasses(frame, target, area, mayPaintAhead, false);
+    ++m_PaintedFrames;
     const size_t sourcesUsed = m_Progress.sourcesUsed;
     if (!m_Progress.isScreenCleared) Clear({0, 0, 0});
     m_Progress = {};
@@ -208,6 +223,7 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
                             bool stopsAtScreen) {
     const auto bindScreen = [&](bool needsDepth) {
         target ? target->Bind(area.size, needsDepth) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_BoundTarget = target ? target->Kind() : 0;
     };
     // The screen is cleared just before its first pass, so that a tiling renderer goes over it only once.
     Progress& progress = m_Progress;
@@ -229,11 +245,17 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
             progress.sourcesUsed = *plan.source + 1;
             next = shown;
             own.Bind(plan.size, plan.usesDepth);
+            m_BoundTarget = own.Kind();
             glViewport(0, 0, plan.size.x, plan.size.y);
             Clear(pass.background);
         } else {
             const Vec2i min = Vec2i(glm::round(area.min)) + plan.min;
             bindScreen(plan.usesDepth);
+            // The window is cleared just after, which paints over the speck.
+            if (!target && !progress.isScreenCleared && m_BuildAhead) {
+                m_BuildAhead->DrawOnWindow(BuildAheadOnWindowSeconds, m_KnownStates);
+                glBindVertexArray(m_Layout);
+            }
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
             if (!std::exchange(progress.isScreenCleared, true)) Clear({0, 0, 0});
             if (pass.background.a > 0) {
@@ -305,6 +327,7 @@ void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
         if (!run.layer || run.layer->isPainted) continue;
         GlStillLayers::Layer& layer = *run.layer;
         layer.target.Bind(layer.size, false);
+        m_BoundTarget = layer.target.Kind();
         glViewport(-layer.min.x, -layer.min.y, plan.size.x, plan.size.y);
         Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
         PaintBatches(pass, plan, run, nullptr);
@@ -382,13 +405,23 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
         }
         if (!isUsable) continue;
 
-        source ? source->picture->GetTexture().Bind() : m_Textures.Bind(batch.texture);
-        SetCapability(GL_DEPTH_TEST, material->usesDepth);
-        SetCapability(GL_CULL_FACE, material->isOneSided);
-        SetCapability(GL_BLEND, batch.blend != Blend::Opaque);
-        glBlendFunc(GL_ONE, batch.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        for (GLuint i = 0; i < ExtraUVs().size(); ++i)
-            batch.hasExtraUVs ? glEnableVertexAttribArray(ExtraUVsAt + i) : glDisableVertexAttribArray(ExtraUVsAt + i);
+        const GlTexture* texture = source ? &source->picture->GetTexture() : nullptr;
+        if (texture) {
+            texture->Bind();
+        } else {
+            const auto [color, mask] = m_Textures.Bind(batch.texture);
+            texture = color;
+            m_BoundMask = mask->Kind();
+        }
+        SetDrawState(batch.blend, material->usesDepth, material->isOneSided, batch.hasExtraUVs);
+        const GlProgram& program = ProgramOf(*material, isTextured);
+        NoteState({.program = &program,
+                   .blend = batch.blend,
+                   .usesDepth = material->usesDepth,
+                   .hasExtraUVs = program.ReadsExtraUVs() && batch.hasExtraUVs,
+                   .texture = program.ReadsTexture() ? texture->Kind() : 0,
+                   .mask = program.ReadsMask() ? m_BoundMask : 0,
+                   .target = m_BoundTarget});
         const BatchIndices& indices = plan.batches[b];
         GLuint low = 0, high = indices.last;
         if (end - first != batch.indexCount) {
@@ -418,6 +451,10 @@ void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {
     glDisable(GL_CULL_FACE);
     SetCapability(GL_BLEND, !layer.isOnBackground);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    NoteState({.program = &m_LayerProgram,
+               .blend = layer.isOnBackground ? Blend::Opaque : Blend::Alpha,
+               .texture = layer.target.GetTexture().Kind(),
+               .target = m_BoundTarget});
     glBindVertexArray(m_NoAttributes);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     ++m_DrawCalls;
@@ -472,29 +509,76 @@ void GlPainter::Upload(const Frame& frame) {
 }
 
 void GlPainter::PointAttributes(const PassPlan& plan, GLint firstVertex) {
-    using Vertex = DrawList::Vertex;
-    const size_t vertices = plan.vertices + firstVertex * sizeof(Vertex);
-    const auto attribute = [&](GLuint location, int length, GLenum type, size_t offset) {
-        glVertexAttribPointer(location, length, type, type != GL_FLOAT, sizeof(Vertex), Offset(vertices + offset));
+    PointVertexAttributes(m_Vertices, plan.vertices + firstVertex * sizeof(DrawList::Vertex), m_ExtraUVs,
+                          plan.extraUVs + firstVertex * sizeof(ExtraUVs), m_Indices);
+}
+
+void GlPainter::BuildAhead(double seconds) {
+    BuildAhead::Progress& progress = BuildAhead::Update();
+    // The first picture is not held up.
+    if (!progress.isRequested || progress.isDone || m_PaintedFrames < 2) return;
+    if (!m_BuildAhead) PlanBuildAhead();
+    m_BuildAhead->DrawOffscreen(seconds, m_KnownStates);
+    glBindVertexArray(m_Layout);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!m_BuildAhead->IsDone()) return;
+    progress.isDone = true;
+    progress.doneAt = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void GlPainter::PlanBuildAhead() {
+    // Every program that a material may paint with, with the blends that its materials give it.
+    std::vector<GlBuildAhead::Program> programs{
+        {.program = &m_LayerProgram, .isTextured = true, .blends = {Blend::Opaque, Blend::Alpha}, .isLayer = true}};
+    const auto add = [&](const MaterialDefinition& material) {
+        // What is added with an alpha below 1 is blended, and what covers is not.
+        const std::vector<Blend> blends =
+            material.blend == Blend::Additive ? std::vector{Blend::Additive} : std::vector{Blend::Alpha, Blend::Opaque};
+        for (const bool isTextured : {false, true}) {
+            const GlProgram* program = &ProgramOf(material, isTextured);
+            auto same = std::ranges::find_if(programs, [&](const GlBuildAhead::Program& each) {
+                return each.program == program && each.usesDepth == material.usesDepth &&
+                       each.isOneSided == material.isOneSided;
+            });
+            if (same == programs.end()) {
+                programs.push_back({program, isTextured, material.usesDepth, material.isOneSided, blends});
+                continue;
+            }
+            for (const Blend blend : blends)
+                if (std::ranges::find(same->blends, blend) == same->blends.end()) same->blends.push_back(blend);
+        }
     };
-    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-    attribute(PositionAt, 3, GL_FLOAT, offsetof(Vertex, position));
-    attribute(UVAt, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(ColorAt, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    for (size_t i = 0; i < VertexValueCount / 4; ++i)
-        attribute(ValuesAt + i, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, values) + 4 * i);
-    glBindBuffer(GL_ARRAY_BUFFER, m_ExtraUVs);
-    for (GLuint i = 0; i < ExtraUVs().size(); ++i)
-        glVertexAttribPointer(ExtraUVsAt + i, 2, GL_FLOAT, false, sizeof(ExtraUVs),
-                              Offset(plan.extraUVs + firstVertex * sizeof(ExtraUVs) + i * sizeof(Vec2)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    for (const std::string& name : Resources::List("Materials")) {
+        const Material material = Material::Parse(std::string_view(name).substr(std::string_view("Materials/").size()));
+        const auto& definition = material.Definition();
+        add(*definition);
+        if (definition->plain) add(*definition->plain);
+    }
+
+    std::vector<GlBuildAhead::Page> pages;
+    const auto isPowerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    const auto shape = [&](Vec2i size) { return std::pair(isPowerOfTwo(size.x), isPowerOfTwo(size.y)); };
+    for (const Texture* texture : Sprite::Pages()) {
+        // A mask has half the page's sides.
+        GlBuildAhead::Page page{texture->size};
+        if (!texture->maskResource.empty()) page.mask = texture->size / 2;
+        const bool isKnown = std::ranges::any_of(pages, [&](const GlBuildAhead::Page& each) {
+            return shape(each.size) == shape(page.size) && each.mask.has_value() == page.mask.has_value() &&
+                   (!page.mask || shape(*each.mask) == shape(*page.mask));
+        });
+        if (!isKnown) pages.push_back(page);
+    }
+    m_BuildAhead = std::make_unique<GlBuildAhead>(programs, pages, m_PaintsToWindow, m_HasBaseVertex);
+}
+
+void GlPainter::NoteState(const GlDrawState& state) {
+    if (m_KnownStates.insert(state).second && BuildAhead::Current().isDone) ++BuildAhead::Update().lateStates;
 }
 
 const GlProgram& GlPainter::ProgramOf(const MaterialDefinition& material, bool isTextured) {
     const GlProgram*& program = m_ProgramsOf[material.shader][isTextured];
     if (!program) {
-        const ShaderSource variant{material.shader->name,
-                                   (isTextured ? "" : "#define UNTEXTURED\n") + material.shader->text};
+        const ShaderSource variant = VariantOf(*material.shader, isTextured);
         program = &m_Programs.try_emplace(variant.text, variant).first->second;
     }
     return *program;

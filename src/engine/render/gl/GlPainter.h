@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Picture.h"
+#include "engine/render/gl/GlBuildAhead.h"
 #include "engine/render/gl/GlStillLayers.h"
 #include "engine/render/gl/GlTextureCache.h"
 
@@ -51,6 +52,10 @@ public:
     int KeptLayers() const { return m_KeptLayers; }
     // How many draw calls the last frame made, those that painted kept pictures among them.
     int DrawCalls() const { return m_DrawCalls; }
+    // Once the run has asked for it (see BuildAhead), and from the second frame on, builds the driver's programs for
+    // what is still to be drawn offscreen, for about that many seconds. What is left for the window is drawn as the
+    // next frames paint it. Call it after a frame has been handed to the driver.
+    void BuildAhead(double seconds);
 
 private:
     // The pictures of a pass that feeds an effect.
@@ -148,6 +153,10 @@ private:
     Vec4 ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
                  const Rect& sourceRegion) const;
     bool UseMaterial(const MaterialDefinition& material, bool isTextured, const View& view, const Rect& sourceRegion);
+    // Plans what to build ahead for the run's materials.
+    void PlanBuildAhead();
+    // Counts a state met for the first time once all was built ahead.
+    void NoteState(const GlDrawState& state);
 
     GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout, m_NoAttributes;
     // They keep what a scene grew them to until it is unloaded, as the lists do.
@@ -173,6 +182,14 @@ private:
     int m_KeptLayers = 0, m_DrawCalls = 0;
     // By their text, which outlasts the run.
     NameMap<GlProgram> m_Programs;
+
+    // The states that have been drawn, which the driver has compiled.
+    GlDrawStates m_KnownStates;
+    std::unique_ptr<GlBuildAhead> m_BuildAhead;
+    int m_PaintedFrames = 0;
+    bool m_PaintsToWindow = false;
+    // The kind of mask on the second unit, and that of the target painted into.
+    int m_BoundMask = 0, m_BoundTarget = 0;
 
     Life m_Run;
     // Each shader's two programs: without a texture, and with one.

@@ -108,12 +108,15 @@ void GlTextureCache::LetGoOfTheLastScreen() {
     if (std::erase_if(m_Entries, [&](const auto& each) { return each.second.lastFrame < lastStart; }) > 0) TrimHeaps();
 }
 
-void GlTextureCache::Bind(const Texture* texture) const {
+std::pair<const GlTexture*, const GlTexture*> GlTextureCache::Bind(const Texture* texture) const {
     const Entry* entry = texture ? &m_Entries.at(texture) : nullptr;
+    const GlTexture& color = entry ? entry->color : m_White;
+    const GlTexture& mask = entry && entry->mask ? *entry->mask : m_NoMask;
     glActiveTexture(GL_TEXTURE1);
-    (entry && entry->mask ? *entry->mask : m_NoMask).Bind();
+    mask.Bind();
     glActiveTexture(GL_TEXTURE0);
-    (entry ? entry->color : m_White).Bind();
+    color.Bind();
+    return {&color, &mask};
 }
 
 // Mesa's software driver keeps what each of its last pictures used until it paints another in that one's place, and it

@@ -25,8 +25,8 @@ public:
     void MakeReady(const Frame& frame);
     // Whether MakeReady would find nothing to upload or let go of.
     bool IsReady(const Frame& frame) const;
-    // A texture of the frame made ready, and its mask on the second unit. Null is plain white.
-    void Bind(const Texture* texture) const;
+    // A texture of the frame made ready, and its mask on the second unit. Null is plain white. Gives the two.
+    std::pair<const GlTexture*, const GlTexture*> Bind(const Texture* texture) const;
     // The framebuffer that it leaves bound is not the one that was.
     void Clear();
 

@@ -1,0 +1,53 @@
+#include "RenderScene.h"
+#include "engine/platform/Display.h"
+#include "engine/render/BuildAhead.h"
+
+namespace loam {
+namespace {
+
+class BuildingAhead : public RenderScene {
+protected:
+    // Draws frames as the game does, until all is built; false if that takes longer than a player would wait.
+    static bool DrawUntilBuilt() {
+        for (int frame = 0; frame < 3000 && !BuildAhead::Current().isDone; ++frame) GetDisplay().Draw();
+        GetDisplay().Finish();
+        return BuildAhead::Current().isDone;
+    }
+    static void Draw() {
+        GetDisplay().Draw();
+        GetDisplay().Finish();
+    }
+
+    // Text is white where the texture's bytes say; a side that is no power of two is a kind that the text never has.
+    const Texture m_OddCoverage{.size = {6, 6}, .pixels = std::vector<std::uint8_t>(36, 255)};
+    const Sprite m_Odd{.texture = &m_OddCoverage, .uv = {{0, 0}, {1, 1}}, .size = {6, 6}, .pixelsPerUnit = 6};
+};
+
+// Once all is built, what the game draws with its materials, whether plain, on an atlas's page, as text or blended in
+// any way, needs the driver to compile nothing more; a kind of texture that nothing of the game has is counted.
+TEST_F(BuildingAhead, WhatTheMaterialsDrawIsBuiltOverTheFramesAndAnythingElseIsCounted) {
+    Draw();
+    BuildAhead::Request();
+    EXPECT_FALSE(BuildAhead::Current().isDone);
+    ASSERT_TRUE(DrawUntilBuilt());
+    EXPECT_GE(BuildAhead::Current().doneAt, BuildAhead::Current().requestedAt);
+
+    Add(R"(<Object pos="-2 0 0"><SpriteRenderer/></Object>)");
+    Add(R"(<Object pos="0 0 0"><SpriteRenderer material="Additive"/></Object>)");
+    Add(R"(<Object pos="2 0 0"><SpriteRenderer material="Opaque" color="#ffffff80"/></Object>)");
+    Add(R"(<Object pos="0 2 0"><SpriteRenderer material="Chara"/></Object>)")
+        .Get<SpriteRenderer>()
+        ->SetSprite(&m_Corner);
+    Add(R"(<Object pos="0 -2 0"><SpriteRenderer material="WorldAdditive"/></Object>)")
+        .Get<SpriteRenderer>()
+        ->SetSprite(&m_Corner);
+    Draw();
+    EXPECT_EQ(BuildAhead::Current().lateStates, 0);
+
+    Add(R"(<Object pos="2 2 0"><SpriteRenderer/></Object>)").Get<SpriteRenderer>()->SetSprite(&m_Odd);
+    Draw();
+    EXPECT_EQ(BuildAhead::Current().lateStates, 1);
+}
+
+}  // namespace
+}  // namespace loam
