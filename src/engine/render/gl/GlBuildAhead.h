@@ -67,7 +67,8 @@ public:
     // The same for the window's states, into the framebuffer that is bound: the window's, whose lower left pixel the
     // frame must then paint over.
     bool DrawOnWindow(double seconds, GlDrawStates& known);
-    bool IsDone() const { return m_Next[0] == m_Steps[0].size() && m_Next[1] == m_Steps[1].size(); }
+    // Offscreen; the window's states are drawn as long as frames paint on it.
+    bool IsDone() const { return m_Next[0] == m_Steps[0].size(); }
     // How many states it drew, and how many it found drawn already.
     int Drawn() const { return m_Drawn; }
 

@@ -104,7 +104,6 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
 }
 
 void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
-    m_PaintsToWindow = true;
     PrepareOnce(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
@@ -203,6 +202,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     if (m_Progress.nextPass == 0) StartPainting(frame);
     PaintPasses(frame, target, area, mayPaintAhead, false);
     ++m_PaintedFrames;
+    m_PaintsToWindow |= !target;
     const size_t sourcesUsed = m_Progress.sourcesUsed;
     if (!m_Progress.isScreenCleared) Clear({0, 0, 0});
     m_Progress = {};

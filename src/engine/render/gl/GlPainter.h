@@ -53,8 +53,8 @@ public:
     // How many draw calls the last frame made, those that painted kept pictures among them.
     int DrawCalls() const { return m_DrawCalls; }
     // Once the run has asked for it (see BuildAhead), and from the second frame on, builds the driver's programs for
-    // what is still to be drawn offscreen, for about that many seconds. What is left for the window is drawn as the
-    // next frames paint it. Call it after a frame has been handed to the driver.
+    // what is still to be drawn offscreen, for about that many seconds; all is built once that is done. What the
+    // window alone has is drawn as frames paint on it. Call it after a frame has been handed to the driver.
     void BuildAhead(double seconds);
 
 private:
