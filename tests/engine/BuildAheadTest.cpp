@@ -38,6 +38,11 @@ TEST_F(BuildingAhead, WhatTheMaterialsDrawIsBuiltOverTheFramesAndAnythingElseIsC
     Add(R"(<Object pos="0 2 0"><SpriteRenderer material="Chara"/></Object>)")
         .Get<SpriteRenderer>()
         ->SetSprite(&m_Corner);
+    // With a value that its plain look needs at the default, it paints with its full shader.
+    Add(R"(<Object pos="-2 2 0"><SpriteRenderer material="Chara"/></Object>)")
+        .Get<SpriteRenderer>()
+        ->GetMaterial()
+        .SetColor("_OutlineColor", Color::FromBytes(255, 0, 0));
     Add(R"(<Object pos="0 -2 0"><SpriteRenderer material="WorldAdditive"/></Object>)")
         .Get<SpriteRenderer>()
         ->SetSprite(&m_Corner);

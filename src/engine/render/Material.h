@@ -37,6 +37,8 @@ public:
 
     // Shared by all materials that can be batched together: the plain one while it looks the same.
     const std::shared_ptr<const MaterialDefinition>& Definition() const;
+    // The full one, whichever look it has now.
+    const std::shared_ptr<const MaterialDefinition>& FullDefinition() const { return m_Definition; }
     const VertexValues& PerObjectValues() const { return m_Values; }
 
 private:

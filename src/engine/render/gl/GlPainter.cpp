@@ -550,7 +550,8 @@ void GlPainter::PlanBuildAhead() {
     };
     for (const std::string& name : Resources::List("Materials")) {
         const Material material = Material::Parse(std::string_view(name).substr(std::string_view("Materials/").size()));
-        const auto& definition = material.Definition();
+        // A material that starts with its plain look may leave it.
+        const auto& definition = material.FullDefinition();
         add(*definition);
         if (definition->plain) add(*definition->plain);
     }
