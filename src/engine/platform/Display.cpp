@@ -238,9 +238,10 @@ void Display::Draw() {
     const size_t look = m_Painter->LookOf(*m_Frame, Screen::Size(), area);
     const bool isSameRun = m_Shown.run.IsAlive() && m_Shown.run == Application::Current().GetLife();
     if (isSameRun && m_Shown.isExact && m_Shown.look == look) {
-        // The picture that is still being painted shows this frame too.
+        // The picture that is still being painted shows this frame too, and the building ahead goes on beside it.
         Finish();
         m_Cost = {last.drawCalls, m_Cost.buildSeconds, last.keptLayers, true};
+        m_Painter->BuildAhead(BuildAheadSeconds);
         return;
     }
     m_Shown = {look, isSameRun && m_Shown.look == look, Application::Current().GetLife()};
