@@ -11,9 +11,9 @@ namespace loam {
 
 class PlayEffector : public Component {
 public:
-    // Numbers and bursts are taken for every hit. The benchmark's battle of 80 fighters, the busiest that the game is
-    // played at, has up to 46 numbers and 22 hit bursts showing at once; cures are rare.
-    static constexpr int CountInGameUI = 100, CountDamageEffectPool = 50, CountHitEffectPool = 25,
+    // Numbers and bursts are taken for every hit. Over a whole campaign no more than 15 numbers and 11 hit bursts show
+    // at once; the benchmark's battle of 80 fighters has up to 46 and 22, and so runs these rings short.
+    static constexpr int CountInGameUI = 100, CountDamageEffectPool = 20, CountHitEffectPool = 20,
                          CountCureEffectPool = 20;
 
     // A free one, or null when all are taken.
