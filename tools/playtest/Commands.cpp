@@ -182,6 +182,8 @@ const Command commands[] = {
     {"shot NAME", "writes NAME.png", [](const Line& line) { line.driver.Screenshot(line.Word(0)); }},
     {"film FRAMES", "takes a picture at every so many frames, until \"film 0\"",
      [](const Line& line) { line.driver.Film(static_cast<int>(line.Number(0))); }},
+    {"watch NODE", "notes after every frame where it is shown, which still:NODE then tells",
+     [](const Line& line) { line.driver.Watch(line.Word(0)); }},
 
     {"suspend", "sends the game to the background", [](const Line& line) { line.driver.Suspend(); }},
     {"resume", "brings it back", [](const Line& line) { line.driver.Resume(); }},

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Nodes.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/resources/Files.h"
@@ -85,6 +86,7 @@ void Driver::Step(std::optional<float> seconds) {
     runFrame ? runFrame(m_Engine.value(), length) : m_Engine.value().Step(length);
     CollectPoolShortfalls();
     ThrowEscapedErrors();
+    NoteWatched();
     if (m_FilmInterval > 0 && m_Frames % m_FilmInterval == 0) Screenshot(fmt::format("film-{:06}", m_Frames));
     if (const auto& message = Application::Current().abortMessage) throw Failure("the game stopped: " + *message);
 }
@@ -170,6 +172,37 @@ void Driver::Suspend() {
 void Driver::Resume() {
     Application::Current().onResume();
     Step();
+}
+
+void Driver::Watch(const std::string& path) {
+    m_Watched[path] = {};
+    if (m_Engine) NoteWatched();
+}
+
+std::string Driver::Movement(const std::string& path) const {
+    const auto found = m_Watched.find(path);
+    if (found == m_Watched.end()) throw Failure(path + " is not watched");
+    return found->second.moved;
+}
+
+void Driver::NoteWatched() {
+    // Less than half a pixel is no move that anyone could see.
+    constexpr float Tolerance = 0.5f;
+    const auto describe = [](const Rect& rect) {
+        return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.size.x, rect.size.y);
+    };
+    for (auto& [path, watched] : m_Watched) {
+        const Object* node = watched.moved.empty() ? FindShown(path) : nullptr;
+        if (!node) continue;
+        const Rect rect = ScreenRect(*node);
+        if (!watched.first) {
+            watched.first = rect;
+        } else if (glm::any(glm::greaterThan(glm::abs(rect.min - watched.first->min), Vec2(Tolerance))) ||
+                   glm::any(glm::greaterThan(glm::abs(rect.size - watched.first->size), Vec2(Tolerance)))) {
+            watched.moved =
+                fmt::format("moved at frame {} from {} to {}", m_Frames, describe(*watched.first), describe(rect));
+        }
+    }
 }
 
 Display& Driver::GetDisplay() {

@@ -74,6 +74,11 @@ public:
 
     // From now on takes a numbered picture at every so many frames; 0 stops it.
     void Film(int everyFrames) { m_FilmInterval = everyFrames; }
+    // From now on notes after every frame where the node is on the screen, whenever it is shown. Watching it again
+    // starts afresh.
+    void Watch(const std::string& path);
+    // Empty while a watched node has stayed where it was first seen, else where it went first.
+    std::string Movement(const std::string& path) const;
 
     std::int64_t Frames() const { return m_Frames; }
     double GameSeconds() const { return m_GameSeconds; }
@@ -98,6 +103,12 @@ private:
     void Send(const InputEvent& event);
     void ThrowEscapedErrors();
     void CollectPoolShortfalls();
+    void NoteWatched();
+
+    struct Watched {
+        std::optional<Rect> first;
+        std::string moved;
+    };
 
     std::vector<std::string> m_Errors, m_OpenedLinks;
     NameMap<int> m_SoundsPlayed;
@@ -108,6 +119,7 @@ private:
     double m_GameSeconds = 0;
     std::int64_t m_Frames = 0;
     int m_FilmInterval = 0;
+    NameMap<Watched> m_Watched;
     int m_Pictures = 0, m_Starts = 0;
     std::optional<Display> m_Display;
     std::optional<Engine> m_Engine;

@@ -53,6 +53,14 @@ Vec2 ScreenCenter(const Object& node) {
     return canvas->WorldToScreen(Vec3(node.WorldRect().Center(), 0));
 }
 
+Rect ScreenRect(const Object& node) {
+    const auto* canvas = node.GetInParents<Canvas>();
+    if (!canvas) throw Failure(node.Path() + " is not part of the interface");
+    const Rect rect = node.WorldRect();
+    const Vec2 a = canvas->WorldToScreen(Vec3(rect.min, 0)), b = canvas->WorldToScreen(Vec3(rect.Max(), 0));
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
 std::string TapObstacle(std::string_view path) {
     const Object* node = FindShown(path);
     return node ? TapObstacle(*node) : fmt::format("{} is not shown", path);

@@ -16,6 +16,8 @@ class Driver;
 Object* FindShown(std::string_view path);
 // The middle of an interface node, as a screen point.
 Vec2 ScreenCenter(const Object& node);
+// Its rectangle on the screen, in pixels.
+Rect ScreenRect(const Object& node);
 // Why a tap on the middle of the node would not reach it, or would be refused; empty when it would work.
 std::string TapObstacle(std::string_view path);
 std::string TapObstacle(const Object& node);

@@ -29,12 +29,9 @@ std::string Text(const Driver&, std::string_view path) {
 std::string IsPointing(const Driver&, std::string_view path) {
     const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
     if (!hand || !node) return "false";
-    const auto *handCanvas = hand->GetInParents<Canvas>(), *nodeCanvas = node->GetInParents<Canvas>();
-    if (!handCanvas || !nodeCanvas) throw Failure(fmt::format("{} or the hand is not part of the interface", path));
-    const Rect rect = node->WorldRect();
-    const Vec2 a = nodeCanvas->WorldToScreen(Vec3(rect.min, 0)), b = nodeCanvas->WorldToScreen(Vec3(rect.Max(), 0));
-    const Rect onScreen{glm::min(a, b), glm::abs(b - a)};
-    return fmt::format("{}", onScreen.Contains(handCanvas->WorldToScreen(hand->Position())));
+    const auto* handCanvas = hand->GetInParents<Canvas>();
+    if (!handCanvas) throw Failure("the hand is not part of the interface");
+    return fmt::format("{}", ScreenRect(*node).Contains(handCanvas->WorldToScreen(hand->Position())));
 }
 
 const State states[] = {
@@ -54,6 +51,11 @@ const State states[] = {
      }},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
+    {"still:NODE", "true while a watched node stays where it was first shown, else where it went",
+     [](const Driver& driver, std::string_view path) {
+         const std::string moved = driver.Movement(std::string(path));
+         return moved.empty() ? std::string("true") : moved;
+     }},
     {"link", "the last address opened in the browser",
      [](const Driver& driver, std::string_view) {
          return driver.OpenedLinks().empty() ? std::string() : driver.OpenedLinks().back();
