@@ -37,7 +37,7 @@ void EarningsPopup::OfferEarn(TutorialStep lesson) {
     if (!TutorialManagerExtension::CanDone(lesson)) return;
     const auto pointAtButton = [this, lesson] {
         TutorialManagerExtension::Done(lesson);
-        // It follows, because the button moves up when the offer above it has been taken.
+        // It follows the button, wherever the window's size puts it.
         TutorialManager::Instance().ShowFollowPointer(*tfPointer, TutoUIPoint::ArrowDir::Right, OffsetEarn);
     };
     TutorialManager::Instance().ShowTutorial(this, lesson, Bind(*this, pointAtButton));

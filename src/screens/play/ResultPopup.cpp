@@ -33,17 +33,22 @@ void ResultPopup::Started() {
 void ResultPopup::ShowResult(UIView* parent, ResultInfo result, bool canAd, bool canExtend, Action onNext,
                              std::function<void(bool)> onClose) {
     m_ResultInfo = std::move(result);
-    SetResult();
+    SetResult(canAd, canExtend);
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsExtendReward); });
     StartRoutine(Reveal(canAd, canExtend, std::move(onNext)));
 }
 
-void ResultPopup::SetResult() {
+bool ResultPopup::HasOffer(bool canAd, bool canExtend) const {
+    return (m_ResultInfo.gold > 0 || m_ResultInfo.exp > 0) && (canAd || canExtend);
+}
+
+void ResultPopup::SetResult(bool canAd, bool canExtend) {
     m_IsExtendReward = false;
     btnExtend->SetVisible(false);
     btnAdView->SetVisible(false);
     btnExtend->SetCaption(AppRes::ToFormat(Str::earn_x, AppDef::CountPlayExtendEarn));
     pnlHintEarn->Hide();
+    slotHintEarn->SetActive(HasOffer(canAd, canExtend));
 
     pnlResult->Show();
     pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});
@@ -120,10 +125,10 @@ Tween ResultPopup::PlayRewardOpen() {
 }
 
 void ResultPopup::SetDecideButton(bool canAd, bool canExtend) {
-    const bool hasEarn = m_ResultInfo.gold > 0 || m_ResultInfo.exp > 0;
-    btnExtend->SetVisible(hasEarn && canExtend);
-    btnAdView->SetVisible(hasEarn && canAd && !canExtend);
-    pnlHintEarn->SetVisible(hasEarn && (canAd || canExtend));
+    const bool hasOffer = HasOffer(canAd, canExtend);
+    btnExtend->SetVisible(hasOffer && canExtend);
+    btnAdView->SetVisible(hasOffer && !canExtend);
+    pnlHintEarn->SetVisible(hasOffer);
     pnlHintEarn->SetLabel(
         AppRes::ToFormat(canExtend ? Str::hint_earn_ex : Str::hint_earn_ad, AppDef::CountPlayExtendEarn));
 }

@@ -20,14 +20,17 @@ public:
     ExtendRequest onAdView, onExtend;
 
     LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgScoreGauge, imgStar1, imgStar2, imgStar3,
-                pnlGuards, pnlReward, btnExtend, btnAdView, pnlHintEarn, m_PosResultYPosStart, m_PosResultYPosNext)
+                pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, m_PosResultYPosStart,
+                m_PosResultYPosNext)
 
 protected:
     void Started() override;
 
 private:
     std::array<Image*, ResultInfo::MaxStars> Stars() const { return {imgStar1, imgStar2, imgStar3}; }
-    void SetResult();
+    // Whether the doubled reward is offered once the earnings have been revealed.
+    bool HasOffer(bool canAd, bool canExtend) const;
+    void SetResult(bool canAd, bool canExtend);
     Routine Reveal(bool canAd, bool canExtend, Action onNext);
     Tween PlayShowScore();
     Tween PlayShowReward();
@@ -42,6 +45,8 @@ private:
     Handle<UIPanel> pnlGuards;
     Handle<UIAlphaPanel> pnlReward;
     Handle<UISoundButton> btnExtend, btnAdView;
+    // Keeps the offer's place above the earn button for as long as the popup shows.
+    Handle<Object> slotHintEarn;
     Handle<UICaptionLabelPanel> pnlHintEarn;
     float m_PosResultYPosStart = 230, m_PosResultYPosNext = -130;
 
