@@ -1,9 +1,14 @@
+#include <filesystem>
+
 #include "engine/input/Input.h"
+#include "engine/platform/Links.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "framework/core/AppAudio.h"
+#include "framework/core/AppConfig.h"
 #include "framework/core/AppInput.h"
 #include "framework/core/AppManager.h"
+#include "framework/core/AppText.h"
 #include "framework/core/DebugTool.h"
 #include "framework/core/DeviceUtil.h"
 #include "framework/core/LocalNotificationManager.h"
@@ -12,11 +17,13 @@
 #include "framework/core/ReviewService.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/core/SoundPlayer.h"
+#include "framework/util/JsonParser.h"
 #include "support/RenderTest.h"
 
 namespace loam {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 struct Journal {
@@ -184,6 +191,33 @@ TEST_F(ApplicationTest, VibrationAndLinksStayQuietWhenTheyShould) {
     AppManager::SetDeviceSetting({.isVibration = false});
     DeviceUtil::ShortVibration();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ApplicationTest, WithoutAnAddressThePrivacyAndMakersLinksOpenTheGamesOwnPageInTheLanguageOfTheGame) {
+    std::vector<std::string> opened;
+    Env().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    const auto ownPage = [](std::string_view name) { return FileUrl(fs::absolute(*Resources::PathOf(name)).string()); };
+    for (const auto& [language, privacy, maker] :
+         {std::tuple(AppRes::Language::English, "Pages/privacy_en", "Pages/developer_en"),
+          std::tuple(AppRes::Language::ChineseTraditional, "Pages/privacy_zh-tw", "Pages/developer_zh-tw")}) {
+        AppText::Instance().SetLanguage(language);
+        AppManager::ShowPrivacyPolicy();
+        AppManager::ShowStoreDeveloperPage();
+        EXPECT_THAT(opened, ElementsAre(ownPage(privacy), ownPage(maker)));
+        for (const std::string& url : std::exchange(opened, {}))
+            EXPECT_TRUE(IsOpenableLink(url, std::vector{Env().resourceFolder})) << url;
+    }
+
+    // An address in the settings comes first.
+    AppConfig config = AppConfig::Parse(*Resources::Read(AppConfig::ResourceName));
+    config.URLPrivacyPolicy = "https://example.org/privacy";
+    config.URLDeveloperPage = "https://example.org/makers";
+    m_Environment.openUrl = Env().openUrl;
+    Restart();
+    Resources::Overlay(std::string(AppConfig::ResourceName), JsonParser::Encode(config));
+    AppManager::ShowPrivacyPolicy();
+    AppManager::ShowStoreDeveloperPage();
+    EXPECT_THAT(opened, ElementsAre(config.URLPrivacyPolicy, config.URLDeveloperPage));
 }
 
 struct SoundTest : EngineTest {

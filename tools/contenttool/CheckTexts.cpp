@@ -89,6 +89,9 @@ void CheckLanguage(Checker& checker, Language language) {
                      "is the group mark and the decimal point, two different characters");
     for (const std::string_view page : AppRes::PathHelpTexts[static_cast<int>(language)])
         if (checker.RequireResource(page)) CheckRichText(checker.File(page), Resources::Read(page).value_or(""));
+    // The pages that the browser shows when config/app.json gives no address of its own.
+    for (const auto& pages : {AppRes::PathPrivacyPages, AppRes::PathDeveloperPages})
+        checker.RequireResource(pages[static_cast<int>(language)]);
 }
 
 }  // namespace

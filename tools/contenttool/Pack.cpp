@@ -29,6 +29,7 @@ constexpr struct {
     {"assets/lang", ".json", "Database/lang"},
     {"assets/scripts", ".txt", "Database/eventScripts"},
     {"assets/help", ".txt", "Help"},
+    {"assets/pages", ".html", "Pages"},
 };
 
 void WriteFile(const fs::path& file, std::string_view content) {

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "Nodes.h"
 #include "Script.h"
+#include "engine/platform/Links.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +12,8 @@
 
 namespace loam::playtest {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Scene(const Driver&, std::string_view) {
     const bool isSwitching = SceneLoader::ExistInstance() && SceneLoader::Instance().IsSwitching();
@@ -32,6 +37,21 @@ std::string IsPointing(const Driver&, std::string_view path) {
     const auto* handCanvas = hand->GetInParents<Canvas>();
     if (!handCanvas) throw Failure("the hand is not part of the interface");
     return fmt::format("{}", ScreenRect(*node).Contains(handCanvas->WorldToScreen(hand->Position())));
+}
+
+std::string LinkFile(const Driver& driver, std::string_view) {
+    if (driver.OpenedLinks().empty()) return "no link";
+    const std::string& url = driver.OpenedLinks().back();
+    const std::string resources = Driver::ResourceFolder(), data = fs::canonical(driver.surroundings.dataFolder);
+    if (!IsOpenableLink(url, std::vector{resources, data})) return "refused " + url;
+    const std::optional<std::string> path = FilePathOf(url);
+    if (!path) return "no file";
+    const fs::path file = fs::canonical(*path);
+    for (const auto& [name, folder] : {std::pair("resources", resources), std::pair("data", data)}) {
+        const fs::path inside = file.lexically_relative(folder);
+        if (!inside.empty() && *inside.begin() != "..") return fmt::format("{}/{}", name, inside.generic_string());
+    }
+    return "elsewhere " + file.string();
 }
 
 const State states[] = {
@@ -60,6 +80,8 @@ const State states[] = {
      [](const Driver& driver, std::string_view) {
          return driver.OpenedLinks().empty() ? std::string() : driver.OpenedLinks().back();
      }},
+    {"link-file", "the file that the last address opens, as resources/PATH or data/PATH, or why the game may not",
+     LinkFile},
 };
 
 const bool registered = Register(states);

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
+
+#include "engine/platform/Links.h"
 
 namespace loam {
 namespace {
@@ -23,6 +26,11 @@ std::string DataFolder(const std::string& name) {
     const auto folder = Owned(SDL_GetPrefPath("", name.c_str()));
     if (!folder) throw std::runtime_error(fmt::format("The game has no folder to save in ({}).", SDL_GetError()));
     return std::filesystem::path(folder.get()).parent_path();
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home == '/' ? home : "";
 }
 
 std::string Locale() {
@@ -43,10 +51,11 @@ int UtcOffset(std::int64_t unixSeconds) {
     return ::localtime_r(&time, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
-void OpenUrl(const std::string& url) {
-    // The system's opener would also run files and programs.
-    const bool isWebLink = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWebLink || SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "note: cannot open the link \"{}\"\n", url);
+std::function<void(const std::string&)> LinkOpener(std::vector<std::string> ownFolders) {
+    return [ownFolders = std::move(ownFolders)](const std::string& url) {
+        if (!IsOpenableLink(url, ownFolders) || SDL_OpenURL(url.c_str()) != 0)
+            fmt::print(stderr, "note: cannot open the link \"{}\"\n", url);
+    };
 }
 
 // A desktop has nothing to shake but its gamepads.
@@ -65,13 +74,16 @@ std::string SystemResourceFolder() {
 }
 
 Environment SystemEnvironment(const std::string& dataFolderName) {
-    return {.resourceFolder = SystemResourceFolder(),
-            .dataFolder = DataFolder(dataFolderName),
+    std::string resourceFolder = SystemResourceFolder(), dataFolder = DataFolder(dataFolderName);
+    std::function<void(const std::string&)> openUrl = LinkOpener({resourceFolder, dataFolder});
+    return {.resourceFolder = std::move(resourceFolder),
+            .dataFolder = std::move(dataFolder),
+            .homeFolder = HomeFolder(),
             .locale = Locale(),
             .randomSeed = std::random_device()(),
             .wallClock = WallClock,
             .utcOffset = UtcOffset,
-            .openUrl = OpenUrl,
+            .openUrl = std::move(openUrl),
             .vibrate = Vibrate};
 }
 

@@ -1,5 +1,6 @@
 // The deployment settings of config/app.json, and the keys derived from them. An empty address or id switches its
-// feature off. Changing PackageName or KeyCode makes every existing save unreadable.
+// feature off, but for the privacy policy and the maker's page, which the game then serves itself. Changing PackageName
+// or KeyCode makes every existing save unreadable.
 #pragma once
 
 #include <string>

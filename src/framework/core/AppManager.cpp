@@ -1,12 +1,17 @@
 #include "framework/core/AppManager.h"
 
+#include <filesystem>
+
 #include "engine/Engine.h"
+#include "engine/platform/Links.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Completion.h"
 #include "engine/time/Time.h"
 #include "framework/core/AppConfig.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/AppRes.h"
+#include "framework/core/AppText.h"
 #include "framework/core/DeviceUtil.h"
 #include "framework/core/LocalNotificationManager.h"
 #include "framework/core/Outside.h"
@@ -34,6 +39,15 @@ struct Speed {
 
 void OpenLink(const std::string& url) {
     if (!url.empty()) Env().openUrl(url);
+}
+
+// Only one of the game's own files can stand in for a link, whatever the language setting says.
+void OpenLink(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
+    if (!url.empty()) return OpenLink(url);
+    const int language = static_cast<int>(AppText::Instance().language());
+    std::optional<std::string> page = Resources::PathOf(ownPages.at(language));
+    if (!page) page = Resources::PathOf(ownPages.at(static_cast<int>(AppRes::Language::Default)));
+    if (page) Env().openUrl(FileUrl(std::filesystem::absolute(*page).string()));
 }
 
 IScenePresenter* ActivePresenter() {
@@ -94,7 +108,7 @@ void AppManager::SetDeviceSetting(const SystemSetting& setting) {
 }
 
 void AppManager::ShowPrivacyPolicy() {
-    OpenLink(AppConfig::Current().URLPrivacyPolicy);
+    OpenLink(AppConfig::Current().URLPrivacyPolicy, AppRes::PathPrivacyPages);
 }
 
 void AppManager::ShowStorePage() {
@@ -106,7 +120,7 @@ void AppManager::ShowReviewPage() {
 }
 
 void AppManager::ShowStoreDeveloperPage() {
-    OpenLink(AppConfig::Current().URLDeveloperPage);
+    OpenLink(AppConfig::Current().URLDeveloperPage, AppRes::PathDeveloperPages);
 }
 
 void AppManager::PrepareReview() {

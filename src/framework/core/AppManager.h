@@ -21,11 +21,12 @@ public:
     static void SetSystemSound(const SystemSetting& setting);
     static void SetDeviceSetting(const SystemSetting& setting);
 
-    // A link that is not configured does nothing.
+    // Without an address in config/app.json, these two open the game's own page in the current language.
     static void ShowPrivacyPolicy();
+    static void ShowStoreDeveloperPage();
+    // A link that is not configured does nothing.
     static void ShowStorePage();
     static void ShowReviewPage();
-    static void ShowStoreDeveloperPage();
 
     static void PrepareReview();
     // Calls back exactly once, whether or not the store showed anything.

@@ -25,6 +25,12 @@ inline constexpr std::array<std::array<std::string_view, 2>, LanguageCount> Path
     {"Help/help01_es", "Help/help02_en"},
 }};
 
+// The game's own pages, which the browser opens when config/app.json gives no address.
+inline constexpr std::array<std::string_view, LanguageCount> PathPrivacyPages = {
+    "Pages/privacy_en", "Pages/privacy_ja", "Pages/privacy_zh-cn", "Pages/privacy_zh-tw", "Pages/privacy_es"};
+inline constexpr std::array<std::string_view, LanguageCount> PathDeveloperPages = {
+    "Pages/developer_en", "Pages/developer_ja", "Pages/developer_zh-cn", "Pages/developer_zh-tw", "Pages/developer_es"};
+
 inline std::string_view ToLangFile(Language lang) {
     return AppTexts.at(static_cast<int>(lang));
 }
