@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Label.h"
 #include "framework/core/AppRes.h"
+#include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/QuestModel.h"
@@ -22,6 +24,7 @@
 namespace loam {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using ServicesTest = EngineTest;
 using ServicesPictureTest = RenderTest;
@@ -169,6 +172,33 @@ TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScre
     Step(3);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(done, "2");
+}
+
+// A desktop has no share sheet to show, so a notice tells where the picture is.
+TEST_F(ServicesPictureTest, ADesktopShareTellsWhereThePictureIsWithTheHomeFolderShort) {
+    const std::string picture = AppModel::DataPath() + "screen.png";
+    const std::string folder = fs::path(picture).parent_path().parent_path(), name = picture.substr(folder.size());
+    const struct {
+        std::string home, shown;
+    } cases[] = {
+        {folder, "~" + name},
+        {folder + "/", "~" + name},
+        {"", picture},
+        // Only a whole folder counts.
+        {folder + "/loamtassel", picture},
+        {picture, picture},
+    };
+    for (const auto& [home, shown] : cases) {
+        SCOPED_TRACE(home);
+        Env().homeFolder = home;
+        SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", {});
+        Step(3);
+        const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
+        ASSERT_TRUE(label->IsActiveAndEnabled());
+        EXPECT_EQ(label->Text(), FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), shown));
+        // Until the banner has gone.
+        RunFor(3);
+    }
 }
 
 }  // namespace

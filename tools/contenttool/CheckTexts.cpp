@@ -28,7 +28,9 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     {"msg_save_stuck_other", 0},
     {"msg_already_running", 0},
     {"number_marks", 0},
-    {"msg_deck_hint_arrange", 0}};
+    {"msg_deck_hint_arrange", 0},
+    // Where a desktop has written the picture to share.
+    {"msg_share_saved", 1}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

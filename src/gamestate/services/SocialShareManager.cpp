@@ -2,26 +2,35 @@
 
 #include <filesystem>
 
-#include <fmt/core.h>
-
 #include "engine/core/Environment.h"
+#include "engine/platform/Links.h"
 #include "engine/render/Screen.h"
+#include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
 #include "framework/util/FileUtil.h"
+#include "framework/util/FormatText.h"
 #include "gamestate/models/AppModel.h"
+#include "gamestate/services/NoticeManager.h"
 
 namespace loam {
 namespace {
 
+// The path as the player would write it, with the home folder as "~".
+std::string ShownPath(const std::string& path) {
+    std::string_view home = Env().homeFolder;
+    while (home.ends_with('/')) home.remove_suffix(1);
+    const bool isAtHome =
+        !home.empty() && path.starts_with(home) && path.size() > home.size() && path[home.size()] == '/';
+    return isAtHome ? "~" + path.substr(home.size()) : path;
+}
+
 class DesktopShare final : public ShareService {
 public:
+    // Tells where the picture is, since a desktop may have no viewer to show it.
     void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
-        std::string url = "file://";
-        for (const unsigned char letter : std::filesystem::absolute(imagePath).string()) {
-            const bool isPlain = std::isalnum(letter) || std::string_view("/-._").find(letter) != std::string::npos;
-            url += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
-        }
-        Env().openUrl(url);
+        const std::string path = std::filesystem::absolute(imagePath).string();
+        Env().openUrl(FileUrl(path));
+        NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), ShownPath(path)));
     }
 };
 

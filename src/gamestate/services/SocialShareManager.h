@@ -11,7 +11,7 @@ namespace loam {
 
 class ShareService {
 public:
-    // A desktop has no share sheet, so it opens the picture in the system's viewer.
+    // A desktop has no share sheet, so it opens the picture in the system's viewer and tells where the file is.
     static std::unique_ptr<ShareService> MakeDesktop();
     virtual ~ShareService() = default;
 
@@ -21,6 +21,8 @@ public:
 class SocialShareManager : public SingletonBase<SocialShareManager> {
 public:
     static constexpr const char* CaptureFilename = "screen.png";
+    // The notice of where a desktop has put the picture, given its path.
+    static constexpr std::string_view SavedTextKey = "msg_share_saved";
 
     // `onDone` runs once the sheet has opened, unless the caller has gone by then.
     void ShareScreen(const Tracked& caller, std::string msg, std::string url, Action onDone);
