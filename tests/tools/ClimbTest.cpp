@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playtest/campaign/Climb.h"
+#include "harness/Climb.h"
 
 namespace loam::playtest {
 namespace {

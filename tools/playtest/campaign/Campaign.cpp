@@ -11,7 +11,6 @@
 
 #include "../TemporaryFolder.h"
 #include "Chores.h"
-#include "Climb.h"
 #include "Stage.h"
 #include "engine/core/Errors.h"
 #include "engine/resources/Files.h"
@@ -19,6 +18,7 @@
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/UserModel.h"
+#include "harness/Climb.h"
 
 namespace loam::playtest {
 namespace {

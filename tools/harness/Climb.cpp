@@ -1,6 +1,7 @@
-#include "Climb.h"
+#include "harness/Climb.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -63,8 +64,10 @@ ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays) {
             }
 
     std::optional<double> largestStep;
-    for (auto lower = areas.begin(), upper = std::next(lower); lower != areas.end() && upper != areas.end();
-         ++lower, ++upper) {
+    // Each area with the one before it, of which an empty or single list has none.
+    for (auto upper = areas.begin(); upper != areas.end(); ++upper) {
+        if (upper == areas.begin()) continue;
+        const auto lower = std::prev(upper);
         const Area& before = lower->second;
         const auto last = before.Percent(before.levels - LevelsOfAStep + 1, before.levels);
         const auto first = upper->second.Percent(1, LevelsOfAStep);
