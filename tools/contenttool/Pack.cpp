@@ -30,6 +30,7 @@ constexpr struct {
     {"assets/scripts", ".txt", "Database/eventScripts"},
     {"assets/help", ".txt", "Help"},
     {"assets/pages", ".html", "Pages"},
+    {"assets/pages", ".css", "Pages"},
 };
 
 void WriteFile(const fs::path& file, std::string_view content) {
