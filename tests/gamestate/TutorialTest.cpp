@@ -209,5 +209,22 @@ TEST_F(TutorialPointerTest, LockingHidesItAndIgnoresRequests) {
     EXPECT_FALSE(m_Pointer.IsVisible());
 }
 
+TEST_F(TutorialPointerTest, AHandBesideAControlTouchesItsMiddleEdgeAndCoversNoneOfIt) {
+    Object& button = Spawn(R"(<Object size="200 80" pivot="0.25 0.5" pos="40 -30"/>)", &m_Canvas);
+    Step();
+    const Rect rect = button.WorldRect();
+    for (const auto& [direction, edge] : {std::pair(ArrowDir::Left, Vec2(rect.Max().x, rect.Center().y)),
+                                          std::pair(ArrowDir::Right, Vec2(rect.min.x, rect.Center().y)),
+                                          std::pair(ArrowDir::Up, Vec2(rect.Center().x, rect.min.y)),
+                                          std::pair(ArrowDir::Down, Vec2(rect.Center().x, rect.Max().y))}) {
+        Tutorial().ShowFollowPointer(button, direction, TutorialManager::OffsetBeside(button, direction));
+        Step();
+        EXPECT_NEAR(glm::distance(Place(), edge), 4, 0.01f) << EnumName(direction);
+        const Rect hand = m_Pointer.Hand()->WorldRect();
+        const Vec2 overlap = glm::min(hand.Max(), rect.Max()) - glm::max(hand.min, rect.min);
+        EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << EnumName(direction);
+    }
+}
+
 }  // namespace
 }  // namespace loam

@@ -87,6 +87,8 @@ void Driver::Step(std::optional<float> seconds) {
     CollectPoolShortfalls();
     ThrowEscapedErrors();
     NoteWatched();
+    if (checkFrame)
+        if (std::string fault = checkFrame(); !fault.empty()) throw Failure(std::move(fault));
     if (m_FilmInterval > 0 && m_Frames % m_FilmInterval == 0) Screenshot(fmt::format("film-{:06}", m_Frames));
     if (const auto& message = Application::Current().abortMessage) throw Failure("the game stopped: " + *message);
 }

@@ -97,6 +97,8 @@ public:
     std::function<void(Engine& engine, float seconds)> runFrame;
     // With every input event, as it is handed to the game for the next frame.
     std::function<void(const InputEvent&)> onFeed;
+    // After every frame: a text that it gives fails the frame with it.
+    std::function<std::string()> checkFrame;
 
 private:
     void Feed(PointerInput::Kind kind, int pointer);

@@ -25,6 +25,10 @@ bool IsFadedOut(const Object& node) {
 
 }  // namespace
 
+bool IsShown(const Object& node) {
+    return node.IsActiveInHierarchy() && !IsFadedOut(node);
+}
+
 Object* FindShown(std::string_view path) {
     std::vector<Object*> scopes = Scenes::All();
     for (const std::string_view step : Split(path, "/")) {

@@ -14,6 +14,8 @@ class Driver;
 // A path is node names joined with '/', each somewhere below the one before; "name#2" is the second of that name.
 // Only nodes that are active and not faded out count. Null when there is none.
 Object* FindShown(std::string_view path);
+// Whether the node is active and neither it nor an ancestor has faded out.
+bool IsShown(const Object& node);
 // The middle of an interface node, as a screen point.
 Vec2 ScreenCenter(const Object& node);
 // Its rectangle on the screen, in pixels.

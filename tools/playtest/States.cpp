@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/SceneLoader.h"
+#include "gamestate/tutorial/TutorialPointer.h"
 
 namespace loam::playtest {
 namespace {
@@ -30,13 +31,14 @@ std::string Text(const Driver&, std::string_view path) {
     return node ? ShownText(*node) : "";
 }
 
-// The point of the tutorial's hand lies within the node's rectangle on the screen.
+// The point that the tutorial's hand points at lies within the node's rectangle on the screen.
 std::string IsPointing(const Driver&, std::string_view path) {
     const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
     if (!hand || !node) return "false";
     const auto* handCanvas = hand->GetInParents<Canvas>();
-    if (!handCanvas) throw Failure("the hand is not part of the interface");
-    return fmt::format("{}", ScreenRect(*node).Contains(handCanvas->WorldToScreen(hand->Position())));
+    const auto* pointer = hand->Get<TutorialPointer>();
+    if (!handCanvas || !pointer) throw Failure("the hand is not part of the interface");
+    return fmt::format("{}", ScreenRect(*node).Contains(handCanvas->WorldToScreen(pointer->PointedAt())));
 }
 
 std::string LinkFile(const Driver& driver, std::string_view) {

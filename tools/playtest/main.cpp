@@ -1,6 +1,9 @@
+#include <charconv>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "Lessons.h"
 #include "Script.h"
 #include "TemporaryFolder.h"
 #include "bench/Bench.h"
@@ -13,11 +16,23 @@
 namespace loam::playtest {
 namespace {
 
+// "720x1280"; empty unless both are whole numbers above 0.
+std::optional<Vec2i> ScreenSize(const std::string& text) {
+    Vec2i size;
+    const char* end = text.data() + text.size();
+    const auto [cross, widthError] = std::from_chars(text.data(), end, size.x);
+    if (widthError != std::errc() || cross == end || *cross != 'x') return {};
+    const auto [last, heightError] = std::from_chars(cross + 1, end, size.y);
+    if (heightError != std::errc() || last != end || size.x <= 0 || size.y <= 0) return {};
+    return size;
+}
+
 int Run(const std::string& script, Driver::Surroundings surroundings) {
     std::optional<TemporaryFolder> scratch;
     if (surroundings.dataFolder.empty()) surroundings.dataFolder = scratch.emplace().path;
 
     Driver driver(std::move(surroundings));
+    driver.checkFrame = LessonCover;
     bool hasPassed = false;
     try {
         RunScript(driver, script);
@@ -50,7 +65,14 @@ int main(int argc, char** argv) try {
     run->add_option("--data-dir", surroundings.dataFolder, "Where the game saves; a fresh folder when absent");
     run->add_option("--seed", surroundings.seed, "Seeds the game's randomness");
     run->add_option("--out", surroundings.pictureFolder, "Where pictures go")->capture_default_str();
-    run->callback([&] { status = Run(script, surroundings); });
+    std::string screen = "720x1280";
+    run->add_option("--screen", screen, "The window's width and height in pixels")
+        ->check(CLI::Validator([](std::string& size) { return ScreenSize(size) ? "" : "not WIDTHxHEIGHT"; }, "WxH"))
+        ->capture_default_str();
+    run->callback([&] {
+        surroundings.screenSize = *ScreenSize(screen);
+        status = Run(script, surroundings);
+    });
 
     std::int64_t steps = 3000;
     bool listControls = false;

@@ -134,6 +134,20 @@ void TutorialManager::ShowPointer(const Vec3& pos, ArrowDir arrowDir, const Vec3
     onPointer({pos, offsetUI, arrowDir});
 }
 
+Vec3 TutorialManager::OffsetBeside(const Object& target, ArrowDir arrowDir) {
+    // Between the fingertip and the edge.
+    constexpr float Gap = 4;
+    const Vec2 size = target.Size(), centre = (Vec2(0.5f) - target.Pivot()) * size, reach = size * 0.5f + Gap;
+    switch (arrowDir) {
+        case ArrowDir::Left: return {centre.x + reach.x, centre.y, 0};
+        case ArrowDir::Right: return {centre.x - reach.x, centre.y, 0};
+        case ArrowDir::Up: return {centre.x, centre.y - reach.y, 0};
+        case ArrowDir::Down: return {centre.x, centre.y + reach.y, 0};
+        case ArrowDir::None: break;
+    }
+    return {centre, 0};
+}
+
 void TutorialManager::ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI,
                                         const Rect& rect) const {
     onFollowPointer({target.Position(), offsetUI, arrowDir}, target, rect);

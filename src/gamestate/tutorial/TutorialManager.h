@@ -80,6 +80,9 @@ public:
     void ShowPointer(const Vec3& pos, ArrowDir arrowDir, const Vec3& offsetUI = {}) const;
     // The hand stays inside `rect`, in world units, unless that is empty.
     void ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI = {}, const Rect& rect = {}) const;
+    // The offset that sets the fingertip of a hand pointing `arrowDir` at the target just outside its rectangle, in the
+    // middle of the side that the hand comes from, so that the hand covers none of what it asks the player to tap.
+    static Vec3 OffsetBeside(const Object& target, ArrowDir arrowDir);
     void HidePointer() const { onHidePointer(); }
     void ShowMask(const Vec3& posFrame, const Vec3& posMask) const { onMask(posFrame, posMask); }
     void HideMask() const { onHideMask(); }

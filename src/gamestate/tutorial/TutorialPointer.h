@@ -26,6 +26,14 @@ public:
     // Unless `area`, in world units, is empty, the hand stays inside it and turns toward the target.
     void ShowFollowPointer(const TutoUIPoint& tutoPoint, Object& target, const Rect& area);
 
+    // What the hand points at: the followed object, or null when it stands at a point or follows nothing.
+    const Object* Target() const { return m_IsFollowing ? m_Target.Get() : nullptr; }
+    // The world point that it points at, whether it follows or stands.
+    Vec3 PointedAt() const { return Target() ? Target()->Position() : m_UIPoint.pos; }
+    TutoUIPoint::ArrowDir ArrowDir() const { return m_UIPoint.arrowDir; }
+    // The picture of the hand in use, or null when it shows none.
+    const Object* Hand() const { return m_CurrentHand.Get(); }
+
     LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer)
 
 protected:

@@ -29,6 +29,7 @@ void TutorialHost::OnShowTutorial(UIView* parent, TutorialStep step, Action onCo
 void TutorialHost::StartLesson() {
     blocker->SetActive(true);
     const Lesson& lesson = m_Lessons.front();
+    m_LastLesson = lesson.step;
     std::vector<EventAction> actions;
     Guarded([&] { actions = EventScriptParser::GetEventActions(static_cast<int>(lesson.step)); });
     eventController->StartEventAction(

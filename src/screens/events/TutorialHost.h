@@ -21,6 +21,8 @@ public:
     void ShowGuideTalk(UIView* parent, std::string text);
 
     bool IsRunning() const { return !m_Lessons.empty(); }
+    // The lesson told last or being told, None before the first.
+    TutorialStep LastLesson() const { return m_LastLesson; }
     EventTalkPopup& TalkPopup() const { return *eventTalkPopup; }
     TutorialPointer& Pointer() const { return *tutorialPointer; }
 
@@ -50,6 +52,7 @@ private:
     bool m_AllowsTop = false;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
+    TutorialStep m_LastLesson = TutorialStep::None;
 };
 
 }  // namespace loam

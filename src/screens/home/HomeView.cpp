@@ -17,7 +17,6 @@ using ArrowDir = TutoUIPoint::ArrowDir;
 constexpr std::string_view KeyHomeIconLock = "homeico_lock";
 constexpr std::string_view KeyHomeIcons[] = {"homeico_shop", "homeico_camp", "homeico_mission", "homeico_talent",
                                              "homeico_system"};
-constexpr Vec3 OffsetHomeTab{0, 10, 0}, OffsetShare{-10, 0, 0};
 
 // The tab on which a lesson is given, or from which it is reached.
 std::optional<HomeTabPage> TabOf(TutorialStep step) {
@@ -177,17 +176,23 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
 
     if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
-    if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target))
-        tutorial.ShowFollowPointer(tabHome->TabButtons()[static_cast<int>(*target)]->GetObject(), ArrowDir::Down,
-                                   OffsetHomeTab);
+    if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target)) {
+        Object& button = tabHome->TabButtons()[static_cast<int>(*target)]->GetObject();
+        tutorial.ShowFollowPointer(button, ArrowDir::Down, TutorialManager::OffsetBeside(button, ArrowDir::Down));
+    }
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
-        if (TabOf(lesson) == tab && !IsTabLocked(tab)) PlayPointedLesson(*this, lesson);
+        if (TabOf(lesson) == tab && !IsTabLocked(tab))
+            PlayPointedLesson(*this, lesson, [this, lesson] {
+                if (lesson == TutorialStep::Camp && pnlCampTab) pnlCampTab->PointAtParty();
+            });
     if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
 }
 
 void HomeView::OnAnyTabEnter() {
     auto& tutorial = TutorialManager::Instance();
-    tutorial.ShowFollowPointer(btnShare->GetObject(), ArrowDir::Right, OffsetShare);
+    // From below, as the counters stand to its left.
+    Object& button = btnShare->GetObject();
+    tutorial.ShowFollowPointer(button, ArrowDir::Up, TutorialManager::OffsetBeside(button, ArrowDir::Up));
     PlayLesson(*this, TutorialStep::ShareApp, [&tutorial] { tutorial.HidePointer(); });
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../Lessons.h"
 #include "../Nodes.h"
 #include "../Script.h"
 #include "../TemporaryFolder.h"
@@ -63,6 +64,7 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
     ContactSheet sheet;
     Driver driver(
         {.dataFolder = data.path, .pictureFolder = folder, .locale = pass.locale, .screenSize = pass.screenSize});
+    driver.checkFrame = LessonCover;
     driver.onStart = [&] { inspector.Listen(); };
     driver.onPress = [&] { inspector.ReadLabels(); };
     driver.onPicture = [&](const Picture& picture) {

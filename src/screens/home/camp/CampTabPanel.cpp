@@ -22,6 +22,14 @@ void CampTabPanel::SetHero(const Hero& hero) {
 void CampTabPanel::SetTutorialDisplay() {
     btnSwitchHero->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Shop));
     btnHeroSkill->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Talent));
+    PointAtParty();
+}
+
+void CampTabPanel::PointAtParty() {
+    if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party)) return;
+    using enum TutoUIPoint::ArrowDir;
+    Object& button = btnParty->GetObject();
+    TutorialManager::Instance().ShowFollowPointer(button, Down, TutorialManager::OffsetBeside(button, Down));
 }
 
 }  // namespace loam

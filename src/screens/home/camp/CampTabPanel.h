@@ -19,6 +19,8 @@ public:
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
+    // Once the Camp's lesson is done, and until the party's: the hand at Party, as the lesson ends by asking for it.
+    void PointAtParty();
     void OnChangeLanguage(AppRes::Language) { RefreshParty(); }
 
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;

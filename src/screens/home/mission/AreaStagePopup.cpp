@@ -15,8 +15,6 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
-constexpr Vec3 OffsetPointer{10, 0, 0};
-
 // The open stages and all that lie beyond them. A link always leads to a higher number.
 std::set<int> ReachableFrom(std::set<int> stages, const std::vector<DBTStageLink>& links) {
     for (const DBTStageLink& link : SortedBy(links, &DBTStageLink::from_no))
@@ -129,8 +127,10 @@ void AreaStagePopup::SetTutorialDisplay() {
 }
 
 void AreaStagePopup::PointAtNode() {
+    using enum TutoUIPoint::ArrowDir;
     if (const StageNodeButton* node = PickupEnableNodeButton())
-        TutorialManager::Instance().ShowFollowPointer(node->GetObject(), TutoUIPoint::ArrowDir::Left, OffsetPointer,
+        TutorialManager::Instance().ShowFollowPointer(node->GetObject(), Left,
+                                                      TutorialManager::OffsetBeside(node->GetObject(), Left),
                                                       scrArea->Viewport().WorldRect());
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr float TimeFirstAdjust = 0.2f;
 // Degrees, and swings a second.
 constexpr float ShakeStrength = 45, ShakeVibrato = 50;
-constexpr Vec3 OffsetStartMission{-50, 0, 0};
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void MissionTabPanel::SetTutorialDisplay() {
     btnQuest->SetVisible(hasWon);
     if (hasWon) return;
     btnTimeBonus->SetVisible(false);
-    TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right, OffsetStartMission);
+    TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right);
 }
 
 void MissionTabPanel::OnChangeLanguage(AppRes::Language language) {

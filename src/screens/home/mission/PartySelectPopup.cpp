@@ -11,8 +11,6 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
-constexpr Vec3 OffsetPointer{-30, 0, 0};
-
 }  // namespace
 
 LOAM_REGISTER(PartySelectPopup);
@@ -92,7 +90,7 @@ void PartySelectPopup::OnHideTransition(float t) {
 
 void PartySelectPopup::PointAtDecide() {
     m_IsPointing = true;
-    TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Right, OffsetPointer);
+    TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Up);
 }
 
 }  // namespace loam

@@ -10,7 +10,6 @@ namespace {
 using AppRes::Str;
 
 constexpr int HintCount = 2;
-constexpr Vec3 OffsetChangeTab{0, 10, 0};
 
 }  // namespace
 
@@ -78,12 +77,27 @@ void PartyPopup::OnShowed() {
     SetTutorialDisplay();
 }
 
+// The hand leaves with the popup, rather than linger over the home.
+void PartyPopup::OnHideTransition(float t) {
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    UIBasePopup::OnHideTransition(t);
+}
+
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
-        TutorialManager::Instance().ShowPointer(tfTabPointer->Position(), TutoUIPoint::ArrowDir::Down, OffsetChangeTab);
+        TutorialManager::Instance().ShowPointer(tfTabPointer->Position(), TutoUIPoint::ArrowDir::Up);
+        m_IsPointing = true;
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);
     if (TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) pointAtTab();
+}
+
+void PartyPopup::PointAtList() {
+    Object* cell = IsMemberChange() ? List().CellOf(0) : nullptr;
+    if (!cell) return;
+    using enum TutoUIPoint::ArrowDir;
+    TutorialManager::Instance().ShowFollowPointer(*cell, Up, TutorialManager::OffsetBeside(*cell, Up));
+    m_IsPointing = true;
 }
 
 bool PartyPopup::IsMemberChange() const {
@@ -91,7 +105,7 @@ bool PartyPopup::IsMemberChange() const {
 }
 
 void PartyPopup::OnChangePage() {
-    if (IsMemberChange()) PlayPointedLesson(*this, TutorialStep::Camp_MemberChange);
+    if (IsMemberChange()) PlayPointedLesson(*this, TutorialStep::Camp_MemberChange, [this] { PointAtList(); });
     ValidateDeckSlots();
 }
 

@@ -43,10 +43,13 @@ public:
 protected:
     void Started() override;
     void OnShowed() override;
+    void OnHideTransition(float t) override;
 
 private:
     bool IsMemberChange() const;
     void OnChangePage();
+    // After the lesson on arranging: the hand at the first guard of the list, until a guard is picked up.
+    void PointAtList();
     void Browse(int step);
     void SetPartyDeck();
     // Marks the faulty slots and words the line under them. Each check that finds the party sound shows the next of
@@ -70,6 +73,8 @@ private:
     void SetDeckMember(PartyMemberPanel& panel, int deckIndex);
     void CancelMoveDeck();
 
+    // Whether the hand is this popup's.
+    bool m_IsPointing = false;
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;
     Handle<UITabGroup> tabParty;

@@ -2,6 +2,7 @@
 #include "framework/core/AppInput.h"
 #include "framework/core/AppText.h"
 #include "framework/util/Extensions.h"
+#include "gamestate/tutorial/TutorialManager.h"
 #include "screens/home/party/PartyPopup.h"
 
 namespace loam {
@@ -115,6 +116,7 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     if (pnlActiveNow) return;
 
     if (event.pointer != MouseRight) {
+        if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
         panel.PickUp(event);
         if (const int index = List().IndexOf(panel.GetObject()); isInList && index >= 0) {
             List().Release(panel.GetObject());

@@ -15,7 +15,6 @@ namespace {
 using AppRes::Str;
 
 constexpr std::string_view IconKey_Plus = "ico_plus";
-constexpr Vec3 OffSetLvUp{0, 10, 0};
 
 void ShowSlot(IconPanelButton& button, const DBMItem* item, Str emptyCaption) {
     const ResManager& resources = ResManager::Instance();
@@ -156,7 +155,7 @@ void CharaDetailPopup::SetTutorialDisplay() {
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Down, OffSetLvUp);
+    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Up);
 }
 
 }  // namespace loam

@@ -1,0 +1,147 @@
+#include "Lessons.h"
+
+#include <fmt/core.h>
+
+#include "Nodes.h"
+#include "engine/core/EnumNames.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/UIView.h"
+#include "screens/events/TutorialHost.h"
+#include "screens/play/TutorialMaskPanel.h"
+
+namespace loam::playtest {
+namespace {
+
+// A fingertip may touch what it points at.
+constexpr float Touch = 2;
+// How far ahead of a fingertip that stands at a point the control is looked for, in pixels.
+constexpr float Ahead = 10;
+
+struct Part {
+    std::string name;
+    Rect rect;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min), high = glm::min(a.Max(), b.Max());
+    return high.x - low.x > Touch && high.y - low.y > Touch;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.size.x, rect.size.y);
+}
+
+// What the last search of the scenes found, kept while the same scenes stay loaded.
+struct Found {
+    std::vector<Handle<Object>> scenes;
+    Handle<TutorialHost> host;
+    Handle<TutorialMaskPanel> mask;
+};
+
+template <class T>
+T* Search(const std::vector<Object*>& scenes) {
+    for (const Object* scene : scenes)
+        if (T* found = scene->GetInChildren<T>()) return found;
+    return nullptr;
+}
+
+const Found& FindParts() {
+    static Found found;
+    const std::vector<Object*> scenes = Scenes::All();
+    const bool isSame = std::ranges::equal(
+        scenes, found.scenes, [](const Object* scene, const Handle<Object>& kept) { return scene == kept; });
+    if (!isSame) {
+        found = {{scenes.begin(), scenes.end()}, Search<TutorialHost>(scenes), Search<TutorialMaskPanel>(scenes)};
+    }
+    return found;
+}
+
+// The counters of what the player owns, which the hand must leave readable.
+constexpr std::string_view Counters[] = {"pnlGold", "pnlGem", "pnlExp", "pnlChest", "pnlGimmick", "pnlCharaSpace"};
+
+bool IsControl(const Object& node) {
+    return node.Get<PressHandler>() && !node.Get<ScrollView>();
+}
+
+// The control that the hand points at: the followed object or the first above it that takes taps, or else the first
+// that takes taps just ahead of its fingertip, the tutorial's own canvas left out.
+const Object* PointedControl(const TutorialHost& host) {
+    const TutorialPointer& pointer = host.Pointer();
+    if (const Object* target = pointer.Target()) {
+        for (const Object* node = target; node; node = node->Parent())
+            if (IsControl(*node)) return node;
+        return nullptr;
+    }
+    const auto* canvas = pointer.GetObject().GetInParents<Canvas>();
+    if (!canvas) return nullptr;
+    using enum TutoUIPoint::ArrowDir;
+    const TutoUIPoint::ArrowDir way = pointer.ArrowDir();
+    const Vec2 ahead = way == Left ? Vec2(-1, 0) : way == Right ? Vec2(1, 0) : way == Up ? Vec2(0, 1) : Vec2(0, -1);
+    for (const Object* hit : Pointers::HitsAt(canvas->WorldToScreen(pointer.PointedAt()) + ahead * Ahead)) {
+        if (hit->IsWithin(host.GetObject())) continue;
+        for (const Object* node = hit; node; node = node->Parent())
+            if (IsControl(*node)) return node;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::string Fault(const TutorialHost& host, std::string_view cover, const Rect& coverRect, std::string_view part,
+                  const Rect& partRect, std::string_view what) {
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    return fmt::format("after the lesson {}, with {} to come, {} at {} covers {} at {}, {}",
+                       EnumName(host.LastLesson()), EnumName(tutorial.GetSuggestStep()), cover, Describe(coverRect),
+                       part, Describe(partRect), what);
+}
+
+}  // namespace
+
+std::string LessonCover() {
+    const Found& found = FindParts();
+    if (!found.host) return "";
+    const TutorialHost& host = *found.host;
+
+    std::vector<Part> asked, covers;
+    const TutorialPointer& pointer = host.Pointer();
+    const Object* hand = pointer.Hand();
+    if (IsShown(pointer.GetObject()) && hand && IsShown(*hand)) {
+        covers.push_back({"the hand", ScreenRect(*hand)});
+        const Object* control = PointedControl(host);
+        // What lies all around the hand is the background of a popup that has come over the control.
+        if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand))) {
+            asked.push_back({control->Name(), ScreenRect(*control)});
+            for (const Object* scene : FindParts().scenes)
+                for (const Object* node : scene->Tree())
+                    if (std::ranges::find(Counters, node->Name()) != std::end(Counters) && IsShown(*node) &&
+                        Overlap(ScreenRect(*hand), ScreenRect(*node)))
+                        return Fault(host, "the hand", ScreenRect(*hand), node->Name(), ScreenRect(*node), "a counter");
+        }
+    }
+    if (found.mask && IsShown(found.mask->GetObject())) {
+        for (const char* cell : {"imgUnmask", "imgFrame"})
+            if (const Object* node = found.mask->GetObject().Find(cell)) asked.push_back({cell, ScreenRect(*node)});
+    }
+    if (asked.empty()) return "";
+
+    const EventTalkPopup& talk = host.TalkPopup();
+    if (IsShown(talk.GetObject()) && talk.IsVisible()) {
+        if (const Object* window = talk.GetObject().Find("rtPanel"))
+            covers.push_back({"the talk window", ScreenRect(*window)});
+        if (const Object* picture = talk.GetObject().Find("pnlEventImage/icon"); picture && IsShown(*picture))
+            covers.push_back({"the talk's picture", ScreenRect(*picture)});
+    }
+    for (const Part& cover : covers)
+        for (const Part& part : asked)
+            if (Overlap(cover.rect, part.rect))
+                return Fault(host, cover.name, cover.rect, part.name, part.rect, "which it asks for");
+    return "";
+}
+
+}  // namespace loam::playtest
