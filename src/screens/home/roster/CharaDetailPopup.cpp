@@ -138,6 +138,8 @@ void CharaDetailPopup::OnClickEnhance() {
         SetMemberStatus();
         SetTutorialDisplay();
     };
+    // The hand has been answered, and would cover the balloon; it comes back if the balloon is closed unused.
+    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) TutorialManager::Instance().HidePointer();
     onCharaEnhance(m_Member->CharacterUId(), btnEnhance->GetObject().Position(), Bind(*this, onEnhanced));
 }
 
@@ -155,7 +157,7 @@ void CharaDetailPopup::SetTutorialDisplay() {
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Up);
+    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Down);
 }
 
 }  // namespace loam
