@@ -7,6 +7,7 @@
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"
 #include "screens/home/mission/MissionTabPanel.h"
+#include "screens/home/shop/ShopTabPanel.h"
 #include "screens/title/TitlePanel.h"
 
 namespace loam {
@@ -184,6 +185,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
         if (TabOf(lesson) == tab && !IsTabLocked(tab))
             PlayPointedLesson(*this, lesson, [this, lesson] {
                 if (lesson == TutorialStep::Camp && pnlCampTab) pnlCampTab->PointAtParty();
+                if (lesson == TutorialStep::Shop && pnlShopTab) pnlShopTab->PointAtFreeDraw();
             });
     if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
 }

@@ -60,6 +60,11 @@ void LootBoxPanel::ShowPeriodicDraw(bool isReadyAds) {
     RefreshAdTime();
 }
 
+Object* LootBoxPanel::DueFreeDraw() const {
+    const UISoundButton& button = m_IsFreePlay ? *btnDrawFree : *btnDrawAd;
+    return button.IsVisible() && button.IsInteractable() ? &button.GetObject() : nullptr;
+}
+
 void LootBoxPanel::ShowPaidDraw(const LootBoxInfo& info) {
     const int keys = info.keyItem && info.userItem ? info.userItem->UsableCount() : 0;
     btnDrawTicket->SetVisible(keys > 0);

@@ -20,6 +20,8 @@ public:
     // The note on the cool-down.
     void RefreshAdTime();
     bool CanUseAd() const { return m_LootBoxInfo && m_LootBoxInfo->CanAdUse(); }
+    // The button of the draw that costs nothing, when it is shown and due; else null.
+    Object* DueFreeDraw() const;
     void OnChangeLanguage(AppRes::Language language);
 
     Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;

@@ -1,5 +1,7 @@
 #include "screens/home/shop/ShopTabPanel.h"
 
+#include "gamestate/tutorial/TutorialManager.h"
+
 namespace loam {
 
 LOAM_REGISTER(ShopTabPanel);
@@ -25,6 +27,16 @@ void ShopTabPanel::RefreshAdTimes() {
 
 void ShopTabPanel::RefreshDrawButtons(bool isReadyAd) {
     for (LootBoxPanel* panel : m_LootBoxPanels) panel->ShowDrawButtons(isReadyAd);
+}
+
+void ShopTabPanel::PointAtFreeDraw() const {
+    for (const LootBoxPanel* panel : m_LootBoxPanels) {
+        Object* button = panel ? panel->DueFreeDraw() : nullptr;
+        if (!button) continue;
+        using enum TutoUIPoint::ArrowDir;
+        return TutorialManager::Instance().ShowFollowPointer(*button, Down,
+                                                             TutorialManager::OffsetBeside(*button, Down));
+    }
 }
 
 bool ShopTabPanel::ExistUseAd() const {

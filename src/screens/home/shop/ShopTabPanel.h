@@ -15,6 +15,8 @@ public:
     void RefreshDrawButtons(bool isReadyAd);
     // Whether any box's periodic draw is due.
     bool ExistUseAd() const;
+    // After the Shop's lesson, which asks for a free draw: the hand at the first box's that is due.
+    void PointAtFreeDraw() const;
     void OnChangeLanguage(AppRes::Language language);
 
     Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;
