@@ -27,4 +27,16 @@ check 'expect-text open Pull' 1 'not "Pull"'
 check 'expect time-scale < 0.5' 1 'time-scale is "1"'
 check 'first-scene Nowhere\nwait 1' 1 'escaped exception'
 check 'jump' 1 'there is no command'
+
+# The hand of a lesson that lies over the control that it asks for fails the frame, and the failure names the lesson.
+journeys=$(realpath "$(dirname "$0")/../journeys")
+sed 's|name="tfStartPointer" anchor="left" pos="-4 0"|name="tfStartPointer" anchor="left" pos="60 0"|' \
+    "$(dirname "$0")/../../assets/layouts/Home/MissionTab.xml" >"$folder/MissionTab.xml"
+printf 'overlay Layouts/Home/MissionTab "%s"\ntap privacyPolicyPopup/btnAgree\ninclude %s/parts/to-home.play\ninclude %s/parts/read-talk.play\nwait 1\n' \
+    "$folder/MissionTab.xml" "$journeys" "$journeys" >"$folder/hand.play"
+output=$("$playtest" run "$folder/hand.play" --out "$folder" 2>&1)
+if [[ $? != 1 || $output != *"after the lesson Introduction, with Mission_Tree to come, the hand at "*" covers btnStartMission"* ]]; then
+    printf 'FAILED: a hand over the button that it asks for\n%s\n' "$output"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))
