@@ -85,7 +85,7 @@ void PartyPopup::OnHideTransition(float t) {
 
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
-        TutorialManager::Instance().ShowPointer(tfTabPointer->Position(), TutoUIPoint::ArrowDir::Up);
+        TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Up);
         m_IsPointing = true;
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);

@@ -157,7 +157,7 @@ void CharaDetailPopup::SetTutorialDisplay() {
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowPointer(tfLvUpPointer->Position(), TutoUIPoint::ArrowDir::Down);
+    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down);
 }
 
 }  // namespace loam
