@@ -10,6 +10,7 @@
 #include "../TemporaryFolder.h"
 #include "Gauges.h"
 #include "HeavyBattle.h"
+#include "Numbers.h"
 #include "ReferencePasses.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/render/BuildAhead.h"
@@ -296,12 +297,14 @@ private:
         // The yardstick is taken between the frames, so that whatever else the machine does slows both alike.
         ReferencePasses yardstick(m_Driver.surroundings.screenSize);
         Samples whole, cpu, drawCalls, reference;
+        NumberOverlap numbers;
         int frames = 0;
         Play("play-for 15", 1, [&](const FrameTime& frame) {
             const int phase = frames++ % YardstickEvery;
             if (phase != 0) whole.Add(frame.wholeMs);
             cpu.Add(frame.cpuMs);
             drawCalls.Add(m_Driver.GetDisplay().LastCost().drawCalls);
+            numbers.Sample();
             if (phase == YardstickEvery - 1) {
                 m_Driver.GetDisplay().Finish();
                 const double start = WallMs();
@@ -316,6 +319,8 @@ private:
         Report("frame_ms", whole.Median(), 2);
         Report("reference_ms", reference.Median(), 2);
         Report("frame_ratio", whole.Median() / reference.Median(), 2);
+        fmt::print("It showed {:.1f} damage numbers a frame\n", static_cast<double>(numbers.Drawn()) / frames);
+        Report("numbers_overlap_pct", numbers.Percent(), 1);
     }
 
     void MeasureTrips(int trips) {

@@ -1,0 +1,19 @@
+// How well the damage numbers of a battle can be read.
+#pragma once
+
+namespace loam::playtest {
+
+// Counts the damage numbers on the screen, and those among them whose text's box on the screen overlaps another's.
+class NumberOverlap {
+public:
+    // Looks at the numbers that the frame just made shows; none outside a battle.
+    void Sample();
+    // Of all numbers counted, the share that overlapped another, in percent; 0 when there were none.
+    double Percent() const;
+    int Drawn() const { return m_Drawn; }
+
+private:
+    int m_Drawn = 0, m_Overlapping = 0;
+};
+
+}  // namespace loam::playtest
