@@ -40,6 +40,28 @@ TEST_F(Particles, ABurstReportsItsEndOnceAndCanBePlayedAgain) {
     EXPECT_EQ(m_Stops, 2);
 }
 
+// The battle waits for some systems to end, so their random lifetimes must not depend on what else plays: here a
+// busy system that ticks first, drawing numbers in the same frames.
+TEST_F(Particles, DrawNumbersOfTheirOwnSoThatOthersNeverChangeWhenTheyEnd) {
+    const auto countsUntilStopped = [this](bool isOtherPlaying) {
+        Restart();
+        Emitter(std::string(R"(loop="true" rate="600" lifetime="0.05 1" playOnStart=")") +
+                (isOtherPlaying ? "true" : "false") + '"');
+        auto& system = Emitter(R"(duration="0.05" lifetime="0.1 2")", R"(<burst count="6"/>)");
+        std::vector<int> counts;
+        for (int frame = 0; frame < 200 && !system.IsStopped(); ++frame) {
+            Step();
+            counts.push_back(system.ParticleCount());
+        }
+        return counts;
+    };
+    const std::vector<int> alone = countsUntilStopped(false);
+    EXPECT_EQ(countsUntilStopped(true), alone);
+    // The lifetimes were drawn: the particles died one by one, and within the range.
+    EXPECT_GT(std::ranges::count_if(alone, [](int count) { return count > 0 && count < 6; }), 0);
+    EXPECT_LE(alone.size(), 2 / FrameTime + 2);
+}
+
 TEST_F(Particles, ALoopKeepsItsRateAtAnyFrameLengthAndDrainsWhenStopped) {
     auto& system = Emitter(R"(loop="true" duration="0.1" rate="100" lifetime="1" playOnStart="false")");
     Step();

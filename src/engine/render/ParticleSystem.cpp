@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <optional>
-#include <random>
 
 #include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
@@ -12,17 +11,20 @@ namespace {
 constexpr float SimulationStep = 1 / 30.f;
 constexpr float ShortestRound = 0.01f;
 
-struct Chance {
-    std::mt19937 numbers{Env().randomSeed};
+// Systems made so far in the run.
+struct Made {
+    std::uint64_t count = 0;
 };
 
-float Pick(const Range& range) {
-    return Lerp(range.min, range.max, std::uniform_real_distribution<float>()(PerRun<Chance>().numbers));
+std::uint64_t Mix(std::uint64_t bits) {
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
 }
 
-template <class T>
-T Pick(const std::vector<T>& choices) {
-    return choices.empty() ? T() : choices[PerRun<Chance>().numbers() % choices.size()];
+// The next number of a stream that steps its state by the golden ratio and mixes it.
+std::uint64_t Next(std::uint64_t& state) {
+    return Mix(state += 0x9e3779b97f4a7c15);
 }
 
 Vec2 Heading(float degrees) {
@@ -32,6 +34,17 @@ Vec2 Heading(float degrees) {
 }  // namespace
 
 LOAM_REGISTER(ParticleSystem);
+
+ParticleSystem::ParticleSystem() : m_Chance(Mix(std::uint64_t{Env().randomSeed} << 32 ^ PerRun<Made>().count++)) {}
+
+float ParticleSystem::Pick(const Range& range) {
+    return Lerp(range.min, range.max, static_cast<float>(Next(m_Chance) >> 40) * 0x1p-24f);
+}
+
+template <class T>
+T ParticleSystem::Pick(const std::vector<T>& choices) {
+    return choices.empty() ? T() : choices[Next(m_Chance) % choices.size()];
+}
 
 void ParticleSystem::Enabled() {
     if (m_PlayOnStart) Play();

@@ -1,7 +1,12 @@
 // Emits sprites that face the view, in the world or below a Canvas; docs/engine.md explains the authored members.
-// Particles are only for show: they draw on random numbers of their own. Deactivating a system stops it and removes
-// its particles without raising onStopped.
+// Particles are only for show, but the end of a system is not: a bullet or a board unit that waits for its particles
+// to die lives as long as their random lifetimes. So each system draws from a stream of its own, seeded from the run's
+// seed and the order in which systems were made, and what other systems play, or in what order they tick, never
+// changes its particles or when it stops. Deactivating a system stops it and removes its particles without raising
+// onStopped.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/render/Curves.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +32,8 @@ public:
     bool IsPlaying() const { return m_State == State::Playing; }
     bool IsStopped() const { return m_State == State::Stopped; }
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
+
+    ParticleSystem();
 
     void Draw(DrawList& list) override;
 
@@ -66,6 +73,9 @@ private:
     // In the particles' space.
     Vec3 Gravity() const;
     float Scale() const;
+    float Pick(const Range& range);
+    template <class T>
+    T Pick(const std::vector<T>& choices);
 
     bool m_PlayOnStart = true, m_Loop = false, m_Prewarm = false;
     float m_Duration = 1, m_Delay = 0;
@@ -93,6 +103,8 @@ private:
     // Where the object was at the last step, so that a moving emitter leaves no gaps.
     std::optional<Vec3> m_LastPosition;
     std::vector<Particle> m_Particles;
+    // The system's own random numbers.
+    std::uint64_t m_Chance = 0;
 };
 
 }  // namespace loam
