@@ -43,7 +43,8 @@ bool EnemyAction::GetNextRoute(float /*deltaTime*/) {
 }
 
 void EnemyAction::OnHitDamage(const Vec3& posHit, int damage, DamageState damageState) {
-    if (const GameMaster* master = GameMaster::Current()) master->ShowEnemyDamage(posHit, damage, damageState);
+    if (const GameMaster* master = GameMaster::Current())
+        master->ShowEnemyDamage(GetObject(), posHit, damage, damageState);
     if (!charaCore()->IsAlive()) {
         AppRes::Play(m_DyingSound);
         OnDead();

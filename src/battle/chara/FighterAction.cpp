@@ -37,7 +37,8 @@ int AllyAction::MultiShotCount() const {
 }
 
 void AllyAction::OnHitDamage(const Vec3& posHit, int damage, DamageState damageState) {
-    if (const GameMaster* master = GameMaster::Current()) master->ShowPlayerDamage(posHit, damage, damageState);
+    if (const GameMaster* master = GameMaster::Current())
+        master->ShowPlayerDamage(GetObject(), posHit, damage, damageState);
     if (!charaCore()->IsAlive()) {
         if (CharaAnimator* animator = GetAnimator()) animator->PlayIfFade(CharaAnimator::StateDown, 0.1f);
         OnDown();

@@ -61,7 +61,7 @@ void HeroAction::OnApplySkill(const DBMSkill& skill) {
 }
 
 void HeroAction::ShowCure(int cure) const {
-    if (const GameMaster* master = GameMaster::Current()) master->ShowCure(positionNow(), cure);
+    if (const GameMaster* master = GameMaster::Current()) master->ShowCure(GetObject(), positionNow(), cure);
 }
 
 }  // namespace loam

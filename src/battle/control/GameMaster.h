@@ -148,9 +148,10 @@ public:
 
     // These do nothing, or give null, outside play.
     StateIconNotifier* GetStateIconNotifier() const;
-    void ShowEnemyDamage(const Vec3& position, int damage, DamageState state = DamageState::None) const;
-    void ShowPlayerDamage(const Vec3& position, int damage, DamageState state = DamageState::None) const;
-    void ShowCure(const Vec3& position, int cure) const;
+    // Over the target, which was hit or cured.
+    void ShowEnemyDamage(const Object& target, const Vec3& position, int damage, DamageState state) const;
+    void ShowPlayerDamage(const Object& target, const Vec3& position, int damage, DamageState state) const;
+    void ShowCure(const Object& target, const Vec3& position, int cure) const;
 
     // Targets. Distances run from the asker's body to the other's hit point, and a negative range is no limit. Only
     // GetTargets gives characters that are not active and alive.

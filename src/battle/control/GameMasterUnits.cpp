@@ -163,16 +163,16 @@ StateIconNotifier* GameMaster::GetStateIconNotifier() const {
     return Effector() ? Effector()->GetStateIconNotifier() : nullptr;
 }
 
-void GameMaster::ShowEnemyDamage(const Vec3& position, int damage, DamageState state) const {
-    if (Effector()) Effector()->ShowEnemyDamage(position, damage, state);
+void GameMaster::ShowEnemyDamage(const Object& target, const Vec3& position, int damage, DamageState state) const {
+    if (Effector()) Effector()->ShowEnemyDamage(position, damage, state, &target);
 }
 
-void GameMaster::ShowPlayerDamage(const Vec3& position, int damage, DamageState state) const {
-    if (Effector()) Effector()->ShowPlayerDamage(position, damage, state);
+void GameMaster::ShowPlayerDamage(const Object& target, const Vec3& position, int damage, DamageState state) const {
+    if (Effector()) Effector()->ShowPlayerDamage(position, damage, state, &target);
 }
 
-void GameMaster::ShowCure(const Vec3& position, int cure) const {
-    if (Effector()) Effector()->ShowCure(position, cure);
+void GameMaster::ShowCure(const Object& target, const Vec3& position, int cure) const {
+    if (Effector()) Effector()->ShowCure(position, cure, &target);
 }
 
 }  // namespace loam

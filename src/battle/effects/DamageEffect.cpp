@@ -1,6 +1,10 @@
 #include "battle/effects/DamageEffect.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "framework/core/GameSettings.h"
 #include "framework/util/Extensions.h"
@@ -10,6 +14,14 @@ namespace {
 
 // In front of the characters.
 constexpr float Depth = -1;
+
+// By DamageState.
+constexpr std::array<int, 5> Strength{0, 2, 3, 4, 1};
+
+int StrengthOf(DamageState state) {
+    const auto index = static_cast<size_t>(state);
+    return index < Strength.size() ? Strength[index] : 0;
+}
 
 }  // namespace
 
@@ -27,7 +39,18 @@ void DamageEffect::SetSpreadTurn(int turn) {
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }
 
+void DamageEffect::AddValue(const Vec3& pos, int value, DamageState damageState) {
+    const auto sum = std::clamp(static_cast<std::int64_t>(m_Value) + value,
+                                static_cast<std::int64_t>(std::numeric_limits<int>::min()),
+                                static_cast<std::int64_t>(std::numeric_limits<int>::max()));
+    ShowDamage(pos, static_cast<int>(sum), m_TextColor,
+               StrengthOf(damageState) > StrengthOf(m_State) ? damageState : m_State);
+}
+
 void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState) {
+    m_Value = value;
+    m_TextColor = textColor;
+    m_State = damageState;
     Object& object = GetObject();
     object.SetActive(true);
     object.SetPosition({pos.x, pos.y, Depth});

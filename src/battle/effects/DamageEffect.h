@@ -27,6 +27,10 @@ public:
     }
     void ShowCure(const Vec3& pos, int cure) { ShowDamage(pos, cure, ColorCure, DamageState::None); }
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
+    // Shows the sum of the value shown and this one, in the same colour, from the start again. Of the two states the
+    // stronger stays: a death over all, then an extended hit, a critical one, a miss, and none.
+    void AddValue(const Vec3& pos, int value, DamageState damageState);
+    bool IsShowing() const { return GetObject().IsActive(); }
     // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
     // shown one after another at the same spot fan out and stay readable.
     void SetSpreadTurn(int turn);
@@ -44,6 +48,10 @@ private:
     // Where the parts were authored: the label's and the mark's local positions.
     std::optional<std::pair<Vec3, Vec3>> m_PartsAt;
     Tween m_SeqEffect;
+    // What it shows, or showed last.
+    int m_Value = 0;
+    Color m_TextColor;
+    DamageState m_State = DamageState::None;
 };
 
 }  // namespace loam

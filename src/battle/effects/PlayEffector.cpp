@@ -10,12 +10,19 @@ GenericPool<T> PoolOf(Object& parent, const Handle<T>& prefab, int count) {
 
 template <class T>
 T* Next(GenericPool<T>& pool) {
-    return pool.IsPooling() ? pool.Get().Get() : nullptr;
+    return pool.IsPooling() ? pool.GetInactive().Get() : nullptr;
 }
 
 template <class T>
 T* NextFree(GenericPool<T>& pool) {
     return pool.IsPooling() ? pool.GetFree([](const T& element) { return !element.IsAssigned(); }).Get() : nullptr;
+}
+
+// The place of the copy handed out last, in a list that has one for each copy.
+template <class Shown, class T>
+Shown& PlaceOf(std::vector<Shown>& shown, const GenericPool<T>& pool) {
+    shown.resize(static_cast<size_t>(pool.CountPooling()));
+    return shown[static_cast<size_t>(pool.IndexPool())];
 }
 
 }  // namespace
@@ -30,13 +37,6 @@ void PlayEffector::SetupPools() {
     m_CureEffectPool = PoolOf(GetObject(), m_CureEffect, CountCureEffectPool);
 }
 
-DamageEffect* PlayEffector::NextDamageEffect() {
-    DamageEffect* number = Next(m_DamageEffectPool);
-    if (number) number->SetSpreadTurn(m_DamageTurn);
-    m_DamageTurn = (m_DamageTurn + 1) % CountDamageEffectPool;
-    return number;
-}
-
 LifeGauge* PlayEffector::GetLifeGauge() {
     return NextFree(m_LifeGaugePool);
 }
@@ -45,27 +45,58 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
     return NextFree(m_StateIconNotifierPool);
 }
 
-void PlayEffector::ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState) {
-    if (DamageEffect* number = NextDamageEffect()) number->ShowEnemyDamage(pos, damage, damageState);
-    ShowHitEffect(pos);
+void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
+                              const Object* target) {
+    if (target)
+        for (const ShownNumber& shown : m_ShownNumbers)
+            if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {
+                shown.number->AddValue(pos, value, damageState);
+                return;
+            }
+    DamageEffect* number = Next(m_DamageEffectPool);
+    if (!number) return;
+    number->SetSpreadTurn(m_DamageTurn);
+    m_DamageTurn = (m_DamageTurn + 1) % CountDamageEffectPool;
+    PlaceOf(m_ShownNumbers, m_DamageEffectPool) = {number, target, kind};
+    switch (kind) {
+        case NumberKind::EnemyDamage: return number->ShowEnemyDamage(pos, value, damageState);
+        case NumberKind::PlayerDamage: return number->ShowPlayerDamage(pos, value, damageState);
+        case NumberKind::Cure: return number->ShowCure(pos, value);
+    }
 }
 
-void PlayEffector::ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState) {
-    if (DamageEffect* number = NextDamageEffect()) number->ShowPlayerDamage(pos, damage, damageState);
-    ShowHitEffect(pos);
+void PlayEffector::ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,
+                             const Object* target) {
+    if (target)
+        for (const ShownBurst& last : shown)
+            if (last.target.Get() == target && last.burst && last.burst->IsVisible()) return last.burst->Show(pos);
+    ParticleEffect* burst = Next(pool);
+    if (!burst) return;
+    PlaceOf(shown, pool) = {burst, target};
+    burst->Show(pos);
 }
 
-void PlayEffector::ShowCure(const Vec3& pos, int cure) {
-    if (DamageEffect* number = NextDamageEffect()) number->ShowCure(pos, cure);
-    ShowCureEffect(pos);
+void PlayEffector::ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState, const Object* target) {
+    ShowNumber(NumberKind::EnemyDamage, pos, damage, damageState, target);
+    ShowHitEffect(pos, target);
 }
 
-void PlayEffector::ShowHitEffect(const Vec3& pos) {
-    if (ParticleEffect* burst = Next(m_HitEffectPool)) burst->Show(pos);
+void PlayEffector::ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState, const Object* target) {
+    ShowNumber(NumberKind::PlayerDamage, pos, damage, damageState, target);
+    ShowHitEffect(pos, target);
 }
 
-void PlayEffector::ShowCureEffect(const Vec3& pos) {
-    if (ParticleEffect* burst = Next(m_CureEffectPool)) burst->Show(pos);
+void PlayEffector::ShowCure(const Vec3& pos, int cure, const Object* target) {
+    ShowNumber(NumberKind::Cure, pos, cure, DamageState::None, target);
+    ShowCureEffect(pos, target);
+}
+
+void PlayEffector::ShowHitEffect(const Vec3& pos, const Object* target) {
+    ShowBurst(m_HitEffectPool, m_ShownHits, pos, target);
+}
+
+void PlayEffector::ShowCureEffect(const Vec3& pos, const Object* target) {
+    ShowBurst(m_CureEffectPool, m_ShownCures, pos, target);
 }
 
 }  // namespace loam

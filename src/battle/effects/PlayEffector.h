@@ -2,6 +2,8 @@
 // with it and go with it, so that play creates none. A missing template makes its operations do nothing.
 #pragma once
 
+#include <vector>
+
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/InGameUI.h"
 #include "battle/effects/ParticleEffect.h"
@@ -11,8 +13,6 @@ namespace loam {
 
 class PlayEffector : public Component {
 public:
-    // Numbers and bursts are taken for every hit. Over a whole campaign no more than 15 numbers and 11 hit bursts show
-    // at once; the benchmark's battle of 80 fighters has up to 46 and 22, and so runs these rings short.
     static constexpr int CountInGameUI = 100, CountDamageEffectPool = 20, CountHitEffectPool = 20,
                          CountCureEffectPool = 20;
 
@@ -20,19 +20,39 @@ public:
     LifeGauge* GetLifeGauge();
     StateIconNotifier* GetStateIconNotifier();
 
-    // These take the next of their pools, even if it is still showing.
-    void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None);
-    void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None);
-    void ShowCure(const Vec3& pos, int cure);
-    void ShowHitEffect(const Vec3& pos);
-    void ShowCureEffect(const Vec3& pos);
+    // Each takes a number and a burst that are not showing, or the next of their pools when all are. The `target` is
+    // what was hit or cured. While a number of the same kind still shows over it, that number adds the new value and
+    // rises again from its start, with the stronger state; while its last burst still plays, that burst restarts at
+    // the new place. So a target under a hail of hits shows one number that can be read, and the pools suffice for
+    // the busiest battle. Without a target each takes a number and a burst of its own.
+    void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
+                         const Object* target = nullptr);
+    void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
+                          const Object* target = nullptr);
+    void ShowCure(const Vec3& pos, int cure, const Object* target = nullptr);
+    void ShowHitEffect(const Vec3& pos, const Object* target = nullptr);
+    void ShowCureEffect(const Vec3& pos, const Object* target = nullptr);
 
     LOAM_FIELDS(Component, m_LifeGauge, m_StateIconNotifier, m_DamageEffect, m_HitEffect, m_CureEffect)
 
 private:
+    enum class NumberKind { EnemyDamage, PlayerDamage, Cure };
+    // What a copy of a pool shows over, by its place in the pool.
+    struct ShownNumber {
+        Handle<DamageEffect> number;
+        Handle<const Object> target;
+        NumberKind kind{};
+    };
+    struct ShownBurst {
+        Handle<ParticleEffect> burst;
+        Handle<const Object> target;
+    };
+
     void Created() override { SetupPools(); }
     void SetupPools();
-    DamageEffect* NextDamageEffect();
+    void ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState, const Object* target);
+    static void ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,
+                          const Object* target);
 
     Handle<LifeGauge> m_LifeGauge;
     Handle<StateIconNotifier> m_StateIconNotifier;
@@ -43,6 +63,8 @@ private:
     GenericPool<StateIconNotifier> m_StateIconNotifierPool;
     GenericPool<DamageEffect> m_DamageEffectPool;
     GenericPool<ParticleEffect> m_HitEffectPool, m_CureEffectPool;
+    std::vector<ShownNumber> m_ShownNumbers;
+    std::vector<ShownBurst> m_ShownHits, m_ShownCures;
     // Numbers shown, which sets where the next stands.
     int m_DamageTurn = 0;
 };

@@ -63,6 +63,15 @@ public:
         return Take(m_IndexPool);
     }
 
+    // The next copy in ring order that is not active, or when all are, the next copy as Get() gives it.
+    Handle<T> GetInactive() {
+        for (int i = 1; i <= CountPooling(); ++i) {
+            const int index = (m_IndexPool + i) % CountPooling();
+            if (m_Pooling[index] && !IsActive(m_Pooling[index])) return Take(m_IndexPool = index);
+        }
+        return Get();
+    }
+
     // The next copy in ring order that `isFree` accepts, trying each copy once; null, and a shortfall, when none is.
     Handle<T> GetFree(const std::function<bool(const T&)>& isFree) {
         for (int i = 0; i < CountPooling(); ++i) {

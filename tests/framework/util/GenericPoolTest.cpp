@@ -72,5 +72,24 @@ TEST_F(GenericPoolTest, AFreeCopyIsSoughtOnceAroundTheRingAndTheBusyAreLeftAlone
     EXPECT_EQ(PoolShortfalls().at("pool_seed").mostInUse, 3);
 }
 
+TEST_F(GenericPoolTest, AnInactiveCopyIsPreferredAndOnlyAFullRingTakesABusyOne) {
+    auto pool = MakePool(3);
+    pool.Get()->GetObject().SetActive(true);
+    EXPECT_EQ(pool.GetInactive()->number, 2);
+    // The next in the ring is busy, so the one after it is taken.
+    pool.SetIndexPool(0);
+    const Handle<Seed> idle = pool.GetInactive();
+    EXPECT_EQ(idle->number, 2);
+    idle->GetObject().SetActive(true);
+    const Handle<Seed> last = pool.GetInactive();
+    EXPECT_EQ(last->number, 0);
+    last->GetObject().SetActive(true);
+    EXPECT_TRUE(PoolShortfalls().empty());
+
+    EXPECT_EQ(pool.GetInactive()->number, 1);
+    EXPECT_EQ(PoolShortfalls().at("pool_seed").times, 1);
+    EXPECT_EQ(PoolShortfalls().at("pool_seed").mostInUse, 3);
+}
+
 }  // namespace
 }  // namespace loam
