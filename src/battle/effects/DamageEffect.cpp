@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "framework/core/GameSettings.h"
 #include "framework/util/Extensions.h"
 
@@ -14,6 +17,21 @@ namespace {
 
 // In front of the characters.
 constexpr float Depth = -1;
+
+// Kept clear around each text, as a share of its height.
+constexpr float TextGap = 0.06f;
+
+// The moments of a number's show at which it is kept clear of the others, as seconds from its start.
+constexpr size_t CheckedMoments = 10;
+
+float MomentLater(size_t moment) {
+    return DamageEffect::TimeEffect * static_cast<float>(moment) / CheckedMoments;
+}
+
+float CoveredArea(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min), high = glm::min(a.Max(), b.Max());
+    return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
+}
 
 // By DamageState.
 constexpr std::array<int, 5> Strength{0, 2, 3, 4, 1};
@@ -28,15 +46,80 @@ int StrengthOf(DamageState state) {
 LOAM_REGISTER(DamageEffect);
 
 void DamageEffect::SetSpreadTurn(int turn) {
+    Spread(turn, 1);
+}
+
+void DamageEffect::Spread(int turn, float reach) {
+    m_Turn = turn;
     const auto part = [](const auto& handle) -> Object* { return handle ? &handle->GetObject() : nullptr; };
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
     const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
-    const Vec3 shift(m_Spread * share, 0);
+    const Vec3 shift(m_Spread * share * reach, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
+}
+
+std::optional<DamageEffect::Corners> DamageEffect::TextCorners() const {
+    if (!IsShowing() || !lblDamage || !lblDamage->IsEnabled()) return std::nullopt;
+    const Vec2 half = lblDamage->PreferredSize() * 0.5f;
+    const Object& label = lblDamage->GetObject();
+    return Corners{label.TransformPoint(Vec3(-half, 0)), label.TransformPoint(Vec3(half.x, -half.y, 0)),
+                   label.TransformPoint(Vec3(-half.x, half.y, 0)), label.TransformPoint(Vec3(half, 0))};
+}
+
+std::optional<float> DamageEffect::RiseLater(float later) const {
+    const float age = static_cast<float>(Time::Now() - m_ShownAt);
+    if (age + later >= TimeEffect) return std::nullopt;
+    const auto risen = [this](float seconds) { return m_MoveUp * Evaluate(Ease::OutCubic, seconds / TimeEffect); };
+    return risen(age + later) - risen(age);
+}
+
+void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) {
+    const Camera* camera = Camera::Main();
+    // The box on the screen, or in world x and y without a camera, of a text whose corners have risen by `rise`.
+    const auto boxOf = [camera](const Corners& corners, float rise) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : corners) {
+            const Vec3 world = corner + Vec3(0, rise, 0);
+            const Vec2 seen(camera ? camera->WorldToScreen(world) : world);
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        const Vec2 gap((high.y - low.y) * TextGap);
+        return Rect{low - gap, high - low + 2.f * gap};
+    };
+    std::array<std::vector<Rect>, CheckedMoments> theirs;
+    for (const DamageEffect* other : others) {
+        const auto corners = other != this ? other->TextCorners() : std::nullopt;
+        for (size_t moment = 0; corners && moment < theirs.size(); ++moment)
+            if (const auto rise = other->RiseLater(MomentLater(moment)))
+                theirs[moment].push_back(boxOf(*corners, *rise));
+    }
+
+    const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
+    const int count = std::max(static_cast<int>(places.size()), 1);
+    float leastCovered = std::numeric_limits<float>::max();
+    std::pair<int, float> best{turn, 1};
+    for (const float reach : {1.f, 2.f}) {
+        for (int i = 0; i < count; ++i) {
+            Spread(turn + i, reach);
+            const auto corners = TextCorners();
+            if (!corners) return;
+            float covered = 0;
+            for (size_t moment = 0; moment < theirs.size(); ++moment)
+                if (const auto rise = RiseLater(MomentLater(moment)))
+                    for (const Rect& other : theirs[moment]) covered += CoveredArea(boxOf(*corners, *rise), other);
+            if (covered <= 0) return;
+            if (covered < leastCovered) {
+                leastCovered = covered;
+                best = {turn + i, reach};
+            }
+        }
+    }
+    Spread(best.first, best.second);
 }
 
 void DamageEffect::AddValue(const Vec3& pos, int value, DamageState damageState) {
@@ -51,6 +134,7 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
     m_Value = value;
     m_TextColor = textColor;
     m_State = damageState;
+    m_ShownAt = Time::Now();
     Object& object = GetObject();
     object.SetActive(true);
     object.SetPosition({pos.x, pos.y, Depth});

@@ -1,6 +1,7 @@
 // A number that rises and fades, with the mark of a special hit beside it. Showing it again restarts it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
     // shown one after another at the same spot fan out and stay readable.
     void SetSpreadTurn(int turn);
+    // Takes the first place, from the `turn`-th on and then the same places twice as far out, where its text stays
+    // clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over a crowd
+    // stand apart; each keeps its timing.
+    void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
+    int SpreadTurn() const { return m_Turn; }
 
     LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread)
 
@@ -45,6 +51,14 @@ private:
     float m_MoveUp = 2;
     // The greatest shift of a turn, across and up.
     Vec2 m_Spread{0};
+    using Corners = std::array<Vec3, 4>;
+
+    void Spread(int turn, float reach);
+    // Of the text's box, in the world; none when no text shows.
+    std::optional<Corners> TextCorners() const;
+    // How far it will have risen `later` seconds from now; none when it is over by then.
+    std::optional<float> RiseLater(float later) const;
+
     // Where the parts were authored: the label's and the mark's local positions.
     std::optional<std::pair<Vec3, Vec3>> m_PartsAt;
     Tween m_SeqEffect;
@@ -52,6 +66,8 @@ private:
     int m_Value = 0;
     Color m_TextColor;
     DamageState m_State = DamageState::None;
+    double m_ShownAt = 0;
+    int m_Turn = 0;
 };
 
 }  // namespace loam

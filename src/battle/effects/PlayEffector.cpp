@@ -51,18 +51,26 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
         for (const ShownNumber& shown : m_ShownNumbers)
             if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {
                 shown.number->AddValue(pos, value, damageState);
+                shown.number->SpreadClearOf(ShownNumbers(), shown.number->SpreadTurn());
                 return;
             }
     DamageEffect* number = Next(m_DamageEffectPool);
     if (!number) return;
-    number->SetSpreadTurn(m_DamageTurn);
-    m_DamageTurn = (m_DamageTurn + 1) % CountDamageEffectPool;
     PlaceOf(m_ShownNumbers, m_DamageEffectPool) = {number, target, kind};
     switch (kind) {
-        case NumberKind::EnemyDamage: return number->ShowEnemyDamage(pos, value, damageState);
-        case NumberKind::PlayerDamage: return number->ShowPlayerDamage(pos, value, damageState);
-        case NumberKind::Cure: return number->ShowCure(pos, value);
+        case NumberKind::EnemyDamage: number->ShowEnemyDamage(pos, value, damageState); break;
+        case NumberKind::PlayerDamage: number->ShowPlayerDamage(pos, value, damageState); break;
+        case NumberKind::Cure: number->ShowCure(pos, value); break;
     }
+    number->SpreadClearOf(ShownNumbers(), m_DamageTurn);
+    m_DamageTurn = (number->SpreadTurn() + 1) % CountDamageEffectPool;
+}
+
+std::vector<const DamageEffect*> PlayEffector::ShownNumbers() const {
+    std::vector<const DamageEffect*> numbers;
+    for (const ShownNumber& shown : m_ShownNumbers)
+        if (shown.number && shown.number->IsShowing()) numbers.push_back(shown.number.Get());
+    return numbers;
 }
 
 void PlayEffector::ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,

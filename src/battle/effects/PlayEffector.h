@@ -24,7 +24,9 @@ public:
     // what was hit or cured. While a number of the same kind still shows over it, that number adds the new value and
     // rises again from its start, with the stronger state; while its last burst still plays, that burst restarts at
     // the new place. So a target under a hail of hits shows one number that can be read, and the pools suffice for
-    // the busiest battle. Without a target each takes a number and a burst of its own.
+    // the busiest battle. Without a target each takes a number and a burst of its own. A number that shows, or
+    // shows again, takes the first place of its fan where it stays clear of the other numbers while it rises, so
+    // that the numbers over a crowd can be read too. None of this touches the battle.
     void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
                          const Object* target = nullptr);
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
@@ -50,6 +52,7 @@ private:
 
     void Created() override { SetupPools(); }
     void SetupPools();
+    std::vector<const DamageEffect*> ShownNumbers() const;
     void ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState, const Object* target);
     static void ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,
                           const Object* target);

@@ -14,6 +14,21 @@ protected:
         for (const Label* label : ShownLabels()) places.push_back(label->GetObject().Position());
         return places;
     }
+    // The boxes of the texts that can be seen, in world x and y.
+    std::vector<Rect> TextBoxes() {
+        std::vector<Rect> boxes;
+        for (const Label* label : ShownLabels()) {
+            if (!label->IsEnabled() || label->GetColor().a < 0.1f) continue;
+            const Vec2 half = label->PreferredSize() * 0.5f;
+            const Vec2 low(label->GetObject().TransformPoint(Vec3(-half, 0)));
+            const Vec2 high(label->GetObject().TransformPoint(Vec3(half, 0)));
+            boxes.push_back({glm::min(low, high), glm::abs(high - low)});
+        }
+        return boxes;
+    }
+    static bool Covers(const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    }
     std::vector<const Label*> ShownLabels() {
         std::vector<const Label*> labels;
         for (const Label* label : m_Effector->GetObject().GetAllInChildren<Label>())
@@ -39,30 +54,57 @@ protected:
     PlayEffector* m_Effector = Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
 };
 
-TEST_F(DamageNumberTest, NumbersAtOneSpotFanOutAndARoundStartsAgainWhereItBegan) {
+// A crowd of four, closer together than a number is wide, hit one after another twice over: no text covers another
+// while they rise, and each stands near the place of its hit.
+TEST_F(DamageNumberTest, NumbersOverACrowdFanOutAndStayApartAsTheyRise) {
+    Step();
+    std::vector<Object*> targets;
+    std::vector<Vec3> spots;
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back(&Spawn("<Object/>"));
+        spots.emplace_back(-4 + 0.35f * static_cast<float>(i), 1 + 0.1f * static_cast<float>(i % 2), 0);
+    }
+    int shown = 0, covering = 0;
+    // Where the first number's text stands as it appears.
+    std::optional<Vec2> origin;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (const int hit = frame / 6; frame % 6 == 0 && hit < 8) {
+            const auto target = static_cast<size_t>(hit % 4);
+            m_Effector->ShowEnemyDamage(spots[target], 10 + hit, DamageState::None, targets[target]);
+        }
+        Step();
+        const std::vector<Rect> boxes = TextBoxes();
+        shown = std::max(shown, static_cast<int>(boxes.size()));
+        if (!origin) origin = boxes.at(0).Center();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            // Near the crowd: within twice the spread, and the height that a number rises.
+            const Vec2 away = boxes[i].Center() - *origin;
+            EXPECT_GT(away.x, -1.01f);
+            EXPECT_LT(away.x, 1.41f + 1.01f);
+            EXPECT_GT(away.y, -0.1f);
+            EXPECT_LT(away.y, 1.9f);
+            for (size_t j = i + 1; j < boxes.size(); ++j) covering += Covers(boxes[i], boxes[j]);
+        }
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(covering, 0);
+}
+
+TEST_F(DamageNumberTest, TheTwentyFirstNumberInASecondTakesTheFirstAgainFromItsStart) {
     Step();
     const Vec3 spot(-4, 1, 0);
-    for (int i = 0; i < PlayEffector::CountDamageEffectPool; ++i) m_Effector->ShowPlayerDamage(spot, 67);
-    Step();
-    const std::vector<Vec3> places = ShownTexts();
-    ASSERT_EQ(places.size(), PlayEffector::CountDamageEffectPool);
-    // Any five neighbours of the ring stand apart, across or up, by at least a third of a text's height.
-    for (size_t i = 0; i < places.size(); ++i)
-        for (size_t j = i + 1; j < std::min(places.size(), i + 5); ++j) {
-            const Vec3 apart = glm::abs(places[i] - places[j]);
-            EXPECT_GT(std::max(apart.x, apart.y), 0.15f) << i << " " << j;
-        }
-    for (const Vec3& place : places) EXPECT_LT(glm::distance(place, places[0]), 1.2f);
-
-    // The 21st takes the first number again, in its first place, while the others have risen.
+    m_Effector->ShowPlayerDamage(spot, 1);
+    Step(10);
+    const Label* first = ShownLabels().at(0);
+    for (int i = 1; i < PlayEffector::CountDamageEffectPool; ++i) m_Effector->ShowPlayerDamage(spot, 67);
+    Step(10);
+    const float risen = first->GetObject().Parent()->Position().y;
+    ASSERT_EQ(std::ssize(ShownLabels()), PlayEffector::CountDamageEffectPool);
     m_Effector->ShowEnemyDamage(spot, 5);
     Step();
-    const auto isAt = [](const Vec3& place) {
-        return [place](const Vec3& other) { return glm::distance(place, other) < 1e-4f; };
-    };
-    const std::vector<Vec3> again = ShownTexts();
-    EXPECT_EQ(std::ranges::count_if(again, [&](const Vec3& place) { return std::ranges::any_of(places, isAt(place)); }),
-              1);
+    EXPECT_EQ(std::ssize(ShownLabels()), PlayEffector::CountDamageEffectPool);
+    EXPECT_EQ(first->Text(), "5");
+    EXPECT_LT(first->GetObject().Parent()->Position().y, risen - 0.2f);
 }
 
 TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstWhileTheyShow) {
