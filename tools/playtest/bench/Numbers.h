@@ -11,6 +11,12 @@ public:
     // Of all numbers counted, the share that overlapped another, in percent; 0 when there were none.
     double Percent() const;
     int Drawn() const { return m_Drawn; }
+    int Overlapping() const { return m_Overlapping; }
+    // Counts another's numbers as these.
+    void Add(int drawn, int overlapping) {
+        m_Drawn += drawn;
+        m_Overlapping += overlapping;
+    }
 
 private:
     int m_Drawn = 0, m_Overlapping = 0;

@@ -10,6 +10,7 @@
 #include "../Nodes.h"
 #include "../Script.h"
 #include "../TemporaryFolder.h"
+#include "../bench/Numbers.h"
 #include "ContactSheet.h"
 #include "Inspector.h"
 #include "engine/resources/Files.h"
@@ -53,12 +54,16 @@ std::vector<std::string> ChosenTours(const GalleryOptions& options) {
     return tours;
 }
 
+// The damage numbers of a pass's battles, drawn and drawn over another, as the last line of its findings.
+constexpr std::string_view NumbersFinding = "numbers_drawn";
+
 fs::path FindingsFile(const GalleryOptions& options, const Pass& pass) {
     return fs::path(options.folder) / pass.name / "findings.txt";
 }
 
 // Each tour begins as a fresh install.
-void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string& tour, Inspector& inspector) {
+void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string& tour, Inspector& inspector,
+              NumberOverlap& numbers) {
     const TemporaryFolder data;
     const std::string folder = fs::path(options.folder) / pass.name / tour;
     ContactSheet sheet;
@@ -67,6 +72,10 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
     driver.checkFrame = LessonCover;
     driver.onStart = [&] { inspector.Listen(); };
     driver.onPress = [&] { inspector.ReadLabels(); };
+    driver.runFrame = [&](Engine& engine, float seconds) {
+        engine.Step(seconds);
+        numbers.Sample();
+    };
     driver.onPicture = [&](const Picture& picture) {
         inspector.ReadLabels();
         inspector.MeasureLabels();
@@ -88,9 +97,12 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
 [[noreturn]] void PlayPass(const GalleryOptions& options, const Pass& pass, const std::vector<std::string>& tours) {
     try {
         Inspector inspector;
-        for (const std::string& tour : tours) PlayTour(options, pass, tour, inspector);
+        NumberOverlap numbers;
+        for (const std::string& tour : tours) PlayTour(options, pass, tour, inspector, numbers);
         if (options.tours.empty()) inspector.NoteUnseenPopups();
-        Files::WriteAtomically(FindingsFile(options, pass), inspector.Findings());
+        Files::WriteAtomically(
+            FindingsFile(options, pass),
+            inspector.Findings() + fmt::format("{} {} {}\n", NumbersFinding, numbers.Drawn(), numbers.Overlapping()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", pass.name, error.what());
     }
@@ -134,12 +146,17 @@ int RunGallery(const GalleryOptions& options) {
     bool hasPassed = true;
     std::optional<float> smallestPx;
     std::string smallestLabel;
+    NumberOverlap numbers;
     for (const Pass& pass : passes) {
         const std::string findings =
             Files::Read(FindingsFile(options, pass)).value_or("broken_tours the pass did not come to its end");
         for (const std::string_view finding : Split(findings, "\n")) {
             const std::vector<std::string_view> words = Split(finding);
             const std::string kind(words.at(0));
+            if (kind == NumbersFinding) {
+                numbers.Add(std::stoi(std::string(words.at(1))), std::stoi(std::string(words.at(2))));
+                continue;
+            }
             if (kind == "smallest_text_px") {
                 const float px = std::stof(std::string(words.at(1)));
                 if (!smallestPx || px < *smallestPx) {
@@ -160,6 +177,7 @@ int RunGallery(const GalleryOptions& options) {
     for (const char* kind : {"pictures", "overflow", "small_text", "missing_text", "missing_glyph", "missing_sprite",
                              "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
+    fmt::print(" numbers_overlap_pct={:.1f}", numbers.Percent());
     fmt::print(" smallest_text_px={}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none");
     return hasPassed ? 0 : 1;
 }
