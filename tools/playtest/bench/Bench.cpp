@@ -93,6 +93,7 @@ public:
         MeasureSave();
         MeasureHomeAtRest();
         MeasureHeavyBattle();
+        MeasurePausedBattle();
         MeasureTrips(trips);
         MeasureSimulation();
 
@@ -254,7 +255,13 @@ private:
         Play(March);
         Play("play-for 10", NowAndThen, [](const FrameTime&) { HeavyBattle::Sustain(); });
         TimeHeavyBattle();
-        Play("shot heavy-battle" + Pause);
+        Play("shot heavy-battle" + Retreat);
+    }
+
+    // An ordinary stage, paused once its first enemies are on the field. The heavy battle would not do: its figures'
+    // idle motion runs on the unscaled clock, so that a pause there still changes the picture in every frame.
+    void MeasurePausedBattle() {
+        Play(March + "\nplay-for 5" + Pause);
         Report("still_frame_ratio", TimeScreenAtRest(), 2);
         Play(Leave);
     }
