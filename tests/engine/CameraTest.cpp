@@ -156,6 +156,46 @@ TEST_F(PaintingAhead, AFrameAfterABreakShowsItsOwnWorld) {
     AttachDisplay();
 }
 
+// While the world and its effect look as they did, a frame paints again only the part of the screen where something
+// else changed, over the picture before, and looks just as a frame painted whole. A still frame paints nothing.
+TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image color="#00ff00"/></Object>
+        <Object pos="200 -300" size="80 80"><Image color="#ffffff80"/></Object></Object>)");
+    Graphic& mark = *canvas.Children().front()->Get<Image>();
+    const auto paintedWhole = [&] {
+        GlPainter fresh;
+        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return fresh.ReadOffscreen(Screen::Size());
+    };
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+    EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a colour", [&] { mark.SetColor(Color(0, 0, 1, 1)); }},
+        {"a move",
+         [&] {
+             mark.GetObject().SetLocalPosition({-60, 150, 0});
+         }},
+        {"something gone", [&] { canvas.Children().back()->SetActive(false); }},
+        {"something new", [&] { canvas.Children().back()->SetActive(true); }},
+        {"two things far apart",
+         [&] {
+             mark.SetColor(Color(1, 1, 0, 1));
+             canvas.Children().back()->Get<Image>()->SetColor(Color(0, 1, 1, 1));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Step();
+        const Picture part = Paint(true);
+        EXPECT_GT(m_Painter.PaintedShare(), 0) << name;
+        EXPECT_LT(m_Painter.PaintedShare(), 0.05) << name;
+        EXPECT_EQ(part.pixels, paintedWhole().pixels) << name;
+    }
+    EXPECT_THAT(Frame("#0000ff"), IsColor("#0000ff")) << "a change of the world paints the frame whole";
+    EXPECT_EQ(m_Painter.PaintedShare(), 1);
+}
+
 // A second picture costs memory, which a picture larger than the screen is not worth.
 TEST_F(PaintingAhead, APictureLargerThanTheScreenIsPaintedInTime) {
     m_Camera->GetObject().Get<Shift>()->resolution = Vec2(1.5f);
@@ -184,14 +224,20 @@ TEST_F(PaintingAhead, APictureIsReadAsTheFrameThatPaintedItShowedIt) {
     EXPECT_THAT(captured.At(markerAt()), IsColor("#ff0000"));
     EXPECT_THAT(captured.At(before), testing::Not(IsColor("#ff0000")));
 
+    // The marker moves, so that each frame is painted whole, while the world behind it settles into a layer.
     for (int i = 0; i < 35; ++i) {
+        marker.SetPosition({2 - 0.01f * static_cast<float>(i), 1, -1});
         Step();
         Paint(true);
     }
     Step();
     const Picture kept = Paint(true);
     EXPECT_EQ(m_Painter.KeptLayers(), 1);
-    const Picture still = Paint(false);
+    // A painter of its own has kept nothing yet.
+    GlPainter fresh;
+    fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+    EXPECT_EQ(fresh.KeptLayers(), 0);
+    const Picture still = fresh.ReadOffscreen(Screen::Size());
     int largest = 0;
     for (size_t i = 0; i < kept.pixels.size(); ++i)
         largest = std::max(largest, std::abs(kept.pixels[i] - still.pixels[i]));
@@ -246,9 +292,10 @@ TEST_F(Cameras, AFrameIsPaintedAgainOnlyWhenItLooksOtherwise) {
         display.Finish();
         return shown;
     };
-    EXPECT_EQ(frames(4), "ppkk");
-    const int drawCalls = display.LastCost().drawCalls;
-    EXPECT_GT(drawCalls, 0) << "a kept picture tells what it cost";
+    EXPECT_EQ(frames(1), "p");
+    EXPECT_GT(display.LastCost().drawCalls, 0);
+    EXPECT_EQ(frames(3), "pkk");
+    EXPECT_EQ(display.LastCost().paintedShare, 0) << "the second found nothing changed";
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"a move",

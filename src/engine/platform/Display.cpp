@@ -240,7 +240,7 @@ void Display::Draw() {
     if (isSameRun && m_Shown.isExact && m_Shown.look == look) {
         // The picture that is still being painted shows this frame too, and the building ahead goes on beside it.
         Finish();
-        m_Cost = {last.drawCalls, m_Cost.buildSeconds, last.keptLayers, true};
+        m_Cost = {last.drawCalls, m_Cost.buildSeconds, last.keptLayers, last.paintedShare, true};
         m_Painter->BuildAhead(BuildAheadSeconds);
         return;
     }
@@ -260,6 +260,7 @@ void Display::Draw() {
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
+    m_Cost.paintedShare = m_Painter->PaintedShare();
     if (m_Context->isOffscreen) m_Context->pictureDone.Set();
     // The next world then takes the place of this whole frame.
     if (canPaintSourcesFirst && !isSourcesPainted) m_Context->sourcesDone.Set();
@@ -284,6 +285,7 @@ void Display::PaintToCapture() {
     m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), false);
     m_Cost.drawCalls = m_Painter->DrawCalls();
     m_Cost.keptLayers = m_Painter->KeptLayers();
+    m_Cost.paintedShare = m_Painter->PaintedShare();
 }
 
 Picture Display::Capture() {

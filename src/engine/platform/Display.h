@@ -23,6 +23,9 @@ public:
         double buildSeconds = 0;
         // Runs of drawables that were painted from a picture kept of them.
         int keptLayers = 0;
+        // The share of the screen painted: less than 1 where only the part that changed was painted again, over the
+        // picture before.
+        double paintedShare = 1;
         // Whether Draw found the frame to look as the picture on show does, and left that on show. The figures above
         // but the building are then those of that picture.
         bool isRepeated = false;

@@ -46,6 +46,7 @@ void Frame::AddEffectGrid(DrawList& list, const Rect& region) {
 }
 
 void Frame::Build() {
+    ++m_Builds;
     GlyphAtlas::Current().Fit([this] { AddPasses(); });
 }
 

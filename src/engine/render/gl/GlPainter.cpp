@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <GLES3/gl32.h>
 
@@ -27,6 +29,11 @@ constexpr double BuildAheadOnWindowSeconds = 0.004;
 
 // A wait shorter than this for a picture is not worth painting the next one ahead.
 constexpr double LeastWaitToPaintAhead = 0.001;
+
+// A frame that paints only what changed paints it as at most this many rectangles, each of which costs all the draw
+// calls again. Changes closer than the gap share one.
+constexpr size_t MostParts = 4;
+constexpr int PartGap = 8;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -108,7 +115,10 @@ void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) 
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
         m_Plans, [](const PassPlan& plan) { return plan.isPainted && !plan.source && plan.usesDepth; });
-    if (Vec2(size) == area.size && !needsDepth) return Paint(frame, nullptr, area, true);
+    // What the window showed is gone once it is shown, so a picture that may be painted again in part is kept
+    // offscreen.
+    const bool mayPaintPart = m_Parts || AreEffectsAsKept(frame);
+    if (Vec2(size) == area.size && !needsDepth && !mayPaintPart) return Paint(frame, nullptr, area, true);
     PaintOffscreen(frame, size, true);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0, 0, 0});
@@ -141,8 +151,11 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_StillLayers.clear();
         // They show the last run's world.
         m_EffectSources.clear();
+        m_Kept.clear();
+        m_IsKeptShown = false;
     }
     const auto passes = frame.Passes();
+    if (m_LooksOf != &frame || m_LooksBuild != frame.Builds()) PassLooks(frame);
     m_Plans.assign(passes.size(), {});
     // A frame whose painting stopped half-way, at an error, is not taken up again.
     m_Progress = {};
@@ -154,8 +167,11 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         PassPlan& plan = m_Plans[i];
         const bool isBlank =
             pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
+        plan.look = m_PassLooks[i].first;
+        plan.frameLook = m_PassLooks[i].second;
         if (pass.isHidden || isBlank) continue;
         plan.isPainted = true;
+        plan.readsPicture = readsPicture;
         plan.usesDepth = UsesDepth(pass);
         plan.min = glm::round(pass.screenRegion.min * Vec2(size));
         plan.size = glm::max(glm::round(pass.screenRegion.size * Vec2(size) * pass.resolution), 1.f);
@@ -171,6 +187,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         if (m_Plans[i].isPainted) m_Plans[i].runs = PlanRuns(passes[i], m_Plans[i]);
     m_PreparedSize = size;
     m_IsPrepared = true;
+    m_Parts = ChangedParts(frame, size);
 }
 
 void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
@@ -179,7 +196,8 @@ void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
 
 bool GlPainter::PaintSourcesFirst(const Frame& frame, Vec2i size) {
     PrepareOnce(frame, size);
-    if (m_Progress.nextPass > 0 || !m_Textures.IsReady(frame)) return false;
+    // A frame that paints only what changed paints none of the pictures that effects read.
+    if (m_Parts || m_Progress.nextPass > 0 || !m_Textures.IsReady(frame)) return false;
     // Only a world that shows its last picture is worth it: what the frame shows was painted before, and the driver's
     // threads are busiest.
     const auto first = std::ranges::find_if(m_Plans, &PassPlan::isPainted);
@@ -199,14 +217,35 @@ bool GlPainter::PaintSourcesFirst(const Frame& frame, Vec2i size) {
 
 void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead) {
     PrepareOnce(frame, Vec2i(area.size));
+    // Only the picture kept offscreen holds what the parts are painted over, and a picture that is read at once, as
+    // a capture, is painted whole.
+    if (target != &m_Offscreen || !mayPaintAhead) m_Parts.reset();
     if (m_Progress.nextPass == 0) StartPainting(frame);
-    PaintPasses(frame, target, area, mayPaintAhead, false);
+    if (m_Parts) {
+        // Each part is painted as a whole frame would be, within it.
+        for (const PixelRect& part : *m_Parts) {
+            m_Part = part;
+            m_Progress = {};
+            PaintPasses(frame, target, area, mayPaintAhead, false);
+        }
+        m_Part.reset();
+        m_Progress.isScreenCleared = true;
+        // Every picture that the effects read is still in use, though none was painted.
+        for (const PassPlan& plan : m_Plans)
+            if (plan.isPainted && plan.source)
+                m_Progress.sourcesUsed = std::max(m_Progress.sourcesUsed, *plan.source + 1);
+    } else {
+        PaintPasses(frame, target, area, mayPaintAhead, false);
+    }
     ++m_PaintedFrames;
     m_PaintsToWindow |= !target;
     const size_t sourcesUsed = m_Progress.sourcesUsed;
     if (!m_Progress.isScreenCleared) Clear({0, 0, 0});
+    KeepPainted(frame, Vec2i(area.size));
+    m_IsKeptShown = target == &m_Offscreen && m_IsPaintExact;
     m_Progress = {};
     m_IsPrepared = false;
+    m_Parts.reset();
     // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
     // hold their memory for nothing: what the world shows next is painted anew.
     std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
@@ -214,9 +253,29 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
 }
 
 void GlPainter::StartPainting(const Frame& frame) {
+    // Whatever else drew in the context may have bound another layout.
+    glBindVertexArray(m_Layout);
     m_Textures.MakeReady(frame);
     m_KeptLayers = 0;
     m_DrawCalls = 0;
+    m_IsPaintExact = true;
+    m_PaintedShare = 1;
+    if (m_Parts) {
+        double area = 0;
+        for (const PixelRect& part : *m_Parts) area += part.Area();
+        m_PaintedShare = area / std::max(1.0, double{1} * m_PreparedSize.x * m_PreparedSize.y);
+    }
+}
+
+void GlPainter::Scissor(Vec2i min, Vec2i size) {
+    Vec2i low = min, high = min + size;
+    if (m_Part) {
+        low = glm::max(low, m_Part->min);
+        high = glm::min(high, m_Part->max);
+    }
+    const Vec2i extent = glm::max(high - low, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, extent.x, extent.y);
 }
 
 void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead,
@@ -234,16 +293,25 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (!plan.isPainted) continue;
         // Only what reads no picture is painted first: a pass that reads the one before is that one's effect.
         if (stopsAtScreen && (!plan.source || progress.source.picture)) return;
+        if (m_Part && plan.source) {
+            // The picture looks as it did, and is read as it is.
+            EffectSource& source = m_EffectSources[*plan.source];
+            const size_t at = source.looks[source.latest] == plan.look ? source.latest : 1 - source.latest;
+            progress.source = {source.pictures[at].get(), pass.shown, nullptr, plan.look};
+            progress.sourcesUsed = *plan.source + 1;
+            continue;
+        }
         PointAttributes(plan);
         PaintNewLayers(pass, plan);
         Shown next;
         if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
             const bool mayShowLast = mayPaintAhead && !progress.source.picture;
-            auto [own, shown] =
-                ChoosePictures(m_EffectSources[*plan.source], pass, plan.size, Vec2i(area.size), mayShowLast);
+            auto [own, shown] = ChoosePictures(m_EffectSources[*plan.source], pass, plan.look, plan.size,
+                                               Vec2i(area.size), mayShowLast);
             progress.sourcesUsed = *plan.source + 1;
             next = shown;
+            m_IsPaintExact &= shown.look == plan.look;
             own.Bind(plan.size, plan.usesDepth);
             m_BoundTarget = own.Kind();
             glViewport(0, 0, plan.size.x, plan.size.y);
@@ -257,13 +325,18 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
                 glBindVertexArray(m_Layout);
             }
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
-            if (!std::exchange(progress.isScreenCleared, true)) Clear({0, 0, 0});
-            if (pass.background.a > 0) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(min.x, min.y, plan.size.x, plan.size.y);
-                Clear(pass.background);
-                glDisable(GL_SCISSOR_TEST);
+            if (!std::exchange(progress.isScreenCleared, true)) {
+                if (m_Part) Scissor(Vec2i(glm::round(area.min)), Vec2i(area.size));
+                Clear({0, 0, 0});
             }
+            if (pass.background.a > 0) {
+                Scissor(min, plan.size);
+                Clear(pass.background);
+            }
+            if (m_Part)
+                Scissor(min, plan.size);
+            else
+                glDisable(GL_SCISSOR_TEST);
         }
         // Reading a picture that this frame paints waits for the driver to finish it.
         using Clock = std::chrono::steady_clock;
@@ -273,6 +346,7 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (source.waitsFor) source.waitsFor->wait = std::chrono::duration<double>(Clock::now() - start).count();
         progress.source = next;
     }
+    glDisable(GL_SCISSOR_TEST);
     bindScreen(false);
 }
 
@@ -290,18 +364,19 @@ bool GlPainter::ShowsLast(const EffectSource& source, const Pass& pass, Vec2i si
            source.frame == Time::Frame() - 1 && source.size == size && source.camera == pass.camera;
 }
 
-std::pair<GlTarget&, GlPainter::Shown> GlPainter::ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size,
-                                                                 Vec2i screen, bool mayShowLast) {
+std::pair<GlTarget&, GlPainter::Shown> GlPainter::ChoosePictures(EffectSource& source, const Pass& pass, size_t look,
+                                                                 Vec2i size, Vec2i screen, bool mayShowLast) {
     if (!PaysToShowLast(source, size, screen)) source.pictures[1 - source.latest].reset();
     const bool showsLast = mayShowLast && ShowsLast(source, pass, size, screen);
     Shown shown;
     if (showsLast) {
-        shown = {source.pictures[source.latest].get(), source.shown, nullptr};
+        shown = {source.pictures[source.latest].get(), source.shown, nullptr, source.looks[source.latest]};
         source.latest = 1 - source.latest;
     }
     auto& picture = source.pictures[source.latest];
     if (!picture) picture = std::make_unique<GlTarget>();
-    if (!showsLast) shown = {picture.get(), pass.shown, &source};
+    source.looks[source.latest] = look;
+    if (!showsLast) shown = {picture.get(), pass.shown, &source, look};
     source.frame = Time::Frame();
     source.size = size;
     source.shown = pass.shown;
@@ -337,25 +412,188 @@ void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
 }
 
 size_t GlPainter::LookOf(const Frame& frame, Vec2i size, const Rect& area) {
-    size_t look = MixHash(HashOf(size), HashOf(area));
+    return MixHash(MixHash(HashOf(size), HashOf(area)), PassLooks(frame));
+}
+
+size_t GlPainter::PassLooks(const Frame& frame) {
+    m_PassLooks.clear();
+    size_t whole = 0;
     // A pass reads the picture of the one before it, if that has one.
     const Pass* source = nullptr;
     for (const Pass& pass : frame.Passes()) {
         const Pass* const before = std::exchange(source, pass.target == Pass::Target::NextPass ? &pass : nullptr);
-        look = MixHash(look, pass.isHidden);
-        if (pass.isHidden) continue;
+        size_t frameLook = std::hash<bool>{}(pass.isHidden), look = frameLook;
+        if (!pass.isHidden) {
+            const DrawList& list = pass.list;
+            frameLook = MixHash(frameLook, static_cast<size_t>(pass.target));
+            for (const size_t part : {HashOf(pass.screenRegion), HashOf(pass.shown), HashOf(pass.background),
+                                      HashOf(pass.resolution), HashOf(list.GetView())})
+                frameLook = MixHash(frameLook, part);
+            look = frameLook;
+            for (const size_t part : {HashOf(list.Vertices()), HashOf(list.VertexExtraUVs()), HashOf(list.Indices())})
+                look = MixHash(look, part);
+            for (const DrawList::Batch& batch : list.Batches()) {
+                look = MixHash(look, LookOf(batch, pass, before != nullptr, before ? &before->shown : nullptr));
+                look = MixHash(MixHash(look, batch.firstIndex), batch.indexCount);
+            }
+        }
+        m_PassLooks.emplace_back(look, frameLook);
+        whole = MixHash(whole, look);
+    }
+    m_LooksOf = &frame;
+    m_LooksBuild = frame.Builds();
+    return whole;
+}
+
+bool GlPainter::AreEffectsAsKept(const Frame& frame) const {
+    if (m_Kept.size() != frame.Passes().size() || m_KeptSize != m_PreparedSize) return false;
+    for (size_t i = 0; i < m_Plans.size(); ++i) {
+        const PassPlan& plan = m_Plans[i];
+        if (plan.isPainted != m_Kept[i].isPainted) return false;
+        if (plan.isPainted && (plan.source || plan.readsPicture) && plan.look != m_Kept[i].look) return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const Frame& frame, Vec2i size) {
+    if (!m_IsKeptShown || m_KeptSize != size || !AreEffectsAsKept(frame)) return std::nullopt;
+    const auto passes = frame.Passes();
+    std::vector<PixelRect> parts;
+    // Adds the box of what changed, in pixels, to the part that it touches, and that part to any other that it then
+    // touches. A pixel is painted where its centre lies inside a triangle, and a margin of one takes in any rounding.
+    const auto add = [&](Vec2 low, Vec2 high) {
+        PixelRect box{glm::clamp(Vec2i(glm::floor(low)) - 1, Vec2i(0), size),
+                      glm::clamp(Vec2i(glm::ceil(high)) + 1, Vec2i(0), size)};
+        for (auto touched = parts.begin(); touched != parts.end();) {
+            if (!box.Touches(*touched, PartGap)) {
+                ++touched;
+                continue;
+            }
+            box = box.Union(*touched);
+            parts.erase(touched);
+            touched = parts.begin();
+        }
+        parts.push_back(box);
+    };
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const PassPlan& plan = m_Plans[i];
+        const KeptPass& kept = m_Kept[i];
+        if (!plan.isPainted) continue;
+        if (plan.frameLook != kept.frameLook) return std::nullopt;
+        if (plan.source) {
+            // Its effect reads the picture of the same look.
+            const auto found = m_EffectSources.find(*plan.source);
+            if (found == m_EffectSources.end()) return std::nullopt;
+            const EffectSource& source = found->second;
+            const bool isKept = std::ranges::any_of(std::array{size_t{0}, size_t{1}}, [&](size_t at) {
+                return source.pictures[at] && source.looks[at] == plan.look;
+            });
+            if (!isKept) return std::nullopt;
+        }
+        if (plan.source || plan.readsPicture || plan.look == kept.look) continue;
+        if (!kept.isCompared) return std::nullopt;
+
+        // Each triangle that differs from the one painted in its place, in either of its shapes, marks what changed.
+        const Pass& pass = passes[i];
         const DrawList& list = pass.list;
-        look = MixHash(look, static_cast<size_t>(pass.target));
-        for (const size_t part :
-             {HashOf(pass.screenRegion), HashOf(pass.shown), HashOf(pass.background), HashOf(pass.resolution),
-              HashOf(list.GetView()), HashOf(list.Vertices()), HashOf(list.VertexExtraUVs()), HashOf(list.Indices())})
-            look = MixHash(look, part);
-        for (const DrawList::Batch& batch : list.Batches()) {
-            look = MixHash(look, LookOf(batch, pass, before != nullptr, before ? &before->shown : nullptr));
-            look = MixHash(MixHash(look, batch.firstIndex), batch.indexCount);
+        const View& view = list.GetView();
+        const auto mark = [&](const DrawList::Vertex* corners, bool isWorld) {
+            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (int k = 0; k < 3; ++k) {
+                const Vec4 clip = view.ToClip(corners[k].position, isWorld);
+                if (!(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y))
+                    return add(Vec2(plan.min), Vec2(plan.min + plan.size));
+                const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            add(low, high);
+        };
+        struct Side {
+            std::span<const DrawList::Vertex> vertices;
+            std::span<const ExtraUVs> extraUVs;
+            std::span<const std::uint32_t> indices;
+            // The look and projection of each triangle's batch.
+            std::vector<std::pair<size_t, bool>> batchOf;
+            std::array<DrawList::Vertex, 3> corners{};
+            std::array<ExtraUVs, 3> extra{};
+            // Takes the triangle that starts at that index.
+            void Take(size_t at) {
+                for (size_t k = 0; k < 3; ++k) {
+                    const std::uint32_t index = indices[at + k];
+                    corners[k] = vertices[index];
+                    extra[k] = index < extraUVs.size() ? extraUVs[index] : ExtraUVs{};
+                }
+            }
+        };
+        Side was{kept.vertices, kept.extraUVs, kept.indices},
+            now{list.Vertices(), list.VertexExtraUVs(), list.Indices()};
+        const auto fill = [](Side& side, size_t first, size_t count, std::pair<size_t, bool> batch) {
+            side.batchOf.resize(side.indices.size() / 3);
+            for (size_t t = first / 3; t < std::min((first + count) / 3, side.batchOf.size()); ++t)
+                side.batchOf[t] = batch;
+        };
+        for (const KeptPass::Batch& batch : kept.batches)
+            fill(was, batch.firstIndex, batch.indexCount, {batch.look, batch.isWorld});
+        for (const DrawList::Batch& batch : list.Batches())
+            fill(now, batch.firstIndex, batch.indexCount, {LookOf(batch, pass), batch.material->isWorld});
+        const size_t wasCount = was.indices.size() / 3, nowCount = now.indices.size() / 3;
+        was.batchOf.resize(wasCount);
+        now.batchOf.resize(nowCount);
+        for (size_t t = 0; t < std::max(wasCount, nowCount); ++t) {
+            if (t < wasCount) was.Take(t * 3);
+            if (t < nowCount) now.Take(t * 3);
+            const bool isSame = t < wasCount && t < nowCount && was.batchOf[t] == now.batchOf[t] &&
+                                std::memcmp(was.corners.data(), now.corners.data(), sizeof was.corners) == 0 &&
+                                std::memcmp(was.extra.data(), now.extra.data(), sizeof was.extra) == 0;
+            if (isSame) continue;
+            if (t < wasCount) mark(was.corners.data(), was.batchOf[t].second);
+            if (t < nowCount) mark(now.corners.data(), now.batchOf[t].second);
         }
     }
-    return look;
+    // The two parts whose union adds the least join until few enough are left.
+    while (parts.size() > MostParts) {
+        std::pair<size_t, size_t> best{0, 1};
+        double least = std::numeric_limits<double>::max();
+        for (size_t a = 0; a < parts.size(); ++a) {
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                const double added = parts[a].Union(parts[b]).Area() - parts[a].Area() - parts[b].Area();
+                if (added < least) least = added, best = {a, b};
+            }
+        }
+        parts[best.first] = parts[best.first].Union(parts[best.second]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+    return parts;
+}
+
+void GlPainter::KeepPainted(const Frame& frame, Vec2i size) {
+    const auto passes = frame.Passes();
+    m_Kept.resize(passes.size());
+    m_KeptSize = size;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const PassPlan& plan = m_Plans[i];
+        KeptPass& kept = m_Kept[i];
+        const bool isCompared = plan.isPainted && !plan.source && !plan.readsPicture;
+        const bool isSame = kept.isCompared && isCompared && kept.look == plan.look;
+        kept.isPainted = plan.isPainted;
+        kept.look = plan.look;
+        kept.frameLook = plan.frameLook;
+        kept.isCompared = isCompared;
+        if (isSame) continue;
+        kept.vertices.clear();
+        kept.extraUVs.clear();
+        kept.indices.clear();
+        kept.batches.clear();
+        if (!isCompared) continue;
+        const DrawList& list = passes[i].list;
+        kept.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+        kept.extraUVs.assign(list.VertexExtraUVs().begin(), list.VertexExtraUVs().end());
+        kept.indices.assign(list.Indices().begin(), list.Indices().end());
+        for (const DrawList::Batch& batch : list.Batches())
+            kept.batches.push_back(
+                {batch.firstIndex, batch.indexCount, LookOf(batch, passes[i]), batch.material->isWorld});
+    }
 }
 
 size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass, bool readsPicture, const Rect* sourceRegion) {
@@ -465,6 +703,9 @@ void GlPainter::Upload(const Frame& frame) {
     if (Scenes::UnloadedSince(m_Unloads)) {
         for (GlStreamBuffer* buffer : {&m_Vertices, &m_ExtraUVs, &m_Indices}) buffer->LetGo();
         m_IndexBytes = {};
+        // The textures that the kept frame names may be gone.
+        m_Kept = {};
+        m_IsKeptShown = false;
     }
     const auto passes = frame.Passes();
     size_t vertices = 0, extraUVs = 0;

@@ -24,9 +24,13 @@ public:
 
     // Into a rectangle of the window, in pixels, with black around it. A frame of another size is scaled to fit. It
     // may paint ahead: an effect then shows the picture of the world that the frame before painted, so that the driver
-    // paints this frame's while the game goes on.
+    // paints this frame's while the game goes on. While the pictures that effects read stay as they are, it paints
+    // offscreen and copies that to the window, so that the next frame may paint only what changed.
     void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area);
-    // The same, unless it is to be read at once: such a picture shows its own frame.
+    // The same, unless it is to be read at once: such a picture shows its own frame, and is painted whole. Otherwise,
+    // where the picture painted last offscreen is just that of the frame before and the pictures that effects read
+    // look as they did, only the parts of the screen that changed are painted again, over the last picture, from the
+    // pictures as they are.
     void PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead);
     // Does what painting a frame of that size asks of the game's thread alone, and which does not touch the pictures
     // that the driver may still be painting: it uploads the lists and plans the kept layers. The driver can then start
@@ -52,6 +56,8 @@ public:
     int KeptLayers() const { return m_KeptLayers; }
     // How many draw calls the last frame made, those that painted kept pictures among them.
     int DrawCalls() const { return m_DrawCalls; }
+    // The share of the screen that the last frame painted: 1 unless it painted only what changed.
+    double PaintedShare() const { return m_PaintedShare; }
     // Once the run has asked for it (see BuildAhead), and from the second frame on, builds the driver's programs for
     // what is still to be drawn offscreen, for about that many seconds; all is built once that is done. What the
     // window alone has is drawn as frames paint on it. Call it after a frame has been handed to the driver.
@@ -68,6 +74,8 @@ private:
         Vec2i size{0};
         Rect shown;
         Life camera;
+        // Of what each picture shows, as the pass's look.
+        std::array<size_t, 2> looks{};
         // How long, in seconds, the game waited for the driver to finish it the last time it was read at once.
         double wait = 0;
     };
@@ -78,6 +86,8 @@ private:
         Rect region;
         // The source whose wait to measure, when the picture was painted in this frame.
         EffectSource* waitsFor = nullptr;
+        // The look of the pass that the picture shows.
+        size_t look = 0;
     };
 
     // A batch's indices count from its lowest vertex, and are short where they can be: Mesa's software driver then
@@ -113,14 +123,59 @@ private:
         std::vector<BatchIndices> batches;
         // Of the picture that it paints for an effect, or none when it paints on the screen.
         std::optional<size_t> source;
+        // Whether it reads the picture of the pass before it.
+        bool readsPicture = false;
+        // All that it shows, as LookOf tells it, and the part of that which frames it: target, regions and view.
+        size_t look = 0, frameLook = 0;
         // For the world, which reads no picture itself and so can be painted in layers.
         GlStillLayers* layers = nullptr;
         GlStillLayers::Run whole;
         std::span<const GlStillLayers::Run> runs;
     };
 
+    // What a pass painted offscreen was painted from, to tell what the next frame changes.
+    struct KeptPass {
+        bool isPainted = false;
+        size_t look = 0, frameLook = 0;
+        // Of a pass that reads no picture, which is told apart triangle by triangle; its list, and the look and
+        // projection of each of its batches.
+        bool isCompared = false;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<ExtraUVs> extraUVs;
+        std::vector<std::uint32_t> indices;
+        struct Batch {
+            size_t firstIndex, indexCount, look;
+            bool isWorld;
+        };
+        std::vector<Batch> batches;
+    };
+    // In pixels of the area painted into.
+    struct PixelRect {
+        double Area() const { return double{1} * std::max(max.x - min.x, 0) * std::max(max.y - min.y, 0); }
+        PixelRect Union(const PixelRect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+        // Whether the two overlap or lie closer than the gap.
+        bool Touches(const PixelRect& other, int gap) const {
+            return min.x <= other.max.x + gap && other.min.x <= max.x + gap && min.y <= other.max.y + gap &&
+                   other.min.y <= max.y + gap;
+        }
+
+        Vec2i min{0}, max{0};
+    };
+
     // Unless the frame was prepared for that size already.
     void PrepareOnce(const Frame& frame, Vec2i size);
+    // The looks of each pass, as LookOf tells them; the frame's whole look.
+    size_t PassLooks(const Frame& frame);
+    // The parts of the screen that differ from the picture painted last offscreen, where that picture is just what
+    // the kept passes show and every pass that feeds or reads an effect looks as it did. None otherwise. However
+    // large, they spare painting the pictures that effects read, which is most of the work.
+    std::optional<std::vector<PixelRect>> ChangedParts(const Frame& frame, Vec2i size);
+    // Whether every pass that feeds or reads an effect looks as in the kept frame.
+    bool AreEffectsAsKept(const Frame& frame) const;
+    // Keeps what the frame just painted offscreen was painted from.
+    void KeepPainted(const Frame& frame, Vec2i size);
+    // Limits painting to the part, if there is one, and to the rectangle.
+    void Scissor(Vec2i min, Vec2i size);
     // A null target is the window.
     void Paint(const Frame& frame, GlTarget* target, const Rect& area, bool mayPaintAhead);
     // Before the first pass of a frame.
@@ -135,8 +190,8 @@ private:
     static bool PaysToShowLast(const EffectSource& source, Vec2i size, Vec2i screen);
     static bool ShowsLast(const EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen);
     // Chooses the picture to paint the pass in, and the one that its effect shows.
-    std::pair<GlTarget&, Shown> ChoosePictures(EffectSource& source, const Pass& pass, Vec2i size, Vec2i screen,
-                                               bool mayShowLast);
+    std::pair<GlTarget&, Shown> ChoosePictures(EffectSource& source, const Pass& pass, size_t look, Vec2i size,
+                                               Vec2i screen, bool mayShowLast);
     // Tells the runs to paint the pass in.
     std::span<const GlStillLayers::Run> PlanRuns(const Pass& pass, PassPlan& plan);
     // Paints the pass's layers that are not painted yet.
@@ -180,6 +235,21 @@ private:
     Vec2i m_PreparedSize{0};
     bool m_IsPrepared = false;
     int m_KeptLayers = 0, m_DrawCalls = 0;
+    double m_PaintedShare = 1;
+    // Of the prepared frame, from LookOf or Prepare: each pass's looks, and which build of which frame they are of.
+    std::vector<std::pair<size_t, size_t>> m_PassLooks;
+    const Frame* m_LooksOf = nullptr;
+    std::uint64_t m_LooksBuild = 0;
+    // What the picture painted last offscreen was painted from, and whether it shows just that: each effect read the
+    // picture of its own frame, and nothing was painted over it since.
+    std::vector<KeptPass> m_Kept;
+    Vec2i m_KeptSize{0};
+    bool m_IsKeptShown = false;
+    // The parts that the prepared frame paints, when it paints only what changed, and the one being painted.
+    std::optional<std::vector<PixelRect>> m_Parts;
+    std::optional<PixelRect> m_Part;
+    // Whether each effect of the frame being painted reads the picture of its own frame.
+    bool m_IsPaintExact = true;
     // By their text, which outlasts the run.
     NameMap<GlProgram> m_Programs;
 
