@@ -1,5 +1,6 @@
 #include "engine/render/Frame.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -46,7 +47,9 @@ void Frame::AddEffectGrid(DrawList& list, const Rect& region) {
 }
 
 void Frame::Build() {
-    ++m_Builds;
+    // Counted over all frames, so that no two builds share a number.
+    static std::atomic<std::uint64_t> builds = 0;
+    m_Build = ++builds;
     GlyphAtlas::Current().Fit([this] { AddPasses(); });
 }
 

@@ -38,8 +38,9 @@ class Frame {
 public:
     void Build();
     std::span<const Pass> Passes() const { return std::span(m_Passes).first(m_PassCount); }
-    // Counts the builds, so that what is worked out from the passes can tell whether they are still the same.
-    std::uint64_t Builds() const { return m_Builds; }
+    // Tells one build from every other, of this frame or another, so that what is worked out from the passes can tell
+    // whether they are still the same.
+    std::uint64_t BuildNumber() const { return m_Build; }
 
 private:
     // The corners of an effect's grid, and what the list made of them, which stay the same while its region does.
@@ -67,7 +68,7 @@ private:
     std::vector<EffectGrid> m_EffectGrids;
     size_t m_EffectGridCount = 0;
     int m_Unloads = 0;
-    std::uint64_t m_Builds = 0;
+    std::uint64_t m_Build = 0;
 };
 
 }  // namespace loam

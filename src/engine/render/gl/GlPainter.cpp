@@ -155,7 +155,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_IsKeptShown = false;
     }
     const auto passes = frame.Passes();
-    if (m_LooksOf != &frame || m_LooksBuild != frame.Builds()) PassLooks(frame);
+    if (m_LooksOf != &frame || m_LooksBuild != frame.BuildNumber()) PassLooks(frame);
     m_Plans.assign(passes.size(), {});
     // A frame whose painting stopped half-way, at an error, is not taken up again.
     m_Progress = {};
@@ -441,7 +441,7 @@ size_t GlPainter::PassLooks(const Frame& frame) {
         whole = MixHash(whole, look);
     }
     m_LooksOf = &frame;
-    m_LooksBuild = frame.Builds();
+    m_LooksBuild = frame.BuildNumber();
     return whole;
 }
 
