@@ -1,9 +1,26 @@
+#include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "RenderScene.h"
 #include "engine/platform/Display.h"
 #include "engine/render/BuildAhead.h"
 
 namespace loam {
 namespace {
+
+// What the process has allocated, in bytes, where the allocator tells: the sanitizers' own tells nothing.
+std::optional<size_t> HeapInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    if (const size_t bytes = info.uordblks + info.hblkhd; bytes > 0) return bytes;
+    return std::nullopt;
+#else
+    return std::nullopt;
+#endif
+}
 
 class BuildingAhead : public RenderScene {
 protected:
@@ -52,6 +69,28 @@ TEST_F(BuildingAhead, WhatTheMaterialsDrawIsBuiltOverTheFramesAndAnythingElseIsC
     Add(R"(<Object pos="2 2 0"><SpriteRenderer/></Object>)").Get<SpriteRenderer>()->SetSprite(&m_Odd);
     Draw();
     EXPECT_EQ(BuildAhead::Current().lateStates, 1);
+}
+
+// The driver's compiler holds megabytes of its own. Once frames go by without a compile, it lets go of them.
+TEST_F(BuildingAhead, TheCompilerLetsGoOfItsMemoryOnceFramesGoByWithoutACompile) {
+    if (!HeapInUse()) GTEST_SKIP() << "the allocator does not tell what it holds";
+    // A shader that no other test has, so that the next frame compiles.
+    Resources::Overlay("Shaders/Fresh", R"(#include "Common"
+        VARYING vec4 v_Color;
+        #ifdef VERTEX
+        void main() {
+            gl_Position = Project(a_Position);
+            v_Color = Tint();
+        }
+        #else
+        void main() { o_Color = v_Color.bgra; }
+        #endif)");
+    Resources::Overlay("Materials/Fresh", R"(<Material shader="Fresh"/>)");
+    Add(R"(<Object><SpriteRenderer material="Fresh"/></Object>)");
+    Draw();
+    const size_t compiled = *HeapInUse();
+    for (int frame = 0; frame < 40; ++frame) Draw();
+    EXPECT_LT(static_cast<double>(*HeapInUse()), static_cast<double>(compiled) - 1e6);
 }
 
 }  // namespace

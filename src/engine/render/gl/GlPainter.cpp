@@ -9,6 +9,7 @@
 #include <GLES3/gl32.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/BuildAhead.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
@@ -26,6 +27,11 @@ constexpr GLuint PositionAt = 0, UVAt = 1, ColorAt = 2, ValuesAt = 3;
 // What a frame painted on the window spends at most on building ahead the states that only the window has, past the
 // one draw that may overrun it.
 constexpr double BuildAheadOnWindowSeconds = 0.004;
+
+// The frames without a compile after which the driver may let go of its compiler, which holds megabytes of built-in
+// functions. It costs the next compile a few milliseconds to read them again, so a screen that is still compiling
+// keeps it.
+constexpr int FramesToReleaseCompiler = 30;
 
 // A wait shorter than this for a picture is not worth painting the next one ahead.
 constexpr double LeastWaitToPaintAhead = 0.001;
@@ -755,10 +761,15 @@ void GlPainter::PointAttributes(const PassPlan& plan, GLint firstVertex) {
 }
 
 void GlPainter::BuildAhead(double seconds) {
+    ReleaseCompilerWhenIdle();
     BuildAhead::Progress& progress = BuildAhead::Update();
     // The first picture is not held up.
     if (!progress.isRequested || progress.isDone || m_PaintedFrames < 2) return;
-    if (!m_BuildAhead) PlanBuildAhead();
+    if (!m_BuildAhead) {
+        PlanBuildAhead();
+        // What is built from here on takes programs that are all compiled.
+        ReleaseCompiler();
+    }
     m_BuildAhead->DrawOffscreen(seconds, m_KnownStates);
     glBindVertexArray(m_Layout);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -813,6 +824,17 @@ void GlPainter::PlanBuildAhead() {
     m_BuildAhead = std::make_unique<GlBuildAhead>(programs, pages, m_PaintsToWindow, m_HasBaseVertex);
 }
 
+void GlPainter::ReleaseCompilerWhenIdle() {
+    if (m_FramesSinceCompile && ++*m_FramesSinceCompile >= FramesToReleaseCompiler) ReleaseCompiler();
+}
+
+void GlPainter::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+    m_FramesSinceCompile.reset();
+    // Compiling leaves the heaps with much that is free between what is still used.
+    TrimHeaps();
+}
+
 void GlPainter::NoteState(const GlDrawState& state) {
     if (m_KnownStates.insert(state).second && BuildAhead::Current().isDone) ++BuildAhead::Update().lateStates;
 }
@@ -821,7 +843,9 @@ const GlProgram& GlPainter::ProgramOf(const MaterialDefinition& material, bool i
     const GlProgram*& program = m_ProgramsOf[material.shader][isTextured];
     if (!program) {
         const ShaderSource variant = VariantOf(*material.shader, isTextured);
-        program = &m_Programs.try_emplace(variant.text, variant).first->second;
+        const auto [made, isNew] = m_Programs.try_emplace(variant.text, variant);
+        program = &made->second;
+        if (isNew) m_FramesSinceCompile = 0;
     }
     return *program;
 }

@@ -60,7 +60,8 @@ public:
     double PaintedShare() const { return m_PaintedShare; }
     // Once the run has asked for it (see BuildAhead), and from the second frame on, builds the driver's programs for
     // what is still to be drawn offscreen, for about that many seconds; all is built once that is done. What the
-    // window alone has is drawn as frames paint on it. Call it after a frame has been handed to the driver.
+    // window alone has is drawn as frames paint on it. Call it after a frame has been handed to the driver, painted or
+    // not: it also lets the driver free its compiler once frames have gone by without a compile.
     void BuildAhead(double seconds);
 
 private:
@@ -212,6 +213,9 @@ private:
     void PlanBuildAhead();
     // Counts a state met for the first time once all was built ahead.
     void NoteState(const GlDrawState& state);
+    // Lets the driver free what it needs only to compile shaders, once frames have gone by without a compile.
+    void ReleaseCompilerWhenIdle();
+    void ReleaseCompiler();
 
     GlName<glGenVertexArrays, glDeleteVertexArrays> m_Layout, m_NoAttributes;
     // They keep what a scene grew them to until it is unloaded, as the lists do.
@@ -257,6 +261,8 @@ private:
     GlDrawStates m_KnownStates;
     std::unique_ptr<GlBuildAhead> m_BuildAhead;
     int m_PaintedFrames = 0;
+    // Frames since a program was last compiled; none while the compiler is released.
+    std::optional<int> m_FramesSinceCompile = 0;
     bool m_PaintsToWindow = false;
     // The kind of mask on the second unit, and that of the target painted into.
     int m_BoundMask = 0, m_BoundTarget = 0;
