@@ -38,7 +38,10 @@ std::string IsPointing(const Driver&, std::string_view path) {
     const auto* handCanvas = hand->GetInParents<Canvas>();
     const auto* pointer = hand->Get<TutorialPointer>();
     if (!handCanvas || !pointer) throw Failure("the hand is not part of the interface");
-    return fmt::format("{}", ScreenRect(*node).Contains(handCanvas->WorldToScreen(pointer->PointedAt())));
+    // A followed control is pointed at in its middle, wherever its pivot lies.
+    const Vec2 pointed =
+        pointer->Target() ? ScreenRect(*pointer->Target()).Center() : handCanvas->WorldToScreen(pointer->PointedAt());
+    return fmt::format("{}", ScreenRect(*node).Contains(pointed));
 }
 
 std::string LinkFile(const Driver& driver, std::string_view) {
