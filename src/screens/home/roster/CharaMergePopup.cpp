@@ -27,7 +27,36 @@ void CharaMergePopup::ShowMerge(UIView* parent, const MemberList& characters, bo
     ShowModal(parent, std::move(onClose));
     SetMergeCharacters(characters, canMerge);
     scrCharacters->ScrollToTop();
-    PlayLesson(*this, TutorialStep::Camp_Merge);
+    PlayLesson(*this, TutorialStep::Camp_Merge, [this] {
+        m_IsPointing = true;
+        PointAtChoice();
+    });
+}
+
+// The hand leaves with the popup, rather than linger over the camp.
+void CharaMergePopup::OnHideTransition(float t) {
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    UIBasePopup::OnHideTransition(t);
+}
+
+void CharaMergePopup::PointAtChoice() {
+    if (!m_IsPointing) return;
+    int index = 0;
+    if (m_SelectedMain) {
+        const auto equal = std::ranges::find_if(m_Listed, [this](const std::shared_ptr<Member>& member) {
+            return member != m_SelectedMain && m_SelectedMain->IsMergeable(member);
+        });
+        index = m_SelectedSub || equal == m_Listed.end() ? -1 : static_cast<int>(equal - m_Listed.begin());
+    }
+    Object* cell = index >= 0 ? List().CellOf(index) : nullptr;
+    if (!cell) {
+        m_IsPointing = false;
+        return TutorialManager::Instance().HidePointer();
+    }
+    // From below, where the list has room, and a little further off than beside, as a tapped guard grows.
+    constexpr Vec3 Swell{0, -12, 0};
+    using enum TutoUIPoint::ArrowDir;
+    TutorialManager::Instance().ShowFollowPointer(*cell, Up, TutorialManager::OffsetBeside(*cell, Up) + Swell);
 }
 
 RecycledGrid& CharaMergePopup::List() {
@@ -71,6 +100,7 @@ void CharaMergePopup::OnClickCharaButton(const CharacterButton& button) {
         m_SelectedSub = tapped;
     }
     ShowChoices();
+    PointAtChoice();
 }
 
 void CharaMergePopup::ShowChoices() {

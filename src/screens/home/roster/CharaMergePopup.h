@@ -28,9 +28,13 @@ public:
 
 protected:
     void Started() override;
+    void OnHideTransition(float t) override;
 
 private:
     RecycledGrid& List();
+    // After the merge's lesson, until the two guards are chosen: the hand at the first guard of the list, then at one
+    // that the first choice can merge with.
+    void PointAtChoice();
     void SetMergeCharacters(const MemberList& members, bool canMerge);
     void OnClickCharaButton(const CharacterButton& button);
     void OnClickMerge();
@@ -49,6 +53,8 @@ private:
 
     // The guards listed, which have an equal neighbour in the list given.
     MemberList m_Listed;
+    // Whether the hand is this popup's.
+    bool m_IsPointing = false;
     std::shared_ptr<Member> m_SelectedMain, m_SelectedSub;
     Tween m_SeqMerge;
 };

@@ -31,12 +31,33 @@ void EnhanceConfirmPopup::ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, 
 
 void EnhanceConfirmPopup::OnShowed() {
     AddSubtractPopup::OnShowed();
-    if (btnDecide->IsInteractable()) PlayPointedLesson(*this, TutorialStep::Camp_LvUp);
+    if (btnDecide->IsInteractable())
+        PlayPointedLesson(*this, TutorialStep::Camp_LvUp, [this] {
+            m_IsPointing = true;
+            PointAtNext();
+        });
+}
+
+// The hand leaves with the balloon, rather than linger over the guard's details.
+void EnhanceConfirmPopup::OnHideTransition(float t) {
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    AddSubtractPopup::OnHideTransition(t);
+}
+
+void EnhanceConfirmPopup::PointAtNext() {
+    if (!m_IsPointing) return;
+    // Plus while the first amount is left as it is and more can be paid, then Decide. From below, where the balloon
+    // covers only the buttons that opened it, as the costs stand above Decide and the previewed skills above Plus.
+    const bool isPlus = m_LvUp == 1 && btnPlus->IsInteractable();
+    Object& button = (isPlus ? *btnPlus : *btnDecide).GetObject();
+    using enum TutoUIPoint::ArrowDir;
+    TutorialManager::Instance().ShowFollowPointer(button, Up, TutorialManager::OffsetBeside(button, Up));
 }
 
 void EnhanceConfirmPopup::OnCalcNumber(int delta) {
     const int levels = std::max(std::min(m_LvUp + delta, m_MaxLvUp), 1);
     if (levels != m_LvUp) SetUpLevel(levels);
+    PointAtNext();
 }
 
 void EnhanceConfirmPopup::SetUpLevel(int levels) {

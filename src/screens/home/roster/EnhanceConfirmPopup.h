@@ -23,8 +23,11 @@ protected:
     void SetupEvent() override;
     void OnShowed() override;
     void OnCalcNumber(int delta) override;
+    void OnHideTransition(float t) override;
 
 private:
+    // After the lesson on levels, which asks for an amount: the hand at Plus, and once the amount is changed at Decide.
+    void PointAtNext();
     void SetUpLevel(int levels);
     bool CanPay(int levels) const;
 
@@ -33,6 +36,8 @@ private:
     Handle<UICaptionLabelPanel> pnlGold, pnlExp;
 
     DoneAction m_DoneAction = DoneAction::Cancel;
+    // Whether the hand is this balloon's.
+    bool m_IsPointing = false;
     int m_LvUp = 1, m_MaxLvUp = 1;
     std::int64_t m_MaxGold = 0;
     std::shared_ptr<Member> m_Member;
