@@ -8,6 +8,7 @@
 #include "screens/home/camp/CampTabPanel.h"
 #include "screens/home/mission/MissionTabPanel.h"
 #include "screens/home/shop/ShopTabPanel.h"
+#include "screens/home/talent/TalentTabPanel.h"
 #include "screens/title/TitlePanel.h"
 
 namespace loam {
@@ -186,6 +187,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
             PlayPointedLesson(*this, lesson, [this, lesson] {
                 if (lesson == TutorialStep::Camp && pnlCampTab) pnlCampTab->PointAtParty();
                 if (lesson == TutorialStep::Shop && pnlShopTab) pnlShopTab->PointAtFreeDraw();
+                if (lesson == TutorialStep::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
             });
     if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
 }

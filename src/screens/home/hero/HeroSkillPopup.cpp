@@ -16,7 +16,24 @@ void HeroSkillPopup::ShowHeroSkills(UIView* parent, const std::vector<TalentInfo
     RefreshSkills(skillTalentInfos);
     scrSkills->ScrollToTop();
     ShowModal(parent, std::move(onClose));
-    PlayLesson(*this, TutorialStep::Talent_HeroSkill);
+    PlayLesson(*this, TutorialStep::Talent_HeroSkill, [this] { PointAtCard(); });
+}
+
+// The hand leaves with the popup, rather than linger over the page below.
+void HeroSkillPopup::OnHideTransition(float t) {
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    UIBasePopup::OnHideTransition(t);
+}
+
+void HeroSkillPopup::PointAtCard() {
+    if (m_SkillCardButtons.empty()) return;
+    // From above, over the card's empty right end: below it stands the note that tells what a tap does, and further
+    // left above it the title.
+    Object& card = m_SkillCardButtons.front()->GetObject();
+    const Vec3 toRightEnd{card.Size().x * 0.3f, 0, 0};
+    using enum TutoUIPoint::ArrowDir;
+    TutorialManager::Instance().ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down) + toRightEnd);
+    m_IsPointing = true;
 }
 
 void HeroSkillPopup::RefreshSkills(const std::vector<TalentInfo>& skillTalentInfos) {
@@ -26,7 +43,10 @@ void HeroSkillPopup::RefreshSkills(const std::vector<TalentInfo>& skillTalentInf
         if (!info.mSkill) continue;
         SkillCardButton& card = AddPanel(*btnSkillCardBase, m_SkillCardButtons);
         card.SetTalentSkill(info, info.IsEnabled());
-        card.onClick.Add(*this, [this, &card, id = info.TalentId()] { onShowTalent(card.GetObject().Position(), id); });
+        card.onClick.Add(*this, [this, &card, id = info.TalentId()] {
+            if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+            onShowTalent(card.GetObject().Position(), id);
+        });
     }
     FitList();
 }

@@ -23,9 +23,13 @@ public:
 
 protected:
     void Started() override;
+    void OnHideTransition(float t) override;
 
 private:
     void FitList();
+    // After the lesson, which asks for gems to be set aside for a skill: the hand at the first skill's card, until a
+    // card is tapped. With no skills yet there is nothing to point at.
+    void PointAtCard();
 
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose;
@@ -36,6 +40,8 @@ private:
     float m_MaxListHeight = 0, m_EmptyListHeight = 0;
 
     std::vector<Handle<SkillCardButton>> m_SkillCardButtons;
+    // Whether the hand is this popup's.
+    bool m_IsPointing = false;
 };
 
 }  // namespace loam

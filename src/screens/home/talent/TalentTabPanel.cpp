@@ -1,5 +1,6 @@
 #include "screens/home/talent/TalentTabPanel.h"
 
+#include "gamestate/tutorial/TutorialManager.h"
 #include "screens/common/LinkLine.h"
 
 namespace loam {
@@ -65,7 +66,20 @@ Image& TalentTabPanel::AddConnectLine(const Object& from, const Object& to) {
     return CreateLinkLine(*imgLineBase, start, end);
 }
 
+void TalentTabPanel::PointAtNextTalent() {
+    for (const auto& [talentId, node] : m_KVNodes) {
+        const TalentInfo& info = node.button->talentInfo();
+        if (!info.CanUnlock() || info.IsUnlocked()) continue;
+        Object& button = node.button->GetObject();
+        using enum TutoUIPoint::ArrowDir;
+        TutorialManager::Instance().ShowFollowPointer(button, Left, TutorialManager::OffsetBeside(button, Left));
+        m_IsPointing = true;
+        return;
+    }
+}
+
 void TalentTabPanel::OnClickNode(const TalentNodeButton& node) {
+    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     const TalentInfo& info = node.talentInfo();
     const Vec3 position = node.GetObject().Position();
     if (info.CanUnlock() && !info.IsUnlocked())

@@ -15,6 +15,8 @@ public:
     void SetTalentTree(const std::vector<TalentInfo>& nodeInfos, bool isRefreshScroll = true);
     // Redraws those talents where they are.
     void RefreshTalentPart(const std::vector<TalentInfo>& talentInfos);
+    // After the Talent tab's lesson: the hand at the first talent that can be unlocked, until a talent is tapped.
+    void PointAtNextTalent();
     void OnChangeLanguage(AppRes::Language language);
 
     // The node's world position and its talent's id.
@@ -46,6 +48,8 @@ private:
     // Of the lines that lead to talents within reach.
     Color m_OpenLineColor;
     std::map<int, Node> m_KVNodes;
+    // Whether the hand is this page's.
+    bool m_IsPointing = false;
 };
 
 }  // namespace loam
