@@ -44,6 +44,15 @@ std::string IsPointing(const Driver&, std::string_view path) {
     return fmt::format("{}", ScreenRect(*node).Contains(pointed));
 }
 
+// The picture of the tutorial's hand overlaps the node's rectangle on the screen.
+std::string IsUnderHand(const Driver&, std::string_view path) {
+    const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
+    const auto* pointer = hand ? hand->Get<TutorialPointer>() : nullptr;
+    if (!pointer || !node || !pointer->Hand() || !IsShown(*pointer->Hand())) return "false";
+    const Rect overlap = ScreenRect(*pointer->Hand()).Intersect(ScreenRect(*node));
+    return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
+}
+
 std::string LinkFile(const Driver& driver, std::string_view) {
     if (driver.OpenedLinks().empty()) return "no link";
     const std::string& url = driver.OpenedLinks().back();
@@ -75,6 +84,7 @@ const State states[] = {
          return fmt::format("{}", std::lround(node->Size().y));
      }},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
+    {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"still:NODE", "true while a watched node stays where it was first shown, else where it went",
      [](const Driver& driver, std::string_view path) {
