@@ -54,7 +54,7 @@ void CharaMergePopup::PointAtChoice() {
         return TutorialManager::Instance().HidePointer();
     }
     // From below, where the list has room, and a little further off than beside, as a tapped guard grows.
-    constexpr Vec3 Swell{0, -12, 0};
+    constexpr Vec3 Swell{0, -20, 0};
     using enum TutoUIPoint::ArrowDir;
     TutorialManager::Instance().ShowFollowPointer(*cell, Up, TutorialManager::OffsetBeside(*cell, Up) + Swell);
 }

@@ -34,7 +34,7 @@ void EnhanceConfirmPopup::OnShowed() {
     if (btnDecide->IsInteractable())
         PlayPointedLesson(*this, TutorialStep::Camp_LvUp, [this] {
             m_IsPointing = true;
-            PointAtNext();
+            PointAt(btnPlus->IsInteractable() ? *btnPlus : *btnDecide);
         });
 }
 
@@ -44,20 +44,21 @@ void EnhanceConfirmPopup::OnHideTransition(float t) {
     AddSubtractPopup::OnHideTransition(t);
 }
 
-void EnhanceConfirmPopup::PointAtNext() {
+void EnhanceConfirmPopup::PointAt(UISoundButton& button) const {
     if (!m_IsPointing) return;
-    // Plus while the first amount is left as it is and more can be paid, then Decide. From below, where the balloon
-    // covers only the buttons that opened it, as the costs stand above Decide and the previewed skills above Plus.
-    const bool isPlus = m_LvUp == 1 && btnPlus->IsInteractable();
-    Object& button = (isPlus ? *btnPlus : *btnDecide).GetObject();
+    // From below, where the balloon covers only the buttons that opened it, as the costs stand above Decide and the
+    // previewed skills above Plus.
     using enum TutoUIPoint::ArrowDir;
-    TutorialManager::Instance().ShowFollowPointer(button, Up, TutorialManager::OffsetBeside(button, Up));
+    Object& target = button.GetObject();
+    TutorialManager::Instance().ShowFollowPointer(target, Up, TutorialManager::OffsetBeside(target, Up));
 }
 
 void EnhanceConfirmPopup::OnCalcNumber(int delta) {
     const int levels = std::max(std::min(m_LvUp + delta, m_MaxLvUp), 1);
-    if (levels != m_LvUp) SetUpLevel(levels);
-    PointAtNext();
+    if (levels == m_LvUp) return;
+    SetUpLevel(levels);
+    // The amount is chosen.
+    PointAt(*btnDecide);
 }
 
 void EnhanceConfirmPopup::SetUpLevel(int levels) {

@@ -26,8 +26,9 @@ protected:
     void OnHideTransition(float t) override;
 
 private:
-    // After the lesson on levels, which asks for an amount: the hand at Plus, and once the amount is changed at Decide.
-    void PointAtNext();
+    // After the lesson on levels, which asks for an amount, the hand points at Plus while more can be paid, and once
+    // the amount is changed at Decide.
+    void PointAt(UISoundButton& button) const;
     void SetUpLevel(int levels);
     bool CanPay(int levels) const;
 
