@@ -3,6 +3,8 @@
 
 #include "Nodes.h"
 #include "Script.h"
+#include "battle/chara/EnemyAction.h"
+#include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "gamestate/models/CharacterModel.h"
@@ -61,6 +63,27 @@ void PlayFor(const Line& line) {
         line.Number(0) + Patience);
 }
 
+int CountBosses() {
+    int count = 0;
+    for (const CharaCore* enemy : Battle().GetEnemyMaster()->Enemies()) {
+        const auto* action = dynamic_cast<const EnemyAction*>(enemy->charaAction());
+        count += enemy->IsActiveAndAlive() && action && action->IsBoss();
+    }
+    return count;
+}
+
+void PlayUntilBoss(const Line& line) {
+    Driver& driver = line.driver;
+    Play(
+        driver,
+        [&] {
+            if (CountBosses() > 0) return "";
+            TryTap(driver, "continuePopup/btnYes");
+            return "no boss has come";
+        },
+        line.Number(0, LongestBattle));
+}
+
 void ExpectDraws(const Line& line) {
     Display& display = line.driver.GetDisplay();
     display.Draw();
@@ -83,12 +106,16 @@ std::string PartyExp(const Driver&, std::string_view) {
 const Command commands[] = {
     {"play-until NODE [SECONDS]", "makes moves, reads lessons and picks skills until it is shown", PlayUntil},
     {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
+    {"play-until-boss [SECONDS]", "the same until a boss stands on the battlefield, going on after a defeat",
+     PlayUntilBoss},
     {"expect-draws MOST", "the picture takes no more draw calls than that", ExpectDraws},
 };
 const State states[] = {
     {"hero-life", "from 0 to 1", OfBattle<&GameMaster::HeroLife>},
     {"day-time", "seconds on the battle's day clock", OfBattle<&GameMaster::DayTimeSec>},
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
+    {"bosses", "how many bosses stand on the battlefield",
+     [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},
 };
 
 const bool registered = Register(commands) && Register(states);

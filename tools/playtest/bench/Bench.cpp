@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../FieldReading.h"
 #include "../Script.h"
 #include "../TemporaryFolder.h"
 #include "Gauges.h"
@@ -32,6 +33,8 @@ constexpr float RestSeconds = 1;
 constexpr int YardstickEvery = 4;
 // Where speed is not measured a few pictures are enough to keep the textures in use.
 constexpr int NowAndThen = 30;
+// The frames of the heavy battle in which the figures on the screen are read.
+constexpr int FieldSampleEvery = 20;
 // A screen at rest is timed after its last animation has ended and its still scenery has settled, for this long.
 const std::string Settle = "wait 2", TimeAtRest = "wait 6";
 
@@ -253,7 +256,14 @@ private:
 
     void MeasureHeavyBattle() {
         Play(March);
-        Play("play-for 10", NowAndThen, [](const FrameTime&) { HeavyBattle::Sustain(); });
+        // How readable the field is comes from frames that are not timed.
+        FieldReading field;
+        int frame = 0;
+        Play("play-for 10", NowAndThen, [&](const FrameTime&) {
+            HeavyBattle::Sustain();
+            if (++frame % FieldSampleEvery == 0) field.Sample(fmt::format("heavy-battle#{}", frame));
+        });
+        m_Figures += ' ' + field.Figures();
         TimeHeavyBattle();
         Play("shot heavy-battle" + Retreat);
     }

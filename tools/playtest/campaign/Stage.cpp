@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "../FieldReading.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "harness/BoardBot.h"
@@ -56,7 +57,9 @@ void Fight(Player& player, StageReport& report) {
     const GameMaster& battle = *GameMaster::Current();
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
+    HitTally hits;
     for (double nextMove = 0;; driver.Wait(SecondsToLook)) {
+        hits.Watch();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         if (report.seconds > LongestBattle) throw Failure("the battle does not end");
@@ -77,6 +80,8 @@ void Fight(Player& player, StageReport& report) {
             ++report.moves;
         }
     }
+    report.heroHits = hits.heroHits;
+    report.guardHits = hits.guardHits;
     report.heroLife = battle.HeroLife();
     report.gold = battle.DropGold();
     for (const RewardInfo& reward : battle.DropRewards())

@@ -11,6 +11,8 @@ struct StageReport {
     int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
+    // The hits of normal enemies on the hero while a guard stood, and on the guards.
+    int heroHits = 0, guardHits = 0;
     // From the stage's conditions to its end, with the choices of skills and the lessons.
     double seconds = 0;
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../FieldReading.h"
 #include "../Lessons.h"
 #include "../Nodes.h"
 #include "../Script.h"
@@ -61,9 +62,14 @@ fs::path FindingsFile(const GalleryOptions& options, const Pass& pass) {
     return fs::path(options.folder) / pass.name / "findings.txt";
 }
 
+// What the pictures of battles showed of the figures.
+fs::path FieldFile(const GalleryOptions& options, const Pass& pass) {
+    return fs::path(options.folder) / pass.name / "field.txt";
+}
+
 // Each tour begins as a fresh install.
 void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string& tour, Inspector& inspector,
-              NumberOverlap& numbers) {
+              NumberOverlap& numbers, FieldReading& field) {
     const TemporaryFolder data;
     const std::string folder = fs::path(options.folder) / pass.name / tour;
     ContactSheet sheet;
@@ -81,6 +87,7 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
         inspector.MeasureLabels();
         inspector.NotePopups();
         inspector.Note("pictures", fmt::format("{} {}", tour, driver.Pictures()));
+        field.Sample(fmt::format("{}/{}/{}", pass.name, tour, driver.Pictures()));
         sheet.Add(picture);
     };
     try {
@@ -98,8 +105,10 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
     try {
         Inspector inspector;
         NumberOverlap numbers;
-        for (const std::string& tour : tours) PlayTour(options, pass, tour, inspector, numbers);
+        FieldReading field;
+        for (const std::string& tour : tours) PlayTour(options, pass, tour, inspector, numbers, field);
         if (options.tours.empty()) inspector.NoteUnseenPopups();
+        Files::WriteAtomically(FieldFile(options, pass), field.ToText());
         Files::WriteAtomically(
             FindingsFile(options, pass),
             inspector.Findings() + fmt::format("{} {} {}\n", NumbersFinding, numbers.Drawn(), numbers.Overlapping()));
@@ -147,7 +156,13 @@ int RunGallery(const GalleryOptions& options) {
     std::optional<float> smallestPx;
     std::string smallestLabel;
     NumberOverlap numbers;
+    FieldReading field;
     for (const Pass& pass : passes) {
+        const std::string figures = Files::Read(FieldFile(options, pass)).value_or("");
+        FieldReading own;
+        own.Merge(figures);
+        field.Merge(figures);
+        fmt::print("{} field: {}\n", pass.name, own.Figures());
         const std::string findings =
             Files::Read(FindingsFile(options, pass)).value_or("broken_tours the pass did not come to its end");
         for (const std::string_view finding : Split(findings, "\n")) {
@@ -178,7 +193,7 @@ int RunGallery(const GalleryOptions& options) {
                              "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
     fmt::print(" numbers_overlap_pct={:.1f}", numbers.Percent());
-    fmt::print(" smallest_text_px={}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none");
+    fmt::print(" smallest_text_px={} {}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none", field.Figures());
     return hasPassed ? 0 : 1;
 }
 

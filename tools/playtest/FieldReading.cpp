@@ -1,0 +1,214 @@
+#include "FieldReading.h"
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "battle/chara/CharaCore.h"
+#include "battle/chara/CharaRenderer.h"
+#include "battle/chara/EnemyAction.h"
+#include "battle/chara/HeroAction.h"
+#include "battle/control/GameMaster.h"
+#include "battle/stage/PostEffectRoundHorizon.h"
+#include "battle/stage/StageRoots.h"
+#include "battle/weapons/HitAttacker.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "framework/core/AppLayer.h"
+#include "framework/core/CameraManager.h"
+
+namespace loam::playtest {
+namespace {
+
+bool IsBoss(const CharaCore& chara) {
+    const auto* enemy = dynamic_cast<const EnemyAction*>(chara.charaAction());
+    return enemy && enemy->IsBoss();
+}
+
+// Where the main camera's picture shows a vertex that it draws: bent by the curvature as world materials are, seen
+// through the part of the view that the bend samples, then bent as the picture is.
+struct Projection {
+    const Camera& camera;
+    const PostEffectRoundHorizon* bend;
+    Rect shown;
+    View view;
+    Vec2 screen;
+
+    explicit Projection(const Camera& main)
+        : camera(main),
+          bend(main.GetObject().Get<PostEffectRoundHorizon>()),
+          shown(bend && bend->IsActiveAndEnabled() ? bend->SourceRegion(main.Region()) : main.Region()),
+          view(main.ViewOf(shown)),
+          screen(Screen::Size()) {
+        if (bend && !bend->IsActiveAndEnabled()) bend = nullptr;
+    }
+
+    // Screen pixels from the upper left corner; none behind the camera.
+    std::optional<Vec2> ToScreen(const Vec3& world, bool isBent) const {
+        const Vec4 clip = view.ToClip(world, isBent);
+        if (clip.w <= 0) return std::nullopt;
+        Vec2 viewport = shown.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * shown.size;
+        if (bend) viewport = bend->ViewportToDestUV(viewport);
+        return Vec2(viewport.x * screen.x, (1 - viewport.y) * screen.y);
+    }
+};
+
+// All that the figure's renderers draw now, as the main camera's list takes it: what lies outside the view or is
+// wholly transparent is left out.
+std::optional<Rect> DrawnBox(CharaCore& chara, const Projection& projection, DrawList& list) {
+    CharaRenderer* looks = chara.charaRenderer();
+    if (!looks) return std::nullopt;
+    list.Begin(projection.view);
+    for (Renderer* renderer : looks->renderers())
+        if (renderer && renderer->IsActiveAndEnabled() &&
+            projection.camera.Layers().Has(renderer->GetObject().GetLayer()))
+            renderer->Draw(list);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto vertices = list.Vertices();
+    const auto indices = list.Indices();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const bool isBent = batch.material && batch.material->isWorld;
+        for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            if (const auto point = projection.ToScreen(vertices[indices[i]].position, isBent)) {
+                low = glm::min(low, *point);
+                high = glm::max(high, *point);
+            }
+        }
+    }
+    low = glm::max(low, Vec2(0));
+    high = glm::min(high, projection.screen);
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect{low, high - low};
+}
+
+double MedianOf(std::vector<float> values) {
+    if (values.empty()) return -1;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+std::vector<FigureBox> ReadFigures() {
+    const GameMaster* battle = GameMaster::Current();
+    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (!stage || !camera || !camera->IsActiveAndEnabled()) return {};
+    const Projection projection(*camera);
+    DrawList list;
+    std::vector<FigureBox> figures;
+    for (CharaCore* chara : stage->GetObject().GetAllInChildren<CharaCore>()) {
+        if (!chara->IsActiveAndEnabled()) continue;
+        const auto box = DrawnBox(*chara, projection, list);
+        if (!box) continue;
+        const CharaAction* action = chara->charaAction();
+        figures.push_back({.chara = chara,
+                           .box = *box,
+                           .isStanding = chara->IsAlive() && action && !action->IsFlyable(),
+                           .isBoss = IsBoss(*chara)});
+    }
+    return figures;
+}
+
+int CountCrowding(const std::vector<FigureBox>& figures) {
+    // The deepest point of overlap lies at the left edge of one box and the upper edge of another.
+    int most = 0;
+    for (const FigureBox& left : figures) {
+        for (const FigureBox& top : figures) {
+            const Vec2 point(left.box.min.x, top.box.min.y);
+            const int count = static_cast<int>(std::ranges::count_if(figures, [&](const FigureBox& figure) {
+                const Vec2 max = figure.box.Max();
+                return figure.box.min.x <= point.x && point.x < max.x && figure.box.min.y <= point.y && point.y < max.y;
+            }));
+            most = std::max(most, count);
+        }
+    }
+    return most;
+}
+
+void FieldReading::Sample(const std::string& where) {
+    const std::vector<FigureBox> figures = ReadFigures();
+    if (figures.empty()) return;
+    if (const int crowding = CountCrowding(figures); crowding > m_Crowding) {
+        m_Crowding = crowding;
+        m_Worst = where;
+    }
+    for (const FigureBox& figure : figures)
+        if (figure.isStanding) (figure.isBoss ? m_BossHeights : m_Heights).push_back(figure.box.size.y);
+}
+
+std::string FieldReading::Figures() const {
+    return fmt::format("crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f}", m_Crowding, m_Worst,
+                       MedianOf(m_Heights), MedianOf(m_BossHeights));
+}
+
+std::string FieldReading::ToText() const {
+    std::string text = fmt::format("{} {} {}", m_Crowding, m_Heights.size(), m_BossHeights.size());
+    for (const float height : m_Heights) text += fmt::format(" {:.1f}", height);
+    for (const float height : m_BossHeights) text += fmt::format(" {:.1f}", height);
+    return text + " " + m_Worst;
+}
+
+void FieldReading::Merge(const std::string& text) {
+    std::istringstream words(text);
+    int crowding = -1;
+    size_t heights = 0, bossHeights = 0;
+    if (!(words >> crowding >> heights >> bossHeights)) return;
+    for (float height; heights > 0 && words >> height; --heights) m_Heights.push_back(height);
+    for (float height; bossHeights > 0 && words >> height; --bossHeights) m_BossHeights.push_back(height);
+    std::string where;
+    std::getline(words >> std::ws, where);
+    if (crowding > m_Crowding) {
+        m_Crowding = crowding;
+        m_Worst = where;
+    }
+}
+
+void HitTally::Watch() {
+    const GameMaster* battle = GameMaster::Current();
+    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
+    if (!stage) return;
+    std::erase(m_Heard, nullptr);
+    for (HitListener* listener : stage->GetObject().GetAllInChildren<HitListener>()) {
+        CharaCore* target = listener->character();
+        if (!target || !target->IsPlayerSide()) continue;
+        for (Collider* collider : listener->GetObject().GetAll<Collider>()) {
+            if (std::ranges::any_of(m_Heard, [&](const Handle<Collider>& heard) { return heard.Get() == collider; }))
+                continue;
+            m_Heard.emplace_back(collider);
+            // The game's own listener has taken the hit by now.
+            collider->onTriggerEnter.Add(m_Subscriber, [this, target = Handle<CharaCore>(target)](Collider& other) {
+                if (target) OnContact(*target, other);
+            });
+        }
+    }
+}
+
+// A contact of an armed attack of a normal enemy, at the moment it struck.
+void HitTally::OnContact(const CharaCore& target, Collider& other) {
+    if (other.GetObject().GetLayer() != AppLayer::HitAttack() || !target.IsActive()) return;
+    const auto* attacker = other.GetObject().Get<HitAttacker>();
+    if (!attacker || !attacker->IsAttackNow() || attacker->belong() != CharaCore::Belong::EnemySide) return;
+    const CharaCore* owner = attacker->character();
+    const auto* enemy = owner ? dynamic_cast<const EnemyAction*>(owner->charaAction()) : nullptr;
+    if (!enemy || enemy->IsBoss() || enemy->IsElite()) return;
+    if (!dynamic_cast<const HeroAction*>(target.charaAction())) {
+        ++guardHits;
+        return;
+    }
+    const auto& side = GameMaster::Current()->GetTargets(*owner);
+    if (std::ranges::any_of(side, [&](const Handle<CharaCore>& guard) {
+            return guard && guard.Get() != &target && guard->IsActiveAndAlive();
+        }))
+        ++heroHits;
+}
+
+double HitTally::HeroHitPct() const {
+    const int hits = heroHits + guardHits;
+    return hits > 0 ? 100.0 * heroHits / hits : -1;
+}
+
+}  // namespace loam::playtest

@@ -1,0 +1,69 @@
+// How readable the battlefield is: where each figure shows on the screen, how many of them pile up at one spot, and
+// how tall they stand; and whom the enemies hit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Object.h"
+
+namespace loam {
+class CharaCore;
+}
+
+namespace loam::playtest {
+
+// A figure as the player sees it: the box of all that its renderers draw, through the main camera, the world's
+// curvature and the bend of the picture, in screen pixels from the upper left corner and cut to the screen.
+struct FigureBox {
+    const CharaCore* chara = nullptr;
+    Rect box;
+    bool isStanding = false, isBoss = false;
+};
+
+// The figures of the running battle that show; none outside a battle.
+std::vector<FigureBox> ReadFigures();
+
+// The most boxes that overlap at one point.
+int CountCrowding(const std::vector<FigureBox>& figures);
+
+// What the sampled frames of one or more battles showed.
+class FieldReading {
+public:
+    // Takes the figures that show now; `where` names the frame in the figures.
+    void Sample(const std::string& where);
+    // crowding, where it was worst, figure_px and boss_px (the median heights of standing figures and bosses); -1
+    // for a figure that no frame had.
+    std::string Figures() const;
+    // One line that Merge reads back, for a report from another process.
+    std::string ToText() const;
+    void Merge(const std::string& text);
+
+private:
+    int m_Crowding = -1;
+    std::string m_Worst = "none";
+    std::vector<float> m_Heights, m_BossHeights;
+};
+
+// Counts the hits of normal enemies on the player's side, as they land, in the battles of the running game.
+class HitTally {
+public:
+    // Once a frame: listens to the figures that have come since.
+    void Watch();
+    // Of the hits that came while a guard was standing, the share that struck the hero; -1 without any.
+    double HeroHitPct() const;
+
+    int heroHits = 0, guardHits = 0;
+
+private:
+    void OnContact(const CharaCore& target, Collider& other);
+
+    std::vector<Handle<Collider>> m_Heard;
+    // Owns the subscriptions, which end with it.
+    struct Subscriber : Tracked {};
+    Subscriber m_Subscriber;
+};
+
+}  // namespace loam::playtest
