@@ -171,7 +171,7 @@ TEST_F(FightTest, AGuardGoesBackToItsPostWhateverBecomesOfItsTarget) {
     for (const auto& fate : fates) {
         SCOPED_TRACE(&fate - fates);
         BuildArena();
-        CharaCore& enemy = Dummy(AddEnemy(Puffwing, {3, 0, 0}));
+        CharaCore& enemy = Dummy(AddEnemy(Puffwing, {2.4f, 0, 0}));
         enemy.bodyOffset()->SetLocalPosition({0, 0.25f, 0});
         CharaCore& guard = AddGuard(Bramble);
         ASSERT_TRUE(RunUntil([&] { return guard.GetObject().Position().x > 1; }, 3));
