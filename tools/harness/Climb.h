@@ -12,7 +12,7 @@ struct StagePlay {
     int area = 0, level = 0, levels = 0;
     bool isWon = false;
     double seconds = 0;
-    // What the battle collected: its gold and the gold among its drops, before the stars.
+    // The gold line of a won stage's result, before any doubling.
     int gold = 0;
 };
 
@@ -24,6 +24,7 @@ struct ClimbFigures {
     // that was played, in percentage points, and the areas before and after the step. All 0 with fewer than two areas.
     double areaStepPct = 0;
     int stepArea = 0, nextArea = 0;
+    // Won stages whose result showed no gold.
     int zeroGoldWins = 0;
 };
 

@@ -83,10 +83,17 @@ void Fight(Player& player, StageReport& report) {
     report.heroHits = hits.heroHits;
     report.guardHits = hits.guardHits;
     report.heroLife = battle.HeroLife();
-    report.gold = battle.DropGold();
-    for (const RewardInfo& reward : battle.DropRewards())
-        if (reward.kind() == RewardInfo::Kind::Gold) report.gold += reward.gold;
     report.isContinued = battle.IsContinued();
+}
+
+// The number on the result's gold line, whatever the locale's grouping; -1 without one.
+int ShownResultGold() {
+    const Object* line = FindShown("resultPopup/pnlGold");
+    if (!line) return -1;
+    std::string digits;
+    for (const char c : ShownText(*line))
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::stoi(digits);
 }
 
 }  // namespace
@@ -98,6 +105,7 @@ StageReport PlayStage(Player& player, int areaId) {
 
     const std::string_view earn = report.isWon ? "resultPopup/btnEarn" : "failedPopup/btnEarn";
     player.Await(earn);
+    if (report.isWon) report.gold = ShownResultGold();
     player.TryTap("resultPopup/btnExtend");
     player.Tap(earn);
     player.AwaitHome();

@@ -7,7 +7,7 @@ namespace loam::playtest {
 
 struct StageReport {
     int level = 0, stageId = 0, moves = 0;
-    // What the battle collected: its gold and the gold among its drops, before the stars.
+    // The gold line of a won stage's result, before any doubling; 0 after a defeat.
     int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
