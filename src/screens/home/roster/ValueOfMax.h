@@ -7,10 +7,11 @@
 
 namespace loam {
 
-// "value/limit", in the colour that says whether all is well.
+// "value/limit", each number grouped as the header groups it, in the colour that says whether all is well.
 inline void ShowValueOfMax(UICaptionLabelPanel& panel, std::int64_t value, std::int64_t max, bool isOK) {
     const GameSettings& settings = *GameSettings::Instance();
-    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, value, max));
+    const auto number = [](std::int64_t n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
+    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, number(value), number(max)));
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
