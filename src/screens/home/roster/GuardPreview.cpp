@@ -1,6 +1,7 @@
 #include "screens/home/roster/GuardPreview.h"
 
 #include "battle/chara/CharaCore.h"
+#include "engine/ui/Image.h"
 #include "framework/core/AppLayer.h"
 #include "framework/core/ResManager.h"
 #include "framework/util/TimeEvent.h"
@@ -12,6 +13,10 @@ LOAM_REGISTER(GuardPreview);
 
 void GuardPreview::SetGuardModel(const DBMCharacter& mChara) {
     if (m_GuardCore) m_GuardCore->GetObject().Destroy();
+    if (imgStandIn) {
+        imgStandIn->SetSprite(ResManager::Instance().GetCharacterIcon(mChara.icon_key));
+        imgStandIn->GetObject().SetActive(false);
+    }
     const auto* prefab = ResManager::Instance().GetGuardPrefab<CharaCore>(mChara.prefab_id);
     if (!prefab) return;
 
@@ -34,7 +39,9 @@ void GuardPreview::SetGuardEquips(const Member& member) {
 }
 
 void GuardPreview::SetModelVisible(bool isVisible) {
-    if (m_GuardCore) m_GuardCore->GetObject().SetActive(isVisible);
+    if (!m_GuardCore) return;
+    m_GuardCore->GetObject().SetActive(isVisible);
+    if (imgStandIn) imgStandIn->GetObject().SetActive(!isVisible);
 }
 
 void GuardPreview::OnceStarted(std::function<void(CharaAction&)> change) {
