@@ -38,6 +38,10 @@ TEST_F(LabelTest, BreaksLines) {
         {"あいう", "あ「う123", {"あ「う", "123"}},
         {"あいうえ", "あいマリー", {"あい", "マリー"}},
         {"あいうえ", "あいバー・リー", {"あいバー・", "リー"}},
+        // A verb keeps its polite ending; a long run of kana may still be parted.
+        {"あいうえおか", "あいで動かせます。", {"あいで", "動かせます。"}},
+        {"あいうえ", "あい見えます", {"あい", "見えます"}},
+        {"あいう", "動くことができます", {"動くこ", "とがで", "きます"}},
         {"one two", "one we-do", {"one", "we-do"}},
         {"one two", "<color=#ff0000>one</color> two <i>", {"one two", "<i>"}},
     };

@@ -36,6 +36,20 @@ bool IsKatakana(char32_t character) {
            (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF66' && character <= U'\uFF9F');
 }
 
+bool IsHiragana(char32_t character) {
+    return character >= U'\u3041' && character <= U'\u309F';
+}
+
+// A polite ending, and the kana that join it to the verb's written stem, stay with that stem: "動かせます" is one word.
+// Longer runs of kana are phrases, which may be parted.
+bool IsVerbWithEnding(std::u32string_view kana) {
+    constexpr std::size_t LongestTail = 6;
+    constexpr std::u32string_view endings[] = {U"ます", U"ません", U"ました",  U"ましょう",
+                                               U"です", U"でした", U"でしょう"};
+    return kana.size() <= LongestTail &&
+           std::ranges::any_of(endings, [&](std::u32string_view ending) { return kana.ends_with(ending); });
+}
+
 bool IsOpening(char32_t character) {
     constexpr std::u32string_view openings = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
     return openings.find(character) != openings.npos;
@@ -155,6 +169,15 @@ void TextLayout::FindBreaks() {
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsKatakana(m_Text.characters[i]) &&
             IsKatakana(m_Text.characters[i + 1]))
             m_Breaks[i] = LINEBREAK_NOBREAK;
+    }
+    const std::u32string_view shown = m_Text.characters;
+    for (size_t begin = 1; begin < shown.size(); ++begin) {
+        if (!IsHiragana(shown[begin]) || !IsHan(shown[begin - 1])) continue;
+        size_t end = begin;
+        while (end < shown.size() && IsHiragana(shown[end])) ++end;
+        if (IsVerbWithEnding(shown.substr(begin, end - begin)))
+            std::replace(&m_Breaks[begin - 1], &m_Breaks[end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
+        begin = end;
     }
     for (const Markup::Ruby& ruby : m_Text.rubies)
         std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
