@@ -1,5 +1,7 @@
 // Keeps the label on its object showing a text of the current language. An unknown key is an error of the layout.
-// Code that wants to write the label itself needs a label without a key.
+// Code that wants to write the label itself needs a label without a key. A caption set along a side (`upright`) keeps
+// its authored quarter turn in languages written in letters; in Chinese and Japanese its characters stand upright, one
+// above the other, in the same place.
 #pragma once
 
 #include <optional>
@@ -19,7 +21,7 @@ public:
 
     void SetKey(AppRes::Str key);
 
-    LOAM_FIELDS(Component, m_Key, m_NoBreak)
+    LOAM_FIELDS(Component, m_Key, m_NoBreak, m_Upright)
 
 protected:
     void Enabled() override { Refresh(); }
@@ -27,9 +29,13 @@ protected:
 
 private:
     void Refresh();
+    // Stands the text upright, or gives the object its authored turn and size back.
+    std::string SetUpright(std::string text, bool isUpright);
 
     Key m_Key;
-    bool m_NoBreak = false;
+    bool m_NoBreak = false, m_Upright = false;
+    // As authored, taken when the caption is first stood upright.
+    std::optional<std::pair<Quat, Vec2>> m_Turned;
     std::optional<AppRes::Language> m_Shown;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/core/CameraManager.h"
 #include "framework/ui/BlinkPanel.h"
 #include "framework/ui/GaugePanel.h"
+#include "framework/ui/LocalizedText.h"
 #include "framework/ui/NoticePanel.h"
 #include "framework/ui/UIControls.h"
 #include "framework/ui/UIEffector.h"
@@ -45,6 +46,25 @@ TEST_F(PanelTest, ALabelCountsAndCanBeSkippedOrOverruled) {
     RunFor(1.1f);
     EXPECT_EQ(pill.GetLabel()->Text(), "7");
     EXPECT_THAT(m_Log, ElementsAre("done"));
+}
+
+TEST_F(PanelTest, ASideCaptionStandsUprightInChineseAndJapaneseAndTurnsBackInLetters) {
+    auto& caption = Add(R"(<Object use="Layouts/Kit/Outlined" p.key="party_main" size="164 40" angle="90">
+                             <LocalizedText upright="true"/></Object>)");
+    const Label& label = *caption.Get<Label>();
+    const Quat turned = caption.LocalRotation();
+    EXPECT_EQ(label.Text(), "Main");
+    for (const auto& [language, text] :
+         {std::pair(AppRes::Language::Japanese, "メ\nイ\nン"), std::pair(AppRes::Language::ChineseSimplified, "主\n力"),
+          std::pair(AppRes::Language::Spanish, "Titulares")}) {
+        AppText::Instance().SetLanguage(language);
+        Step();
+        EXPECT_EQ(label.Text(), text);
+        const bool isUpright = language != AppRes::Language::Spanish;
+        EXPECT_EQ(caption.LocalRotation() == Quat(1, 0, 0, 0), isUpright) << text;
+        EXPECT_EQ(caption.LocalRotation() == turned, !isUpright) << text;
+        EXPECT_EQ(caption.Size(), isUpright ? Vec2(40, 164) : Vec2(164, 40)) << text;
+    }
 }
 
 TEST_F(PanelTest, ThePromptPulsesUntilItFlashes) {
