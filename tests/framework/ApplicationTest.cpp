@@ -183,8 +183,11 @@ TEST_F(ApplicationTest, AReviewAlwaysCallsBackOnce) {
 TEST_F(ApplicationTest, VibrationAndLinksStayQuietWhenTheyShould) {
     int calls = 0;
     Env().vibrate = [&](int) { ++calls; };
-    Env().openUrl = [](const std::string&) { ADD_FAILURE() << "an empty link was opened"; };
-    AppManager::ShowStorePage();
+    Env().openUrl = [](const std::string&) {
+        ADD_FAILURE() << "an empty link was opened";
+        return true;
+    };
+    EXPECT_EQ(AppManager::ShowStorePage(), AppManager::LinkOpening::None);
     DeviceUtil::ShortVibration();
     DeviceUtil::ShortVibration();
     Step();
@@ -195,18 +198,25 @@ TEST_F(ApplicationTest, VibrationAndLinksStayQuietWhenTheyShould) {
 
 TEST_F(ApplicationTest, WithoutAnAddressThePrivacyAndMakersLinksOpenTheGamesOwnPageInTheLanguageOfTheGame) {
     std::vector<std::string> opened;
-    Env().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    Env().openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     const auto ownPage = [](std::string_view name) { return FileUrl(fs::absolute(*Resources::PathOf(name)).string()); };
     for (const auto& [language, privacy, maker] :
          {std::tuple(AppRes::Language::English, "Pages/privacy_en", "Pages/developer_en"),
           std::tuple(AppRes::Language::ChineseTraditional, "Pages/privacy_zh-tw", "Pages/developer_zh-tw")}) {
         AppText::Instance().SetLanguage(language);
-        AppManager::ShowPrivacyPolicy();
+        EXPECT_EQ(AppManager::ShowPrivacyPolicy(), AppManager::LinkOpening::Handed);
         AppManager::ShowStoreDeveloperPage();
         EXPECT_THAT(opened, ElementsAre(ownPage(privacy), ownPage(maker)));
         for (const std::string& url : std::exchange(opened, {}))
             EXPECT_TRUE(IsOpenableLink(url, std::vector{Env().resourceFolder})) << url;
     }
+    // An opener that refuses is told of.
+    const auto opener = std::exchange(Env().openUrl, [](const std::string&) { return false; });
+    EXPECT_EQ(AppManager::ShowStoreDeveloperPage(), AppManager::LinkOpening::Refused);
+    Env().openUrl = opener;
 
     // An address in the settings comes first.
     AppConfig config = AppConfig::Parse(*Resources::Read(AppConfig::ResourceName));

@@ -156,7 +156,10 @@ TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScre
     const std::string path = AppModel::DataPath() + "screen.png";
     Files::WriteAtomically(path, "stale");
     std::vector<std::string> opened;
-    Env().openUrl = [&](const std::string& url) { opened.push_back(url + Files::Read(path)->substr(1, 3)); };
+    Env().openUrl = [&](const std::string& url) {
+        opened.push_back(url + Files::Read(path)->substr(1, 3));
+        return true;
+    };
     std::string done;
     Object& screen = Object::Create("screen");
     const auto share = [&](char press) {

@@ -30,7 +30,10 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     {"number_marks", 0},
     {"msg_deck_hint_arrange", 0},
     // Where a desktop has written the picture to share.
-    {"msg_share_saved", 1}};
+    {"msg_share_saved", 1},
+    // Whether the browser was given a page.
+    {"msg_browser_opening", 0},
+    {"msg_browser_refused", 0}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

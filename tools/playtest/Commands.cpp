@@ -199,6 +199,8 @@ const Command commands[] = {
     {"first-scene NAME", "the scene of the next start",
      [](const Line& line) { line.driver.surroundings.firstScene = line.Word(0); }, false},
     {"overlay RESOURCE FILE", "stands in for a resource from the next start", Overlay, false},
+    {"refuse-links", "from now on the system's opener answers that it cannot open a link",
+     [](const Line& line) { line.driver.surroundings.isOpenerRefusing = true; }, false},
     {"include FILE", "runs another script", [](const Line& line) { RunScript(line.driver, line.File(0)); }, false},
 };
 

@@ -27,7 +27,11 @@ void Driver::Start() {
         .locale = surroundings.locale,
         .randomSeed = surroundings.seed + 7919 * m_Starts++,
         .wallClock = [this] { return static_cast<std::int64_t>(m_UnixSeconds * 1000); },
-        .openUrl = [this](const std::string& url) { m_OpenedLinks.push_back(url); },
+        .openUrl =
+            [this](const std::string& url) {
+                m_OpenedLinks.push_back(url);
+                return !surroundings.isOpenerRefusing;
+            },
         .onError = [this](std::string_view message) { m_Errors.emplace_back(message); },
     });
     for (const auto& [name, content] : surroundings.overlays) Resources::Overlay(name, content);

@@ -33,6 +33,8 @@ public:
         std::uint32_t seed = 1;
         // Resources to use in place of the packed ones.
         NameMap<std::string> overlays;
+        // Whether the system's opener answers that it could not open a link, as when no browser will run.
+        bool isOpenerRefusing = false;
     };
 
     explicit Driver(Surroundings surroundings) : surroundings(std::move(surroundings)) {}

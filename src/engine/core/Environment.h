@@ -25,7 +25,8 @@ struct Environment {
     // Seconds that local time is ahead of UTC at the given Unix second.
     std::function<int(std::int64_t)> utcOffset = [](std::int64_t) { return 0; };
 
-    std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
+    // Hands the address to the system's opener, and answers whether it took it. Without an opener nothing opens.
+    std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return false; };
     std::function<void(int milliseconds)> vibrate = [](int) {};
     // Draws the game as it stands and gives the picture as a PNG file's bytes. Empty without a display.
     std::function<std::string()> capturePng;

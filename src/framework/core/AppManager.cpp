@@ -37,17 +37,20 @@ struct Speed {
     std::vector<float> timeScales;
 };
 
-void OpenLink(const std::string& url) {
-    if (!url.empty()) Env().openUrl(url);
+using LinkOpening = AppManager::LinkOpening;
+
+LinkOpening OpenLink(const std::string& url) {
+    if (url.empty()) return LinkOpening::None;
+    return Env().openUrl(url) ? LinkOpening::Handed : LinkOpening::Refused;
 }
 
 // Only one of the game's own files can stand in for a link, whatever the language setting says.
-void OpenLink(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
+LinkOpening OpenLink(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
     if (!url.empty()) return OpenLink(url);
     const int language = static_cast<int>(AppText::Instance().language());
     std::optional<std::string> page = Resources::PathOf(ownPages.at(language));
     if (!page) page = Resources::PathOf(ownPages.at(static_cast<int>(AppRes::Language::Default)));
-    if (page) Env().openUrl(FileUrl(std::filesystem::absolute(*page).string()));
+    return page ? OpenLink(FileUrl(std::filesystem::absolute(*page).string())) : LinkOpening::None;
 }
 
 IScenePresenter* ActivePresenter() {
@@ -107,20 +110,20 @@ void AppManager::SetDeviceSetting(const SystemSetting& setting) {
     DeviceUtil::SetVibration(setting.isVibration);
 }
 
-void AppManager::ShowPrivacyPolicy() {
-    OpenLink(AppConfig::Current().URLPrivacyPolicy, AppRes::PathPrivacyPages);
+AppManager::LinkOpening AppManager::ShowPrivacyPolicy() {
+    return OpenLink(AppConfig::Current().URLPrivacyPolicy, AppRes::PathPrivacyPages);
 }
 
-void AppManager::ShowStorePage() {
-    OpenLink(AppConfig::Current().URLStorePage);
+AppManager::LinkOpening AppManager::ShowStorePage() {
+    return OpenLink(AppConfig::Current().URLStorePage);
 }
 
-void AppManager::ShowReviewPage() {
-    OpenLink(AppConfig::Current().URLReviewPage);
+AppManager::LinkOpening AppManager::ShowReviewPage() {
+    return OpenLink(AppConfig::Current().URLReviewPage);
 }
 
-void AppManager::ShowStoreDeveloperPage() {
-    OpenLink(AppConfig::Current().URLDeveloperPage, AppRes::PathDeveloperPages);
+AppManager::LinkOpening AppManager::ShowStoreDeveloperPage() {
+    return OpenLink(AppConfig::Current().URLDeveloperPage, AppRes::PathDeveloperPages);
 }
 
 void AppManager::PrepareReview() {

@@ -21,12 +21,15 @@ public:
     static void SetSystemSound(const SystemSetting& setting);
     static void SetDeviceSetting(const SystemSetting& setting);
 
+    // What became of a link: none was configured, the system's opener took it, or the opener refused it.
+    enum class LinkOpening { None, Handed, Refused };
+
     // Without an address in config/app.json, these two open the game's own page in the current language.
-    static void ShowPrivacyPolicy();
-    static void ShowStoreDeveloperPage();
+    static LinkOpening ShowPrivacyPolicy();
+    static LinkOpening ShowStoreDeveloperPage();
     // A link that is not configured does nothing.
-    static void ShowStorePage();
-    static void ShowReviewPage();
+    static LinkOpening ShowStorePage();
+    static LinkOpening ShowReviewPage();
 
     static void PrepareReview();
     // Calls back exactly once, whether or not the store showed anything.

@@ -11,6 +11,7 @@
 #include "gamestate/services/AppsFlyerManager.h"
 #include "gamestate/services/FirebaseModel.h"
 #include "gamestate/services/SocialShareManager.h"
+#include "screens/common/BrowserNotice.h"
 #include "screens/common/GameData.h"
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
@@ -26,10 +27,10 @@ void HomePresenter::SetupSystemEvent() {
     homeView->onShowConfig.Add(*this, [this] { OnShowConfig(); });
     homeView->onShowPrivacy.Add(*this, [this] { OnShowPrivacyPolicy(); });
     homeView->onShowHelp.Add(*this, [this] { helpPopup->ShowHelp(homeView); });
-    homeView->onShowDevPage.Add(*this, AppManager::ShowStoreDeveloperPage);
+    homeView->onShowDevPage.Add(*this, OpenAndTell(AppManager::ShowStoreDeveloperPage));
     homeView->onShare.Add(*this, [this] { OnShare(); });
     configPopup->onChangeSetting.Add(*this, std::bind_front(&HomePresenter::OnChangeSetting, this));
-    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, AppManager::ShowPrivacyPolicy);
+    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, OpenAndTell(AppManager::ShowPrivacyPolicy));
 }
 
 void HomePresenter::OnShowConfig() {

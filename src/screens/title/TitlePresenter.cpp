@@ -10,6 +10,7 @@
 #include "gamestate/services/FirebaseModel.h"
 #include "gamestate/services/ServerSettings.h"
 #include "gamestate/services/UMPManager.h"
+#include "screens/common/BrowserNotice.h"
 #include "screens/common/GameData.h"
 #include "screens/home/HomePresenter.h"
 
@@ -52,8 +53,8 @@ void TitlePresenter::SetupEvent() {
             StartRoutine(WaitForStartup(status == NativeATT::Status::Denied));
         }));
     });
-    versionCheckPopup->onOpenStorePage.Add(*this, AppManager::ShowStorePage);
-    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, AppManager::ShowPrivacyPolicy);
+    versionCheckPopup->onOpenStorePage.Add(*this, OpenAndTell(AppManager::ShowStorePage));
+    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, OpenAndTell(AppManager::ShowPrivacyPolicy));
 }
 
 void TitlePresenter::OnStart() {

@@ -1,0 +1,18 @@
+#include "screens/common/BrowserNotice.h"
+
+#include "framework/core/AppText.h"
+#include "gamestate/services/NoticeManager.h"
+
+namespace loam {
+
+void TellLinkOpening(AppManager::LinkOpening opening) {
+    using enum AppManager::LinkOpening;
+    if (opening == None) return;
+    NoticeManager::Push(AppText::GetStr(opening == Handed ? BrowserOpeningKey : BrowserRefusedKey));
+}
+
+std::function<void()> OpenAndTell(AppManager::LinkOpening (*open)()) {
+    return [open] { TellLinkOpening(open()); };
+}
+
+}  // namespace loam
