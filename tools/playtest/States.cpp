@@ -53,6 +53,21 @@ std::string IsUnderHand(const Driver&, std::string_view path) {
     return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
 }
 
+// Whether the rectangles of two shown nodes, "A,B", share any part of the screen.
+std::string Overlap(const Driver&, std::string_view paths) {
+    const auto comma = paths.find(',');
+    if (comma == paths.npos) throw Failure("overlap: wants two nodes, as A,B");
+    Rect rects[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string_view path = i == 0 ? paths.substr(0, comma) : paths.substr(comma + 1);
+        const Object* node = FindShown(path);
+        if (!node) throw Failure(fmt::format("{} is not shown", path));
+        rects[i] = ScreenRect(*node);
+    }
+    const Rect overlap = rects[0].Intersect(rects[1]);
+    return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
+}
+
 std::string LinkFile(const Driver& driver, std::string_view) {
     if (driver.OpenedLinks().empty()) return "no link";
     const std::string& url = driver.OpenedLinks().back();
@@ -85,6 +100,7 @@ const State states[] = {
      }},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
+    {"overlap:NODE,NODE", "whether the two rectangles share any part of the screen", Overlap},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"still:NODE", "true while a watched node stays where it was first shown, else where it went",
      [](const Driver& driver, std::string_view path) {

@@ -188,6 +188,8 @@ private:
 
     Handle<TalentDetailPopup> talentDetailPopup;
     Handle<SkillConfirmPopup> skillConfirmPopup;
+    // The hint of a talent that is not yet within reach, which keeps clear of the page's title.
+    Handle<HintPopup> talentHintPopup;
 
     // Quests and bonuses (HomePresenterRewards.cpp).
     void DescribeRewards(FieldList& fields);

@@ -20,7 +20,7 @@ std::int64_t TotalGems() {
 }  // namespace
 
 void HomePresenter::DescribeTalent(FieldList& fields) {
-    LOAM_ADD_FIELDS(fields, talentDetailPopup, skillConfirmPopup);
+    LOAM_ADD_FIELDS(fields, talentDetailPopup, skillConfirmPopup, talentHintPopup);
 }
 
 void HomePresenter::SetupTalentEvent() {
@@ -75,7 +75,8 @@ void HomePresenter::OnShowTalentSkill(UIView* parent, const Vec3& posUI, int tal
 }
 
 void HomePresenter::OnShowTalentHint(const Vec3& posUI, int talentId) {
-    if (const auto info = TalentModel::Instance().GetTalentInfo(talentId)) OnShowHint(homeView, posUI, info->GetInfo());
+    if (const auto info = TalentModel::Instance().GetTalentInfo(talentId))
+        talentHintPopup->ShowHint(homeView, posUI, info->GetInfo());
 }
 
 }  // namespace loam
