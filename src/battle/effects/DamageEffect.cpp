@@ -33,8 +33,8 @@ float CoveredArea(const Rect& a, const Rect& b) {
     return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
 }
 
-// By DamageState.
-constexpr std::array<int, 5> Strength{0, 2, 3, 4, 1};
+// By DamageState. A miss adds nothing, so it gives way to any hit that struck.
+constexpr std::array<int, 5> Strength{1, 2, 3, 4, 0};
 
 int StrengthOf(DamageState state) {
     const auto index = static_cast<size_t>(state);

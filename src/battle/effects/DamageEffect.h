@@ -29,7 +29,8 @@ public:
     void ShowCure(const Vec3& pos, int cure) { ShowDamage(pos, cure, ColorCure, DamageState::None); }
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
     // Shows the sum of the value shown and this one, in the same colour, from the start again. Of the two states the
-    // stronger stays: a death over all, then an extended hit, a critical one, a miss, and none.
+    // stronger stays: a death over all, then an extended hit, a critical one, a plain one, and a miss, which so
+    // shows only while every hit summed was missed.
     void AddValue(const Vec3& pos, int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
     // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers

@@ -146,6 +146,33 @@ TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstWhileTheyShow) 
     EXPECT_EQ(ShownMarks(), 1);
 }
 
+// A miss adds nothing, so the mark of a miss never stands beside damage that was dealt: it shows only while every hit
+// summed was missed, and gives way to the state of any hit that struck.
+TEST_F(DamageNumberTest, AMissGivesWayToAHitOnTheSameTarget) {
+    Step();
+    struct Case {
+        std::vector<std::pair<int, DamageState>> hits;
+        std::multiset<std::string> values;
+        int marks;
+    };
+    const std::vector<Case> cases{
+        {{{0, DamageState::Miss}, {12, DamageState::None}}, {"12"}, 0},
+        {{{12, DamageState::None}, {0, DamageState::Miss}}, {"12"}, 0},
+        {{{9, DamageState::Critical}, {0, DamageState::Miss}}, {"9"}, 1},
+        {{{0, DamageState::Miss}, {0, DamageState::Miss}}, {"(hidden)"}, 1},
+    };
+    for (const Case& each : cases) {
+        Object& target = Spawn("<Object/>");
+        for (const auto& [damage, state] : each.hits)
+            m_Effector->ShowEnemyDamage(Vec3(0, 1, 0), damage, state, &target);
+        Step();
+        EXPECT_EQ(ShownValues(), each.values);
+        EXPECT_EQ(ShownMarks(), each.marks);
+        Step(static_cast<int>(DamageEffect::TimeEffect / FrameTime) + 10);
+        ASSERT_TRUE(ShownLabels().empty());
+    }
+}
+
 // The busiest battle has many more hits in a second than a pool has copies, but seldom more targets under fire.
 TEST_F(DamageNumberTest, AHailOfHitsOnAsManyTargetsAsThePoolHoldsNeedsNoMore) {
     Step();
