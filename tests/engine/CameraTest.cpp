@@ -196,6 +196,45 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
     EXPECT_EQ(m_Painter.PaintedShare(), 1);
 }
 
+// Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
+// and only the part of the screen that the effect shows it in; the frame looks just as one painted whole. A change of
+// most of the world paints it whole.
+TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedInTheWorld) {
+    Object& marker = Add(R"(<Object pos="0 1 -1" scale="0.5"><SpriteRenderer color="#ff0000"/></Object>)");
+    const auto paintedWhole = [&] {
+        GlPainter fresh;
+        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return fresh.ReadOffscreen(Screen::Size());
+    };
+    for (int i = 0; i < 3; ++i) Frame("#808080");
+    EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a colour", [&] { marker.Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 1)); }},
+        {"a move",
+         [&] {
+             marker.SetPosition({0.6f, 0.8f, -1});
+         }},
+        {"something gone", [&] { marker.SetActive(false); }},
+        {"something new", [&] { marker.SetActive(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Step();
+        const Picture part = Paint(true);
+        EXPECT_GT(m_Painter.PaintedShare(), 0) << name;
+        EXPECT_LT(m_Painter.PaintedShare(), 0.05) << name;
+        EXPECT_GT(m_Painter.PaintedSourceShare(), 0) << name;
+        EXPECT_LT(m_Painter.PaintedSourceShare(), 0.05) << name;
+        EXPECT_EQ(part.pixels, paintedWhole().pixels) << name;
+    }
+    Step();
+    Paint(true);
+    EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed since";
+    Frame("#0000ff");
+    EXPECT_EQ(m_Painter.PaintedShare(), 1) << "most of the world changed";
+}
+
 // A second picture costs memory, which a picture larger than the screen is not worth.
 TEST_F(PaintingAhead, APictureLargerThanTheScreenIsPaintedInTime) {
     m_Camera->GetObject().Get<Shift>()->resolution = Vec2(1.5f);
@@ -224,14 +263,14 @@ TEST_F(PaintingAhead, APictureIsReadAsTheFrameThatPaintedItShowedIt) {
     EXPECT_THAT(captured.At(markerAt()), IsColor("#ff0000"));
     EXPECT_THAT(captured.At(before), testing::Not(IsColor("#ff0000")));
 
-    // The marker moves, so that each frame is painted whole, while the world behind it settles into a layer.
+    // The marker moves while the world behind it settles into a layer, which a capture then paints the world with.
     for (int i = 0; i < 35; ++i) {
         marker.SetPosition({2 - 0.01f * static_cast<float>(i), 1, -1});
         Step();
         Paint(true);
     }
     Step();
-    const Picture kept = Paint(true);
+    const Picture kept = Paint(false);
     EXPECT_EQ(m_Painter.KeptLayers(), 1);
     // A painter of its own has kept nothing yet.
     GlPainter fresh;

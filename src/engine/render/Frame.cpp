@@ -25,7 +25,7 @@ Rect Snapped(const Rect& region) {
 // the corners instead of at every pixel. Each cell has corners of its own, which all carry the cell's lower left and
 // upper right viewport points, and which corner each is: its shader can then give the cell one straight mapping, which
 // Mesa's software driver paints as a rectangle on its fast path.
-void Frame::AddEffectGrid(DrawList& list, const Rect& region) {
+size_t Frame::AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Rect& source) {
     if (m_EffectGridCount == m_EffectGrids.size()) m_EffectGrids.emplace_back();
     EffectGrid& grid = m_EffectGrids[m_EffectGridCount++];
     if (grid.corners.empty() || grid.region != region) {
@@ -44,6 +44,34 @@ void Frame::AddEffectGrid(DrawList& list, const Rect& region) {
         }
     }
     list.AddTriangles(Mat4(1), grid.corners, grid.indices, grid.cells, grid.memo, grid.version);
+    // A cell reads at most what the effect maps it to, and what the straight mapping that fits its corners does, as
+    // a shader may take for it (see Shaders/RoundHorizon). A point is a region of no size.
+    if (grid.reads.empty() || grid.effect != &effect || grid.aspect != Screen::Aspect() || grid.source != source) {
+        grid.effect = &effect;
+        grid.aspect = Screen::Aspect();
+        grid.source = source;
+        grid.reads.clear();
+        const auto at = [&](Vec2 point) { return effect.SourceRegion({point, Vec2(0)}).min; };
+        for (size_t first = 0; first < grid.cells.size(); first += 4) {
+            const ExtraUVs& cell = grid.cells[first];
+            const Vec2 low = cell[0], high = cell[1];
+            const Rect mapped = effect.SourceRegion({low, high - low});
+            const Vec2 lowLeft = at(low), lowRight = at({high.x, low.y}), highLeft = at({low.x, high.y}),
+                       highRight = at(high);
+            const Vec2 middle = (lowLeft + lowRight + highLeft + highRight) / 4.f;
+            const Vec2 alongX = (lowRight + highRight - lowLeft - highLeft) / 4.f;
+            const Vec2 alongY = (highLeft + highRight - lowLeft - lowRight) / 4.f;
+            Vec2 min = mapped.min, max = mapped.Max();
+            for (const float x : {-1.f, 1.f}) {
+                for (const float y : {-1.f, 1.f}) {
+                    min = glm::min(min, middle + alongX * x + alongY * y);
+                    max = glm::max(max, middle + alongX * x + alongY * y);
+                }
+            }
+            grid.reads.push_back({min, max - min});
+        }
+    }
+    return m_EffectGridCount - 1;
 }
 
 void Frame::Build() {
@@ -62,6 +90,7 @@ void Frame::AddPasses() {
     }
     m_PassCount = 0;
     m_EffectGridCount = 0;
+    m_GridPasses.clear();
     m_All.clear();
     for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
     for (const Camera* camera : Camera::Active()) AddCamera(*camera);
@@ -75,6 +104,8 @@ void Frame::AddPasses() {
         if (canvas->CoversScreen()) firstShown = m_PassCount - 1;
     }
     for (size_t i = 0; i < firstShown; ++i) m_Passes[i].isHidden = true;
+    // The grids stay where they are once all are added.
+    for (const auto& [pass, grid] : m_GridPasses) m_Passes[pass].cellReads = m_EffectGrids[grid].reads;
 }
 
 Pass& Frame::AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target, Vec2 resolution) {
@@ -96,6 +127,8 @@ void Frame::AddCamera(const Camera& camera) {
         Material material;
         Rect output;
         Vec2 resolution;
+        const ImageEffect* effect;
+        Rect source;
     };
     std::vector<Step> steps;
     Rect shown = region;
@@ -105,9 +138,11 @@ void Frame::AddCamera(const Camera& camera) {
         if (!dynamic_cast<Component&>(**effect).IsActiveAndEnabled()) continue;
         const Material* material = (*effect)->PrepareEffect();
         if (!material || !*material) continue;
-        steps.push_back({*material, shown, resolution});
+        const Rect output = shown;
+        const Vec2 outputResolution = resolution;
         resolution *= (*effect)->SourceResolution(shown);
         shown = (*effect)->SourceRegion(shown);
+        steps.push_back({*material, output, outputResolution, *effect, shown});
     }
     const auto target = [&] { return steps.empty() ? Pass::Target::Screen : Pass::Target::NextPass; };
 
@@ -131,7 +166,7 @@ void Frame::AddCamera(const Camera& camera) {
         Pass& pass = AddPass(View::Flat(step.output), region, step.output, target(), step.resolution);
         pass.camera = camera.GetLife();
         pass.list.Use(step.material, nullptr);
-        AddEffectGrid(pass.list, step.output);
+        m_GridPasses.emplace_back(m_PassCount - 1, AddEffectGrid(pass.list, step.output, *step.effect, step.source));
     }
 }
 

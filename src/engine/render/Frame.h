@@ -11,6 +11,7 @@
 namespace loam {
 
 class Camera;
+class ImageEffect;
 
 struct Pass {
     enum class Target {
@@ -32,6 +33,9 @@ struct Pass {
     bool isHidden = false;
     // Of the camera that paints it, which tells the pictures of one camera from those of another.
     Life camera;
+    // Of an effect's pass, drawn as a grid of cells of two triangles each: for each cell, the part of the picture that
+    // it reads, in the viewport units of `shown` of the pass before.
+    std::span<const Rect> cellReads;
 };
 
 class Frame {
@@ -51,10 +55,16 @@ private:
         std::vector<std::uint16_t> indices;
         DrawList::Memo memo;
         std::uint64_t version = 0;
+        // What each cell reads, and what that was worked out for.
+        std::vector<Rect> reads;
+        const ImageEffect* effect = nullptr;
+        float aspect = 0;
+        Rect source;
     };
 
     void AddPasses();
-    void AddEffectGrid(DrawList& list, const Rect& region);
+    // Returns the grid's index.
+    size_t AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Rect& source);
     Pass& AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target,
                   Vec2 resolution = Vec2(1));
     void AddCamera(const Camera& camera);
@@ -67,6 +77,8 @@ private:
     // One for each effect of the frame, in order.
     std::vector<EffectGrid> m_EffectGrids;
     size_t m_EffectGridCount = 0;
+    // The passes drawn as each grid, by index.
+    std::vector<std::pair<size_t, size_t>> m_GridPasses;
     int m_Unloads = 0;
     std::uint64_t m_Build = 0;
 };

@@ -4,7 +4,9 @@
 #include "battle/stage/StageField.h"
 #include "battle/stage/Weather.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlPainter.h"
 #include "engine/time/Time.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/AppManager.h"
@@ -104,6 +106,37 @@ TEST_F(SceneryTest, TheHomesStillSceneryIsKeptAndLooksAsPainted) {
         largest = std::max(largest, std::abs(kept.pixels[i] - painted.pixels[i]));
     EXPECT_LE(largest, 1) << "blending a kept layer may round differently";
     Time::SetScale(1);
+}
+
+// At rest the home's clouds, plants and figures move in a band of the world: each frame paints again only that part
+// of the world's picture, and of the screen only where the bend of the horizon shows it, which looks just as a frame
+// painted whole. The painter shares the display's context, as the display's own does.
+TEST_F(SceneryTest, TheHomeAtRestPaintsOnlyWhatMovesAsAWholePaintWould) {
+    Start(100);
+    GLint attributes = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &attributes);
+    {
+        GlPainter painter;
+        Frame frame;
+        double painted = 0, paintedWorld = 0;
+        constexpr int Frames = 12;
+        for (int i = 0; i < 8 + Frames; ++i) {
+            Step();
+            frame.Build();
+            painter.PaintOffscreen(frame, Screen::Size(), true);
+            if (i < 8) continue;
+            painted += painter.PaintedShare() / Frames;
+            paintedWorld += painter.PaintedSourceShare() / Frames;
+            if (i % 4 != 0) continue;
+            const Picture part = painter.ReadOffscreen(Screen::Size());
+            GlPainter fresh;
+            fresh.PaintOffscreen(frame, Screen::Size(), false);
+            EXPECT_EQ(part.pixels, fresh.ReadOffscreen(Screen::Size()).pixels) << i;
+        }
+        EXPECT_LT(painted, 0.5);
+        EXPECT_LT(paintedWorld, 0.5);
+    }
+    glBindVertexArray(static_cast<GLuint>(attributes));
 }
 
 }  // namespace

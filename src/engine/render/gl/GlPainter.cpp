@@ -40,6 +40,10 @@ constexpr double LeastWaitToPaintAhead = 0.001;
 // calls again. Changes closer than the gap share one.
 constexpr size_t MostParts = 4;
 constexpr int PartGap = 8;
+// A picture for an effect that changed in more than this share is painted whole, and may be painted ahead.
+constexpr double MostSourceShare = 0.5;
+// How many frames after such a change its triangles are not compared.
+constexpr int UncomparedAfterMuchChange = 15;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -123,7 +127,7 @@ void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) 
         m_Plans, [](const PassPlan& plan) { return plan.isPainted && !plan.source && plan.usesDepth; });
     // What the window showed is gone once it is shown, so a picture that may be painted again in part is kept
     // offscreen.
-    const bool mayPaintPart = m_Parts || AreEffectsAsKept(frame);
+    const bool mayPaintPart = m_Parts || m_PaintsExact || AreEffectsAsKept(frame);
     if (Vec2(size) == area.size && !needsDepth && !mayPaintPart) return Paint(frame, nullptr, area, true);
     PaintOffscreen(frame, size, true);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -193,7 +197,12 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         if (m_Plans[i].isPainted) m_Plans[i].runs = PlanRuns(passes[i], m_Plans[i]);
     m_PreparedSize = size;
     m_IsPrepared = true;
+    if (m_UncomparedSources > 0) --m_UncomparedSources;
     m_Parts = ChangedParts(frame, size);
+    // Only a picture that shows just the kept passes can be painted over. Where it does not, painting this frame
+    // whole, with each effect reading its own frame's picture, lets the next frame paint only what changed.
+    m_PaintsExact = m_Parts && !m_IsKeptShown;
+    if (!m_IsKeptShown) m_Parts.reset();
 }
 
 void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
@@ -228,6 +237,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     if (target != &m_Offscreen || !mayPaintAhead) m_Parts.reset();
     if (m_Progress.nextPass == 0) StartPainting(frame);
     if (m_Parts) {
+        PaintSourceParts(frame);
         // Each part is painted as a whole frame would be, within it.
         for (const PixelRect& part : *m_Parts) {
             m_Part = part;
@@ -252,6 +262,8 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     m_Progress = {};
     m_IsPrepared = false;
     m_Parts.reset();
+    m_SourceParts.clear();
+    m_PaintsExact = false;
     // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
     // hold their memory for nothing: what the world shows next is painted anew.
     std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
@@ -266,10 +278,19 @@ void GlPainter::StartPainting(const Frame& frame) {
     m_DrawCalls = 0;
     m_IsPaintExact = true;
     m_PaintedShare = 1;
+    m_PaintedSourceShare = 1;
     if (m_Parts) {
         double area = 0;
         for (const PixelRect& part : *m_Parts) area += part.Area();
         m_PaintedShare = area / std::max(1.0, double{1} * m_PreparedSize.x * m_PreparedSize.y);
+        double painted = 0, whole = 0;
+        for (size_t i = 0; i < m_Plans.size(); ++i) {
+            if (!m_Plans[i].isPainted || !m_Plans[i].source) continue;
+            whole += double{1} * m_Plans[i].size.x * m_Plans[i].size.y;
+            if (i < m_SourceParts.size())
+                for (const PixelRect& part : m_SourceParts[i]) painted += part.Area();
+        }
+        m_PaintedSourceShare = whole > 0 ? painted / whole : 0;
     }
 }
 
@@ -312,7 +333,7 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         Shown next;
         if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
-            const bool mayShowLast = mayPaintAhead && !progress.source.picture;
+            const bool mayShowLast = mayPaintAhead && !progress.source.picture && !m_PaintsExact;
             auto [own, shown] = ChoosePictures(m_EffectSources[*plan.source], pass, plan.look, plan.size,
                                                Vec2i(area.size), mayShowLast);
             progress.sourcesUsed = *plan.source + 1;
@@ -451,69 +472,106 @@ size_t GlPainter::PassLooks(const Frame& frame) {
     return whole;
 }
 
-bool GlPainter::AreEffectsAsKept(const Frame& frame) const {
+bool GlPainter::AreEffectsAsKept(const Frame& frame, bool mayPicturesChange) const {
     if (m_Kept.size() != frame.Passes().size() || m_KeptSize != m_PreparedSize) return false;
     for (size_t i = 0; i < m_Plans.size(); ++i) {
         const PassPlan& plan = m_Plans[i];
-        if (plan.isPainted != m_Kept[i].isPainted) return false;
-        if (plan.isPainted && (plan.source || plan.readsPicture) && plan.look != m_Kept[i].look) return false;
+        const KeptPass& kept = m_Kept[i];
+        if (plan.isPainted != kept.isPainted) return false;
+        if (!plan.isPainted || plan.look == kept.look || !(plan.source || plan.readsPicture)) continue;
+        if (!mayPicturesChange || plan.readsPicture || !kept.isCompared) return false;
     }
     return true;
 }
 
-std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const Frame& frame, Vec2i size) {
-    if (!m_IsKeptShown || m_KeptSize != size || !AreEffectsAsKept(frame)) return std::nullopt;
+void GlPainter::PaintSourceParts(const Frame& frame) {
     const auto passes = frame.Passes();
+    for (size_t i = 0; i < m_SourceParts.size(); ++i) {
+        if (m_SourceParts[i].empty()) continue;
+        const Pass& pass = passes[i];
+        const PassPlan& plan = m_Plans[i];
+        EffectSource& source = m_EffectSources[*plan.source];
+        const size_t at = source.looks[source.latest] == m_Kept[i].look ? source.latest : 1 - source.latest;
+        GlTarget& picture = *source.pictures[at];
+        PointAttributes(plan);
+        picture.Bind(plan.size, plan.usesDepth);
+        m_BoundTarget = picture.Kind();
+        glViewport(0, 0, plan.size.x, plan.size.y);
+        // A layer copied in each part counts once.
+        const int keptLayers = m_KeptLayers;
+        for (const PixelRect& part : m_SourceParts[i]) {
+            m_Part = part;
+            Scissor(Vec2i(0), plan.size);
+            Clear(pass.background);
+            m_KeptLayers = keptLayers;
+            PaintRuns(pass, plan, nullptr);
+        }
+        m_Part.reset();
+        source.latest = at;
+        source.looks[at] = plan.look;
+        source.frame = Time::Frame();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const Frame& frame, Vec2i size) {
+    m_SourceParts.clear();
+    if (m_KeptSize != size || !AreEffectsAsKept(frame, true)) return std::nullopt;
+    const auto passes = frame.Passes();
+    m_SourceParts.resize(passes.size());
     std::vector<PixelRect> parts;
-    // Adds the box of what changed, in pixels, to the part that it touches, and that part to any other that it then
-    // touches. A pixel is painted where its centre lies inside a triangle, and a margin of one takes in any rounding.
-    const auto add = [&](Vec2 low, Vec2 high) {
-        PixelRect box{glm::clamp(Vec2i(glm::floor(low)) - 1, Vec2i(0), size),
-                      glm::clamp(Vec2i(glm::ceil(high)) + 1, Vec2i(0), size)};
-        for (auto touched = parts.begin(); touched != parts.end();) {
+    // Adds the box of what changed, in pixels within the bounds, to the part that it touches, and that part to any
+    // other that it then touches. A pixel is painted where its centre lies inside a triangle, and a margin of one
+    // takes in any rounding.
+    const auto add = [](std::vector<PixelRect>& into, Vec2i bounds, Vec2 low, Vec2 high) {
+        PixelRect box{glm::clamp(Vec2i(glm::floor(low)) - 1, Vec2i(0), bounds),
+                      glm::clamp(Vec2i(glm::ceil(high)) + 1, Vec2i(0), bounds)};
+        for (auto touched = into.begin(); touched != into.end();) {
             if (!box.Touches(*touched, PartGap)) {
                 ++touched;
                 continue;
             }
             box = box.Union(*touched);
-            parts.erase(touched);
-            touched = parts.begin();
+            into.erase(touched);
+            touched = into.begin();
         }
-        parts.push_back(box);
+        into.push_back(box);
     };
-    for (size_t i = 0; i < passes.size(); ++i) {
+    // The two parts whose union adds the least join until few enough are left.
+    const auto join = [](std::vector<PixelRect>& into) {
+        while (into.size() > MostParts) {
+            std::pair<size_t, size_t> best{0, 1};
+            double least = std::numeric_limits<double>::max();
+            for (size_t a = 0; a < into.size(); ++a) {
+                for (size_t b = a + 1; b < into.size(); ++b) {
+                    const double added = into[a].Union(into[b]).Area() - into[a].Area() - into[b].Area();
+                    if (added < least) least = added, best = {a, b};
+                }
+            }
+            into[best.first] = into[best.first].Union(into[best.second]);
+            into.erase(into.begin() + static_cast<std::ptrdiff_t>(best.second));
+        }
+    };
+    // Where a pass's triangles differ from the kept ones, in its pixels from `origin` on. Whether that stays within
+    // the area given, past which it stops.
+    const auto compare = [&](size_t i, Vec2i origin, Vec2i bounds, std::vector<PixelRect>& into, double most) {
+        const Pass& pass = passes[i];
         const PassPlan& plan = m_Plans[i];
         const KeptPass& kept = m_Kept[i];
-        if (!plan.isPainted) continue;
-        if (plan.frameLook != kept.frameLook) return std::nullopt;
-        if (plan.source) {
-            // Its effect reads the picture of the same look.
-            const auto found = m_EffectSources.find(*plan.source);
-            if (found == m_EffectSources.end()) return std::nullopt;
-            const EffectSource& source = found->second;
-            const bool isKept = std::ranges::any_of(std::array{size_t{0}, size_t{1}}, [&](size_t at) {
-                return source.pictures[at] && source.looks[at] == plan.look;
-            });
-            if (!isKept) return std::nullopt;
-        }
-        if (plan.source || plan.readsPicture || plan.look == kept.look) continue;
-        if (!kept.isCompared) return std::nullopt;
-
-        // Each triangle that differs from the one painted in its place, in either of its shapes, marks what changed.
-        const Pass& pass = passes[i];
         const DrawList& list = pass.list;
         const View& view = list.GetView();
+        // Each triangle that differs from the one painted in its place, in either of its shapes, marks what changed.
         const auto mark = [&](const DrawList::Vertex* corners, bool isWorld) {
             Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             for (int k = 0; k < 3; ++k) {
                 const Vec4 clip = view.ToClip(corners[k].position, isWorld);
                 if (!(clip.w > 0) || !std::isfinite(clip.x) || !std::isfinite(clip.y))
-                    return add(Vec2(plan.min), Vec2(plan.min + plan.size));
-                const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                    return add(into, bounds, Vec2(origin), Vec2(origin + plan.size));
+                const Vec2 at = Vec2(origin) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
                 low = glm::min(low, at);
                 high = glm::max(high, at);
             }
-            add(low, high);
+            add(into, bounds, low, high);
         };
         struct Side {
             std::span<const DrawList::Vertex> vertices;
@@ -555,21 +613,99 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
             if (isSame) continue;
             if (t < wasCount) mark(was.corners.data(), was.batchOf[t].second);
             if (t < nowCount) mark(now.corners.data(), now.batchOf[t].second);
+            double area = 0;
+            for (const PixelRect& part : into) area += part.Area();
+            if (area > most) return false;
         }
-    }
-    // The two parts whose union adds the least join until few enough are left.
-    while (parts.size() > MostParts) {
-        std::pair<size_t, size_t> best{0, 1};
-        double least = std::numeric_limits<double>::max();
-        for (size_t a = 0; a < parts.size(); ++a) {
-            for (size_t b = a + 1; b < parts.size(); ++b) {
-                const double added = parts[a].Union(parts[b]).Area() - parts[a].Area() - parts[b].Area();
-                if (added < least) least = added, best = {a, b};
+        return true;
+    };
+
+    // The pass that painted a picture for the pass after it, and the one that the pass reads, if any.
+    constexpr size_t None = std::numeric_limits<size_t>::max();
+    size_t before = None;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        const Pass& pass = passes[i];
+        const PassPlan& plan = m_Plans[i];
+        const KeptPass& kept = m_Kept[i];
+        if (!plan.isPainted) continue;
+        if (plan.frameLook != kept.frameLook) return std::nullopt;
+        const size_t read = plan.readsPicture ? before : None;
+        before = plan.source ? i : None;
+        if (plan.source) {
+            // The picture that the kept frame's effect read is there, of the same camera and size.
+            const auto found = m_EffectSources.find(*plan.source);
+            if (found == m_EffectSources.end()) return std::nullopt;
+            const EffectSource& source = found->second;
+            const bool isKept = std::ranges::any_of(std::array{size_t{0}, size_t{1}}, [&](size_t at) {
+                return source.pictures[at] && source.looks[at] == kept.look;
+            });
+            if (!isKept || source.size != plan.size || source.camera != pass.camera) return std::nullopt;
+            // An effect's picture that another effect reads is painted whole when what it reads changed.
+            if (read != None && !m_SourceParts[read].empty()) return std::nullopt;
+            if (plan.look == kept.look) continue;
+            // It is painted again only in part where it is painted from the same layers in the same order, each
+            // painted already, for a layer shows what its triangles would to the bit only in the place it was painted
+            // from. The triangles between them are told apart one by one.
+            if (plan.readsPicture || !kept.isCompared || kept.runs.size() != plan.runs.size()) return std::nullopt;
+            for (size_t r = 0; r < plan.runs.size(); ++r) {
+                const GlStillLayers::Run& run = plan.runs[r];
+                const auto& [keptRun, content] = kept.runs[r];
+                const bool isSameRun = run.layer == keptRun.layer &&
+                                       (!run.layer || (run.layer->isPainted && run.layer->content == content));
+                if (!isSameRun) return std::nullopt;
+            }
+            // A world that changes much, as a battle's does, is likely to go on so, and is not compared for a while.
+            if (m_UncomparedSources > 0) return std::nullopt;
+            std::vector<PixelRect>& changed = m_SourceParts[i];
+            const double most = MostSourceShare * plan.size.x * plan.size.y;
+            const bool isSmall = compare(i, Vec2i(0), plan.size, changed, most);
+            join(changed);
+            double area = 0;
+            for (const PixelRect& part : changed) area += part.Area();
+            if (!isSmall || area > most) {
+                m_UncomparedSources = UncomparedAfterMuchChange;
+                return std::nullopt;
+            }
+            // What changed is not in its triangles.
+            if (changed.empty()) return std::nullopt;
+            continue;
+        }
+        if (read != None && !m_SourceParts[read].empty()) {
+            // The cells of the effect that read a changed part of the picture, which a margin widens by what filtering
+            // reads beside a point.
+            const Pass& source = passes[read];
+            const Vec2 sourceSize(m_Plans[read].size);
+            const DrawList& list = pass.list;
+            if (pass.cellReads.empty() || list.Indices().size() != pass.cellReads.size() * 6) return std::nullopt;
+            std::vector<Rect> changed;
+            for (const PixelRect& part : m_SourceParts[read]) {
+                const Vec2 low = source.shown.min + (Vec2(part.min) - 2.f) / sourceSize * source.shown.size;
+                const Vec2 high = source.shown.min + (Vec2(part.max) + 2.f) / sourceSize * source.shown.size;
+                changed.push_back({low, high - low});
+            }
+            const View& view = list.GetView();
+            for (size_t cell = 0; cell < pass.cellReads.size(); ++cell) {
+                const Rect& reads = pass.cellReads[cell];
+                const bool isTouched = std::ranges::any_of(changed, [&](const Rect& part) {
+                    return reads.min.x <= part.Max().x && part.min.x <= reads.Max().x && reads.min.y <= part.Max().y &&
+                           part.min.y <= reads.Max().y;
+                });
+                if (!isTouched) continue;
+                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                for (size_t k = 0; k < 6; ++k) {
+                    const Vec4 clip = view.ToClip(list.Vertices()[list.Indices()[cell * 6 + k]].position, false);
+                    const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                    low = glm::min(low, at);
+                    high = glm::max(high, at);
+                }
+                add(parts, size, low, high);
             }
         }
-        parts[best.first] = parts[best.first].Union(parts[best.second]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best.second));
+        if (plan.readsPicture || plan.look == kept.look) continue;
+        if (!kept.isCompared) return std::nullopt;
+        compare(i, plan.min, size, parts, std::numeric_limits<double>::infinity());
     }
+    join(parts);
     return parts;
 }
 
@@ -580,12 +716,17 @@ void GlPainter::KeepPainted(const Frame& frame, Vec2i size) {
     for (size_t i = 0; i < passes.size(); ++i) {
         const PassPlan& plan = m_Plans[i];
         KeptPass& kept = m_Kept[i];
-        const bool isCompared = plan.isPainted && !plan.source && !plan.readsPicture;
+        // The triangles of a pass that reads no picture, the world's among them, tell what the next frame changes.
+        const bool isCompared = plan.isPainted && !plan.readsPicture;
         const bool isSame = kept.isCompared && isCompared && kept.look == plan.look;
         kept.isPainted = plan.isPainted;
         kept.look = plan.look;
         kept.frameLook = plan.frameLook;
         kept.isCompared = isCompared;
+        kept.runs.clear();
+        if (isCompared && plan.source)
+            for (const GlStillLayers::Run& run : plan.runs)
+                kept.runs.emplace_back(run, run.layer ? run.layer->content : 0);
         if (isSame) continue;
         kept.vertices.clear();
         kept.extraUVs.clear();

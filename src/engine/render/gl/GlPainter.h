@@ -56,8 +56,10 @@ public:
     int KeptLayers() const { return m_KeptLayers; }
     // How many draw calls the last frame made, those that painted kept pictures among them.
     int DrawCalls() const { return m_DrawCalls; }
-    // The share of the screen that the last frame painted: 1 unless it painted only what changed.
+    // The share of the screen that the last frame painted: 1 unless it painted only what changed. Of the pictures that
+    // effects read, it painted the share that PaintedSourceShare tells.
     double PaintedShare() const { return m_PaintedShare; }
+    double PaintedSourceShare() const { return m_PaintedSourceShare; }
     // Once the run has asked for it (see BuildAhead), and from the second frame on, builds the driver's programs for
     // what is still to be drawn offscreen, for about that many seconds; all is built once that is done. What the
     // window alone has is drawn as frames paint on it. Call it after a frame has been handed to the driver, painted or
@@ -149,6 +151,8 @@ private:
             bool isWorld;
         };
         std::vector<Batch> batches;
+        // Of a picture for an effect: the runs it was painted in, and the content of each run's layer.
+        std::vector<std::pair<GlStillLayers::Run, size_t>> runs;
     };
     // In pixels of the area painted into.
     struct PixelRect {
@@ -167,12 +171,17 @@ private:
     void PrepareOnce(const Frame& frame, Vec2i size);
     // The looks of each pass, as LookOf tells them; the frame's whole look.
     size_t PassLooks(const Frame& frame);
-    // The parts of the screen that differ from the picture painted last offscreen, where that picture is just what
-    // the kept passes show and every pass that feeds or reads an effect looks as it did. None otherwise. However
-    // large, they spare painting the pictures that effects read, which is most of the work.
+    // The parts of the screen that differ from the picture painted last offscreen, where every pass that reads an
+    // effect's picture looks as it did, and each picture for an effect looks as it did or changed in a small part:
+    // that part is painted again over the kept picture (see m_SourceParts), and the screen again where the effect
+    // reads it. None otherwise. However large, they spare painting the pictures that effects read whole, which is most
+    // of the work. They tell what differs from the kept passes, which the caller checks the picture still shows.
     std::optional<std::vector<PixelRect>> ChangedParts(const Frame& frame, Vec2i size);
-    // Whether every pass that feeds or reads an effect looks as in the kept frame.
-    bool AreEffectsAsKept(const Frame& frame) const;
+    // Whether every pass that feeds or reads an effect looks as in the kept frame, or, if they may change, whether
+    // those that do are pictures for an effect that read none, whose triangles were kept.
+    bool AreEffectsAsKept(const Frame& frame, bool mayPicturesChange = false) const;
+    // Paints the changed parts of the pictures that effects read, over the pictures of the kept frame.
+    void PaintSourceParts(const Frame& frame);
     // Keeps what the frame just painted offscreen was painted from.
     void KeepPainted(const Frame& frame, Vec2i size);
     // Limits painting to the part, if there is one, and to the rectangle.
@@ -252,6 +261,14 @@ private:
     // The parts that the prepared frame paints, when it paints only what changed, and the one being painted.
     std::optional<std::vector<PixelRect>> m_Parts;
     std::optional<PixelRect> m_Part;
+    // With the parts: for each pass, the parts of its picture for an effect to paint again, in that picture's pixels.
+    std::vector<std::vector<PixelRect>> m_SourceParts;
+    // Whether the prepared frame is to be painted whole with each effect reading its own frame's picture, so that the
+    // next frame may paint only what changed.
+    bool m_PaintsExact = false;
+    double m_PaintedSourceShare = 1;
+    // Frames to come in which a changed picture for an effect is painted whole without telling what changed.
+    int m_UncomparedSources = 0;
     // Whether each effect of the frame being painted reads the picture of its own frame.
     bool m_IsPaintExact = true;
     // By their text, which outlasts the run.
