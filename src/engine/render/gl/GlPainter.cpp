@@ -716,8 +716,9 @@ void GlPainter::KeepPainted(const Frame& frame, Vec2i size) {
     for (size_t i = 0; i < passes.size(); ++i) {
         const PassPlan& plan = m_Plans[i];
         KeptPass& kept = m_Kept[i];
-        // The triangles of a pass that reads no picture, the world's among them, tell what the next frame changes.
-        const bool isCompared = plan.isPainted && !plan.readsPicture;
+        // The triangles of a pass that reads no picture, the world's among them, tell what the next frame changes,
+        // where the next frame compares them.
+        const bool isCompared = plan.isPainted && !plan.readsPicture && (!plan.source || m_UncomparedSources <= 1);
         const bool isSame = kept.isCompared && isCompared && kept.look == plan.look;
         kept.isPainted = plan.isPainted;
         kept.look = plan.look;
