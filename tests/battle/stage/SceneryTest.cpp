@@ -128,13 +128,14 @@ TEST_F(SceneryTest, TheHomeAtRestPaintsOnlyWhatMovesAsAWholePaintWould) {
             painted += painter.PaintedShare() / Frames;
             paintedWorld += painter.PaintedSourceShare() / Frames;
             if (i % 4 != 0) continue;
+            // A capture paints the frame whole, from the same kept layers.
             const Picture part = painter.ReadOffscreen(Screen::Size());
-            GlPainter fresh;
-            fresh.PaintOffscreen(frame, Screen::Size(), false);
-            EXPECT_EQ(part.pixels, fresh.ReadOffscreen(Screen::Size()).pixels) << i;
+            painter.PaintOffscreen(frame, Screen::Size(), false);
+            EXPECT_EQ(painter.PaintedShare(), 1);
+            EXPECT_EQ(part.pixels, painter.ReadOffscreen(Screen::Size()).pixels) << i;
         }
-        EXPECT_LT(painted, 0.5);
-        EXPECT_LT(paintedWorld, 0.5);
+        EXPECT_LT(painted, 0.6);
+        EXPECT_LT(paintedWorld, 0.4);
     }
     glBindVertexArray(static_cast<GLuint>(attributes));
 }

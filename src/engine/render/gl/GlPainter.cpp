@@ -211,8 +211,9 @@ void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
 
 bool GlPainter::PaintSourcesFirst(const Frame& frame, Vec2i size) {
     PrepareOnce(frame, size);
-    // A frame that paints only what changed paints none of the pictures that effects read.
-    if (m_Parts || m_Progress.nextPass > 0 || !m_Textures.IsReady(frame)) return false;
+    // A frame that paints only what changed paints none of the pictures that effects read whole, and one painted so
+    // that the next may paints its own world.
+    if (m_Parts || m_PaintsExact || m_Progress.nextPass > 0 || !m_Textures.IsReady(frame)) return false;
     // Only a world that shows its last picture is worth it: what the frame shows was painted before, and the driver's
     // threads are busiest.
     const auto first = std::ranges::find_if(m_Plans, &PassPlan::isPainted);
@@ -706,6 +707,33 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
         compare(i, plan.min, size, parts, std::numeric_limits<double>::infinity());
     }
     join(parts);
+    // A part takes in whole every cell of an effect that it reaches: the driver paints a cell that the part cuts
+    // otherwise than a whole one, and may then read its picture a step apart.
+    for (size_t i = 0; i < passes.size() && !parts.empty(); ++i) {
+        const Pass& pass = passes[i];
+        const PassPlan& plan = m_Plans[i];
+        const DrawList& list = pass.list;
+        if (!plan.isPainted || plan.source || pass.cellReads.empty()) continue;
+        if (list.Indices().size() != pass.cellReads.size() * 6) return std::nullopt;
+        const View& view = list.GetView();
+        for (size_t cell = 0; cell < pass.cellReads.size(); ++cell) {
+            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (size_t k = 0; k < 6; ++k) {
+                const Vec4 clip = view.ToClip(list.Vertices()[list.Indices()[cell * 6 + k]].position, false);
+                const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+            // The pixels whose centres lie within it.
+            const PixelRect pixels{glm::clamp(Vec2i(glm::ceil(low - 0.5f)), Vec2i(0), size),
+                                   glm::clamp(Vec2i(glm::ceil(high - 0.5f)), Vec2i(0), size)};
+            for (PixelRect& part : parts) {
+                const bool isCut = pixels.min.x < part.max.x && part.min.x < pixels.max.x &&
+                                   pixels.min.y < part.max.y && part.min.y < pixels.max.y;
+                if (isCut) part = part.Union(pixels);
+            }
+        }
+    }
     return parts;
 }
 
