@@ -209,20 +209,27 @@ TEST_F(TutorialPointerTest, LockingHidesItAndIgnoresRequests) {
     EXPECT_FALSE(m_Pointer.IsVisible());
 }
 
-TEST_F(TutorialPointerTest, AHandBesideAControlTouchesItsMiddleEdgeAndCoversNoneOfIt) {
+TEST_F(TutorialPointerTest, AHandBesideAControlStandsItsOffsetBeyondTheMiddleEdgeAndCoversNoneOfIt) {
     Object& button = Spawn(R"(<Object size="200 80" pivot="0.25 0.5" pos="40 -30"/>)", &m_Canvas);
     Step();
     const Rect rect = button.WorldRect();
-    for (const auto& [direction, edge] : {std::pair(ArrowDir::Left, Vec2(rect.Max().x, rect.Center().y)),
-                                          std::pair(ArrowDir::Right, Vec2(rect.min.x, rect.Center().y)),
-                                          std::pair(ArrowDir::Up, Vec2(rect.Center().x, rect.min.y)),
-                                          std::pair(ArrowDir::Down, Vec2(rect.Center().x, rect.Max().y))}) {
-        Tutorial().ShowFollowPointer(button, direction, TutorialManager::OffsetBeside(button, direction));
-        Step();
-        EXPECT_NEAR(glm::distance(Place(), edge), 4, 0.01f) << EnumName(direction);
-        const Rect hand = m_Pointer.Hand()->WorldRect();
-        const Vec2 overlap = glm::min(hand.Max(), rect.Max()) - glm::max(hand.min, rect.min);
-        EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << EnumName(direction);
+    // A screen's own offset from the side the hand comes from; none stands just outside that side.
+    for (const auto& [direction, edge, beyond] :
+         {std::tuple(ArrowDir::Left, Vec2(rect.Max().x, rect.Center().y), Vec3(10, 0, 0)),
+          std::tuple(ArrowDir::Right, Vec2(rect.min.x, rect.Center().y), Vec3(-50, 0, 0)),
+          std::tuple(ArrowDir::Up, Vec2(rect.Center().x, rect.min.y), Vec3(0, -10, 0)),
+          std::tuple(ArrowDir::Down, Vec2(rect.Center().x, rect.Max().y), Vec3(0, 10, 0))}) {
+        for (const bool isBeside : {true, false}) {
+            const Vec3 offset = isBeside ? TutorialManager::OffsetBeside(button, direction)
+                                         : TutorialManager::OffsetBeyond(button, direction, beyond);
+            Tutorial().ShowFollowPointer(button, direction, offset);
+            Step();
+            const Vec2 expected = edge + (isBeside ? glm::normalize(Vec2(beyond)) * 4.0f : Vec2(beyond));
+            EXPECT_NEAR(glm::distance(Place(), expected), 0, 0.01f) << EnumName(direction) << isBeside;
+            const Rect hand = m_Pointer.Hand()->WorldRect();
+            const Vec2 overlap = glm::min(hand.Max(), rect.Max()) - glm::max(hand.min, rect.min);
+            EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << EnumName(direction) << isBeside;
+        }
     }
 }
 

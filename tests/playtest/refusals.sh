@@ -30,7 +30,7 @@ check 'jump' 1 'there is no command'
 
 # The hand of a lesson that lies over the control that it asks for fails the frame, and the failure names the lesson.
 journeys=$(realpath "$(dirname "$0")/../journeys")
-sed 's|name="tfStartPointer" anchor="left" pos="-4 0"|name="tfStartPointer" anchor="left" pos="60 0"|' \
+sed 's|name="tfStartPointer" anchor="left" pos="0 0"|name="tfStartPointer" anchor="left" pos="60 0"|' \
     "$(dirname "$0")/../../assets/layouts/Home/MissionTab.xml" >"$folder/MissionTab.xml"
 printf 'overlay Layouts/Home/MissionTab "%s"\ntap privacyPolicyPopup/btnAgree\ninclude %s/parts/to-home.play\ninclude %s/parts/read-talk.play\nwait 1\n' \
     "$folder/MissionTab.xml" "$journeys" "$journeys" >"$folder/hand.play"

@@ -137,15 +137,26 @@ void TutorialManager::ShowPointer(const Vec3& pos, ArrowDir arrowDir, const Vec3
 Vec3 TutorialManager::OffsetBeside(const Object& target, ArrowDir arrowDir) {
     // Between the fingertip and the edge.
     constexpr float Gap = 4;
-    const Vec2 size = target.Size(), centre = (Vec2(0.5f) - target.Pivot()) * size, reach = size * 0.5f + Gap;
     switch (arrowDir) {
-        case ArrowDir::Left: return {centre.x + reach.x, centre.y, 0};
-        case ArrowDir::Right: return {centre.x - reach.x, centre.y, 0};
-        case ArrowDir::Up: return {centre.x, centre.y - reach.y, 0};
-        case ArrowDir::Down: return {centre.x, centre.y + reach.y, 0};
+        case ArrowDir::Left: return OffsetBeyond(target, arrowDir, {Gap, 0, 0});
+        case ArrowDir::Right: return OffsetBeyond(target, arrowDir, {-Gap, 0, 0});
+        case ArrowDir::Up: return OffsetBeyond(target, arrowDir, {0, -Gap, 0});
+        case ArrowDir::Down: return OffsetBeyond(target, arrowDir, {0, Gap, 0});
         case ArrowDir::None: break;
     }
-    return {centre, 0};
+    return OffsetBeyond(target, arrowDir, {});
+}
+
+Vec3 TutorialManager::OffsetBeyond(const Object& target, ArrowDir arrowDir, const Vec3& beyond) {
+    const Vec2 size = target.Size(), centre = (Vec2(0.5f) - target.Pivot()) * size, half = size * 0.5f;
+    switch (arrowDir) {
+        case ArrowDir::Left: return Vec3(centre.x + half.x, centre.y, 0) + beyond;
+        case ArrowDir::Right: return Vec3(centre.x - half.x, centre.y, 0) + beyond;
+        case ArrowDir::Up: return Vec3(centre.x, centre.y - half.y, 0) + beyond;
+        case ArrowDir::Down: return Vec3(centre.x, centre.y + half.y, 0) + beyond;
+        case ArrowDir::None: break;
+    }
+    return Vec3(centre, 0) + beyond;
 }
 
 void TutorialManager::ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI,

@@ -83,6 +83,9 @@ public:
     // The offset that sets the fingertip of a hand pointing `arrowDir` at the target just outside its rectangle, in the
     // middle of the side that the hand comes from, so that the hand covers none of what it asks the player to tap.
     static Vec3 OffsetBeside(const Object& target, ArrowDir arrowDir);
+    // The same, with the fingertip `beyond` that middle rather than just outside it: a screen's own offset from the
+    // target's edge in place of its position.
+    static Vec3 OffsetBeyond(const Object& target, ArrowDir arrowDir, const Vec3& beyond);
     void HidePointer() const { onHidePointer(); }
     void ShowMask(const Vec3& posFrame, const Vec3& posMask) const { onMask(posFrame, posMask); }
     void HideMask() const { onHideMask(); }

@@ -19,6 +19,7 @@ using ArrowDir = TutoUIPoint::ArrowDir;
 constexpr std::string_view KeyHomeIconLock = "homeico_lock";
 constexpr std::string_view KeyHomeIcons[] = {"homeico_shop", "homeico_camp", "homeico_mission", "homeico_talent",
                                              "homeico_system"};
+constexpr Vec3 OffsetHomeTab{0, 10, 0};
 
 // The tab on which a lesson is given, or from which it is reached.
 std::optional<HomeTabPage> TabOf(TutorialStep step) {
@@ -179,8 +180,10 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target)) {
+        // The offset is counted from the button's top: from its middle, the hand would lie over it.
         Object& button = tabHome->TabButtons()[static_cast<int>(*target)]->GetObject();
-        tutorial.ShowFollowPointer(button, ArrowDir::Down, TutorialManager::OffsetBeside(button, ArrowDir::Down));
+        tutorial.ShowFollowPointer(button, ArrowDir::Down,
+                                   TutorialManager::OffsetBeyond(button, ArrowDir::Down, OffsetHomeTab));
     }
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
         if (TabOf(lesson) == tab && !IsTabLocked(tab))
@@ -194,7 +197,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
 
 void HomeView::OnAnyTabEnter() {
     auto& tutorial = TutorialManager::Instance();
-    // From below, as the counters stand to its left.
+    // From below: from the left, the hand would lie over the counters that stand beside it.
     Object& button = btnShare->GetObject();
     tutorial.ShowFollowPointer(button, ArrowDir::Up, TutorialManager::OffsetBeside(button, ArrowDir::Up));
     PlayLesson(*this, TutorialStep::ShareApp, [&tutorial] { tutorial.HidePointer(); });

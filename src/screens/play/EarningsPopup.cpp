@@ -4,6 +4,11 @@
 #include "gamestate/tutorial/TutorialManager.h"
 
 namespace loam {
+namespace {
+
+constexpr Vec3 OffsetEarn{-20, 0, 0};
+
+}  // namespace
 
 void EarningsPopup::Started() {
     SetupClose(*this, btnEarn);
@@ -33,7 +38,7 @@ void EarningsPopup::OfferEarn(TutorialStep lesson) {
     const auto pointAtButton = [this, lesson] {
         TutorialManagerExtension::Done(lesson);
         // It follows the button, wherever the window's size puts it.
-        TutorialManager::Instance().ShowFollowPointer(*tfPointer, TutoUIPoint::ArrowDir::Right);
+        TutorialManager::Instance().ShowFollowPointer(*tfPointer, TutoUIPoint::ArrowDir::Right, OffsetEarn);
     };
     TutorialManager::Instance().ShowTutorial(this, lesson, Bind(*this, pointAtButton));
 }

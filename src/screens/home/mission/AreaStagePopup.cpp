@@ -15,6 +15,8 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
+constexpr Vec3 OffsetPointer{10, 0, 0};
+
 // The open stages and all that lie beyond them. A link always leads to a higher number.
 std::set<int> ReachableFrom(std::set<int> stages, const std::vector<DBTStageLink>& links) {
     for (const DBTStageLink& link : SortedBy(links, &DBTStageLink::from_no))
@@ -128,10 +130,11 @@ void AreaStagePopup::SetTutorialDisplay() {
 
 void AreaStagePopup::PointAtNode() {
     using enum TutoUIPoint::ArrowDir;
+    // The offset is counted from the node's right side: from its middle, the hand would lie over it.
     if (const StageNodeButton* node = PickupEnableNodeButton())
-        TutorialManager::Instance().ShowFollowPointer(node->GetObject(), Left,
-                                                      TutorialManager::OffsetBeside(node->GetObject(), Left),
-                                                      scrArea->Viewport().WorldRect());
+        TutorialManager::Instance().ShowFollowPointer(
+            node->GetObject(), Left, TutorialManager::OffsetBeyond(node->GetObject(), Left, OffsetPointer),
+            scrArea->Viewport().WorldRect());
 }
 
 }  // namespace loam

@@ -11,6 +11,7 @@ namespace {
 constexpr float TimeFirstAdjust = 0.2f;
 // Degrees, and swings a second.
 constexpr float ShakeStrength = 45, ShakeVibrato = 50;
+constexpr Vec3 OffsetStartMission{-50, 0, 0};
 
 }  // namespace
 
@@ -133,7 +134,7 @@ void MissionTabPanel::SetTutorialDisplay() {
     btnQuest->SetVisible(hasWon);
     if (hasWon) return;
     btnTimeBonus->SetVisible(false);
-    TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right);
+    TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right, OffsetStartMission);
 }
 
 void MissionTabPanel::OnChangeLanguage(AppRes::Language language) {

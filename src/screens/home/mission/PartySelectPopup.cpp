@@ -11,6 +11,8 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
+constexpr Vec3 OffsetPointer{-30, 0, 0};
+
 }  // namespace
 
 LOAM_REGISTER(PartySelectPopup);
@@ -90,7 +92,7 @@ void PartySelectPopup::OnHideTransition(float t) {
 
 void PartySelectPopup::PointAtDecide() {
     m_IsPointing = true;
-    TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Up);
+    TutorialManager::Instance().ShowFollowPointer(*tfMarchPointer, TutoUIPoint::ArrowDir::Right, OffsetPointer);
 }
 
 }  // namespace loam

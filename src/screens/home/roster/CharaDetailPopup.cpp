@@ -15,6 +15,7 @@ namespace {
 using AppRes::Str;
 
 constexpr std::string_view IconKey_Plus = "ico_plus";
+constexpr Vec3 OffSetLvUp{0, 10, 0};
 
 void ShowSlot(IconPanelButton& button, const DBMItem* item, Str emptyCaption) {
     const ResManager& resources = ResManager::Instance();
@@ -157,7 +158,7 @@ void CharaDetailPopup::SetTutorialDisplay() {
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down);
+    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down, OffSetLvUp);
 }
 
 }  // namespace loam
