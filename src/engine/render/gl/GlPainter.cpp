@@ -555,6 +555,17 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
     };
     // Where a pass's triangles differ from the kept ones, in its pixels from `origin` on. Whether that stays within
     // the area given, past which it stops.
+    // The screen box, lowest and highest corner, of the two triangles of an effect's cell.
+    const auto cellOnScreen = [](const DrawList& list, const PassPlan& plan, size_t cell) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (size_t k = 0; k < 6; ++k) {
+            const Vec4 clip = list.GetView().ToClip(list.Vertices()[list.Indices()[cell * 6 + k]].position, false);
+            const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return std::pair(low, high);
+    };
     const auto compare = [&](size_t i, Vec2i origin, Vec2i bounds, std::vector<PixelRect>& into, double most) {
         const Pass& pass = passes[i];
         const PassPlan& plan = m_Plans[i];
@@ -684,7 +695,6 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
                 const Vec2 high = source.shown.min + (Vec2(part.max) + 2.f) / sourceSize * source.shown.size;
                 changed.push_back({low, high - low});
             }
-            const View& view = list.GetView();
             for (size_t cell = 0; cell < pass.cellReads.size(); ++cell) {
                 const Rect& reads = pass.cellReads[cell];
                 const bool isTouched = std::ranges::any_of(changed, [&](const Rect& part) {
@@ -692,13 +702,7 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
                            part.min.y <= reads.Max().y;
                 });
                 if (!isTouched) continue;
-                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-                for (size_t k = 0; k < 6; ++k) {
-                    const Vec4 clip = view.ToClip(list.Vertices()[list.Indices()[cell * 6 + k]].position, false);
-                    const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
-                    low = glm::min(low, at);
-                    high = glm::max(high, at);
-                }
+                const auto [low, high] = cellOnScreen(list, plan, cell);
                 add(parts, size, low, high);
             }
         }
@@ -715,15 +719,8 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
         const DrawList& list = pass.list;
         if (!plan.isPainted || plan.source || pass.cellReads.empty()) continue;
         if (list.Indices().size() != pass.cellReads.size() * 6) return std::nullopt;
-        const View& view = list.GetView();
         for (size_t cell = 0; cell < pass.cellReads.size(); ++cell) {
-            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-            for (size_t k = 0; k < 6; ++k) {
-                const Vec4 clip = view.ToClip(list.Vertices()[list.Indices()[cell * 6 + k]].position, false);
-                const Vec2 at = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
-                low = glm::min(low, at);
-                high = glm::max(high, at);
-            }
+            const auto [low, high] = cellOnScreen(list, plan, cell);
             // The pixels whose centres lie within it.
             const PixelRect pixels{glm::clamp(Vec2i(glm::ceil(low - 0.5f)), Vec2i(0), size),
                                    glm::clamp(Vec2i(glm::ceil(high - 0.5f)), Vec2i(0), size)};
