@@ -64,6 +64,9 @@ void HomeView::OnChangeViewSibiling() {
 void HomeView::OnChangeLanguage(AppRes::Language language) {
     for (int i = 0; i < CountTab; ++i)
         tabHome->TabButtons()[i]->SetCaption(AppRes::ToTextNoBreak(AppRes::Str::home_tab_shop, i));
+    // The balances are written again with the new language's marks.
+    SetGold(pnlGold->NowNumber());
+    SetGem(pnlGem->NowNumber());
     SetPageLanguage(language);
 }
 
