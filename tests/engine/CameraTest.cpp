@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include <fmt/core.h>
@@ -80,6 +82,25 @@ protected:
         Color color;
         ParseValue(text, color);
         return color;
+    }
+
+    using Changes = std::vector<std::pair<std::string, std::function<void()>>>;
+    // Makes each change in turn and paints the frame that follows: it paints more than nothing and less than `most` of
+    // the screen, and, when given, of the world's picture, and looks just as `paintedWhole` paints it.
+    void ExpectEachPaintsPart(const Changes& changes, double most, const std::function<Picture()>& paintedWhole,
+                              std::optional<double> mostOfWorld = {}) {
+        for (const auto& [name, change] : changes) {
+            change();
+            Step();
+            const Picture part = Paint(true);
+            EXPECT_GT(m_Painter.PaintedShare(), 0) << name;
+            EXPECT_LT(m_Painter.PaintedShare(), most) << name;
+            if (mostOfWorld) {
+                EXPECT_GT(m_Painter.PaintedSourceShare(), 0) << name;
+                EXPECT_LT(m_Painter.PaintedSourceShare(), *mostOfWorld) << name;
+            }
+            EXPECT_EQ(part.pixels, paintedWhole().pixels) << name;
+        }
     }
 
     ~PaintingAhead() override { glBindVertexArray(m_DisplayAttributes); }
@@ -170,7 +191,7 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
     for (int i = 0; i < 3; ++i) Frame("#ff0000");
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
 
-    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+    const Changes changes = {
         {"a colour", [&] { mark.SetColor(Color(0, 0, 1, 1)); }},
         {"a move",
          [&] {
@@ -184,14 +205,7 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
              canvas.Children().back()->Get<Image>()->SetColor(Color(0, 1, 1, 1));
          }},
     };
-    for (const auto& [name, change] : changes) {
-        change();
-        Step();
-        const Picture part = Paint(true);
-        EXPECT_GT(m_Painter.PaintedShare(), 0) << name;
-        EXPECT_LT(m_Painter.PaintedShare(), 0.05) << name;
-        EXPECT_EQ(part.pixels, paintedWhole().pixels) << name;
-    }
+    ExpectEachPaintsPart(changes, 0.05, paintedWhole);
     EXPECT_THAT(Frame("#0000ff"), IsColor("#0000ff")) << "a change of the world paints the frame whole";
     EXPECT_EQ(m_Painter.PaintedShare(), 1);
 }
@@ -210,7 +224,7 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedInTheWorld) {
     for (int i = 0; i < 3; ++i) Frame("#808080");
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
 
-    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+    const Changes changes = {
         {"a colour", [&] { marker.Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 1)); }},
         {"a move",
          [&] {
@@ -219,16 +233,7 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedInTheWorld) {
         {"something gone", [&] { marker.SetActive(false); }},
         {"something new", [&] { marker.SetActive(true); }},
     };
-    for (const auto& [name, change] : changes) {
-        change();
-        Step();
-        const Picture part = Paint(true);
-        EXPECT_GT(m_Painter.PaintedShare(), 0) << name;
-        EXPECT_LT(m_Painter.PaintedShare(), 0.1) << name;
-        EXPECT_GT(m_Painter.PaintedSourceShare(), 0) << name;
-        EXPECT_LT(m_Painter.PaintedSourceShare(), 0.05) << name;
-        EXPECT_EQ(part.pixels, paintedWhole().pixels) << name;
-    }
+    ExpectEachPaintsPart(changes, 0.1, paintedWhole, 0.05);
     Step();
     Paint(true);
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed since";
