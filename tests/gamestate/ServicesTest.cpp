@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ranges>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "engine/resources/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Label.h"
+#include "engine/text/Markup.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
@@ -153,13 +155,15 @@ TEST_F(ServicesTest, EveryConsentFlowEndsInOneResult) {
 }
 
 TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScreen) {
+    struct Fake : ShareService {
+        void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
+            opened.push_back(imagePath + Files::Read(imagePath)->substr(1, 3));
+        }
+        std::vector<std::string> opened;
+    };
+    auto& service = InstallOutside<ShareService, Fake>();
     const std::string path = AppModel::DataPath() + "screen.png";
     Files::WriteAtomically(path, "stale");
-    std::vector<std::string> opened;
-    Env().openUrl = [&](const std::string& url) {
-        opened.push_back(url + Files::Read(path)->substr(1, 3));
-        return true;
-    };
     std::string done;
     Object& screen = Object::Create("screen");
     const auto share = [&](char press) {
@@ -169,31 +173,48 @@ TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScre
     share('1');
     share('2');
     Step(3);
-    EXPECT_THAT(opened, ElementsAre("file://" + path + "PNG"));
+    EXPECT_THAT(service.opened, ElementsAre(path + "PNG"));
     share('3');
     screen.Destroy();
     Step(3);
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(service.opened.size(), 2);
     EXPECT_EQ(done, "2");
 }
 
-// A desktop has no share sheet to show, so a notice tells where the picture is.
+// A desktop has no share sheet to show, so a notice tells where the picture is, and nothing is thrown over the game.
+// The path may break before a separator only, and a folder's name is never read as markup.
 TEST_F(ServicesPictureTest, ADesktopShareTellsWhereThePictureIsWithTheHomeFolderShort) {
-    const std::string picture = AppModel::DataPath() + "screen.png";
-    const std::string folder = fs::path(picture).parent_path().parent_path(), name = picture.substr(folder.size());
-    const struct {
-        std::string home, shown;
-    } cases[] = {
-        {folder, "~" + name},
-        {folder + "/", "~" + name},
-        {"", picture},
-        // Only a whole folder counts.
-        {folder + "/loamtassel", picture},
-        {picture, picture},
+    std::vector<std::string> opened;
+    Env().openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
     };
-    for (const auto& [home, shown] : cases) {
-        SCOPED_TRACE(home);
+    const std::string data = AppModel::DataPath();
+    const std::string home = fs::path(data).parent_path().parent_path(), z(Markup::ZeroWidthSpace);
+    // The folders below the home folder, as shown.
+    std::string below;
+    for (const auto& part : fs::path(data.substr(home.size() + 1)).parent_path()) below += z + "/" + part.string();
+    const std::string full = [&] {
+        std::string shown;
+        for (const auto& part : fs::path(home).relative_path()) shown += z + "/" + part.string();
+        return shown.substr(z.size());
+    }();
+    const struct {
+        std::string home, folder, shown;
+    } cases[] = {
+        {home, "", "~" + below + z + "/screen.png"},
+        {home + "/", "", "~" + below + z + "/screen.png"},
+        {"", "", full + below + z + "/screen.png"},
+        // Only a whole folder counts.
+        {home + "/loamtassel", "", full + below + z + "/screen.png"},
+        {data + "screen.png", "", full + below + z + "/screen.png"},
+        {home, "<b>x<size=9>y", "~" + below + z + "/<" + z + "b>x<" + z + "size=9>y" + z + "/screen.png"},
+    };
+    for (const auto& [home, folder, shown] : cases) {
+        SCOPED_TRACE(home + " " + folder);
         Env().homeFolder = home;
+        Env().dataFolder = data + folder;
+        fs::create_directories(AppModel::DataPath());
         SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", {});
         Step(3);
         const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
@@ -201,6 +222,26 @@ TEST_F(ServicesPictureTest, ADesktopShareTellsWhereThePictureIsWithTheHomeFolder
         EXPECT_EQ(label->Text(), FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), shown));
         // Until the banner has gone.
         RunFor(3);
+    }
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
+// However narrow the notice, the path breaks before a separator, never inside a name.
+TEST_F(ServicesPictureTest, ASharedPicturesPathBreaksOnlyAtItsSeparators) {
+    Env().homeFolder = "";
+    const std::string data = AppModel::DataPath() + "a-rather-long-folder-name-for-the-games-data/LoamTasselKeepers/";
+    Env().dataFolder = data;
+    fs::create_directories(data);
+    SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", {});
+    Step(3);
+    const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
+    ASSERT_TRUE(label->IsActiveAndEnabled());
+    ASSERT_GT(label->Lines().size(), 2);
+    const std::u32string& characters = label->Characters();
+    for (const TextLine& line : label->Lines() | std::views::drop(1)) {
+        const char32_t first = characters[line.begin], before = characters[line.begin - 1];
+        EXPECT_TRUE(first == U'/' || before == U'\n' || before == U'/')
+            << "a line starts with " << static_cast<int>(first) << " after " << static_cast<int>(before);
     }
 }
 

@@ -99,6 +99,15 @@ Markup Markup::Parse(std::string_view source) {
     return text;
 }
 
+std::string Markup::Escape(std::string_view text) {
+    std::string escaped;
+    for (const char each : text) {
+        escaped += each;
+        if (each == '<') escaped += ZeroWidthSpace;
+    }
+    return escaped;
+}
+
 std::string Markup::Slice(std::string_view source, int begin, int end) {
     std::string slice;
     int index = 0;

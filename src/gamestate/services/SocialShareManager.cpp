@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/Environment.h"
-#include "engine/platform/Links.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Markup.h"
 #include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
 #include "framework/util/FileUtil.h"
@@ -15,21 +15,28 @@
 namespace loam {
 namespace {
 
-// The path as the player would write it, with the home folder as "~".
+// The path as the player would write it, with the home folder as "~", as a text for a label: it may break before each
+// separator only, never inside a folder's name, and a folder's name is never read as markup.
 std::string ShownPath(const std::string& path) {
     std::string_view home = Env().homeFolder;
     while (home.ends_with('/')) home.remove_suffix(1);
     const bool isAtHome =
         !home.empty() && path.starts_with(home) && path.size() > home.size() && path[home.size()] == '/';
-    return isAtHome ? "~" + path.substr(home.size()) : path;
+    const std::string written = isAtHome ? "~" + path.substr(home.size()) : path;
+    std::string shown;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '/' && i > 0) shown += Markup::ZeroWidthSpace;
+        shown += written[i];
+    }
+    return Markup::Escape(shown);
 }
 
 class DesktopShare final : public ShareService {
 public:
-    // Tells where the picture is, since a desktop may have no viewer to show it.
+    // Nothing on a desktop stands for a share sheet, and a viewer thrown over the game would hide it: the notice tells
+    // where the picture is, and a player who wants it opens that folder.
     void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
-        const std::string path = std::filesystem::absolute(imagePath).string();
-        Env().openUrl(FileUrl(path));
+        const std::string path = std::filesystem::absolute(imagePath).lexically_normal().string();
         NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), ShownPath(path)));
     }
 };

@@ -11,7 +11,7 @@ namespace loam {
 
 class ShareService {
 public:
-    // A desktop has no share sheet, so it opens the picture in the system's viewer and tells where the file is.
+    // A desktop has no share sheet, so it tells in a notice where the picture was written.
     static std::unique_ptr<ShareService> MakeDesktop();
     virtual ~ShareService() = default;
 
