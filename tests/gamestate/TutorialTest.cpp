@@ -233,5 +233,28 @@ TEST_F(TutorialPointerTest, AHandBesideAControlStandsItsOffsetBeyondTheMiddleEdg
     }
 }
 
+// The ring lies round what the hand points at, however far the offset puts the hand, and is no larger than its narrower
+// side and the margin; a point placed on a control stands for the control, and a hand that stands at a point has the
+// ring round that point.
+TEST_F(TutorialPointerTest, TheRingLiesRoundWhatTheHandPointsAt) {
+    Object& button =
+        Spawn(R"(<Object size="200 80" pivot="0.25 0.5" pos="40 -30"><Object name="mark" anchor="left"/></Object>)",
+              &m_Canvas);
+    Step();
+    const Object& ring = *Panel().Find("effPointer");
+    const Rect rect = button.WorldRect();
+    for (Object* target : {&button, button.Find("mark")}) {
+        Tutorial().ShowFollowPointer(*target, ArrowDir::Right, {-30, 0, 0});
+        Step();
+        EXPECT_NEAR(glm::distance(Vec2(ring.Position()), rect.Center()), 0, 0.01f) << target->Name();
+        // The layout gives the ring no margin beyond the button's height.
+        EXPECT_NEAR(ring.WorldRect().size.y, 80, 0.01f) << target->Name();
+    }
+    Tutorial().ShowPointer({100, 50, 0}, ArrowDir::Up, {0, -40, 0});
+    Step();
+    EXPECT_NEAR(glm::distance(Vec2(ring.Position()), Vec2(100, 50)), 0, 0.01f);
+    EXPECT_NEAR(ring.WorldRect().size.y, 140, 0.01f);
+}
+
 }  // namespace
 }  // namespace loam

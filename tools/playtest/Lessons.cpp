@@ -1,10 +1,13 @@
 #include "Lessons.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "Nodes.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -70,6 +73,41 @@ bool IsControl(const Object& node) {
     return node.Get<PressHandler>() && !node.Get<ScrollView>();
 }
 
+const Object* ControlOf(const Object& node) {
+    for (const Object* each = &node; each; each = each->Parent())
+        if (IsControl(*each)) return each;
+    return nullptr;
+}
+
+// Where the label's letters stand on the screen, in pixels.
+Rect TextScreenRect(const Object& node, const Label& label) {
+    const auto* canvas = node.GetInParents<Canvas>();
+    const Rect rect = label.TextRect();
+    const Vec2 a = canvas->WorldToScreen(node.TransformPoint(Vec3(rect.min, 0)));
+    const Vec2 b = canvas->WorldToScreen(node.TransformPoint(Vec3(rect.Max(), 0)));
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
+// The first caption of another control than the asked one that the rectangle lies over. A control counts only where
+// it is on top, so that what a popup hides is left out, and so are the tutorial's own parts.
+std::optional<Part> CoveredCaption(const Rect& cover, const Object* asked, const Object& host) {
+    for (const Object* scene : FindParts().scenes) {
+        for (const Object* node : scene->Tree()) {
+            const auto* label = node->Get<Label>();
+            if (!label || label->Text().empty() || node->IsWithin(host) || !node->GetInParents<Canvas>() ||
+                !Overlap(cover, TextScreenRect(*node, *label)) || !IsShown(*node))
+                continue;
+            const Object* control = ControlOf(*node);
+            if (!control || control == asked || (asked && asked->IsWithin(*control))) continue;
+            const std::vector<Object*> hits = Pointers::HitsAt(ScreenCenter(*node));
+            const auto top = std::ranges::find_if(hits, [&](const Object* hit) { return !hit->IsWithin(host); });
+            if (top != hits.end() && (*top)->IsWithin(*control))
+                return Part{node->Path(), TextScreenRect(*node, *label)};
+        }
+    }
+    return std::nullopt;
+}
+
 // The control that the hand points at: the followed object or the first above it that takes taps, or else the first
 // that takes taps just ahead of its fingertip, the tutorial's own canvas left out.
 const Object* PointedControl(const TutorialHost& host) {
@@ -113,15 +151,24 @@ std::string LessonCover() {
     const Object* hand = pointer.Hand();
     if (IsShown(pointer.GetObject()) && hand && IsShown(*hand)) {
         covers.push_back({"the hand", ScreenRect(*hand)});
+        const Object* ring = pointer.GetObject().Find("ring");
         const Object* control = PointedControl(host);
         // What lies all around the hand is the background of a popup that has come over the control.
         if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand))) {
             asked.push_back({control->Name(), ScreenRect(*control)});
-            for (const Object* scene : FindParts().scenes)
-                for (const Object* node : scene->Tree())
-                    if (std::ranges::find(Counters, node->Name()) != std::end(Counters) && IsShown(*node) &&
-                        Overlap(ScreenRect(*hand), ScreenRect(*node)))
-                        return Fault(host, "the hand", ScreenRect(*hand), node->Name(), ScreenRect(*node), "a counter");
+            std::vector<Part> marks = {covers.front()};
+            if (ring && IsShown(*ring)) marks.push_back({"the ring", ScreenRect(*ring)});
+            for (const Part& mark : marks) {
+                for (const Object* scene : FindParts().scenes)
+                    for (const Object* node : scene->Tree())
+                        if (std::ranges::find(Counters, node->Name()) != std::end(Counters) && IsShown(*node) &&
+                            Overlap(mark.rect, ScreenRect(*node)))
+                            return Fault(host, mark.name, mark.rect, node->Name(), ScreenRect(*node), "a counter");
+                if (const auto caption =
+                        mark.name == "the ring" ? CoveredCaption(mark.rect, control, host.GetObject()) : std::nullopt)
+                    return Fault(host, mark.name, mark.rect, caption->name, caption->rect,
+                                 "a caption of another control");
+            }
         }
     }
     if (found.mask && IsShown(found.mask->GetObject())) {

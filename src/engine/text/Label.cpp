@@ -83,6 +83,15 @@ bool Label::IsOverflowing() const {
     return !Fits(Fitted(), Box());
 }
 
+Rect Label::TextRect() const {
+    const TextBlock& block = Fitted();
+    const Rect rect = GetObject().LocalRect();
+    float width = 0;
+    for (const TextLine& line : block.lines) width = std::max(width, line.width);
+    const Vec2 size = glm::min(Vec2(width, block.size.y), rect.size), before = SpareBefore(m_Align);
+    return {rect.min + (rect.size - size) * Vec2(before.x, 1 - before.y), size};
+}
+
 float Label::Measure(int axis) const {
     return Shaped().Set(axis == 0 ? Unlimited : WrapWidth()).size[axis];
 }

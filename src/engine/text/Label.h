@@ -39,6 +39,8 @@ public:
     float SmallestShownSize() const;
     // At the full font size: the width without wrapping, and the height at the present width.
     Vec2 PreferredSize() const { return {Measure(0), Measure(1)}; }
+    // Where its lines stand in its object, in local units, as wide as the widest and cut to the object's rectangle.
+    Rect TextRect() const;
     // The text does not fit its rectangle even at the minimum size.
     bool IsOverflowing() const;
     // The characters that no font can draw.

@@ -82,6 +82,25 @@ void TutorialPointer::MoveTo(const Vec3& world) {
     Object& panel = GetObject();
     const Vec2 onCanvas = panel.Parent()->InverseTransformPoint(world);
     panel.SetLocalPosition(Vec3(onCanvas, 0) + m_UIPoint.offsetUI);
+    PlaceRing(world);
+}
+
+void TutorialPointer::PlaceRing(const Vec3& world) {
+    if (!effPointer) return;
+    Vec3 centre = world;
+    float scale = 1;
+    // A followed object in sight has the ring round it, no larger than its narrower side and the margin, so that it
+    // stays off its neighbours: a mere point placed on a control, which has no size, stands for that control.
+    // Otherwise the ring lies round the point itself, where the hand stands beside it.
+    if (const Object* target = Target(); target && Vec2(world) == Vec2(target->Position())) {
+        const Object* around = target->Size() == Vec2(0) && target->Parent() ? target->Parent() : target;
+        centre = around->TransformPoint(Vec3((Vec2(0.5f) - around->Pivot()) * around->Size(), 0));
+        const Vec2 size = around->Size() * Vec2(around->WorldScale()) / Vec2(GetObject().WorldScale());
+        const float largest = effPointer->Size().x;
+        if (largest > 0) scale = std::min(1.f, (std::min(size.x, size.y) + 2 * m_RingMargin) / largest);
+    }
+    effPointer->SetLocalPosition(Vec3(Vec2(GetObject().InverseTransformPoint(centre)), 0));
+    effPointer->SetLocalScale(Vec3(scale, scale, 1));
 }
 
 void TutorialPointer::TurnHandToward(const Vec3& world) {

@@ -34,7 +34,7 @@ public:
     // The picture of the hand in use, or null when it shows none.
     const Object* Hand() const { return m_CurrentHand.Get(); }
 
-    LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer)
+    LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer, m_RingMargin)
 
 protected:
     void LateTick() override;
@@ -42,12 +42,17 @@ protected:
 private:
     void LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& world);
     void MoveTo(const Vec3& world);
+    // Round what the hand points at, whatever the offset puts the hand beside it.
+    void PlaceRing(const Vec3& world);
     void TurnHandToward(const Vec3& world);
     void SetAnimation();
 
     // Left, right, up and down.
     std::vector<Handle<Image>> imgHands;
+    // The effect's size is that of its largest ring.
     Handle<Object> effPointer;
+    // How far the ring may reach beyond the narrower side of what it lies round.
+    float m_RingMargin = 10;
 
     TutoUIPoint m_UIPoint;
     bool m_IsFollowing = false;
