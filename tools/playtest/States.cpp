@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/core/SceneLoader.h"
 #include "gamestate/tutorial/TutorialPointer.h"
 
@@ -29,6 +30,12 @@ std::string TimesPlayed(const Driver& driver, std::string_view sound) {
 std::string Text(const Driver&, std::string_view path) {
     const Object* node = FindShown(path);
     return node ? ShownText(*node) : "";
+}
+
+std::string SpriteName(const Driver&, std::string_view path) {
+    const Object* node = FindShown(path);
+    const Image* image = node ? node->Get<Image>() : nullptr;
+    return image && image->GetSprite() ? image->GetSprite()->name : "";
 }
 
 // The point that the tutorial's hand points at lies within the node's rectangle on the screen.
@@ -98,6 +105,7 @@ const State states[] = {
          if (!node) throw Failure(fmt::format("{} is not shown", path));
          return fmt::format("{}", std::lround(node->Size().y));
      }},
+    {"sprite:NODE", "the picture that its image shows, such as ui/rarity_2, or nothing", SpriteName},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
     {"overlap:NODE,NODE", "whether the two rectangles share any part of the screen", Overlap},
