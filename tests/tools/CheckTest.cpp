@@ -157,11 +157,12 @@ TEST_F(CheckTest, FaultyUnitsAreNamed) {
         int id;
         const char *members, *fault;
     } cases[] = {
-        {11, "nextUnitId='77'", "no UnitGimmick with the id 77"},
-        {11, "nextUnitId='10'", "unit 10 loops"},
+        {12, "nextUnitId='77'", "no UnitGimmick with the id 77"},
+        {12, "nextUnitId='10'", "unit 10 loops"},
         {301, "gimmickType='Attack'", "unit 300 never takes effect"},
         {300, "nextUnitId='301' matchedEffectiveRank='0'", "unit 300 must merge at rank 0"},
-        {11, "nextUnitId='12' mergedEffectiveRank='1'", "unit 10 takes effect before its last unit"},
+        {12, "nextUnitId='201' gimmickType='ChestBox' mergedEffectiveRank='1'",
+         "unit 10 takes effect before its last unit"},
         {201, "gimmickType='Attack' mergedEffectiveRank='1'", "unit 200 must end in MissionItem"},
         {10, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 10 must merge at rank 0"},
         {100, "gimmickType='ChestBox' matchedEffectiveRank='0'", "unit 100 must end in None"},
@@ -225,8 +226,8 @@ TEST_F(CheckTest, FaultyScriptLinesAreNamed) {
         {"# a lesson", nullptr},
         {"talk t talk_nope", R"(there is no text "talk_nope")"},
         {"", nullptr},
-        {"tlak t talk_gold_purse", R"(there is no command "tlak")"},
-        {" talk t talk_gold_purse", R"(there is no command "talk")"},
+        {"tlak t talk_gold_coins", R"(there is no command "tlak")"},
+        {" talk t talk_gold_coins", R"(there is no command "talk")"},
         {"show-img nope 0,100", R"(there is no sprite "sys/nope")"},
         {"play-se 36", "the sound cannot be 36"},
         {"play-bgm 9", "the music cannot be 9"},

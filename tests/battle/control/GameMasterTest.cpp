@@ -258,9 +258,9 @@ TEST_F(GameMasterTest, ChestsAddGoldThatSaturates) {
     Master().OpenChest({});
     Master().ApplySkill(tenPercent);
     using enum RewardInfo::Kind;
-    EXPECT_THAT(chests, ElementsAre(std::pair(Item, 1), std::pair(Gold, 120), std::pair(Gold, 132)));
+    EXPECT_THAT(chests, ElementsAre(std::pair(Item, 1), std::pair(Gold, 20), std::pair(Gold, 22)));
     // The chest's gold is already counted when its item is announced.
-    EXPECT_THAT(goldAtEvents, ElementsAre(120, 120, 132));
+    EXPECT_THAT(goldAtEvents, ElementsAre(20, 20, 22));
 
     for (int i = 0; i < 300; ++i) Master().ApplySkill(tenPercent);
     Master().OpenChest({});

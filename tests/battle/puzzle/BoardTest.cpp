@@ -88,8 +88,8 @@ TEST_F(BoardTest, ShapesMergeOrTakeEffect) {
         {"an L", "1 1 111", "1,2=1 0,1=1 ", 0, 20, "- a -a-"},
         {"a T", "111 .1 .1", "1,1=1 1,0=1 ", 0, 20, "-a- .a .-"},
         {"a cross", ".1 111 .1", "1,1=1 1,1=2 ", 0, 20, ".- -A- .-"},
-        {"coins", "444", "1,0=1 ", 0, 10, "-d-"},
-        {"a cross of coins makes a chest", ".4 444 .4", "1,1=1 1,1=2 ", 1, 22, ".- -D- .-"},
+        {"three coins make a chest", "444", "1,0=1 ", 1, 12, "-d-"},
+        {"a cross of coins makes one chest", ".4 444 .4", "1,1=1 1,1=2 ", 1, 22, ".- -D- .-"},
         {"rocks", "555", "", 3, 6, "555"},
         {"an L of rocks", "5 5 555", "", 5, 10, "5 5 555"},
     };
