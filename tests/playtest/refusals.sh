@@ -28,15 +28,22 @@ check 'expect time-scale < 0.5' 1 'time-scale is "1"'
 check 'first-scene Nowhere\nwait 1' 1 'escaped exception'
 check 'jump' 1 'there is no command'
 
-# The hand of a lesson that lies over the control that it asks for fails the frame, and the failure names the lesson.
+# The hand of a lesson fails the frame where it lies over the control that it asks for, or over another control's
+# caption, and the failure names the lesson. Each case moves the point that the first lesson's hand stands at.
 journeys=$(realpath "$(dirname "$0")/../journeys")
-sed 's|name="tfStartPointer" anchor="left" pos="0 0"|name="tfStartPointer" anchor="left" pos="60 0"|' \
-    "$(dirname "$0")/../../assets/layouts/Home/MissionTab.xml" >"$folder/MissionTab.xml"
-printf 'overlay Layouts/Home/MissionTab "%s"\ntap privacyPolicyPopup/btnAgree\ninclude %s/parts/to-home.play\ninclude %s/parts/read-talk.play\nwait 1\n' \
-    "$folder/MissionTab.xml" "$journeys" "$journeys" >"$folder/hand.play"
-output=$("$playtest" run "$folder/hand.play" --out "$folder" 2>&1)
-if [[ $? != 1 || $output != *"after the lesson Introduction, with Mission_Tree to come, the hand at "*" covers btnStartMission"* ]]; then
-    printf 'FAILED: a hand over the button that it asks for\n%s\n' "$output"
-    failures=$((failures + 1))
-fi
+check_hand() {
+    # The wanted text is a pattern.
+    local pos=$1 wanted_text=$2
+    sed "s|name=\"tfStartPointer\" anchor=\"left\" pos=\"0 0\"|name=\"tfStartPointer\" anchor=\"left\" pos=\"$pos\"|" \
+        "$(dirname "$0")/../../assets/layouts/Home/MissionTab.xml" >"$folder/MissionTab.xml"
+    printf 'overlay Layouts/Home/MissionTab "%s"\ntap privacyPolicyPopup/btnAgree\ninclude %s/parts/to-home.play\ninclude %s/parts/read-talk.play\nwait 1\n' \
+        "$folder/MissionTab.xml" "$journeys" "$journeys" >"$folder/hand.play"
+    output=$("$playtest" run "$folder/hand.play" --out "$folder" 2>&1)
+    if [[ $? != 1 || $output != *"after the lesson Introduction, with Mission_Tree to come, the hand at "*$wanted_text* ]]; then
+        printf 'FAILED: a hand at %s\n%s\n' "$pos" "$output"
+        failures=$((failures + 1))
+    fi
+}
+check_hand "60 0" " covers btnStartMission"
+check_hand "188 -160" " covers Home/screen/canvas/homeView/tabHome/btnTabMission/caption at *, a caption of another control"
 exit $((failures > 0))

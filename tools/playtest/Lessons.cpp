@@ -164,8 +164,7 @@ std::string LessonCover() {
                         if (std::ranges::find(Counters, node->Name()) != std::end(Counters) && IsShown(*node) &&
                             Overlap(mark.rect, ScreenRect(*node)))
                             return Fault(host, mark.name, mark.rect, node->Name(), ScreenRect(*node), "a counter");
-                if (const auto caption =
-                        mark.name == "the ring" ? CoveredCaption(mark.rect, control, host.GetObject()) : std::nullopt)
+                if (const auto caption = CoveredCaption(mark.rect, control, host.GetObject()))
                     return Fault(host, mark.name, mark.rect, caption->name, caption->rect,
                                  "a caption of another control");
             }

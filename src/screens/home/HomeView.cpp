@@ -185,8 +185,15 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target)) {
         // The offset is counted from the button's top: from its middle, the hand would lie over it.
         Object& button = tabHome->TabButtons()[static_cast<int>(*target)]->GetObject();
-        tutorial.ShowFollowPointer(button, ArrowDir::Down,
-                                   TutorialManager::OffsetBeyond(button, ArrowDir::Down, OffsetHomeTab));
+        if (*target == HomeTabPage::Talent) {
+            // From beside, over a tab whose caption is hidden: from above, the hand would lie over the caption of
+            // Merge, which stands just above this tab on the Camp page.
+            const ArrowDir way = tab == HomeTabPage::System ? ArrowDir::Right : ArrowDir::Left;
+            tutorial.ShowFollowPointer(button, way, TutorialManager::OffsetBeside(button, way));
+        } else {
+            tutorial.ShowFollowPointer(button, ArrowDir::Down,
+                                       TutorialManager::OffsetBeyond(button, ArrowDir::Down, OffsetHomeTab));
+        }
     }
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
         if (TabOf(lesson) == tab && !IsTabLocked(tab))

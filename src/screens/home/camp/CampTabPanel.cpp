@@ -28,8 +28,9 @@ void CampTabPanel::SetTutorialDisplay() {
 void CampTabPanel::PointAtParty() {
     if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party)) return;
     using enum TutoUIPoint::ArrowDir;
+    // From below, over the tab bar: from above, the hand would lie over the figures of the party's lower row.
     Object& button = btnParty->GetObject();
-    TutorialManager::Instance().ShowFollowPointer(button, Down, TutorialManager::OffsetBeside(button, Down));
+    TutorialManager::Instance().ShowFollowPointer(button, Up, TutorialManager::OffsetBeside(button, Up));
 }
 
 }  // namespace loam
