@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/input/Typing.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
@@ -117,6 +120,39 @@ TEST_F(Platform, TheEnvironmentFollowsTheSystemsSettings) {
     EXPECT_EQ(system.locale, "zh-TW");
     EXPECT_EQ(system.utcOffset(0), 9 * 3600);
     for (const auto& [name, value] : settings) ::unsetenv(name);
+}
+
+// A library's code comes back from its file as it was; what the process wrote into a mapping of one exists nowhere
+// else.
+TEST(Heap, OnlyPagesThatTheFileStillHoldsAreLetGo) {
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE)), bytes = 16 * page;
+    const std::string name = "loam_pages_" + std::to_string(::getpid());
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::string content(bytes, 0);
+    for (size_t i = 0; i < bytes; ++i) content[i] = static_cast<char>('a' + i % 26);
+    std::ofstream(path, std::ios::binary) << content;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    const auto map = [&](int protection) {
+        return static_cast<char*>(::mmap(nullptr, bytes, protection, MAP_PRIVATE, ::fileno(file), 0));
+    };
+    char* code = map(PROT_READ);
+    char* fixed = map(PROT_READ | PROT_WRITE);
+    std::fclose(file);
+    std::filesystem::remove(path);
+    ASSERT_NE(code, MAP_FAILED);
+    ASSERT_NE(fixed, MAP_FAILED);
+    // As a loader fixes addresses and then seals them.
+    for (size_t i = 0; i < bytes; i += page) fixed[i] = '!';
+    ASSERT_EQ(::mprotect(fixed, bytes, PROT_READ), 0);
+    EXPECT_EQ(std::string(code, bytes), content);
+
+    EXPECT_EQ(LetGoOfLibraryPages({"loam_elsewhere", name}), bytes);
+    EXPECT_EQ(LetGoOfLibraryPages({name}), 0u);
+    EXPECT_EQ(std::string(code, bytes), content);
+    for (size_t i = 0; i < bytes; ++i) ASSERT_EQ(fixed[i], i % page == 0 ? '!' : content[i]) << i;
+    ::munmap(code, bytes);
+    ::munmap(fixed, bytes);
 }
 
 }  // namespace

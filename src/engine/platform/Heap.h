@@ -1,6 +1,10 @@
 // How the process's allocator is set up.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
 namespace loam {
 
 // To be called first in main, before any thread starts. Threads of the graphics driver, the decoders and the jobs each
@@ -14,5 +18,10 @@ void TrimHeaps();
 // heap that seldom fit the next: in a long battle it grew by megabytes a minute while no more was in use. So large
 // blocks are mapped on their own, and a free stretch at the heap's end is given back sooner.
 void GiveLargeBlocksBack();
+// Stops counting as the process's own the pages of read-only code and data that it mapped from libraries whose file
+// names begin with one of these, such as a graphics driver's shader compiler while it compiles nothing. They stay in
+// the system's file cache for whoever reads them next, and the next call into them reads them back from there. Pages
+// that the process wrote, as its loader does where it fixes addresses, are kept. Gives how many bytes were let go.
+size_t LetGoOfLibraryPages(std::initializer_list<std::string_view> fileNames);
 
 }  // namespace loam

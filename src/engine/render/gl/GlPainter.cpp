@@ -1000,6 +1000,9 @@ void GlPainter::ReleaseCompiler() {
     m_FramesSinceCompile.reset();
     // Compiling leaves the heaps with much that is free between what is still used.
     TrimHeaps();
+    // Mesa's compiler is a library of tens of megabytes of code that only compiling runs, and which would otherwise
+    // stay resident for the rest of the run.
+    LetGoOfLibraryPages({"libLLVM"});
 }
 
 void GlPainter::NoteState(const GlDrawState& state) {
