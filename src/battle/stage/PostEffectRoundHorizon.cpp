@@ -59,7 +59,12 @@ Rect PostEffectRoundHorizon::SourceRegion(const Rect& output) const {
 }
 
 Vec2 PostEffectRoundHorizon::SourceResolution(const Rect& output) const {
-    return SourceRegion(output).size * m_Scale / output.size;
+    // At full detail a pixel of the picture shows as one of the screen's in the middle of the battlefield; the bend
+    // already enlarges it by a fifth across at the top, and shrinks it below. Flat colour with thick outlines, enlarged
+    // by a ninth more, looks the same, and the world, most of a battle's painting, then costs a fifth less to paint and
+    // to keep.
+    constexpr float Detail = 0.9f;
+    return SourceRegion(output).size * m_Scale / output.size * Detail;
 }
 
 }  // namespace loam

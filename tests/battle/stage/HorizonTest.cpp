@@ -51,6 +51,17 @@ TEST_F(HorizonTest, AMarkerShowsWhereTheMappingPutsIt) {
     }
 }
 
+// The bend takes in more of the picture across than it shows on the battlefield's lower half, where the fight is; the
+// picture of the battlefield above the board still costs hardly more to paint than the screen's own pixels that it
+// fills.
+TEST_F(HorizonTest, TheBattlefieldsPictureHasAboutThePixelsThatItFills) {
+    Start({720, 1280});
+    const Rect region{{0, 0.45f}, {1, 0.55f}};
+    const Vec2 pixels =
+        region.size * Vec2(Screen::Size()) * PostEffectRoundHorizon::Instance().SourceResolution(region);
+    EXPECT_LT(pixels.x * pixels.y, 1.05f * region.size.x * region.size.y * 720 * 1280);
+}
+
 TEST_F(HorizonTest, ScreenToWorldAndBackIsTheSamePoint) {
     Start({720, 1280});
     const auto& canvas = *Spawn("<Object><Canvas/></Object>").Get<Canvas>();
