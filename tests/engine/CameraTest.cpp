@@ -210,6 +210,37 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
     EXPECT_EQ(m_Painter.PaintedShare(), 1);
 }
 
+// A change that something solid painted after it hides, such as a board's figures under a pause menu, is not painted
+// again, and one that shows in part is painted only where it shows; the frame looks just as one painted whole.
+TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
+    // The effect's cells would widen each part to whole cells.
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="0 0" size="60 40"><Image color="#00ff00"/></Object>
+        <Object pos="0 0" size="300 300"><Image color="#ffffff" material="Opaque"/></Object></Object>)");
+    Graphic& mark = *canvas.Children().front()->Get<Image>();
+    const auto paintedWhole = [&] {
+        GlPainter fresh;
+        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return fresh.ReadOffscreen(Screen::Size());
+    };
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+
+    mark.SetColor(Color(0, 0, 1, 1));
+    Step();
+    Picture painted = Paint(true);
+    EXPECT_EQ(m_Painter.PaintedShare(), 0) << "the change is hidden";
+    EXPECT_EQ(painted.pixels, paintedWhole().pixels);
+
+    // Half of it out from under the cover, which is 300 pixels wide.
+    mark.GetObject().SetLocalPosition({150, 0, 0});
+    Step();
+    painted = Paint(true);
+    const double markShare = 60.0 * 40 / (Screen::Size().x * Screen::Size().y);
+    EXPECT_GT(m_Painter.PaintedShare(), 0);
+    EXPECT_LT(m_Painter.PaintedShare(), markShare * 0.8) << "only the half that shows";
+    EXPECT_EQ(painted.pixels, paintedWhole().pixels);
+}
+
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
 // and only the part of the screen that the effect shows it in; the frame looks just as one painted whole. A change of
 // most of the world paints it whole.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlPainter.h"
 
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -566,14 +567,63 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
         }
         return std::pair(low, high);
     };
-    const auto compare = [&](size_t i, Vec2i origin, Vec2i bounds, std::vector<PixelRect>& into, double most) {
+    // The pixels that a pass paints solid with rectangles, each with the index of its first triangle, each a pair of
+    // triangles that split an upright rectangle along a diagonal, in a batch painted without blending: what lies below
+    // such a rectangle does not show. A pixel is painted where its centre lies inside, and a margin of one leaves out
+    // any rounding.
+    const auto solidOf = [&](size_t i) {
+        std::vector<std::pair<PixelRect, size_t>> solid;
+        const Pass& pass = passes[i];
+        const PassPlan& plan = m_Plans[i];
+        // Where depth is tested, a triangle in front may keep a cover from painting.
+        if (!plan.isPainted || plan.source || plan.readsPicture || plan.usesDepth) return solid;
+        const DrawList& list = pass.list;
+        const PixelRect region{plan.min, plan.min + plan.size};
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.blend != Blend::Opaque) continue;
+            for (size_t t = batch.firstIndex; t + 6 <= batch.firstIndex + batch.indexCount; t += 6) {
+                std::array<Vec2, 6> at;
+                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                bool isFinite = true;
+                for (size_t k = 0; k < 6; ++k) {
+                    const Vec4 clip =
+                        list.GetView().ToClip(list.Vertices()[list.Indices()[t + k]].position, batch.material->isWorld);
+                    isFinite &= clip.w > 0 && std::isfinite(clip.x) && std::isfinite(clip.y);
+                    at[k] = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                    low = glm::min(low, at[k]);
+                    high = glm::max(high, at[k]);
+                }
+                if (!isFinite) continue;
+                // Each triangle takes three corners of the rectangle, and the two leave out opposite ones.
+                const auto missing = [&](size_t first) {
+                    unsigned corners = 0;
+                    for (size_t k = first; k < first + 3; ++k) {
+                        const bool isLowX = at[k].x == low.x, isHighX = at[k].x == high.x;
+                        const bool isLowY = at[k].y == low.y, isHighY = at[k].y == high.y;
+                        if ((!isLowX && !isHighX) || (!isLowY && !isHighY)) return 4u;
+                        corners |= 1u << (unsigned{isHighX} + 2 * unsigned{isHighY});
+                    }
+                    return std::popcount(corners) == 3 ? static_cast<unsigned>(std::countr_one(corners)) : 4u;
+                };
+                const unsigned first = missing(0), second = missing(3);
+                if (first == 4 || second == 4 || (first ^ second) != 3) continue;
+                const PixelRect inside{glm::max(Vec2i(glm::ceil(low - 0.5f)) + 1, region.min),
+                                       glm::min(Vec2i(glm::ceil(high - 0.5f)) - 1, region.max)};
+                if (inside.Area() > 0) solid.emplace_back(inside, t);
+            }
+        }
+        return solid;
+    };
+    // Passes that cover others are compared with the covers of their own later triangles and of the passes after them.
+    const auto compare = [&](size_t i, Vec2i origin, Vec2i bounds, std::vector<PixelRect>& into, double most,
+                             std::span<const std::pair<PixelRect, size_t>> covers = {}) {
         const Pass& pass = passes[i];
         const PassPlan& plan = m_Plans[i];
         const KeptPass& kept = m_Kept[i];
         const DrawList& list = pass.list;
         const View& view = list.GetView();
         // Each triangle that differs from the one painted in its place, in either of its shapes, marks what changed.
-        const auto mark = [&](const DrawList::Vertex* corners, bool isWorld) {
+        const auto mark = [&](const DrawList::Vertex* corners, bool isWorld, size_t index) {
             Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
             for (int k = 0; k < 3; ++k) {
                 const Vec4 clip = view.ToClip(corners[k].position, isWorld);
@@ -583,7 +633,25 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
                 low = glm::min(low, at);
                 high = glm::max(high, at);
             }
-            add(into, bounds, low, high);
+            // What something solid painted after it hides looks as it did. A cover across the whole box on one axis
+            // cuts it down to the side that shows.
+            PixelRect box{Vec2i(glm::floor(low)) - 1, Vec2i(glm::ceil(high)) + 1};
+            for (bool isCut = true; isCut && box.Area() > 0;) {
+                isCut = false;
+                for (const auto& [cover, after] : covers) {
+                    if (after <= index) continue;
+                    for (int axis = 0; axis < 2; ++axis) {
+                        const int other = 1 - axis;
+                        if (cover.min[other] > box.min[other] || box.max[other] > cover.max[other]) continue;
+                        if (cover.max[axis] <= box.min[axis] || box.max[axis] <= cover.min[axis]) continue;
+                        const PixelRect before = box;
+                        if (cover.min[axis] <= box.min[axis]) box.min[axis] = std::min(cover.max[axis], box.max[axis]);
+                        if (box.max[axis] <= cover.max[axis]) box.max[axis] = std::max(cover.min[axis], box.min[axis]);
+                        isCut |= box.min != before.min || box.max != before.max;
+                    }
+                }
+            }
+            if (box.Area() > 0) add(into, bounds, Vec2(box.min + 1), Vec2(box.max - 1));
         };
         struct Side {
             std::span<const DrawList::Vertex> vertices;
@@ -623,8 +691,8 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
                                 std::memcmp(was.corners.data(), now.corners.data(), sizeof was.corners) == 0 &&
                                 std::memcmp(was.extra.data(), now.extra.data(), sizeof was.extra) == 0;
             if (isSame) continue;
-            if (t < wasCount) mark(was.corners.data(), was.batchOf[t].second);
-            if (t < nowCount) mark(now.corners.data(), now.batchOf[t].second);
+            if (t < wasCount) mark(was.corners.data(), was.batchOf[t].second, t * 3);
+            if (t < nowCount) mark(now.corners.data(), now.batchOf[t].second, t * 3);
             double area = 0;
             for (const PixelRect& part : into) area += part.Area();
             if (area > most) return false;
@@ -708,7 +776,11 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
         }
         if (plan.readsPicture || plan.look == kept.look) continue;
         if (!kept.isCompared) return std::nullopt;
-        compare(i, plan.min, size, parts, std::numeric_limits<double>::infinity());
+        std::vector<std::pair<PixelRect, size_t>> covers = solidOf(i);
+        for (size_t after = i + 1; after < passes.size(); ++after) {
+            for (const auto& cover : solidOf(after)) covers.emplace_back(cover.first, None);
+        }
+        compare(i, plan.min, size, parts, std::numeric_limits<double>::infinity(), covers);
     }
     join(parts);
     // A part takes in whole every cell of an effect that it reaches: the driver paints a cell that the part cuts
