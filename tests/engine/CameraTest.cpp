@@ -230,11 +230,19 @@ TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
     Picture painted = Paint(true);
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "the change is hidden";
     EXPECT_EQ(painted.pixels, paintedWhole().pixels);
+    // A window that shows the picture before keeps it.
+    const Rect window{{0, 0}, Vec2(Screen::Size())};
+    mark.SetColor(Color(1, 0, 1, 1));
+    Step();
+    m_Frame.Build();
+    EXPECT_FALSE(m_Painter.PaintToWindow(m_Frame, Screen::Size(), window, true));
 
     // Half of it out from under the cover, which is 300 pixels wide.
     mark.GetObject().SetLocalPosition({150, 0, 0});
     Step();
-    painted = Paint(true);
+    m_Frame.Build();
+    EXPECT_TRUE(m_Painter.PaintToWindow(m_Frame, Screen::Size(), window, true));
+    painted = m_Painter.ReadOffscreen(Screen::Size());
     const double markShare = 60.0 * 40 / (Screen::Size().x * Screen::Size().y);
     EXPECT_GT(m_Painter.PaintedShare(), 0);
     EXPECT_LT(m_Painter.PaintedShare(), markShare * 0.8) << "only the half that shows";

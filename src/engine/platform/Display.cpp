@@ -244,7 +244,10 @@ void Display::Draw() {
         m_Painter->BuildAhead(BuildAheadSeconds);
         return;
     }
-    m_Shown = {look, isSameRun && m_Shown.look == look, Application::Current().GetLife()};
+    // The window keeps what it shows while it shows the frame before at this size, which a capture or a loss of the
+    // window's picture forgets, and the painter finds nothing changed that shows.
+    const bool mayKeepWindow = isSameRun && m_Shown.windowSize == size;
+    m_Shown = {look, isSameRun && m_Shown.look == look, Application::Current().GetLife(), size};
 
     m_Painter->Prepare(*m_Frame, Screen::Size());
     const bool canPaintSourcesFirst = m_Context->isOffscreen || m_Context->presenter;
@@ -254,8 +257,9 @@ void Display::Draw() {
     const bool isSourcesPainted = mayPaintSourcesFirst && m_Painter->PaintSourcesFirst(*m_Frame, Screen::Size());
     Show(isSourcesPainted);
     if (isSourcesPainted) m_Context->sourcesDone.Set();
+    bool isPainted = true;
     if (isWindow)
-        m_Painter->PaintToWindow(*m_Frame, Screen::Size(), area);
+        isPainted = m_Painter->PaintToWindow(*m_Frame, Screen::Size(), area, mayKeepWindow);
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
@@ -265,7 +269,8 @@ void Display::Draw() {
     // The next world then takes the place of this whole frame.
     if (canPaintSourcesFirst && !isSourcesPainted) m_Context->sourcesDone.Set();
     glFlush();
-    m_IsPending = true;
+    // A window that keeps its picture has nothing new to show.
+    m_IsPending = isPainted;
     m_Painter->BuildAhead(BuildAheadSeconds);
 }
 

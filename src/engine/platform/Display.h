@@ -90,6 +90,8 @@ private:
         bool isExact = false;
         // Of the engine that it shows, whose textures the look points at.
         Life run;
+        // Of the window's picture that it was painted for.
+        Vec2i windowSize{0};
     } m_Shown;
     // Drawn but not yet finished.
     bool m_IsPending = false;

@@ -121,7 +121,7 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glFrontFace(GL_CW);
 }
 
-void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) {
+bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow) {
     PrepareOnce(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
@@ -129,12 +129,19 @@ void GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area) 
     // What the window showed is gone once it is shown, so a picture that may be painted again in part is kept
     // offscreen.
     const bool mayPaintPart = m_Parts || m_PaintsExact || AreEffectsAsKept(frame);
-    if (Vec2(size) == area.size && !needsDepth && !mayPaintPart) return Paint(frame, nullptr, area, true);
+    if (Vec2(size) == area.size && !needsDepth && !mayPaintPart) {
+        Paint(frame, nullptr, area, true);
+        return true;
+    }
+    // Copying the picture costs about as much as painting a plain one over the whole window, and showing it more.
+    const bool isUnchanged = m_Parts && m_Parts->empty();
     PaintOffscreen(frame, size, true);
+    if (mayKeepWindow && isUnchanged) return false;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear({0, 0, 0});
     const Vec2i min = area.min, max = area.Max();
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    return true;
 }
 
 void GlPainter::PaintOffscreen(const Frame& frame, Vec2i size, bool mayPaintAhead) {

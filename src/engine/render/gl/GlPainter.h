@@ -25,8 +25,10 @@ public:
     // Into a rectangle of the window, in pixels, with black around it. A frame of another size is scaled to fit. It
     // may paint ahead: an effect then shows the picture of the world that the frame before painted, so that the driver
     // paints this frame's while the game goes on. While the pictures that effects read stay as they are, it paints
-    // offscreen and copies that to the window, so that the next frame may paint only what changed.
-    void PaintToWindow(const Frame& frame, Vec2i size, const Rect& area);
+    // offscreen and copies that to the window, so that the next frame may paint only what changed. Where the window
+    // may keep its picture, as when it shows the last one painted offscreen at that size, and nothing that shows has
+    // changed since, it is left as it is. Returns whether the window was painted.
+    bool PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow = false);
     // The same, unless it is to be read at once: such a picture shows its own frame, and is painted whole. Otherwise,
     // where the picture painted last offscreen is just that of the frame before and the pictures that effects read
     // look as they did, only the parts of the screen that changed are painted again, over the last picture, from the
