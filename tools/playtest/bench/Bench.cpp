@@ -25,8 +25,9 @@ namespace loam::playtest {
 namespace {
 
 constexpr int RosterSize = 200, LargeRosterSize = 2000, Saves = 30, WarmUpTrips = 3;
-// Openings of the party popup for each roster, and the frames at rest after each.
-constexpr int RosterOpenings = 3;
+// Openings of the party popup for each roster, and the frames at rest after each. A single opening takes a fifth of a
+// second, over which the machine's other work sways it by a tenth and more; the median of this many is steady.
+constexpr int RosterOpenings = 9;
 constexpr float RestSeconds = 1;
 // The yardstick needs the driver idle, so the game's picture is finished after a frame has been timed, and the
 // yardstick is taken then. The frame after it is not timed, since it finds nothing left to wait for.
@@ -92,7 +93,6 @@ public:
     int Run(int trips) {
         MeasureStart();
         GoHomeWithFullRoster();
-        const PopupCost usualRoster = MeasurePartyPopup();
         MeasureSave();
         MeasureHomeAtRest();
         MeasureHeavyBattle();
@@ -103,7 +103,7 @@ public:
         Report("scene_load_ms", LongestLoad());
         // The large roster comes last and is left out of the peak, which it would only raise.
         Report("peak_rss_mb", PeakResidentMb());
-        MeasureLargeRoster(usualRoster);
+        MeasureRosters();
         // Its own figures follow ours.
         m_Figures += ' ' + RunColdChild();
         Report("load", MachineLoad(), 1);
@@ -359,10 +359,13 @@ private:
         Report("sim_speed", playedMs / spentMs);
     }
 
-    // The processor time of the game's thread from the tap on the camp tab's button until the popup takes taps, all
-    // frames drawn; then of a frame at rest. The painting that the rasteriser's threads do is the same for any roster,
-    // and only makes the figures depend on how busy the machine is.
-    PopupCost MeasurePartyPopup() {
+    // Starts the game again with that many guards. Then the processor time of the game's thread from the tap on the
+    // camp tab's button until the popup takes taps, all frames drawn; then of a frame at rest. The painting that the
+    // rasteriser's threads do is the same for any roster, and only makes the figures depend on how busy the machine is.
+    PopupCost MeasurePartyPopupAfterStart(int rosterSize) {
+        const int missing = rosterSize - CharacterModel::Instance().CountCharacters();
+        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
+        Play(PassTitle + TourHome);
         Play("tap btnTabCamp\nwait-ready pnlCampTab/btnParty");
         Samples opening, rest;
         for (int i = 0; i < RosterOpenings; ++i) {
@@ -377,12 +380,12 @@ private:
         return {opening.Median(), rest.Median()};
     }
 
-    // With the large roster the game starts again, so this comes last.
-    void MeasureLargeRoster(const PopupCost& usual) {
-        const int missing = LargeRosterSize - CharacterModel::Instance().CountCharacters();
-        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
-        Play(PassTitle);
-        const PopupCost large = MeasurePartyPopup();
+    // The two rosters are timed one after the other, each from a start of the game and a tour of the home, which has
+    // opened the popup once, so that they differ in the roster alone and the machine is as busy for both. With the
+    // large roster the game starts again, so this comes last.
+    void MeasureRosters() {
+        const PopupCost usual = MeasurePartyPopupAfterStart(RosterSize);
+        const PopupCost large = MeasurePartyPopupAfterStart(LargeRosterSize);
         fmt::print(
             "The party popup opens in {:.0f} ms of CPU time with {} guards and in {:.0f} with {}; at rest a "
             "frame takes {:.2f} ms and {:.2f} ms\n",
