@@ -26,7 +26,7 @@ namespace {
 
 constexpr int RosterSize = 200, LargeRosterSize = 2000, Saves = 30, WarmUpTrips = 3;
 // Openings of the party popup for each roster, and the frames at rest after each. A single opening takes a fifth of a
-// second, over which the machine's other work sways it by a tenth and more; the median of this many is steady.
+// second, over which the machine's other work sways it by a tenth and more, which the median of three still shows.
 constexpr int RosterOpenings = 9;
 constexpr float RestSeconds = 1;
 // The yardstick needs the driver idle, so the game's picture is finished after a frame has been timed, and the
@@ -381,9 +381,11 @@ private:
     }
 
     // The two rosters are timed one after the other, each from a start of the game and a tour of the home, which has
-    // opened the popup once, so that they differ in the roster alone and the machine is as busy for both. With the
+    // opened the popup once, so that they differ in the roster alone and the machine is as busy for both. The first
+    // round of openings costs more than the rounds after it, whatever the roster, so one round goes untimed. With the
     // large roster the game starts again, so this comes last.
     void MeasureRosters() {
+        MeasurePartyPopupAfterStart(RosterSize);
         const PopupCost usual = MeasurePartyPopupAfterStart(RosterSize);
         const PopupCost large = MeasurePartyPopupAfterStart(LargeRosterSize);
         fmt::print(
