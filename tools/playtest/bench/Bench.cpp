@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -13,11 +14,14 @@
 #include "HeavyBattle.h"
 #include "Numbers.h"
 #include "ReferencePasses.h"
+#include "database/core/DBModel.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/render/BuildAhead.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "framework/core/SceneLoader.h"
+#include "framework/util/FileUtil.h"
+#include "framework/util/FormatText.h"
 #include "gamestate/models/CharacterModel.h"
 #include "screens/common/GameData.h"
 
@@ -25,9 +29,10 @@ namespace loam::playtest {
 namespace {
 
 constexpr int RosterSize = 200, LargeRosterSize = 2000, Saves = 30, WarmUpTrips = 3;
-// Openings of the party popup for each roster, and the frames at rest after each. A single opening takes a fifth of a
-// second, over which the machine's other work sways it by a tenth and more, which the median of three still shows.
-constexpr int RosterOpenings = 9;
+// The party popup is opened so many times in a round, and so many rounds of either roster take turns; the frames at
+// rest after each opening are timed too. A single opening takes a fifth of a second, over which the machine's other
+// work sways it by a tenth and more, and what else the machine runs changes over the seconds that a round lasts.
+constexpr int RosterOpenings = 3, RosterRounds = 3;
 constexpr float RestSeconds = 1;
 // The yardstick needs the driver idle, so the game's picture is finished after a frame has been timed, and the
 // yardstick is taken then. The frame after it is not timed, since it finds nothing left to wait for.
@@ -359,15 +364,15 @@ private:
         Report("sim_speed", playedMs / spentMs);
     }
 
-    // Starts the game again with that many guards. Then the processor time of the game's thread from the tap on the
-    // camp tab's button until the popup takes taps, all frames drawn; then of a frame at rest. The painting that the
-    // rasteriser's threads do is the same for any roster, and only makes the figures depend on how busy the machine is.
-    PopupCost MeasurePartyPopupAfterStart(int rosterSize) {
-        const int missing = rosterSize - CharacterModel::Instance().CountCharacters();
-        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], missing), 0);
+    // Starts the game again from the save, and adds to the samples a round of openings of the party popup: the
+    // processor time of the game's thread from the tap on the camp tab's button until the popup takes taps, all frames
+    // drawn; then of each frame at rest. The painting that the rasteriser's threads do is the same for any roster, and
+    // only makes the figures depend on how busy the machine is.
+    void OpenPartyPopupAfterStart(const std::string& save, Samples& opening, Samples& rest) {
+        m_Driver.Stop();
+        FileUtil::Write(SavePath(), save);
         Play(PassTitle + TourHome);
         Play("tap btnTabCamp\nwait-ready pnlCampTab/btnParty");
-        Samples opening, rest;
         for (int i = 0; i < RosterOpenings; ++i) {
             double openMs = 0;
             Play("tap pnlCampTab/btnParty\nwait-ready partyPopup/btnClose", 1,
@@ -377,17 +382,35 @@ private:
             Play("tap partyPopup/btnClose\nwait-ready pnlCampTab/btnParty");
         }
         Play("tap btnTabMission");
-        return {opening.Median(), rest.Median()};
     }
 
-    // The two rosters are timed one after the other, each from a start of the game and a tour of the home, which has
-    // opened the popup once, so that they differ in the roster alone and the machine is as busy for both. The first
-    // round of openings costs more than the rounds after it, whatever the roster, so one round goes untimed. With the
-    // large roster the game starts again, so this comes last.
+    std::string SavePath() const {
+        return (std::filesystem::path(m_Driver.surroundings.dataFolder) /
+                FormatText(DBModel::SaveFileFormat, DBModel::DefaultSaveSlotNo))
+            .string();
+    }
+
+    // The save once that many guards have joined. The game is stopped after.
+    std::string SaveWithMoreGuards(int count) {
+        Play(fmt::format("prepare-guard {} 1 {}", CharacterModel::StartupCharacterIds[0], count), 0);
+        return FileUtil::ReadText(SavePath());
+    }
+
+    // The rounds of the two rosters take turns, each from a start of the game on the same save but for the roster and a
+    // tour of the home, which has opened the popup once, so that they differ in the roster alone and the machine is
+    // as busy for both. The first openings after the rest of the run cost more, whatever the roster, so a round goes
+    // untimed. The game starts again for each round, so this comes last.
     void MeasureRosters() {
-        MeasurePartyPopupAfterStart(RosterSize);
-        const PopupCost usual = MeasurePartyPopupAfterStart(RosterSize);
-        const PopupCost large = MeasurePartyPopupAfterStart(LargeRosterSize);
+        const std::string usualSave = SaveWithMoreGuards(RosterSize - CharacterModel::Instance().CountCharacters());
+        const std::string largeSave = SaveWithMoreGuards(LargeRosterSize - RosterSize);
+        Samples usualOpening, usualRest, largeOpening, largeRest, untimed;
+        OpenPartyPopupAfterStart(usualSave, untimed, untimed);
+        for (int round = 0; round < RosterRounds; ++round) {
+            OpenPartyPopupAfterStart(usualSave, usualOpening, usualRest);
+            OpenPartyPopupAfterStart(largeSave, largeOpening, largeRest);
+        }
+        const PopupCost usual{usualOpening.Median(), usualRest.Median()},
+            large{largeOpening.Median(), largeRest.Median()};
         fmt::print(
             "The party popup opens in {:.0f} ms of CPU time with {} guards and in {:.0f} with {}; at rest a "
             "frame takes {:.2f} ms and {:.2f} ms\n",
