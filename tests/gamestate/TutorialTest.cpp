@@ -254,6 +254,11 @@ TEST_F(TutorialPointerTest, TheRingLiesRoundWhatTheHandPointsAt) {
     Step();
     EXPECT_NEAR(glm::distance(Vec2(ring.Position()), Vec2(100, 50)), 0, 0.01f);
     EXPECT_NEAR(ring.WorldRect().size.y, 140, 0.01f);
+    // A followed point that nothing around it gives a size keeps the whole ring, as a bare point does.
+    Object& bare = Spawn(R"(<Object pos="-60 20"><Object name="mark"/></Object>)", &m_Canvas);
+    Tutorial().ShowFollowPointer(*bare.Find("mark"), ArrowDir::Right, {-30, 0, 0});
+    Step();
+    EXPECT_NEAR(ring.WorldRect().size.y, 140, 0.01f);
 }
 
 }  // namespace

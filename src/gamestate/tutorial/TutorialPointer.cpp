@@ -97,7 +97,8 @@ void TutorialPointer::PlaceRing(const Vec3& world) {
         centre = around->TransformPoint(Vec3((Vec2(0.5f) - around->Pivot()) * around->Size(), 0));
         const Vec2 size = around->Size() * Vec2(around->WorldScale()) / Vec2(GetObject().WorldScale());
         const float largest = effPointer->Size().x;
-        if (largest > 0) scale = std::min(1.f, (std::min(size.x, size.y) + 2 * m_RingMargin) / largest);
+        const float narrower = std::min(size.x, size.y);
+        if (largest > 0 && narrower > 0) scale = std::min(1.f, (narrower + 2 * m_RingMargin) / largest);
     }
     effPointer->SetLocalPosition(Vec3(Vec2(GetObject().InverseTransformPoint(centre)), 0));
     effPointer->SetLocalScale(Vec3(scale, scale, 1));
