@@ -130,6 +130,19 @@ void PrepareLevels(const Line& line) {
     }
 }
 
+// As a player does it: a new copy of each guard of the party is merged into it, until it has that rarity.
+void PrepareRarity(const Line& line) {
+    auto& characters = CharacterModel::Instance();
+    const int rarity = Whole(line, 0);
+    for (const auto& member : characters.GetMembers()) {
+        if (!member->IsPartyMember()) continue;
+        while (member->tCharacter()->rarity < rarity && member->CanMerge()) {
+            const auto copy = characters.JoinCharacter(member->mCharacter()->character_id, 1, false);
+            characters.MergeCharacter(member->CharacterUId(), copy->CharacterUId());
+        }
+    }
+}
+
 void PrepareStock(const Line& line) {
     CharacterModel::Instance().AddStorageCharacter(Whole(line, 0), Whole(line, 1, 1));
 }
@@ -163,6 +176,8 @@ const Command commands[] = {
     {"prepare-gold AMOUNT", "sets the gold", OnSave<PrepareGold>, false},
     {"prepare-gems AMOUNT", "sets the gems", OnSave<PrepareGems>, false},
     {"prepare-guard ID [RARITY] [COUNT]", "adds guards", OnSave<PrepareGuard>, false},
+    {"prepare-rarity RARITY", "merges new copies into every guard of the party up to that rarity",
+     OnSave<PrepareRarity>, false},
     {"prepare-stock ID [RARITY]", "puts a guard in the stock", OnSave<PrepareStock>, false},
     {"prepare-hero ID", "adds a hero", OnSave<PrepareHero>, false},
     {"prepare-item ID [COUNT]", "adds items", OnSave<PrepareItem>, false},
