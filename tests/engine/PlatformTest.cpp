@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <SDL.h>
 #include <sched.h>
@@ -153,6 +154,39 @@ TEST(Heap, OnlyPagesThatTheFileStillHoldsAreLetGo) {
     for (size_t i = 0; i < bytes; ++i) ASSERT_EQ(fixed[i], i % page == 0 ? '!' : content[i]) << i;
     ::munmap(code, bytes);
     ::munmap(fixed, bytes);
+}
+
+// Pages that the loader wrote and the system then swapped out are counted as swap, not as anonymous memory; they too
+// exist nowhere else.
+TEST(Heap, PagesSwappedOutAreKept) {
+    std::istringstream maps(R"(7f0000000000-7f0000004000 r-xp 00000000 fe:00 11 /usr/lib/libcompiler.so.1
+Rss:                  16 kB
+Anonymous:             0 kB
+Swap:                  0 kB
+SwapPss:               0 kB
+VmFlags: rd ex mr mw me
+7f0000004000-7f0000008000 r--p 00004000 fe:00 11 /usr/lib/libcompiler.so.1
+Rss:                   4 kB
+Anonymous:             0 kB
+Swap:                 12 kB
+SwapPss:              12 kB
+VmFlags: rd mr mw me ac
+7f0000008000-7f0000009000 rw-p 00008000 fe:00 11 /usr/lib/libcompiler.so.1
+Rss:                   4 kB
+Anonymous:             4 kB
+Swap:                  0 kB
+VmFlags: rd wr mr mw me ac
+7f0000010000-7f0000012000 r--p 00000000 fe:00 12 /usr/lib/libother.so
+Rss:                   8 kB
+Anonymous:             0 kB
+Swap:                  0 kB
+VmFlags: rd mr mw me
+)");
+    const std::vector<LibraryPages> pages = LibraryPagesToLetGo(maps, {"libcompiler"});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].start, 0x7f0000000000u);
+    EXPECT_EQ(pages[0].end, 0x7f0000004000u);
+    EXPECT_EQ(pages[0].resident, 16u << 10);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <istream>
 #include <string_view>
+#include <vector>
 
 namespace loam {
 
@@ -21,7 +24,16 @@ void GiveLargeBlocksBack();
 // Stops counting as the process's own the pages of read-only code and data that it mapped from libraries whose file
 // names begin with one of these, such as a graphics driver's shader compiler while it compiles nothing. They stay in
 // the system's file cache for whoever reads them next, and the next call into them reads them back from there. Pages
-// that the process wrote, as its loader does where it fixes addresses, are kept. Gives how many bytes were let go.
+// that the process wrote, as its loader does where it fixes addresses, are kept, in memory or swapped out. Gives how
+// many bytes were let go.
 size_t LetGoOfLibraryPages(std::initializer_list<std::string_view> fileNames);
+
+// A mapping that LetGoOfLibraryPages lets go of, and how many of its bytes are in memory.
+struct LibraryPages {
+    std::uintptr_t start = 0, end = 0;
+    size_t resident = 0;
+};
+// Of a listing in the form of /proc/self/smaps, the mappings of those libraries that hold nothing but the file's bytes.
+std::vector<LibraryPages> LibraryPagesToLetGo(std::istream& maps, std::initializer_list<std::string_view> fileNames);
 
 }  // namespace loam
