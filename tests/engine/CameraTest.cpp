@@ -249,6 +249,46 @@ TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
     EXPECT_EQ(painted.pixels, paintedWhole().pixels);
 }
 
+// A part of the screen painted again hands the driver only the triangles that reach it, and none of a pass that
+// something solid painted later hides there, such as the battlefield under the board; the frame looks as one painted
+// whole.
+TEST_F(PaintingAhead, APartIsPaintedOnlyFromWhatShowsInIt) {
+    const auto paintedWhole = [&] {
+        GlPainter fresh;
+        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return fresh.ReadOffscreen(Screen::Size());
+    };
+    // Marks along the top, far from the change, and a solid cover with a mark over it.
+    std::string marks;
+    for (int i = 0; i < 30; ++i)
+        marks += fmt::format(R"(<Object pos="{} 560" size="16 16"><Image color="#ffff00"/></Object>)", i * 20 - 300);
+    Object& canvas = Spawn(R"(<Object><Canvas/>)" + marks +
+                           R"(<Object pos="0 -200" size="500 500"><Image color="#404040" material="Opaque"/></Object>
+        <Object pos="0 -200" size="20 20"><Image color="#00ff00"/></Object></Object>)");
+    Graphic& mark = *canvas.Children().back()->Get<Image>();
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+    m_Painter.PaintOffscreen(m_Frame, Screen::Size(), false);
+    const size_t whole = m_Painter.TrianglesDrawn();
+
+    mark.SetColor(Color(0, 0, 1, 1));
+    Step();
+    const Picture part = Paint(true);
+    EXPECT_GT(m_Painter.PaintedShare(), 0);
+    EXPECT_LT(m_Painter.PaintedShare(), 0.05);
+    EXPECT_GT(whole, 60u);
+    EXPECT_EQ(m_Painter.TrianglesDrawn(), 4u) << "the cover and the mark, of " << whole;
+    EXPECT_EQ(part.pixels, paintedWhole().pixels);
+
+    // Half out from under the cover, the effect's picture shows and is painted too.
+    mark.GetObject().SetLocalPosition({250, -200, 0});
+    Step();
+    const Picture uncovered = Paint(true);
+    EXPECT_LT(m_Painter.PaintedShare(), 0.1);
+    EXPECT_GT(m_Painter.TrianglesDrawn(), 4u);
+    EXPECT_LT(m_Painter.TrianglesDrawn(), whole - 50);
+    EXPECT_EQ(uncovered.pixels, paintedWhole().pixels);
+}
+
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
 // and only the part of the screen that the effect shows it in; the frame looks just as one painted whole. A change of
 // most of the world paints it whole.

@@ -175,6 +175,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     const auto passes = frame.Passes();
     if (m_LooksOf != &frame || m_LooksBuild != frame.BuildNumber()) PassLooks(frame);
     m_Plans.assign(passes.size(), {});
+    m_TriangleBoxes.clear();
     // A frame whose painting stopped half-way, at an error, is not taken up again.
     m_Progress = {};
     // A pass reads the picture of the one painted before it, if that has one.
@@ -247,8 +248,20 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     if (m_Progress.nextPass == 0) StartPainting(frame);
     if (m_Parts) {
         PaintSourceParts(frame);
-        // Each part is painted as a whole frame would be, within it.
+        const auto passes = frame.Passes();
+        std::vector<std::vector<std::pair<PixelRect, size_t>>> covers(passes.size());
+        for (size_t i = 0; i < passes.size(); ++i) covers[i] = SolidRectangles(passes[i], m_Plans[i]);
+        // Each part is painted as a whole frame would be, within it, but for the passes on the screen that something
+        // solid painted later hides there, as the battlefield under the board.
         for (const PixelRect& part : *m_Parts) {
+            m_HiddenInPart.assign(passes.size(), false);
+            for (size_t i = passes.size(); i-- > 1;) {
+                const bool isCovered = std::ranges::any_of(covers[i], [&](const auto& cover) {
+                    return glm::all(glm::lessThanEqual(cover.first.min, part.min)) &&
+                           glm::all(glm::lessThanEqual(part.max, cover.first.max));
+                });
+                if (isCovered || m_HiddenInPart[i]) m_HiddenInPart[i - 1] = true;
+            }
             m_Part = part;
             m_Progress = {};
             PaintPasses(frame, target, area, mayPaintAhead, false);
@@ -285,6 +298,7 @@ void GlPainter::StartPainting(const Frame& frame) {
     m_Textures.MakeReady(frame);
     m_KeptLayers = 0;
     m_DrawCalls = 0;
+    m_TrianglesDrawn = 0;
     m_IsPaintExact = true;
     m_PaintedShare = 1;
     m_PaintedSourceShare = 1;
@@ -329,6 +343,11 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (!plan.isPainted) continue;
         // Only what reads no picture is painted first: a pass that reads the one before is that one's effect.
         if (stopsAtScreen && (!plan.source || progress.source.picture)) return;
+        if (m_Part && !plan.source && m_HiddenInPart[progress.nextPass]) {
+            // The pass after it reads no picture, as it would not after painting this one.
+            progress.source = {};
+            continue;
+        }
         if (m_Part && plan.source) {
             // The picture looks as it did, and is read as it is.
             EffectSource& source = m_EffectSources[*plan.source];
@@ -523,6 +542,49 @@ void GlPainter::PaintSourceParts(const Frame& frame) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+std::vector<std::pair<GlPainter::PixelRect, size_t>> GlPainter::SolidRectangles(const Pass& pass,
+                                                                                const PassPlan& plan) {
+    std::vector<std::pair<PixelRect, size_t>> solid;
+    // Where depth is tested, a triangle in front may keep a cover from painting.
+    if (!plan.isPainted || plan.source || plan.readsPicture || plan.usesDepth) return solid;
+    const DrawList& list = pass.list;
+    const PixelRect region{plan.min, plan.min + plan.size};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.blend != Blend::Opaque) continue;
+        for (size_t t = batch.firstIndex; t + 6 <= batch.firstIndex + batch.indexCount; t += 6) {
+            std::array<Vec2, 6> at;
+            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            bool isFinite = true;
+            for (size_t k = 0; k < 6; ++k) {
+                const Vec4 clip =
+                    list.GetView().ToClip(list.Vertices()[list.Indices()[t + k]].position, batch.material->isWorld);
+                isFinite &= clip.w > 0 && std::isfinite(clip.x) && std::isfinite(clip.y);
+                at[k] = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
+                low = glm::min(low, at[k]);
+                high = glm::max(high, at[k]);
+            }
+            if (!isFinite) continue;
+            // Each triangle takes three corners of the rectangle, and the two leave out opposite ones.
+            const auto missing = [&](size_t first) {
+                unsigned corners = 0;
+                for (size_t k = first; k < first + 3; ++k) {
+                    const bool isLowX = at[k].x == low.x, isHighX = at[k].x == high.x;
+                    const bool isLowY = at[k].y == low.y, isHighY = at[k].y == high.y;
+                    if ((!isLowX && !isHighX) || (!isLowY && !isHighY)) return 4u;
+                    corners |= 1u << (unsigned{isHighX} + 2 * unsigned{isHighY});
+                }
+                return std::popcount(corners) == 3 ? static_cast<unsigned>(std::countr_one(corners)) : 4u;
+            };
+            const unsigned first = missing(0), second = missing(3);
+            if (first == 4 || second == 4 || (first ^ second) != 3) continue;
+            const PixelRect inside{glm::max(Vec2i(glm::ceil(low - 0.5f)) + 1, region.min),
+                                   glm::min(Vec2i(glm::ceil(high - 0.5f)) - 1, region.max)};
+            if (inside.Area() > 0) solid.emplace_back(inside, t);
+        }
+    }
+    return solid;
+}
+
 std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const Frame& frame, Vec2i size) {
     m_SourceParts.clear();
     if (m_KeptSize != size || !AreEffectsAsKept(frame, true)) return std::nullopt;
@@ -574,53 +636,7 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
         }
         return std::pair(low, high);
     };
-    // The pixels that a pass paints solid with rectangles, each with the index of its first triangle, each a pair of
-    // triangles that split an upright rectangle along a diagonal, in a batch painted without blending: what lies below
-    // such a rectangle does not show. A pixel is painted where its centre lies inside, and a margin of one leaves out
-    // any rounding.
-    const auto solidOf = [&](size_t i) {
-        std::vector<std::pair<PixelRect, size_t>> solid;
-        const Pass& pass = passes[i];
-        const PassPlan& plan = m_Plans[i];
-        // Where depth is tested, a triangle in front may keep a cover from painting.
-        if (!plan.isPainted || plan.source || plan.readsPicture || plan.usesDepth) return solid;
-        const DrawList& list = pass.list;
-        const PixelRect region{plan.min, plan.min + plan.size};
-        for (const DrawList::Batch& batch : list.Batches()) {
-            if (batch.blend != Blend::Opaque) continue;
-            for (size_t t = batch.firstIndex; t + 6 <= batch.firstIndex + batch.indexCount; t += 6) {
-                std::array<Vec2, 6> at;
-                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-                bool isFinite = true;
-                for (size_t k = 0; k < 6; ++k) {
-                    const Vec4 clip =
-                        list.GetView().ToClip(list.Vertices()[list.Indices()[t + k]].position, batch.material->isWorld);
-                    isFinite &= clip.w > 0 && std::isfinite(clip.x) && std::isfinite(clip.y);
-                    at[k] = Vec2(plan.min) + (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(plan.size);
-                    low = glm::min(low, at[k]);
-                    high = glm::max(high, at[k]);
-                }
-                if (!isFinite) continue;
-                // Each triangle takes three corners of the rectangle, and the two leave out opposite ones.
-                const auto missing = [&](size_t first) {
-                    unsigned corners = 0;
-                    for (size_t k = first; k < first + 3; ++k) {
-                        const bool isLowX = at[k].x == low.x, isHighX = at[k].x == high.x;
-                        const bool isLowY = at[k].y == low.y, isHighY = at[k].y == high.y;
-                        if ((!isLowX && !isHighX) || (!isLowY && !isHighY)) return 4u;
-                        corners |= 1u << (unsigned{isHighX} + 2 * unsigned{isHighY});
-                    }
-                    return std::popcount(corners) == 3 ? static_cast<unsigned>(std::countr_one(corners)) : 4u;
-                };
-                const unsigned first = missing(0), second = missing(3);
-                if (first == 4 || second == 4 || (first ^ second) != 3) continue;
-                const PixelRect inside{glm::max(Vec2i(glm::ceil(low - 0.5f)) + 1, region.min),
-                                       glm::min(Vec2i(glm::ceil(high - 0.5f)) - 1, region.max)};
-                if (inside.Area() > 0) solid.emplace_back(inside, t);
-            }
-        }
-        return solid;
-    };
+    const auto solidOf = [&](size_t i) { return SolidRectangles(passes[i], m_Plans[i]); };
     // Passes that cover others are compared with the covers of their own later triangles and of the passes after them.
     const auto compare = [&](size_t i, Vec2i origin, Vec2i bounds, std::vector<PixelRect>& into, double most,
                              std::span<const std::pair<PixelRect, size_t>> covers = {}) {
@@ -884,8 +900,11 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
     const auto batches = pass.list.Batches();
     for (size_t b = 0; b < batches.size(); ++b) {
         const DrawList::Batch& batch = batches[b];
-        const size_t first = std::max(batch.firstIndex, run.firstIndex);
-        const size_t end = std::min(batch.firstIndex + batch.indexCount, run.endIndex);
+        size_t first = std::max(batch.firstIndex, run.firstIndex);
+        size_t end = std::min(batch.firstIndex + batch.indexCount, run.endIndex);
+        // A part is handed only the triangles that reach it. A kept layer is painted whole, and an effect's cells go
+        // over all together, since the driver paints a few of them a step apart from the whole grid.
+        if (m_Part && !run.layer && first < end && !source) std::tie(first, end) = WithinPart(pass, plan, first, end);
         if (first >= end) continue;
         if (const bool needsTexture = batch.texture || source;
             material != batch.material.get() || isTextured != needsTexture) {
@@ -922,6 +941,7 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
         const size_t size = indices.type == GL_UNSIGNED_SHORT ? 2 : 4;
         const void* offset = Offset(indices.offset + (first - batch.firstIndex) * size);
         const auto count = static_cast<GLsizei>(end - first);
+        m_TrianglesDrawn += static_cast<size_t>(count) / 3;
         if (m_HasBaseVertex) {
             glDrawRangeElementsBaseVertex(GL_TRIANGLES, low, high, count, indices.type, offset, indices.base);
         } else {
@@ -930,6 +950,53 @@ void GlPainter::PaintBatches(const Pass& pass, const PassPlan& plan, const GlSti
         }
         ++m_DrawCalls;
     }
+}
+
+std::pair<size_t, size_t> GlPainter::WithinPart(const Pass& pass, const PassPlan& plan, size_t first, size_t end) {
+    const size_t index = static_cast<size_t>(&plan - m_Plans.data());
+    if (m_TriangleBoxes.size() <= index) m_TriangleBoxes.resize(m_Plans.size());
+    std::vector<PixelRect>& boxes = m_TriangleBoxes[index];
+    const DrawList& list = pass.list;
+    if (boxes.empty()) {
+        // A picture for an effect is painted from its own corner, and the screen from the pass's region.
+        const Vec2 origin = plan.source ? Vec2(0) : Vec2(plan.min), size(plan.size);
+        // A pixel is painted where its centre lies inside a triangle, and a margin of one takes in any rounding.
+        // A corner behind the eye may put the triangle anywhere.
+        constexpr int Anywhere = std::numeric_limits<int>::max() / 2;
+        boxes.resize(list.Indices().size() / 3, PixelRect{Vec2i(-Anywhere), Vec2i(Anywhere)});
+        for (const DrawList::Batch& each : list.Batches()) {
+            for (size_t t = each.firstIndex / 3; t < (each.firstIndex + each.indexCount) / 3; ++t) {
+                Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+                bool isFinite = true;
+                for (size_t k = 0; k < 3; ++k) {
+                    const Vec4 clip = list.GetView().ToClip(list.Vertices()[list.Indices()[t * 3 + k]].position,
+                                                            each.material->isWorld);
+                    isFinite &= clip.w > 0 && std::isfinite(clip.x) && std::isfinite(clip.y);
+                    const Vec2 at = origin + (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+                    low = glm::min(low, at);
+                    high = glm::max(high, at);
+                }
+                const bool isInRange = glm::all(glm::lessThan(glm::abs(low), Vec2(Anywhere / 2))) &&
+                                       glm::all(glm::lessThan(glm::abs(high), Vec2(Anywhere / 2)));
+                if (isFinite && isInRange) boxes[t] = {Vec2i(glm::floor(low)) - 1, Vec2i(glm::ceil(high)) + 1};
+            }
+        }
+    }
+    const PixelRect& part = *m_Part;
+    const auto reaches = [&](size_t at) {
+        const PixelRect& box = boxes[at / 3];
+        return box.min.x < part.max.x && part.min.x < box.max.x && box.min.y < part.max.y && part.min.y < box.max.y;
+    };
+    // The triangles between the first and the last that reach it are handed over too: a batch is painted in order.
+    // The driver paints a pair of triangles that makes a rectangle, or an effect's cell, otherwise than two apart, and
+    // pairs them from the first that it is handed, so the run keeps the pairs of the whole.
+    const size_t whole = first, wholeEnd = end;
+    while (first < end && !reaches(first)) first += 3;
+    while (end > first && !reaches(end - 3)) end -= 3;
+    if (first == end) return {first, end};
+    first = whole + (first - whole) / 6 * 6;
+    end = std::min(whole + (end - whole + 5) / 6 * 6, wholeEnd);
+    return {first, end};
 }
 
 void GlPainter::PaintLayer(const GlStillLayers::Layer& layer, Vec2i size) {

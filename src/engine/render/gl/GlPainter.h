@@ -58,6 +58,8 @@ public:
     int KeptLayers() const { return m_KeptLayers; }
     // How many draw calls the last frame made, those that painted kept pictures among them.
     int DrawCalls() const { return m_DrawCalls; }
+    // How many triangles those draw calls handed to the driver, which shades the corners of each.
+    size_t TrianglesDrawn() const { return m_TrianglesDrawn; }
     // The share of the screen that the last frame painted: 1 unless it painted only what changed. Of the pictures that
     // effects read, it painted the share that PaintedSourceShare tells.
     double PaintedShare() const { return m_PaintedShare; }
@@ -182,6 +184,11 @@ private:
     // Whether every pass that feeds or reads an effect looks as in the kept frame, or, if they may change, whether
     // those that do are pictures for an effect that read none, whose triangles were kept.
     bool AreEffectsAsKept(const Frame& frame, bool mayPicturesChange = false) const;
+    // The pixels that a pass paints solid with rectangles, each with the index of its first triangle: pairs of
+    // triangles that split an upright rectangle along a diagonal, in a batch painted without blending, in a pass on the
+    // screen that tests no depth. What lies below such a rectangle does not show. A pixel is painted where its centre
+    // lies inside, and a margin of one leaves out any rounding.
+    static std::vector<std::pair<PixelRect, size_t>> SolidRectangles(const Pass& pass, const PassPlan& plan);
     // Paints the changed parts of the pictures that effects read, over the pictures of the kept frame.
     void PaintSourceParts(const Frame& frame);
     // Keeps what the frame just painted offscreen was painted from.
@@ -215,6 +222,9 @@ private:
     // A pass that reads a picture takes the part of the view that the picture shows.
     void PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source);
     void PaintBatches(const Pass& pass, const PassPlan& plan, const GlStillLayers::Run& run, const Shown* source);
+    // Of the indices from `first` to `end` of one batch, the run that holds every triangle which may paint a pixel of
+    // the part being painted; empty where none does.
+    std::pair<size_t, size_t> WithinPart(const Pass& pass, const PassPlan& plan, size_t first, size_t end);
     void PaintLayer(const GlStillLayers::Layer& layer, Vec2i size);
     const GlProgram& ProgramOf(const MaterialDefinition& material, bool isTextured);
     Vec4 ValueOf(const std::string& uniform, const MaterialDefinition& material, const View& view,
@@ -250,6 +260,11 @@ private:
     Vec2i m_PreparedSize{0};
     bool m_IsPrepared = false;
     int m_KeptLayers = 0, m_DrawCalls = 0;
+    size_t m_TrianglesDrawn = 0;
+    // For a frame painted in parts: the box of each triangle of each pass in the pixels of the picture that it paints,
+    // worked out when a part first needs it. The driver shades the corners of every triangle that it is handed, and
+    // sets each one up, even where the part leaves nothing of it to paint.
+    std::vector<std::vector<PixelRect>> m_TriangleBoxes;
     double m_PaintedShare = 1;
     // Of the prepared frame, from LookOf or Prepare: each pass's looks, and which build of which frame they are of.
     std::vector<std::pair<size_t, size_t>> m_PassLooks;
@@ -263,6 +278,8 @@ private:
     // The parts that the prepared frame paints, when it paints only what changed, and the one being painted.
     std::optional<std::vector<PixelRect>> m_Parts;
     std::optional<PixelRect> m_Part;
+    // For each pass, whether something solid that a later pass paints hides it in the part being painted.
+    std::vector<bool> m_HiddenInPart;
     // With the parts: for each pass, the parts of its picture for an effect to paint again, in that picture's pixels.
     std::vector<std::vector<PixelRect>> m_SourceParts;
     // Whether the prepared frame is to be painted whole with each effect reading its own frame's picture, so that the
