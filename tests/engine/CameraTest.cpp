@@ -78,6 +78,12 @@ protected:
     }
     // The frame as it stands, as a capture paints it.
     Color Capture() { return Paint(false).At(Vec2(Screen::Size()) / 2.f); }
+    // The frame as it stands, painted whole by a painter that has kept nothing.
+    Picture PaintedWhole() {
+        GlPainter fresh;
+        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return fresh.ReadOffscreen(Screen::Size());
+    }
     static Color ParseColor(std::string_view text) {
         Color color;
         ParseValue(text, color);
@@ -183,11 +189,6 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
     Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image color="#00ff00"/></Object>
         <Object pos="200 -300" size="80 80"><Image color="#ffffff80"/></Object></Object>)");
     Graphic& mark = *canvas.Children().front()->Get<Image>();
-    const auto paintedWhole = [&] {
-        GlPainter fresh;
-        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
-        return fresh.ReadOffscreen(Screen::Size());
-    };
     for (int i = 0; i < 3; ++i) Frame("#ff0000");
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
 
@@ -205,7 +206,7 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
              canvas.Children().back()->Get<Image>()->SetColor(Color(0, 1, 1, 1));
          }},
     };
-    ExpectEachPaintsPart(changes, 0.05, paintedWhole);
+    ExpectEachPaintsPart(changes, 0.05, [&] { return PaintedWhole(); });
     EXPECT_THAT(Frame("#0000ff"), IsColor("#0000ff")) << "a change of the world paints the frame whole";
     EXPECT_EQ(m_Painter.PaintedShare(), 1);
 }
@@ -218,18 +219,13 @@ TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
     Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="0 0" size="60 40"><Image color="#00ff00"/></Object>
         <Object pos="0 0" size="300 300"><Image color="#ffffff" material="Opaque"/></Object></Object>)");
     Graphic& mark = *canvas.Children().front()->Get<Image>();
-    const auto paintedWhole = [&] {
-        GlPainter fresh;
-        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
-        return fresh.ReadOffscreen(Screen::Size());
-    };
     for (int i = 0; i < 3; ++i) Frame("#ff0000");
 
     mark.SetColor(Color(0, 0, 1, 1));
     Step();
     Picture painted = Paint(true);
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "the change is hidden";
-    EXPECT_EQ(painted.pixels, paintedWhole().pixels);
+    EXPECT_EQ(painted.pixels, PaintedWhole().pixels);
     // A window that shows the picture before keeps it.
     const Rect window{{0, 0}, Vec2(Screen::Size())};
     mark.SetColor(Color(1, 0, 1, 1));
@@ -246,18 +242,13 @@ TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
     const double markShare = 60.0 * 40 / (Screen::Size().x * Screen::Size().y);
     EXPECT_GT(m_Painter.PaintedShare(), 0);
     EXPECT_LT(m_Painter.PaintedShare(), markShare * 0.8) << "only the half that shows";
-    EXPECT_EQ(painted.pixels, paintedWhole().pixels);
+    EXPECT_EQ(painted.pixels, PaintedWhole().pixels);
 }
 
 // A part of the screen painted again hands the driver only the triangles that reach it, and none of a pass that
 // something solid painted later hides there, such as the battlefield under the board; the frame looks as one painted
 // whole.
 TEST_F(PaintingAhead, APartIsPaintedOnlyFromWhatShowsInIt) {
-    const auto paintedWhole = [&] {
-        GlPainter fresh;
-        fresh.PaintOffscreen(m_Frame, Screen::Size(), false);
-        return fresh.ReadOffscreen(Screen::Size());
-    };
     // Marks along the top, far from the change, and a solid cover with a mark over it.
     std::string marks;
     for (int i = 0; i < 30; ++i)
@@ -277,7 +268,7 @@ TEST_F(PaintingAhead, APartIsPaintedOnlyFromWhatShowsInIt) {
     EXPECT_LT(m_Painter.PaintedShare(), 0.05);
     EXPECT_GT(whole, 60u);
     EXPECT_EQ(m_Painter.TrianglesDrawn(), 4u) << "the cover and the mark, of " << whole;
-    EXPECT_EQ(part.pixels, paintedWhole().pixels);
+    EXPECT_EQ(part.pixels, PaintedWhole().pixels);
 
     // Half out from under the cover, the effect's picture shows and is painted too.
     mark.GetObject().SetLocalPosition({250, -200, 0});
@@ -286,7 +277,7 @@ TEST_F(PaintingAhead, APartIsPaintedOnlyFromWhatShowsInIt) {
     EXPECT_LT(m_Painter.PaintedShare(), 0.1);
     EXPECT_GT(m_Painter.TrianglesDrawn(), 4u);
     EXPECT_LT(m_Painter.TrianglesDrawn(), whole - 50);
-    EXPECT_EQ(uncovered.pixels, paintedWhole().pixels);
+    EXPECT_EQ(uncovered.pixels, PaintedWhole().pixels);
 }
 
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
