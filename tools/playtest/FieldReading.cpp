@@ -187,28 +187,24 @@ void HitTally::Watch() {
     }
 }
 
-// A contact of an armed attack of a normal enemy, at the moment it struck.
+// A contact of an armed attack of a normal enemy or a boss, at the moment it struck.
 void HitTally::OnContact(const CharaCore& target, Collider& other) {
     if (other.GetObject().GetLayer() != AppLayer::HitAttack() || !target.IsActive()) return;
     const auto* attacker = other.GetObject().Get<HitAttacker>();
     if (!attacker || !attacker->IsAttackNow() || attacker->belong() != CharaCore::Belong::EnemySide) return;
     const CharaCore* owner = attacker->character();
     const auto* enemy = owner ? dynamic_cast<const EnemyAction*>(owner->charaAction()) : nullptr;
-    if (!enemy || enemy->IsBoss() || enemy->IsElite()) return;
+    if (!enemy || enemy->IsElite()) return;
+    HitCount& count = enemy->IsBoss() ? boss : normal;
     if (!dynamic_cast<const HeroAction*>(target.charaAction())) {
-        ++guardHits;
+        ++count.guards;
         return;
     }
     const auto& side = GameMaster::Current()->GetTargets(*owner);
     if (std::ranges::any_of(side, [&](const Handle<CharaCore>& guard) {
             return guard && guard.Get() != &target && guard->IsActiveAndAlive();
         }))
-        ++heroHits;
-}
-
-double HitTally::HeroHitPct() const {
-    const int hits = heroHits + guardHits;
-    return hits > 0 ? 100.0 * heroHits / hits : -1;
+        ++count.hero;
 }
 
 }  // namespace loam::playtest

@@ -47,15 +47,27 @@ private:
     std::vector<float> m_Heights, m_BossHeights;
 };
 
-// Counts the hits of normal enemies on the player's side, as they land, in the battles of the running game.
+// Hits on the player's side: those on the hero while a guard stood, and those on the guards.
+struct HitCount {
+    int hero = 0, guards = 0;
+
+    HitCount& operator+=(const HitCount& other) {
+        hero += other.hero;
+        guards += other.guards;
+        return *this;
+    }
+    // The share that struck the hero; -1 without any.
+    double HeroPct() const { return hero + guards > 0 ? 100.0 * hero / (hero + guards) : -1; }
+};
+
+// Counts the hits of normal enemies and of bosses on the player's side, as they land, in the battles of the running
+// game. Elites' hits are left out.
 class HitTally {
 public:
     // Once a frame: listens to the figures that have come since.
     void Watch();
-    // Of the hits that came while a guard was standing, the share that struck the hero; -1 without any.
-    double HeroHitPct() const;
 
-    int heroHits = 0, guardHits = 0;
+    HitCount normal, boss;
 
 private:
     void OnContact(const CharaCore& target, Collider& other);

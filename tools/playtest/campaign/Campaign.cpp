@@ -33,8 +33,8 @@ struct Tally {
     int areasCleared = 0, lessons = 0, days = 1;
     double gameMinutes = 0, simSpeed = 0;
     std::vector<StagePlay> plays;
-    // The hits of normal enemies that struck the hero while a guard stood, and those that struck the guards.
-    int heroHits = 0, guardHits = 0;
+    // The hits of normal enemies and of bosses.
+    HitCount normalHits, bossHits;
 
     int Defeats() const { return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon)); }
 };
@@ -67,8 +67,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .isWon = report.isWon,
                            .seconds = report.seconds,
                            .gold = report.gold});
-    tally.heroHits += report.heroHits;
-    tally.guardHits += report.guardHits;
+    tally.normalHits += report.normalHits;
+    tally.bossHits += report.bossHits;
     tally.areasCleared =
         static_cast<int>(std::ranges::count_if(AreaModel::Instance().GetAreaInfos(), &AreaInfo::IsCleared));
 }
@@ -147,10 +147,9 @@ int TutorialDefeats(const std::vector<StagePlay>& plays) {
         plays, [](const StagePlay& play) { return !play.isWon && play.area == DBMArea::AreaTutorial; }));
 }
 
-// The share of the hits of normal enemies that struck the hero while a guard stood; -1 without any.
-std::string HitFigures(int heroHits, int guardHits) {
-    const int hits = heroHits + guardHits;
-    return fmt::format("hero_hit_pct={:.1f}", hits > 0 ? 100.0 * heroHits / hits : -1.0);
+// The shares of the hits of normal enemies and of bosses that struck the hero while a guard stood.
+std::string HitFigures(const HitCount& normal, const HitCount& boss) {
+    return fmt::format("hero_hit_pct={:.1f} boss_hero_hit_pct={:.1f}", normal.HeroPct(), boss.HeroPct());
 }
 
 void PrintFigures(const Tally& tally) {
@@ -159,14 +158,15 @@ void PrintFigures(const Tally& tally) {
         "days={} {} {} sim_speed={:.0f}\n",
         tally.hasPassed ? "passed" : "failed", tally.areasCleared, tally.plays.size(), tally.Defeats(),
         tally.gameMinutes, tally.lessons, TutorialDefeats(tally.plays), tally.days, StageFigures(tally.plays),
-        HitFigures(tally.heroHits, tally.guardHits), tally.simSpeed);
+        HitFigures(tally.normalHits, tally.bossHits), tally.simSpeed);
 }
 
 // What a campaign in a process of its own hands back, one record a line.
 std::string ToText(const Tally& tally) {
     std::string text =
-        fmt::format("run {:d} {} {:.17g} {} {} {:.17g} {} {}\n", tally.hasPassed, tally.areasCleared, tally.gameMinutes,
-                    tally.lessons, tally.days, tally.simSpeed, tally.heroHits, tally.guardHits);
+        fmt::format("run {:d} {} {:.17g} {} {} {:.17g} {} {} {} {}\n", tally.hasPassed, tally.areasCleared,
+                    tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
+                    tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards);
     for (const StagePlay& play : tally.plays)
         text += fmt::format("play {} {} {} {:d} {:.17g} {}\n", play.area, play.level, play.levels, play.isWon,
                             play.seconds, play.gold);
@@ -180,7 +180,8 @@ Tally FromText(const std::string& text) {
     for (std::string kind; lines >> kind;) {
         if (kind == "run") {
             lines >> tally.hasPassed >> tally.areasCleared >> tally.gameMinutes >> tally.lessons >> tally.days >>
-                tally.simSpeed >> tally.heroHits >> tally.guardHits;
+                tally.simSpeed >> tally.normalHits.hero >> tally.normalHits.guards >> tally.bossHits.hero >>
+                tally.bossHits.guards;
         } else {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold;
@@ -238,10 +239,11 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
     if (plan.isVerbose) fmt::print("{}", DescribeLosses(plays));
 
     std::vector<double> minutes;
-    int failures = 0, fewestAreas = std::numeric_limits<int>::max(), heroHits = 0, guardHits = 0;
+    int failures = 0, fewestAreas = std::numeric_limits<int>::max();
+    HitCount normalHits, bossHits;
     for (const Tally& tally : tallies) {
-        heroHits += tally.heroHits;
-        guardHits += tally.guardHits;
+        normalHits += tally.normalHits;
+        bossHits += tally.bossHits;
         failures += !tally.hasPassed;
         fewestAreas = std::min(fewestAreas, tally.areasCleared);
         minutes.push_back(tally.gameMinutes);
@@ -252,7 +254,7 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
         "result={} runs={} failed_runs={} fewest_areas_cleared={} stages={} defeats={} shortest_game_minutes={:.0f} "
         "median_game_minutes={:.0f} longest_game_minutes={:.0f} tutorial_defeats={} {} {}\n",
         failures ? "failed" : "passed", plan.runs, failures, fewestAreas, plays.size(), defeats, shortest, median,
-        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(heroHits, guardHits));
+        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(normalHits, bossHits));
     return failures ? 1 : 0;
 }
 

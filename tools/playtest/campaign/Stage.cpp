@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "../FieldReading.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "harness/BoardBot.h"
@@ -80,8 +79,8 @@ void Fight(Player& player, StageReport& report) {
             ++report.moves;
         }
     }
-    report.heroHits = hits.heroHits;
-    report.guardHits = hits.guardHits;
+    report.normalHits = hits.normal;
+    report.bossHits = hits.boss;
     report.heroLife = battle.HeroLife();
     report.isContinued = battle.IsContinued();
 }

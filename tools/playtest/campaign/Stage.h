@@ -1,6 +1,7 @@
 // One stage as a player lives it: from the Mission page to the battle, through it, and home again.
 #pragma once
 
+#include "../FieldReading.h"
 #include "Player.h"
 
 namespace loam::playtest {
@@ -11,8 +12,8 @@ struct StageReport {
     int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
-    // The hits of normal enemies on the hero while a guard stood, and on the guards.
-    int heroHits = 0, guardHits = 0;
+    // The hits of normal enemies and of bosses.
+    HitCount normalHits, bossHits;
     // From the stage's conditions to its end, with the choices of skills and the lessons.
     double seconds = 0;
 };
