@@ -75,6 +75,21 @@ TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASwor
     }
 }
 
+TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRoutesEnd) {
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+        BuildArena("11 0 0; 7 0 0");
+        CharaCore& enemy = AddEnemy(id);
+        if (enemy.charaAction()->ShootRange() > 0) continue;
+        SCOPED_TRACE(id);
+        // Nearer than the hero wherever the route's end falls, and mostly beyond what the enemy looks for nearby.
+        CharaCore& guard = Dummy(AddGuard(Bramble, {7, 0, 3.2f}));
+        CharaCore& hero = Dummy(AddHero());
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(guard) || IsHurt(hero); }, 30));
+        EXPECT_TRUE(IsHurt(guard));
+        EXPECT_FALSE(IsHurt(hero));
+    }
+}
+
 TEST_F(FightTest, EveryGuardHitsMostOfTheTimeWhileAQuickEnemyPassesBy) {
     BuildArena("6 0 0; -60 0 0");
     for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) {
