@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -49,6 +51,58 @@ private:
         m_Material.SetFloat("_Amount", Amount);
     }
 
+    Material m_Material;
+};
+
+// Shows at a point x of its output the point offset + scale * x of its source. Each copy is made in the same storage,
+// as a pool of memory may hand it out, so that a new one has the address of the last one destroyed.
+class Mapping : public Component, public ImageEffect {
+public:
+    static void* operator new(size_t size) {
+        alignas(std::max_align_t) static std::array<std::byte, 1024> storage;
+        static_assert(sizeof(Mapping) <= sizeof storage);
+        EXPECT_FALSE(isUsed) << "one copy at a time";
+        EXPECT_LE(size, storage.size());
+        isUsed = true;
+        return storage.data();
+    }
+    static void operator delete(void* /*copy*/) { isUsed = false; }
+
+    void Set(float scale, float offset) {
+        m_Scale = scale;
+        m_Offset = offset;
+    }
+    const Material* PrepareEffect() override {
+        m_Material.SetFloat("_Scale", m_Scale);
+        m_Material.SetFloat("_Offset", m_Offset);
+        return &m_Material;
+    }
+    Rect SourceRegion(const Rect& output) const override {
+        const float a = m_Offset + m_Scale * output.min.x, b = m_Offset + m_Scale * output.Max().x;
+        return {{std::min(a, b), output.min.y}, {std::abs(b - a), output.size.y}};
+    }
+
+private:
+    void Created() override {
+        Resources::Overlay("Shaders/Mapping", R"(#include "Common"
+            VARYING vec2 v_UV;
+            #ifdef VERTEX
+            uniform float _Scale;
+            uniform float _Offset;
+            void main() {
+                gl_Position = Project(a_Position);
+                v_UV = SourceUV(vec2(_Offset + _Scale * a_UV.x, a_UV.y));
+            }
+            #else
+            void main() { o_Color = texture(u_Texture, v_UV); }
+            #endif)");
+        Resources::Overlay("Materials/Mapping", R"(<Material shader="Mapping">
+            <value name="_Scale" value="1"/><value name="_Offset" value="0"/></Material>)");
+        m_Material = Material::Parse("Mapping");
+    }
+
+    static inline bool isUsed = false;
+    float m_Scale = 1, m_Offset = 0;
     Material m_Material;
 };
 
@@ -309,6 +363,39 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedInTheWorld) {
     EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed since";
     Frame("#0000ff");
     EXPECT_EQ(m_Painter.PaintedShare(), 1) << "most of the world changed";
+}
+
+// An effect made where a destroyed one was, which reads the same part of the world in another way, is painted in
+// part from what it reads itself: here the first shows the world moved left, the second mirrored.
+TEST_F(PaintingAhead, ANewEffectWhereAnOldOneWasIsPaintedInPartFromWhatItReads) {
+    Object& marker = Add(R"(<Object pos="0 1 -1" scale="0.5"><SpriteRenderer color="#ff0000"/></Object>)");
+    const auto paintedWhole = [&] {
+        m_Painter.PaintOffscreen(m_Frame, Screen::Size(), false);
+        return m_Painter.ReadOffscreen(Screen::Size());
+    };
+    const auto camera = [&](float scale, float offset) {
+        if (m_Camera) m_Camera->GetObject().Destroy();
+        Step();
+        Object& object = Spawn(R"(<Object tag="MainCamera" pos="0 0 -10">
+            <Camera isOrthographic="true" orthographicSize="6.4" layers="Default"/></Object>)");
+        Mapping& mapping = object.Add<Mapping>();
+        mapping.Set(scale, offset);
+        m_Camera = object.Get<Camera>();
+        for (int i = 0; i < 4; ++i) Frame("#808080");
+        EXPECT_EQ(m_Painter.PaintedShare(), 0) << "nothing changed";
+        return &mapping;
+    };
+    const Mapping* const moved = camera(1, Shift::Amount);
+    // Over the whole screen both read the world from a quarter to one and a quarter of its width.
+    EXPECT_EQ(camera(-1, 1 + Shift::Amount), moved) << "made where the first was";
+    const Changes changes = {
+        {"a colour", [&] { marker.Get<SpriteRenderer>()->SetColor(Color(0, 0, 1, 1)); }},
+        {"a move",
+         [&] {
+             marker.SetPosition({0.6f, 0.8f, -1});
+         }},
+    };
+    ExpectEachPaintsPart(changes, 0.1, paintedWhole, 0.05);
 }
 
 // A second picture costs memory, which a picture larger than the screen is not worth.

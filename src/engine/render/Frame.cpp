@@ -25,7 +25,8 @@ Rect Snapped(const Rect& region) {
 // the corners instead of at every pixel. Each cell has corners of its own, which all carry the cell's lower left and
 // upper right viewport points, and which corner each is: its shader can then give the cell one straight mapping, which
 // Mesa's software driver paints as a rectangle on its fast path.
-size_t Frame::AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Rect& source) {
+size_t Frame::AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Life& life,
+                            const Rect& source) {
     if (m_EffectGridCount == m_EffectGrids.size()) m_EffectGrids.emplace_back();
     EffectGrid& grid = m_EffectGrids[m_EffectGridCount++];
     if (grid.corners.empty() || grid.region != region) {
@@ -46,8 +47,8 @@ size_t Frame::AddEffectGrid(DrawList& list, const Rect& region, const ImageEffec
     list.AddTriangles(Mat4(1), grid.corners, grid.indices, grid.cells, grid.memo, grid.version);
     // A cell reads at most what the effect maps it to, and what the straight mapping that fits its corners does, as
     // a shader may take for it (see Shaders/RoundHorizon). A point is a region of no size.
-    if (grid.reads.empty() || grid.effect != &effect || grid.aspect != Screen::Aspect() || grid.source != source) {
-        grid.effect = &effect;
+    if (grid.reads.empty() || grid.effect != life || grid.aspect != Screen::Aspect() || grid.source != source) {
+        grid.effect = life;
         grid.aspect = Screen::Aspect();
         grid.source = source;
         grid.reads.clear();
@@ -128,6 +129,7 @@ void Frame::AddCamera(const Camera& camera) {
         Rect output;
         Vec2 resolution;
         const ImageEffect* effect;
+        Life life;
         Rect source;
     };
     std::vector<Step> steps;
@@ -135,14 +137,15 @@ void Frame::AddCamera(const Camera& camera) {
     Vec2 resolution(1);
     const auto effects = camera.GetObject().GetAll<ImageEffect>();
     for (auto effect = effects.rbegin(); effect != effects.rend(); ++effect) {
-        if (!dynamic_cast<Component&>(**effect).IsActiveAndEnabled()) continue;
+        const Component& component = dynamic_cast<Component&>(**effect);
+        if (!component.IsActiveAndEnabled()) continue;
         const Material* material = (*effect)->PrepareEffect();
         if (!material || !*material) continue;
         const Rect output = shown;
         const Vec2 outputResolution = resolution;
         resolution *= (*effect)->SourceResolution(shown);
         shown = (*effect)->SourceRegion(shown);
-        steps.push_back({*material, output, outputResolution, *effect, shown});
+        steps.push_back({*material, output, outputResolution, *effect, component.GetLife(), shown});
     }
     const auto target = [&] { return steps.empty() ? Pass::Target::Screen : Pass::Target::NextPass; };
 
@@ -166,7 +169,8 @@ void Frame::AddCamera(const Camera& camera) {
         Pass& pass = AddPass(View::Flat(step.output), region, step.output, target(), step.resolution);
         pass.camera = camera.GetLife();
         pass.list.Use(step.material, nullptr);
-        m_GridPasses.emplace_back(m_PassCount - 1, AddEffectGrid(pass.list, step.output, *step.effect, step.source));
+        m_GridPasses.emplace_back(m_PassCount - 1,
+                                  AddEffectGrid(pass.list, step.output, *step.effect, step.life, step.source));
     }
 }
 

@@ -55,16 +55,18 @@ private:
         std::vector<std::uint16_t> indices;
         DrawList::Memo memo;
         std::uint64_t version = 0;
-        // What each cell reads, and what that was worked out for.
+        // What each cell reads, and what that was worked out for. The effect is told by its life, which this keeps
+        // from being handed to another: a new effect may be made where a destroyed one was.
         std::vector<Rect> reads;
-        const ImageEffect* effect = nullptr;
+        Life effect;
         float aspect = 0;
         Rect source;
     };
 
     void AddPasses();
     // Returns the grid's index.
-    size_t AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Rect& source);
+    size_t AddEffectGrid(DrawList& list, const Rect& region, const ImageEffect& effect, const Life& life,
+                         const Rect& source);
     Pass& AddPass(View view, const Rect& screenRegion, const Rect& shown, Pass::Target target,
                   Vec2 resolution = Vec2(1));
     void AddCamera(const Camera& camera);
