@@ -14,11 +14,14 @@ class LinksTest : public testing::Test {
 protected:
     LinksTest() {
         if (!::mkdtemp(m_Root.data())) throw std::runtime_error("cannot make a folder");
-        for (const char* folder : {"own", "own/Pages", "other"}) fs::create_directory(fs::path(m_Root) / folder);
-        for (const char* file : {"own/Pages/privacy_en.html", "own/Pages/a page.html", "own/screen.png",
-                                 "own/preferences.json", "own/Pages/run.desktop", "other/page.html"})
+        for (const char* folder : {"resources", "resources/Pages", "data", "other"})
+            fs::create_directory(fs::path(m_Root) / folder);
+        for (const char* file :
+             {"resources/Pages/privacy_en.html", "resources/Pages/a page.html", "resources/Pages/PRIVACY_ja.HTML",
+              "resources/Pages/icon.png", "resources/Pages/run.desktop", "data/screen.png", "data/page.html",
+              "data/preferences.json", "other/page.html"})
             std::ofstream(fs::path(m_Root) / file) << "x";
-        fs::create_symlink(fs::path(m_Root) / "other/page.html", fs::path(m_Root) / "own/Pages/away.html");
+        fs::create_symlink(fs::path(m_Root) / "other/page.html", fs::path(m_Root) / "resources/Pages/away.html");
     }
     ~LinksTest() override {
         std::error_code ignored;
@@ -30,40 +33,51 @@ protected:
     std::string m_Root = fs::temp_directory_path() / "loamtassel-links-XXXXXX";
 };
 
-TEST_F(LinksTest, OnlyWebPagesAndTheGamesOwnPagesAndPicturesAreOpened) {
-    const std::vector<std::string> own = {m_Root + "/own"};
+TEST_F(LinksTest, OnlyWebPagesAndThePagesAmongTheResourcesAreOpened) {
+    const std::string resources = m_Root + "/resources";
     const struct {
         std::string url;
         bool isOpened;
     } cases[] = {
         {"https://example.org/privacy", true},
         {"http://example.org/", true},
-        {Url("own/Pages/privacy_en.html"), true},
-        {Url("own/Pages/a page.html"), true},
-        {Url("own/screen.png"), true},
-        {Url("own/Pages/../Pages/privacy_en.html"), true},
-        // Not a page or a picture, or not there.
-        {Url("own/preferences.json"), false},
-        {Url("own/Pages/run.desktop"), false},
-        {Url("own/Pages"), false},
-        {Url("own/Pages/missing.html"), false},
-        // Outside the game's folders, however the address leads there.
+        {Url("resources/Pages/privacy_en.html"), true},
+        {Url("resources/Pages/a page.html"), true},
+        {Url("resources/Pages/PRIVACY_ja.HTML"), true},
+        // Not a page, or not there.
+        {Url("resources/Pages/icon.png"), false},
+        {Url("resources/Pages/run.desktop"), false},
+        {Url("resources/Pages"), false},
+        {Url("resources/Pages/missing.html"), false},
+        // What the player and the game wrote, pictures and pages alike.
+        {Url("data/screen.png"), false},
+        {Url("data/page.html"), false},
+        {Url("data/preferences.json"), false},
+        // Outside the resources, however the address leads there, and any step up.
         {Url("other/page.html"), false},
-        {Url("own/../other/page.html"), false},
-        {Url("own/Pages/away.html"), false},
-        {"file://" + m_Root + "/own%2F..%2Fother/page.html", false},
-        {"file://" + m_Root + "/own/Pages/privacy_en.html%00.png", false},
-        {"file://" + m_Root + "/own/Pages/privacy_en.html%", false},
-        {"file://own/screen.png", false},
+        {Url("resources/../other/page.html"), false},
+        {Url("resources/Pages/../Pages/privacy_en.html"), false},
+        {Url("resources/Pages/away.html"), false},
+        {"file://" + m_Root + "/resources%2F..%2Fother/page.html", false},
+        {"file://" + m_Root + "/resources/Pages/privacy_en.html%00.png", false},
+        {"file://" + m_Root + "/resources/Pages/privacy_en.html%", false},
+        {"file://resources/Pages/privacy_en.html", false},
+        {"file:" + m_Root + "/resources/Pages/privacy_en.html", false},
+        {"file:///etc/hostname", false},
         // Other schemes that the system's opener would take.
         {"ftp://example.org/", false},
         {"javascript:alert(1)", false},
-        {m_Root + "/own/screen.png", false},
+        {"data:text/html,<p>x</p>", false},
+        {"mailto:someone@example.org", false},
+        {"smb://example.org/share/page.html", false},
+        {"https:example.org", false},
+        {" https://example.org/", false},
+        {m_Root + "/resources/Pages/privacy_en.html", false},
         {"", false},
     };
-    for (const auto& [url, isOpened] : cases) EXPECT_EQ(IsOpenableLink(url, own), isOpened) << url;
-    EXPECT_FALSE(IsOpenableLink(Url("own/screen.png"), {}));
-    EXPECT_FALSE(IsOpenableLink(Url("own/screen.png"), std::vector<std::string>{""}));
+    for (const auto& [url, isOpened] : cases) EXPECT_EQ(IsOpenableLink(url, resources), isOpened) << url;
+    EXPECT_FALSE(IsOpenableLink(Url("resources/Pages/privacy_en.html"), ""));
+    EXPECT_FALSE(IsOpenableLink(Url("resources/Pages/privacy_en.html"), m_Root + "/missing"));
 }
 
 TEST_F(LinksTest, AFileAddressSpellsOutEveryUnusualByte) {

@@ -211,7 +211,7 @@ TEST_F(ApplicationTest, WithoutAnAddressThePrivacyAndMakersLinksOpenTheGamesOwnP
         AppManager::ShowStoreDeveloperPage();
         EXPECT_THAT(opened, ElementsAre(ownPage(privacy), ownPage(maker)));
         for (const std::string& url : std::exchange(opened, {}))
-            EXPECT_TRUE(IsOpenableLink(url, std::vector{Env().resourceFolder})) << url;
+            EXPECT_TRUE(IsOpenableLink(url, Env().resourceFolder)) << url;
     }
     // An opener that refuses is told of.
     const auto opener = std::exchange(Env().openUrl, [](const std::string&) { return false; });

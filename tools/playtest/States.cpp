@@ -76,18 +76,13 @@ std::string Overlap(const Driver&, std::string_view paths) {
 }
 
 std::string LinkFile(const Driver& driver, std::string_view) {
-    if (driver.OpenedLinks().empty()) return "no link";
+    if (driver.OpenedLinks().empty()) return "none";
     const std::string& url = driver.OpenedLinks().back();
-    const std::string resources = Driver::ResourceFolder(), data = fs::canonical(driver.surroundings.dataFolder);
-    if (!IsOpenableLink(url, std::vector{resources, data})) return "refused " + url;
+    const std::string resources = Driver::ResourceFolder();
+    if (!IsOpenableLink(url, resources)) return "refused " + url;
     const std::optional<std::string> path = FilePathOf(url);
     if (!path) return "no file";
-    const fs::path file = fs::canonical(*path);
-    for (const auto& [name, folder] : {std::pair("resources", resources), std::pair("data", data)}) {
-        const fs::path inside = file.lexically_relative(folder);
-        if (!inside.empty() && *inside.begin() != "..") return fmt::format("{}/{}", name, inside.generic_string());
-    }
-    return "elsewhere " + file.string();
+    return "resources/" + fs::canonical(*path).lexically_relative(resources).generic_string();
 }
 
 const State states[] = {
@@ -119,7 +114,7 @@ const State states[] = {
      [](const Driver& driver, std::string_view) {
          return driver.OpenedLinks().empty() ? std::string() : driver.OpenedLinks().back();
      }},
-    {"link-file", "the file that the last address opens, as resources/PATH or data/PATH, or why the game may not",
+    {"link-file", "the file that the last address opens, as resources/PATH, or why the game may not, or none",
      LinkFile},
 };
 

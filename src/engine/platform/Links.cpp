@@ -51,22 +51,20 @@ std::optional<std::string> FilePathOf(std::string_view url) {
     return path;
 }
 
-bool IsOpenableLink(std::string_view url, std::span<const std::string> ownFolders) {
+bool IsOpenableLink(std::string_view url, const std::string& resourceFolder) {
     if (url.starts_with("https://") || url.starts_with("http://")) return true;
     const std::optional<std::string> path = FilePathOf(url);
     if (!path || !fs::path(*path).is_absolute() || path->find('\0') != std::string::npos) return false;
+    if (std::ranges::any_of(fs::path(*path), [](const fs::path& step) { return step == ".."; })) return false;
 
     std::error_code error;
     const fs::path file = fs::canonical(*path, error);
     if (error || !fs::is_regular_file(file, error)) return false;
     std::string extension = file.extension().string();
     std::ranges::transform(extension, extension.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    if (extension != ".html" && extension != ".png") return false;
-    return std::ranges::any_of(ownFolders, [&](const std::string& folder) {
-        std::error_code missing;
-        const fs::path own = fs::canonical(folder, missing);
-        return !missing && IsWithin(file, own);
-    });
+    if (extension != ".html") return false;
+    const fs::path own = fs::canonical(resourceFolder, error);
+    return !error && IsWithin(file, own);
 }
 
 }  // namespace loam

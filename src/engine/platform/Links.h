@@ -1,9 +1,9 @@
 // What the system's browser is asked to open. Its opener would just as well run a program or open any file, so it gets
-// web pages, and otherwise only the pages and pictures that the game keeps in its own folders.
+// web pages, and otherwise only the pages that the game brings with its resources. The data folder holds what the
+// player and the game wrote, which the opener has no reason to see.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,8 @@ std::string FileUrl(std::string_view path);
 // The path that a file:// address names; nothing for another address or a %XX that is cut short.
 std::optional<std::string> FilePathOf(std::string_view url);
 
-// An http or https address; or a file:// address, as FileUrl writes it, of an existing ".html" or ".png" file that is,
-// with every link followed, inside one of the folders.
-bool IsOpenableLink(std::string_view url, std::span<const std::string> ownFolders);
+// An http or https address; or a file:// address, as FileUrl writes it, of an existing ".html" file that is, with every
+// link followed, inside the resource folder. An address whose path steps up with ".." is refused, wherever it leads.
+bool IsOpenableLink(std::string_view url, const std::string& resourceFolder);
 
 }  // namespace loam

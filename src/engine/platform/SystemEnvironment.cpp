@@ -51,9 +51,9 @@ int UtcOffset(std::int64_t unixSeconds) {
     return ::localtime_r(&time, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
-std::function<bool(const std::string&)> LinkOpener(std::vector<std::string> ownFolders) {
-    return [ownFolders = std::move(ownFolders)](const std::string& url) {
-        if (IsOpenableLink(url, ownFolders) && SDL_OpenURL(url.c_str()) == 0) return true;
+std::function<bool(const std::string&)> LinkOpener(std::string resourceFolder) {
+    return [resourceFolder = std::move(resourceFolder)](const std::string& url) {
+        if (IsOpenableLink(url, resourceFolder) && SDL_OpenURL(url.c_str()) == 0) return true;
         fmt::print(stderr, "note: cannot open the link \"{}\"\n", url);
         return false;
     };
@@ -76,7 +76,7 @@ std::string SystemResourceFolder() {
 
 Environment SystemEnvironment(const std::string& dataFolderName) {
     std::string resourceFolder = SystemResourceFolder(), dataFolder = DataFolder(dataFolderName);
-    std::function<bool(const std::string&)> openUrl = LinkOpener({resourceFolder, dataFolder});
+    std::function<bool(const std::string&)> openUrl = LinkOpener(resourceFolder);
     return {.resourceFolder = std::move(resourceFolder),
             .dataFolder = std::move(dataFolder),
             .homeFolder = HomeFolder(),

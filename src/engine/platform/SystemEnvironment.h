@@ -12,7 +12,7 @@ std::string SystemResourceFolder();
 
 // The data folder is made if need be: `dataFolderName` below XDG_DATA_HOME, or wherever the system keeps such data.
 // Throws std::runtime_error, with a message for the player, when that fails. Links are opened as
-// engine/platform/Links.h allows, with the resource and data folders as the game's own.
+// engine/platform/Links.h allows.
 Environment SystemEnvironment(const std::string& dataFolderName);
 
 }  // namespace loam
