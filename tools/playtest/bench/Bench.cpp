@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "../FieldReading.h"
 #include "../Script.h"
@@ -23,6 +21,7 @@
 #include "framework/util/FileUtil.h"
 #include "framework/util/FormatText.h"
 #include "gamestate/models/CharacterModel.h"
+#include "harness/ChildProcess.h"
 #include "screens/common/GameData.h"
 
 namespace loam::playtest {
@@ -151,38 +150,27 @@ private:
     }
 
     // Runs RunSceneSwitches in a new process of this program whose shader cache is a new, empty folder, as on a
-    // machine where the game has never run. Gives its figures.
+    // machine where the game has never run. Gives its figures, and passes on what else it said. A child that fails is
+    // named with how it ended and the last of what it wrote.
     std::string RunColdChild() {
         const TemporaryFolder cache;
-        int pipe[2];
-        if (::pipe(pipe) != 0) throw Failure("cannot start a process");
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child < 0) throw Failure("cannot start a process");
-        if (child == 0) {
-            ::dup2(pipe[1], STDOUT_FILENO);
-            ::close(pipe[0]);
-            ::close(pipe[1]);
-            ::setenv("MESA_SHADER_CACHE_DIR", cache.path.c_str(), true);
-            ::unsetenv("MESA_SHADER_CACHE_DISABLE");
-            ::unsetenv("MESA_GLSL_CACHE_DISABLE");
-            const std::string& pictures = m_Driver.surroundings.pictureFolder;
-            ::execl("/proc/self/exe", "playtest", "bench", "--scene-switches", "--out", pictures.c_str(), nullptr);
-            std::_Exit(127);
-        }
-        ::close(pipe[1]);
-        std::string output;
-        char buffer[4096];
-        for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        // The figures are its last line; what it said before is passed on.
-        const auto lines = Split(output, "\n");
+        const std::vector<std::string> arguments = {"playtest", "bench", "--scene-switches", "--out",
+                                                    m_Driver.surroundings.pictureFolder};
+        const ChildRun child = RunChild("/proc/self/exe", arguments,
+                                        {{"MESA_SHADER_CACHE_DIR", cache.path},
+                                         {"MESA_SHADER_CACHE_DISABLE", std::nullopt},
+                                         {"MESA_GLSL_CACHE_DISABLE", std::nullopt}});
+        // The figures are its last line.
+        const auto lines = Split(child.output, "\n");
         const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](auto line) { return !line.empty(); });
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || last == lines.rend())
-            throw Failure(fmt::format("the start on an empty shader cache failed:\n{}", output));
+        if (!child.IsSuccess() || last == lines.rend()) {
+            throw Failure(child.DescribeFailure(
+                fmt::format("The child on an empty shader cache (playtest bench --scene-switches) {}",
+                            child.IsSuccess() ? "gave no figures" : "failed")));
+        }
         for (auto line = lines.begin(); line != last.base() - 1; ++line) fmt::print("cold start: {}\n", *line);
+        for (const auto line : Split(child.errors, "\n"))
+            if (!line.empty()) fmt::print(stderr, "cold start: {}\n", line);
         return std::string(*last);
     }
 
