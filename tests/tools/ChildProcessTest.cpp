@@ -32,8 +32,12 @@ TEST(ChildProcess, AFailureTellsHowTheChildEndedAndWhatItLastWrote) {
         EXPECT_NE(failure.find("The last lines of its error output:\n"), std::string::npos) << failure;
         EXPECT_NE(failure.find("figures"), std::string::npos) << failure;
         EXPECT_LT(failure.size(), 2000u) << script;
-        if (script.find("warning") != std::string::npos) EXPECT_NE(failure.find("warning: slow"), std::string::npos);
-        if (script.find("corrupted") != std::string::npos) EXPECT_NE(failure.find("corrupted list"), std::string::npos);
+        if (script.find("warning") != std::string::npos) {
+            EXPECT_NE(failure.find("warning: slow"), std::string::npos);
+        }
+        if (script.find("corrupted") != std::string::npos) {
+            EXPECT_NE(failure.find("corrupted list"), std::string::npos);
+        }
     }
     const ChildRun quiet = Shell("exit 1");
     EXPECT_NE(quiet.DescribeFailure("failed").find("Its error output was empty."), std::string::npos);
