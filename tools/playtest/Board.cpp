@@ -1,8 +1,15 @@
 // What scripts can see of the merge board and do on it.
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Nodes.h"
 #include "Script.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/scene/Fields.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "harness/BoardBot.h"
 
 namespace loam::playtest {
@@ -41,12 +48,30 @@ Vec2 FindCell(std::string_view where) {
     return BoardBot::CellOnScreen(Board(), cell);
 }
 
+// How many of the board's rows, counted up from its lowest edge, the node and all that it shows lie over.
+std::string RowsUnder(const Driver&, std::string_view path) {
+    const Object* node = FindShown(path);
+    if (!node) throw Failure(std::string(path) + " is not shown");
+    Rect rect = ScreenRect(*node);
+    for (const Object* each : node->Tree()) {
+        if (!(each->Get<Image>() || each->Get<Label>()) || !IsShown(*each)) continue;
+        const Rect other = ScreenRect(*each);
+        const Vec2 low = glm::min(rect.min, other.min);
+        rect = {low, glm::max(rect.Max(), other.Max()) - low};
+    }
+    const float lowest = FindCell("0,0").y, pitch = FindCell("0,1").y - lowest;
+    const float top = pitch > 0 ? rect.Max().y : rect.min.y;
+    const float rows = (top - (lowest - pitch / 2)) / pitch;
+    return fmt::format("{:.2f}", std::clamp(rows, 0.f, static_cast<float>(PuzzleField::MaxRows)));
+}
+
 const Command commands[] = {
     {"bot-move [SECONDS]", "waits for the board, then makes the best straight drag", MakeMove},
 };
 const State states[] = {
     {"board-ready", "whether the board takes a move",
      [](const Driver&, std::string_view) { return std::string(IsBoardReady() ? "true" : "false"); }},
+    {"rows-under:NODE", "how many of the board's rows, from the lowest, it and what it shows lie over", RowsUnder},
 };
 const PlaceKind places[] = {
     {"cell:X,Y", "a cell of the board, from 0,0 at its lower left", FindCell},
