@@ -162,9 +162,13 @@ TEST_F(TutorialPointerTest, EachHandPointsItsWayAndBobsBackWhileTheGameIsPaused)
         RunFor(0.5f);
         EXPECT_EQ(Place(), Vec2(110, 50));
         EXPECT_EQ(Wrist(), back);
-        EXPECT_EQ(glm::round(Vec2(Panel().Find("hands")->Tree().back()->Position()) - Place()), back * 16.f);
+        EXPECT_EQ(glm::round(Vec2(Panel().Find("hands")->Tree().back()->Position()) - Place()), back * 12.f);
+        // Its whole travel, wherever it stands in it: from the point forward, to there drawn back.
+        const auto [rest, drawn] = m_Pointer.HandTravel();
+        EXPECT_EQ(glm::round(Vec2(rest) - Place()), Vec2(0)) << EnumName(direction);
+        EXPECT_EQ(glm::round(Vec2(drawn) - Place()), back * 12.f) << EnumName(direction);
         Render(EnumName(direction));
-        EXPECT_THAT(Pixel(Vec2(470, 690) + back * 85.f), IsColor("#ffffff"));
+        EXPECT_THAT(Pixel(Vec2(470, 690) + back * 81.f), IsColor("#ffffff"));
         RunFor(0.5f);
     }
 }

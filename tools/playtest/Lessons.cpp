@@ -9,8 +9,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/ui/UIButton.h"
 #include "framework/ui/UIView.h"
 #include "screens/events/TutorialHost.h"
 #include "screens/play/TutorialMaskPanel.h"
@@ -88,8 +90,18 @@ Rect TextScreenRect(const Object& node, const Label& label) {
     return {glm::min(a, b), glm::abs(b - a)};
 }
 
+// Whether the control is what is seen at the node's middle, the tutorial's own parts left out. A place that takes taps
+// but draws nothing, such as the catcher of taps around a balloon, hides nothing.
+bool IsOnTop(const Object& node, const Object& control, const Object& host) {
+    const std::vector<Object*> hits = Pointers::HitsAt(ScreenCenter(node));
+    const auto top = std::ranges::find_if(hits, [&](const Object* hit) {
+        return !hit->IsWithin(host) && (hit->Get<Image>() || hit->Get<Label>() || hit->IsWithin(control));
+    });
+    return top != hits.end() && (*top)->IsWithin(control);
+}
+
 // The first caption of another control than the asked one that the rectangle lies over. A control counts only where
-// it is on top, so that what a popup hides is left out, and so are the tutorial's own parts.
+// it is on top, so that what a popup draws over is left out, and so are the tutorial's own parts.
 std::optional<Part> CoveredCaption(const Rect& cover, const Object* asked, const Object& host) {
     for (const Object* scene : FindParts().scenes) {
         for (const Object* node : scene->Tree()) {
@@ -99,10 +111,22 @@ std::optional<Part> CoveredCaption(const Rect& cover, const Object* asked, const
                 continue;
             const Object* control = ControlOf(*node);
             if (!control || control == asked || (asked && asked->IsWithin(*control))) continue;
-            const std::vector<Object*> hits = Pointers::HitsAt(ScreenCenter(*node));
-            const auto top = std::ranges::find_if(hits, [&](const Object* hit) { return !hit->IsWithin(host); });
-            if (top != hits.end() && (*top)->IsWithin(*control))
-                return Part{node->Path(), TextScreenRect(*node, *label)};
+            if (IsOnTop(*node, *control, host)) return Part{node->Path(), TextScreenRect(*node, *label)};
+        }
+    }
+    return std::nullopt;
+}
+
+// The first control named as the asked one, a stage of a route or a cell of a list beside it, that the rectangle lies
+// over where that control is on top and takes taps: a player could take it for the one that the lesson asks for.
+std::optional<Part> CoveredTwin(const Rect& cover, const Object& asked, const Object& host) {
+    for (const Object* scene : FindParts().scenes) {
+        for (const Object* node : scene->Tree()) {
+            const auto* button = node->Get<UIButton>();
+            if (node == &asked || node->Name() != asked.Name() || !IsControl(*node) || !IsShown(*node) ||
+                (button && !button->IsInteractable()) || !Overlap(cover, ScreenRect(*node)))
+                continue;
+            if (IsOnTop(*node, *node, host)) return Part{node->Path(), ScreenRect(*node)};
         }
     }
     return std::nullopt;
@@ -131,6 +155,17 @@ const Object* PointedControl(const TutorialHost& host) {
     return nullptr;
 }
 
+// The talk window with what stands out of its box: the name plate.
+Rect TalkWindowRect(const Object& window) {
+    Rect rect = ScreenRect(window);
+    if (const Object* plate = window.Find("pnlName"); plate && IsShown(*plate)) {
+        const Rect other = ScreenRect(*plate);
+        const Vec2 low = glm::min(rect.min, other.min);
+        rect = {low, glm::max(rect.Max(), other.Max()) - low};
+    }
+    return rect;
+}
+
 std::string Fault(const TutorialHost& host, std::string_view cover, const Rect& coverRect, std::string_view part,
                   const Rect& partRect, std::string_view what) {
     const TutorialManager& tutorial = TutorialManager::Instance();
@@ -141,6 +176,18 @@ std::string Fault(const TutorialHost& host, std::string_view cover, const Rect& 
 
 }  // namespace
 
+Rect HandSweep(const TutorialPointer& pointer) {
+    const Object* hand = pointer.Hand();
+    if (!hand) return {};
+    const Rect now = ScreenRect(*hand);
+    const auto* canvas = hand->GetInParents<Canvas>();
+    if (!canvas) return now;
+    const auto [rest, back] = pointer.HandTravel();
+    const Vec2 at = canvas->WorldToScreen(hand->Position());
+    const Vec2 a = canvas->WorldToScreen(rest) - at, b = canvas->WorldToScreen(back) - at;
+    return {now.min + glm::min(a, b), now.size + glm::abs(b - a)};
+}
+
 std::string LessonCover() {
     const Found& found = FindParts();
     if (!found.host) return "";
@@ -150,11 +197,14 @@ std::string LessonCover() {
     const TutorialPointer& pointer = host.Pointer();
     const Object* hand = pointer.Hand();
     if (IsShown(pointer.GetObject()) && hand && IsShown(*hand)) {
-        covers.push_back({"the hand", ScreenRect(*hand)});
+        covers.push_back({"the hand", HandSweep(pointer)});
         const Object* ring = pointer.GetObject().Find("ring");
         const Object* control = PointedControl(host);
-        // What lies all around the hand is the background of a popup that has come over the control.
-        if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand))) {
+        // What lies all around the hand is the background of a popup that has come over the control. A button that
+        // wobbles has been tapped, and swells for a moment under the hand as it answers.
+        const auto* button = control ? control->Get<UIButton>() : nullptr;
+        if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand)) &&
+            !(button && button->IsBlinking())) {
             asked.push_back({control->Name(), ScreenRect(*control)});
             std::vector<Part> marks = {covers.front()};
             if (ring && IsShown(*ring)) marks.push_back({"the ring", ScreenRect(*ring)});
@@ -167,6 +217,9 @@ std::string LessonCover() {
                 if (const auto caption = CoveredCaption(mark.rect, control, host.GetObject()))
                     return Fault(host, mark.name, mark.rect, caption->name, caption->rect,
                                  "a caption of another control");
+                if (const auto twin = CoveredTwin(mark.rect, *control, host.GetObject()))
+                    return Fault(host, mark.name, mark.rect, twin->name, twin->rect,
+                                 "a control like the one it asks for");
             }
         }
     }
@@ -179,7 +232,7 @@ std::string LessonCover() {
     const EventTalkPopup& talk = host.TalkPopup();
     if (IsShown(talk.GetObject()) && talk.IsVisible()) {
         if (const Object* window = talk.GetObject().Find("rtPanel"))
-            covers.push_back({"the talk window", ScreenRect(*window)});
+            covers.push_back({"the talk window", TalkWindowRect(*window)});
         if (const Object* picture = talk.GetObject().Find("pnlEventImage/icon"); picture && IsShown(*picture))
             covers.push_back({"the talk's picture", ScreenRect(*picture)});
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "Lessons.h"
 #include "Nodes.h"
 #include "Script.h"
 #include "engine/platform/Links.h"
@@ -51,12 +52,12 @@ std::string IsPointing(const Driver&, std::string_view path) {
     return fmt::format("{}", ScreenRect(*node).Contains(pointed));
 }
 
-// The picture of the tutorial's hand overlaps the node's rectangle on the screen.
+// The picture of the tutorial's hand overlaps the node's rectangle on the screen at some point of its bob.
 std::string IsUnderHand(const Driver&, std::string_view path) {
     const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
     const auto* pointer = hand ? hand->Get<TutorialPointer>() : nullptr;
     if (!pointer || !node || !pointer->Hand() || !IsShown(*pointer->Hand())) return "false";
-    const Rect overlap = ScreenRect(*pointer->Hand()).Intersect(ScreenRect(*node));
+    const Rect overlap = HandSweep(*pointer).Intersect(ScreenRect(*node));
     return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
 }
 

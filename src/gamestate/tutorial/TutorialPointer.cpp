@@ -71,6 +71,7 @@ void TutorialPointer::LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& wo
         hand.SetActive(i + 1 == static_cast<int>(tutoPoint.arrowDir));
         if (!hand.IsActive()) continue;
         m_CurrentHand = &hand;
+        m_CurrentHandIndex = i;
         m_CurrentHandRotate = hand.LocalRotation();
         m_CurrentHandTop = Directions[i].top;
     }
@@ -110,11 +111,25 @@ void TutorialPointer::TurnHandToward(const Vec3& world) {
                                                     : AboutZ(AngleOf(away) - AngleOf(m_CurrentHandTop)));
 }
 
+std::pair<Vec3, Vec3> TutorialPointer::HandTravel() const {
+    const Object* hand = m_CurrentHand.Get();
+    const auto index = static_cast<size_t>(m_CurrentHandIndex);
+    if (!hand || !hand->Parent() || index >= m_HandRests.size()) {
+        const Vec3 at = hand ? hand->Position() : GetObject().Position();
+        return {at, at};
+    }
+    const Vec3 back(Directions[index].back * TutoAnimationMove, 0);
+    return {hand->Parent()->TransformPoint(m_HandRests[index]),
+            hand->Parent()->TransformPoint(m_HandRests[index] + back)};
+}
+
 void TutorialPointer::SetAnimation() {
     if (std::exchange(m_IsBobbing, true)) return;
+    m_HandRests.assign(imgHands.size(), Vec3(0));
     for (int i = 0; i < TutoUIPoint::CountDir && i < std::ssize(imgHands); ++i) {
         if (!imgHands[i]) continue;
         Object& hand = imgHands[i]->GetObject();
+        m_HandRests[static_cast<size_t>(i)] = hand.LocalPosition();
         const Vec3 back(Directions[i].back * TutoAnimationMove, 0);
         TweenLocalPosition(hand, hand.LocalPosition() + back, TimeTutoAnimation)
             .SetLoops(Forever, LoopType::Yoyo)

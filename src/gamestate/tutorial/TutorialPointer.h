@@ -2,6 +2,7 @@
 // bobbing while the game is paused. A new request replaces the old one, and a target that is destroyed hides it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -33,6 +34,9 @@ public:
     TutoUIPoint::ArrowDir ArrowDir() const { return m_UIPoint.arrowDir; }
     // The picture of the hand in use, or null when it shows none.
     const Object* Hand() const { return m_CurrentHand.Get(); }
+    // Where the hand in use stands, in world units, at the two ends of its bob: forward at rest, and drawn back.
+    // Both are its own position while it shows no hand.
+    std::pair<Vec3, Vec3> HandTravel() const;
 
     LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer, m_RingMargin)
 
@@ -59,10 +63,13 @@ private:
     Handle<Object> m_Target;
     Rect m_TargetArea;
     Handle<Object> m_CurrentHand;
+    int m_CurrentHandIndex = 0;
     Quat m_CurrentHandRotate;
     Vec2 m_CurrentHandTop{0, 1};
     bool m_IsLock = false;
     bool m_IsBobbing = false;
+    // Each hand's local position before its bob began, which is the forward end of the bob.
+    std::vector<Vec3> m_HandRests;
 };
 
 }  // namespace loam

@@ -15,8 +15,6 @@ namespace {
 
 using namespace TutorialManagerExtension;
 
-constexpr Vec3 OffsetPointer{10, 0, 0};
-
 // The open stages and all that lie beyond them. A link always leads to a higher number.
 std::set<int> ReachableFrom(std::set<int> stages, const std::vector<DBTStageLink>& links) {
     for (const DBTStageLink& link : SortedBy(links, &DBTStageLink::from_no))
@@ -130,11 +128,11 @@ void AreaStagePopup::SetTutorialDisplay() {
 
 void AreaStagePopup::PointAtNode() {
     using enum TutoUIPoint::ArrowDir;
-    // The offset is counted from the node's right side: from its middle, the hand would lie over it.
+    // From below, where the route begins: beside the node, the hand would lie over the next node of its row.
     if (const StageNodeButton* node = PickupEnableNodeButton())
-        TutorialManager::Instance().ShowFollowPointer(
-            node->GetObject(), Left, TutorialManager::OffsetBeyond(node->GetObject(), Left, OffsetPointer),
-            scrArea->Viewport().WorldRect());
+        TutorialManager::Instance().ShowFollowPointer(node->GetObject(), Up,
+                                                      TutorialManager::OffsetBeside(node->GetObject(), Up),
+                                                      scrArea->Viewport().WorldRect());
 }
 
 }  // namespace loam

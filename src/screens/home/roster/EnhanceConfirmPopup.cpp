@@ -47,10 +47,12 @@ void EnhanceConfirmPopup::OnHideTransition(float t) {
 void EnhanceConfirmPopup::PointAt(UISoundButton& button) const {
     if (!m_IsPointing) return;
     // From below, where the balloon covers only the buttons that opened it, as the costs stand above Decide and the
-    // previewed skills above Plus.
+    // previewed skills above Plus. Decide is wide and stands over the caption of the button that opened the balloon,
+    // so the hand points at its right end, where it lies over that button's bare end.
     using enum TutoUIPoint::ArrowDir;
     Object& target = button.GetObject();
-    TutorialManager::Instance().ShowFollowPointer(target, Up, TutorialManager::OffsetBeside(target, Up));
+    const Vec3 toRightEnd{&button == btnDecide.Get() ? target.Size().x * 0.35f : 0, 0, 0};
+    TutorialManager::Instance().ShowFollowPointer(target, Up, TutorialManager::OffsetBeside(target, Up) + toRightEnd);
 }
 
 void EnhanceConfirmPopup::OnCalcNumber(int delta) {
