@@ -39,6 +39,21 @@ std::string SpriteName(const Driver&, std::string_view path) {
     return image && image->GetSprite() ? image->GetSprite()->name : "";
 }
 
+// A control out of reach is drawn grey through the "_Enable" of its pictures' materials.
+bool HasGrey(const Object& node) {
+    if (!IsShown(node)) return false;
+    const Graphic* graphic = node.Get<Graphic>();
+    if (graphic && graphic->GetMaterial().Has("_Enable") && graphic->GetMaterial().GetFloat("_Enable") == 0)
+        return true;
+    return std::ranges::any_of(node.Children(), [](const auto& child) { return HasGrey(*child); });
+}
+
+std::string IsGreyed(const Driver&, std::string_view path) {
+    const Object* node = FindShown(path);
+    if (!node) throw Failure(fmt::format("{} is not shown", path));
+    return fmt::format("{}", HasGrey(*node));
+}
+
 // The point that the tutorial's hand points at lies within the node's rectangle on the screen.
 std::string IsPointing(const Driver&, std::string_view path) {
     const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
@@ -102,6 +117,7 @@ const State states[] = {
          return fmt::format("{}", std::lround(node->Size().y));
      }},
     {"sprite:NODE", "the picture that its image shows, such as ui/rarity_2, or nothing", SpriteName},
+    {"greyed:NODE", "whether any of its pictures is drawn in the grey of a control out of reach", IsGreyed},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
     {"overlap:NODE,NODE", "whether the two rectangles share any part of the screen", Overlap},

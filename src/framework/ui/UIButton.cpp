@@ -128,9 +128,13 @@ void UIButton::FinishBlink() {
 
 void UIButton::ChangeEnable(bool isEnabled) {
     m_Interactable = isEnabled;
-    SetLook("_Enable", isEnabled);
+    ShowEnableLook(isEnabled);
+}
+
+void UIButton::ShowEnableLook(bool looksEnabled) {
+    SetLook("_Enable", looksEnabled);
     if (auto* group = m_Surface ? m_Surface->Get<AlphaGroup>() : nullptr)
-        group->SetAlpha(isEnabled ? 1 : m_DisabledAlpha);
+        group->SetAlpha(looksEnabled ? 1 : m_DisabledAlpha);
 }
 
 void UIButton::ChangeFocus(bool isFocused) {
