@@ -101,6 +101,19 @@ TEST_F(RecycledGridTest, KeepsCellsForTheRowsInSightWhereverTheListIsScrolled) {
     ExpectCellsInPlace();
 }
 
+// While the list is scrolled, the rows out of sight are the layout's padding, which the height for a count leaves out.
+TEST_F(RecycledGridTest, TellsTheHeightThatTheContentTakesForAnyCount) {
+    m_View.SetNormalizedPosition(1, 0.5f);
+    Step();
+    EXPECT_NEAR(m_Grid.HeightFor(5), 12 + 2 * Pitch - 10 + 8, 0.01f);
+    for (const int count : {Entries - 1, 9, 5, 4, 1, 0}) {
+        const float height = m_Grid.HeightFor(count);
+        m_Grid.SetCount(count);
+        Step();
+        EXPECT_NEAR(m_Content.Size().y, height, 0.01f) << count;
+    }
+}
+
 TEST_F(RecycledGridTest, FollowsChangesOfLengthAndCellsThatTheOwnerTakesAway) {
     m_View.SetNormalizedPosition(1, 0);
     Step();

@@ -38,6 +38,15 @@ void RecycledGrid::SetCount(int count, int changedFrom) {
     Bind(InSight(), changedFrom);
 }
 
+float RecycledGrid::HeightFor(int count) const {
+    const GridLayout& grid = Grid(GetObject());
+    const Vec4 padding = m_IsSetUp ? m_Padding : grid.Padding();
+    const int columns = grid.Shape(count).x, rows = (std::max(count, 0) + columns - 1) / columns;
+    const float cells =
+        rows > 0 ? static_cast<float>(rows) * (grid.CellSize().y + grid.Spacing().y) - grid.Spacing().y : 0;
+    return padding[1] + padding[3] + cells;
+}
+
 Object* RecycledGrid::CellOf(int index) const {
     for (const Cell& cell : m_Cells)
         if (cell.index == index && cell.object && index >= 0) return cell.object.Get();

@@ -30,6 +30,8 @@ public:
     // The scroll position stays, within the new length.
     void SetCount(int count, int changedFrom = 0);
     void Rebind() { SetCount(m_Count); }
+    // The content's height for that many entries at its present width, padding included, as the layout will make it.
+    float HeightFor(int count) const;
 
     // The cell that shows the entry, or null while the entry is out of sight.
     Object* CellOf(int index) const;

@@ -1,6 +1,7 @@
 // How guards move between the list and the slots.
 #include "framework/core/AppInput.h"
 #include "framework/core/AppText.h"
+#include "framework/ui/ListWindow.h"
 #include "framework/util/Extensions.h"
 #include "gamestate/tutorial/TutorialManager.h"
 #include "screens/home/party/PartyPopup.h"
@@ -55,6 +56,10 @@ void PartyPopup::SetPartyMembers() {
         if (no) leaving.emplace_back(member, no);
         return no != 0;
     });
+    // Only here, where no guard is held: a guard dragged out of a slot may make the list scroll until the next party
+    // is shown, rather than the window change under the drag.
+    if (auto* window = scrCharacters->GetObject().GetInParents<ListWindow>())
+        window->Fit(static_cast<int>(m_ListMembers.size()));
     List().SetCount(static_cast<int>(m_ListMembers.size()), changedFrom);
     for (const auto& [member, no] : leaving) PlaceInSlot(PanelFor(member), no - 1);
     ValidateDeckSlots();

@@ -1,5 +1,6 @@
 #include "screens/home/roster/CharaMergePopup.h"
 
+#include "framework/ui/ListWindow.h"
 #include "framework/ui/UIHelpers.h"
 #include "screens/common/GuardLooks.h"
 #include "screens/common/Lesson.h"
@@ -83,6 +84,9 @@ void CharaMergePopup::SetMergeCharacters(const MemberList& members, bool canMerg
     }
     lblNoMerge->GetObject().SetActive(m_Listed.empty());
     btnMerge->SetCloseFunction(!canMerge);
+    // The note on an empty list, with its example of a merge, takes the whole window.
+    if (auto* window = scrCharacters->GetObject().GetInParents<ListWindow>())
+        m_Listed.empty() ? window->ShowWhole() : window->Fit(static_cast<int>(m_Listed.size()));
     ShowChoices();
 }
 
