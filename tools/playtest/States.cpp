@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -76,19 +78,32 @@ std::string IsUnderHand(const Driver&, std::string_view path) {
     return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
 }
 
-// Whether the rectangles of two shown nodes, "A,B", share any part of the screen.
-std::string Overlap(const Driver&, std::string_view paths) {
+// The screen rectangles of two shown nodes, "A,B".
+std::array<Rect, 2> TwoRects(std::string_view paths, std::string_view state) {
     const auto comma = paths.find(',');
-    if (comma == paths.npos) throw Failure("overlap: wants two nodes, as A,B");
-    Rect rects[2];
-    for (int i = 0; i < 2; ++i) {
+    if (comma == paths.npos) throw Failure(fmt::format("{}: wants two nodes, as A,B", state));
+    std::array<Rect, 2> rects;
+    for (size_t i = 0; i < 2; ++i) {
         const std::string_view path = i == 0 ? paths.substr(0, comma) : paths.substr(comma + 1);
         const Object* node = FindShown(path);
         if (!node) throw Failure(fmt::format("{} is not shown", path));
         rects[i] = ScreenRect(*node);
     }
+    return rects;
+}
+
+// Whether the rectangles of two shown nodes share any part of the screen.
+std::string Overlap(const Driver&, std::string_view paths) {
+    const auto rects = TwoRects(paths, "overlap");
     const Rect overlap = rects[0].Intersect(rects[1]);
     return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
+}
+
+// How far below the first node's lower edge the second's upper edge lies on the screen; negative where the two reach
+// into each other's height. Screen rectangles count from the lower left corner.
+std::string GapBelow(const Driver&, std::string_view paths) {
+    const auto rects = TwoRects(paths, "gap-below");
+    return fmt::format("{}", std::lround(rects[0].min.y - rects[1].Max().y));
 }
 
 std::string LinkFile(const Driver& driver, std::string_view) {
@@ -121,6 +136,7 @@ const State states[] = {
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
     {"overlap:NODE,NODE", "whether the two rectangles share any part of the screen", Overlap},
+    {"gap-below:NODE,NODE", "screen pixels from the first's lower edge down to the second's upper edge", GapBelow},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"still:NODE", "true while a watched node stays where it was first shown, else where it went",
      [](const Driver& driver, std::string_view path) {
