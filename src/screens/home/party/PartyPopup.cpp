@@ -61,7 +61,7 @@ void PartyPopup::RefreshCharacters(const MemberList& members, int maxChara) {
     for (Handle<PartyMemberPanel>& slot : m_DeckCharacters)
         if (PartyMemberPanel* panel = std::exchange(slot, nullptr)) List().Adopt(panel->GetObject());
     m_ListMembers = members;
-    List().SetCount(static_cast<int>(m_ListMembers.size()));
+    ShowListed();
     ShowValueOfMax(*pnlCharaSpace, std::ssize(members), maxChara, std::ssize(members) < maxChara);
 }
 

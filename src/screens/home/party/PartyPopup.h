@@ -38,7 +38,8 @@ public:
     Event<int> onChangeParty;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, tfTabPointer, btnPrev, btnNext, btnSetParty,
-                tfPartyDeck, m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace)
+                tfPartyDeck, m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace,
+                lblNoReserve)
 
 protected:
     void Started() override;
@@ -59,6 +60,8 @@ private:
 
     // Moving guards (PartyPopupDeck.cpp). The slots' anchors are children of the slot area.
     RecycledGrid& List();
+    // Shows the list's guards anew from that entry on, and the note on an empty list.
+    void ShowListed(int changedFrom = 0);
     PartyMemberPanel& MakePanel();
     // A panel out of the list that shows the guard.
     PartyMemberPanel& PanelFor(const std::shared_ptr<Member>& member);
@@ -87,6 +90,7 @@ private:
     std::vector<Handle<Image>> m_AlertIcons;
     Handle<UIScrollRect> scrCharacters;
     Handle<PartyMemberPanel> pnlMemberBase;
+    Handle<Label> lblNoReserve;
 
     // The guards in the list, in its order.
     MemberList m_ListMembers;

@@ -23,6 +23,11 @@ RecycledGrid& PartyPopup::List() {
     return list;
 }
 
+void PartyPopup::ShowListed(int changedFrom) {
+    List().SetCount(static_cast<int>(m_ListMembers.size()), changedFrom);
+    lblNoReserve->GetObject().SetActive(m_ListMembers.empty());
+}
+
 PartyMemberPanel& PartyPopup::MakePanel() {
     PartyMemberPanel& panel = CreateFromTemplate(*pnlMemberBase);
     panel.Button().onClick.Add(*this, [this, &panel] {
@@ -60,7 +65,7 @@ void PartyPopup::SetPartyMembers() {
     // is shown, rather than the window change under the drag.
     if (auto* window = scrCharacters->GetObject().GetInParents<ListWindow>())
         window->Fit(static_cast<int>(m_ListMembers.size()));
-    List().SetCount(static_cast<int>(m_ListMembers.size()), changedFrom);
+    ShowListed(changedFrom);
     for (const auto& [member, no] : leaving) PlaceInSlot(PanelFor(member), no - 1);
     ValidateDeckSlots();
 }
@@ -100,7 +105,7 @@ bool PartyPopup::BackToList(PartyMemberPanel& panel) {
     // The guard joins the end of the list, where a cell of the list shows it; its own panel becomes a spare.
     m_ListMembers.push_back(panel.Button().member());
     List().Adopt(panel.GetObject());
-    List().SetCount(static_cast<int>(m_ListMembers.size()), static_cast<int>(m_ListMembers.size()) - 1);
+    ShowListed(static_cast<int>(m_ListMembers.size()) - 1);
     ValidateDeckSlots();
     return isCleared;
 }
@@ -126,7 +131,7 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
         if (const int index = List().IndexOf(panel.GetObject()); isInList && index >= 0) {
             List().Release(panel.GetObject());
             m_ListMembers.erase(m_ListMembers.begin() + index);
-            List().SetCount(static_cast<int>(m_ListMembers.size()), index);
+            ShowListed(index);
         }
         panel.GetObject().SetParent(*tfPartyDeck, Keep::Local);
         pnlActiveNow = &panel;
