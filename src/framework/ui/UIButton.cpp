@@ -128,13 +128,9 @@ void UIButton::FinishBlink() {
 
 void UIButton::ChangeEnable(bool isEnabled) {
     m_Interactable = isEnabled;
-    ShowEnableLook(isEnabled);
-}
-
-void UIButton::ShowEnableLook(bool looksEnabled) {
-    SetLook("_Enable", looksEnabled);
+    SetLook("_Enable", isEnabled);
     if (auto* group = m_Surface ? m_Surface->Get<AlphaGroup>() : nullptr)
-        group->SetAlpha(looksEnabled ? 1 : m_DisabledAlpha);
+        group->SetAlpha(isEnabled ? 1 : m_DisabledAlpha);
 }
 
 void UIButton::ChangeFocus(bool isFocused) {

@@ -47,8 +47,6 @@ protected:
     virtual void UpdateBlink() {}
     virtual void EndBlink() {}
     virtual void ChangeEnable(bool isEnabled);
-    // The look alone, which a button that is out of reach for a reason of its own may keep bright.
-    void ShowEnableLook(bool looksEnabled);
     virtual void ChangeFocus(bool isFocused);
     virtual void ChangeButtonDown();
     virtual void ChangeButtonUp();

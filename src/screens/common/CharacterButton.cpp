@@ -26,9 +26,7 @@ void MemberButton::ShowMember(const Member& member) {
 }
 
 void CharacterButton::SetBadgeVisible(bool isVisible) {
-    if (!badge) return;
-    badge->GetObject().SetActive(isVisible);
-    ChangeEnable(IsInteractable());
+    if (badge) badge->GetObject().SetActive(isVisible);
 }
 
 void CharacterButton::SetSelectLock(bool isLocked) {
@@ -36,15 +34,10 @@ void CharacterButton::SetSelectLock(bool isLocked) {
     SetInteractable(!IsSelectLock());
 }
 
-// A chosen guard, and one that cannot be chosen with it, do not react either, but neither is locked: the first keeps
-// its colours under its choice mark, and the second is dimmed by its lock mark. Only a button out of reach for no
-// reason that it shows turns grey.
 void CharacterButton::ChangeEnable(bool isEnabled) {
     MemberButton::ChangeEnable(isEnabled);
-    const bool looksEnabled = isEnabled || IsBadgeVisible() || IsSelectLock();
-    if (looksEnabled != isEnabled) ShowEnableLook(true);
     const GameSettings& settings = *GameSettings::Instance();
-    if (Graphic* face = TargetGraphic()) face->SetColor(looksEnabled ? settings.UIColorNormal : settings.UIColorLocked);
+    if (Graphic* face = TargetGraphic()) face->SetColor(isEnabled ? settings.UIColorNormal : settings.UIColorLocked);
 }
 
 void HeroButton::SetHero(std::shared_ptr<Hero> hero) {
