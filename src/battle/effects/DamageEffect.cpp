@@ -21,6 +21,9 @@ constexpr float Depth = -1;
 // Kept clear around each text, as a share of its height.
 constexpr float TextGap = 0.06f;
 
+// How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
+constexpr std::array<float, 3> Reaches{1, 2, 3};
+
 // The moments of a number's show at which it is kept clear of the others, as seconds from its start.
 constexpr size_t CheckedMoments = 10;
 
@@ -103,7 +106,7 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
     const int count = std::max(static_cast<int>(places.size()), 1);
     float leastCovered = std::numeric_limits<float>::max();
     std::pair<int, float> best{turn, 1};
-    for (const float reach : {1.f, 2.f}) {
+    for (const float reach : Reaches) {
         for (int i = 0; i < count; ++i) {
             Spread(turn + i, reach);
             const auto corners = TextCorners();

@@ -36,9 +36,9 @@ public:
     // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
     // shown one after another at the same spot fan out and stay readable.
     void SetSpreadTurn(int turn);
-    // Takes the first place, from the `turn`-th on and then the same places twice as far out, where its text stays
-    // clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over a crowd
-    // stand apart; each keeps its timing.
+    // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
+    // text stays clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over
+    // a crowd stand apart; each keeps its timing.
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
     int SpreadTurn() const { return m_Turn; }
 

@@ -90,6 +90,28 @@ TEST_F(DamageNumberTest, NumbersOverACrowdFanOutAndStayApartAsTheyRise) {
     EXPECT_EQ(covering, 0);
 }
 
+// A heap of fighters on one spot, hit one after another faster than their numbers rise away: the numbers go out as
+// far as it takes to stay apart.
+TEST_F(DamageNumberTest, NumbersOverAHeapOnOneSpotStayApart) {
+    Step();
+    int shown = 0, covering = 0;
+    std::vector<Object*> targets;
+    for (int hit = 0; hit < 5; ++hit) {
+        targets.push_back(&Spawn("<Object/>"));
+        m_Effector->ShowEnemyDamage(Vec3(-4 + 0.02f * static_cast<float>(hit), 1, 0), 100 + hit, DamageState::None,
+                                    targets.back());
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            const std::vector<Rect> boxes = TextBoxes();
+            shown = std::max(shown, static_cast<int>(boxes.size()));
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t j = i + 1; j < boxes.size(); ++j) covering += Covers(boxes[i], boxes[j]);
+        }
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(covering, 0);
+}
+
 TEST_F(DamageNumberTest, TheTwentyFirstNumberInASecondTakesTheFirstAgainFromItsStart) {
     Step();
     const Vec3 spot(-4, 1, 0);
