@@ -1044,11 +1044,15 @@ void GlPainter::Upload(const Frame& frame) {
             if (!isShort) m_IndexBytes.resize((m_IndexBytes.size() + 3) & ~size_t{3});
             plan.batches.push_back({m_IndexBytes.size(), isShort ? GLenum{GL_UNSIGNED_SHORT} : GLenum{GL_UNSIGNED_INT},
                                     static_cast<GLint>(low), high - low});
+            // Written in place, which spares a check of the capacity for each index.
             const auto put = [&]<class Index>(Index) {
+                const size_t at = m_IndexBytes.size();
+                m_IndexBytes.resize(at + indices.size() * sizeof(Index));
+                std::uint8_t* bytes = m_IndexBytes.data() + at;
                 for (const std::uint32_t index : indices) {
                     const auto counted = static_cast<Index>(index - low);
-                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&counted);
-                    m_IndexBytes.insert(m_IndexBytes.end(), bytes, bytes + sizeof counted);
+                    std::memcpy(bytes, &counted, sizeof counted);
+                    bytes += sizeof counted;
                 }
             };
             isShort ? put(std::uint16_t{}) : put(std::uint32_t{});

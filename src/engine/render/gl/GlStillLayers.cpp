@@ -1,7 +1,11 @@
 #include "engine/render/gl/GlStillLayers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace loam {
@@ -56,6 +60,46 @@ void Measure(const DrawList& list, const DrawList::Batch& batch, size_t first, s
 
 }  // namespace
 
+size_t HashOfBytes(const void* data, size_t size) {
+    constexpr std::uint64_t Prime1 = 0x9e3779b185ebca87, Prime2 = 0xc2b2ae3d27d4eb4f, Prime3 = 0x165667b19e3779f9,
+                            Prime4 = 0x85ebca77c2b2ae63, Prime5 = 0x27d4eb2f165667c5;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    const auto word = [&](size_t at) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes + at, sizeof value);
+        return value;
+    };
+    const auto round = [](std::uint64_t lane, std::uint64_t value) {
+        return std::rotl(lane + value * Prime2, 31) * Prime1;
+    };
+    std::uint64_t hash = 0;
+    size_t at = 0;
+    if (size >= 32) {
+        // Written out, since the compiler keeps a loop over the lanes in memory.
+        std::uint64_t a = Prime1 + Prime2, b = Prime2, c = 0, d = -Prime1;
+        for (; at + 32 <= size; at += 32) {
+            a = round(a, word(at));
+            b = round(b, word(at + 8));
+            c = round(c, word(at + 16));
+            d = round(d, word(at + 24));
+        }
+        hash = std::rotl(a, 1) + std::rotl(b, 7) + std::rotl(c, 12) + std::rotl(d, 18);
+        for (const std::uint64_t lane : {a, b, c, d}) hash = (hash ^ round(0, lane)) * Prime1 + Prime4;
+    } else {
+        hash = Prime5;
+    }
+    hash += size;
+    for (; at + 8 <= size; at += 8) hash = std::rotl(hash ^ round(0, word(at)), 27) * Prime1 + Prime4;
+    for (; at < size; ++at) hash = std::rotl(hash ^ (bytes[at] * Prime5), 11) * Prime1;
+    // Every bit of the input reaches every bit of the result.
+    hash ^= hash >> 33;
+    hash *= Prime2;
+    hash ^= hash >> 29;
+    hash *= Prime3;
+    hash ^= hash >> 32;
+    return static_cast<size_t>(hash);
+}
+
 std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i size,
                                                         std::span<const size_t> batchLooks) {
     const DrawList& list = pass.list;
@@ -70,6 +114,7 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
     scene = MixHash(scene, HashOf(pass.background));
     scene = MixHash(scene, HashOf(size));
 
+    ++m_Plans;
     std::vector<Piece> pieces;
     size_t batch = 0;
     for (size_t i = 0; i < marks.size(); ++i) {
@@ -96,11 +141,14 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
             canKeep &= batches[b].blend != Blend::Additive && !batches[b].material->usesDepth;
         }
 
-        Still still{look};
-        if (const auto before = m_Still.find(mark.owner); before != m_Still.end() && before->second.look == look) {
-            still = before->second;
+        // What the last plan did not meet is gone by now, and a drawable met twice in one plan starts again.
+        auto [entry, isNew] = m_Still.try_emplace(mark.owner);
+        Still& still = entry->second;
+        if (!isNew && still.plan + 1 == m_Plans && still.look == look)
             still.frames = std::min(still.frames + 1, SettleFrames);
-        }
+        else
+            still = {look};
+        still.plan = m_Plans;
         Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && still.frames >= SettleFrames});
         if (piece.isSettled) {
             if (!still.extent) {
@@ -113,10 +161,8 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
             }
             piece.extent = *still.extent;
         }
-        m_Next[mark.owner] = std::move(still);
     }
-    std::swap(m_Still, m_Next);
-    m_Next.clear();
+    std::erase_if(m_Still, [&](const auto& each) { return each.second.plan != m_Plans; });
 
     // Runs of settled pieces that spare enough painting.
     std::vector<Candidate> candidates;

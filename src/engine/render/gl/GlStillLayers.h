@@ -3,6 +3,7 @@
 // picture. Without a graphics card a frame costs what it paints, and big scenery in overlapping layers is most of it.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <list>
 #include <optional>
@@ -21,9 +22,13 @@ inline size_t MixHash(size_t seed, size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
 }
 
+// Of bytes, every one of which counts. The painter hashes every vertex of a frame, some of them twice, so this takes
+// four words at a time in four independent lanes, about twice as fast as the standard library's string hash.
+size_t HashOfBytes(const void* data, size_t size);
+
 template <class T>
 size_t HashOf(std::span<T> items) {
-    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
+    return HashOfBytes(items.data(), items.size_bytes());
 }
 
 // Of a value without padding.
@@ -76,9 +81,14 @@ private:
         int frames = 0;
         // Measured once it has settled, and good for as long as its look holds.
         std::optional<Extent> extent;
+        // The last plan that met it.
+        std::uint64_t plan = 0;
     };
 
-    std::unordered_map<const void*, Still> m_Still, m_Next;
+    // Of the drawables of the last plan. They are updated in place, so that a pass whose drawables stay costs no
+    // allocation for each of them in every frame.
+    std::unordered_map<const void*, Still> m_Still;
+    std::uint64_t m_Plans = 0;
     // Kept where they are, since runs point at them.
     std::list<Layer> m_Layers;
     std::vector<Run> m_Runs;
