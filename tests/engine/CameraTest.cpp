@@ -334,6 +334,46 @@ TEST_F(PaintingAhead, APartIsPaintedOnlyFromWhatShowsInIt) {
     EXPECT_EQ(uncovered.pixels, PaintedWhole().pixels);
 }
 
+// On the screen too, a still run of overlapping drawables, such as a board under its idling figures, is painted once
+// into a picture of its own and then as one rectangle. That picture is painted whole even where it is first needed in
+// a frame that paints only a part, and each part painted from it, where the figure was and where it goes, looks as
+// the frame painted whole by a painter that has kept nothing.
+TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
+    Object& canvas = Spawn(R"(<Object><Canvas/>
+        <Object pos="0 -100" size="600 700"><Image color="#404040"/></Object>
+        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
+        <Object pos="0 -100" size="520 620"><Image color="#3a7bd55a"/></Object>
+        <Object pos="-150 -200" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object></Object>)");
+    Graphic& figure = *canvas.Children().back()->Get<Image>();
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+    int frames = 0;
+    const auto idle = [&] {
+        figure.SetColor(++frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
+        Step();
+        return Paint(true);
+    };
+    while (frames < 40) idle();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the still run under the figure";
+    EXPECT_LT(m_Painter.PaintedShare(), 0.01);
+    const Picture idling = idle();
+    EXPECT_EQ(idling.pixels, PaintedWhole().pixels);
+
+    figure.GetObject().SetLocalPosition({150, 100, 0});
+    Step();
+    const Picture moved = Paint(true);
+    EXPECT_GT(m_Painter.KeptLayers(), 0);
+    EXPECT_LT(m_Painter.PaintedShare(), 0.02);
+    EXPECT_EQ(moved.pixels, PaintedWhole().pixels);
+
+    // Over nothing solid, the layer laid over what lies below shows just what its drawables painted there would.
+    canvas.Children().front()->Get<Image>()->SetColor(Color(0.25f, 0.25f, 0.25f, 0.5f));
+    frames = 0;
+    while (frames < 40) idle();
+    const Picture translucent = idle();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1);
+    EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
+}
+
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
 // and only the part of the screen that the effect shows it in; the frame looks just as one painted whole. A change of
 // most of the world paints it whole.

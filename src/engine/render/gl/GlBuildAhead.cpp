@@ -119,6 +119,7 @@ GlBuildAhead::GlBuildAhead(const std::vector<Program>& programs, const std::vect
         if (!program.program || !program.program->IsValid()) continue;
         if (program.isLayer) {
             Add(program, &m_Plain, false);
+            if (onWindow) Add(program, nullptr, true);
             continue;
         }
         if (!program.usesDepth) Add(program, &m_Plain, false);
@@ -142,16 +143,19 @@ GlBuildAhead::GlBuildAhead(const std::vector<Program>& programs, const std::vect
 
 void GlBuildAhead::Add(const Program& program, GlTarget* target, bool isOnWindow) {
     if (program.isLayer) {
-        // Kept layers are painted into the picture that feeds an effect, over its background or blended.
-        for (const Blend blend : program.blends)
-            m_Steps[0].push_back({.state = {.program = program.program,
-                                            .blend = blend,
-                                            .texture = m_Layer.GetTexture().Kind(),
-                                            .target = target->Kind()},
-                                  .texture = &m_Layer.GetTexture(),
-                                  .mask = &m_Textures[1],
-                                  .target = target,
-                                  .isLayer = true});
+        // Kept layers are painted into the picture that feeds an effect, over its background or blended, and those of
+        // a pass on the screen are blended over the window's picture.
+        for (const Blend blend : program.blends) {
+            if (isOnWindow && blend != Blend::Alpha) continue;
+            m_Steps[isOnWindow].push_back({.state = {.program = program.program,
+                                                     .blend = blend,
+                                                     .texture = m_Layer.GetTexture().Kind(),
+                                                     .target = target ? target->Kind() : 0},
+                                           .texture = &m_Layer.GetTexture(),
+                                           .mask = &m_Textures[1],
+                                           .target = target,
+                                           .isLayer = true});
+        }
         return;
     }
     const GlTexture& white = m_Textures[0];

@@ -167,6 +167,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_ProgramsOf.clear();
         m_BuildAhead.reset();
         m_StillLayers.clear();
+        m_ScreenLayers.clear();
         // They show the last run's world.
         m_EffectSources.clear();
         m_Kept.clear();
@@ -198,9 +199,15 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
             plan.source = sources++;
             // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
             if (!readsPicture) plan.layers = &m_StillLayers[*plan.source];
+        } else if (!readsPicture) {
+            // A pass on the screen keeps its still runs too, painted over nothing and blended over what lies below.
+            plan.layers = &m_ScreenLayers[i];
         }
         readsPicture = plan.source.has_value();
     }
+    std::erase_if(m_ScreenLayers, [&](const auto& each) {
+        return each.first >= passes.size() || m_Plans[each.first].layers != &each.second;
+    });
     Upload(frame);
     for (size_t i = 0; i < passes.size(); ++i)
         if (m_Plans[i].isPainted) m_Plans[i].runs = PlanRuns(passes[i], m_Plans[i]);
@@ -443,18 +450,22 @@ std::span<const GlStillLayers::Run> GlPainter::PlanRuns(const Pass& pass, PassPl
     plan.whole = {0, pass.list.Indices().size()};
     GlStillLayers* layers = plan.layers;
     if (!layers) return std::span(&plan.whole, 1);
-    if (pass.list.Pieces().empty() || !m_LayerProgram.IsValid()) {
+    if (pass.list.Batches().empty() || !m_LayerProgram.IsValid()) {
         layers->Clear();
         return std::span(&plan.whole, 1);
     }
     std::vector<size_t> looks;
     for (const DrawList::Batch& batch : pass.list.Batches()) looks.push_back(LookOf(batch, pass));
-    return layers->Plan(pass, plan.size, looks);
+    return layers->Plan(pass, plan.size, looks, plan.source.has_value());
 }
 
 void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
+    // A layer is painted whole, even in a frame that paints only a part of the screen.
+    std::optional<PixelRect> part;
     for (const GlStillLayers::Run& run : plan.runs) {
         if (!run.layer || run.layer->isPainted) continue;
+        if (!part) part = std::exchange(m_Part, std::nullopt);
+        glDisable(GL_SCISSOR_TEST);
         GlStillLayers::Layer& layer = *run.layer;
         layer.target.Bind(layer.size, false);
         m_BoundTarget = layer.target.Kind();
@@ -464,6 +475,7 @@ void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
         layer.target.GetTexture().SetFiltered(false);
         layer.isPainted = true;
     }
+    if (part) m_Part = *part;
 }
 
 size_t GlPainter::LookOf(const Frame& frame, Vec2i size, const Rect& area) {

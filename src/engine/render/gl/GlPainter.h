@@ -252,6 +252,8 @@ private:
     std::map<size_t, EffectSource> m_EffectSources;
     // What each of them keeps of its drawables.
     std::map<size_t, GlStillLayers> m_StillLayers;
+    // And each pass on the screen that reads no picture, by its place in the frame.
+    std::map<size_t, GlStillLayers> m_ScreenLayers;
     GlProgram m_LayerProgram;
     GlProgram::Uniform m_LayerRect;
     // One for each pass of the prepared frame, which Paint takes.

@@ -101,7 +101,7 @@ size_t HashOfBytes(const void* data, size_t size) {
 }
 
 std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i size,
-                                                        std::span<const size_t> batchLooks) {
+                                                        std::span<const size_t> batchLooks, bool hasOwnPicture) {
     const DrawList& list = pass.list;
     const auto marks = list.Pieces();
     const auto vertices = list.Vertices();
@@ -116,6 +116,45 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
 
     ++m_Plans;
     std::vector<Piece> pieces;
+    // Merged batches take triangles across the drawables' marks, so each batch is a piece of its own; its look is that
+    // of the vertices that its triangles use.
+    for (size_t b = 0; marks.empty() && b < batches.size(); ++b) {
+        const DrawList::Batch& each = batches[b];
+        if (each.indexCount == 0) continue;
+        const auto own = indices.subspan(each.firstIndex, each.indexCount);
+        size_t look = MixHash(MixHash(scene, batchLooks[b]), HashOf(own));
+        // The vertices come in runs that a drawable added one after another, each hashed at once.
+        const auto addRun = [&](std::uint32_t low, std::uint32_t high) {
+            look = MixHash(look, HashOf(vertices.subspan(low, high - low + 1)));
+            if (low < extraUVs.size())
+                look = MixHash(look, HashOf(extraUVs.subspan(low, std::min<size_t>(high + 1, extraUVs.size()) - low)));
+        };
+        std::uint32_t low = own.front(), high = own.front();
+        for (const std::uint32_t index : own) {
+            if (index + 1 >= low && index <= high + 1) {
+                low = std::min(low, index);
+                high = std::max(high, index);
+                continue;
+            }
+            addRun(low, high);
+            low = high = index;
+        }
+        addRun(low, high);
+        const bool canKeep = each.blend != Blend::Additive && !each.material->usesDepth;
+        auto [entry, isNew] = m_Still.try_emplace(&batches[b]);
+        Still& still = entry->second;
+        if (!isNew && still.plan + 1 == m_Plans && still.look == look)
+            still.frames = std::min(still.frames + 1, SettleFrames);
+        else
+            still = {look};
+        still.plan = m_Plans;
+        const size_t end = each.firstIndex + each.indexCount;
+        Piece& piece = pieces.emplace_back(Piece{each.firstIndex, end, look, canKeep && still.frames >= SettleFrames});
+        if (piece.isSettled) {
+            if (!still.extent) Measure(list, each, each.firstIndex, end, size, still.extent.emplace());
+            piece.extent = *still.extent;
+        }
+    }
     size_t batch = 0;
     for (size_t i = 0; i < marks.size(); ++i) {
         const DrawList::Piece& mark = marks[i];
@@ -192,7 +231,7 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
     for (const Candidate& candidate : candidates) {
         const size_t firstIndex = pieces[candidate.firstPiece].firstIndex;
         const size_t endIndex = pieces[candidate.endPiece - 1].endIndex;
-        const bool isOnBackground = firstIndex == 0;
+        const bool isOnBackground = hasOwnPicture && firstIndex == 0;
         size_t content = MixHash(scene, isOnBackground);
         content = MixHash(content, HashOf(candidate.min));
         content = MixHash(content, HashOf(candidate.size));

@@ -68,10 +68,11 @@ public:
         Layer* layer = nullptr;
     };
 
-    // Splits a pass into runs, in painting order. The pass paints a picture of its own, of `size` pixels, cleared to
-    // its background. `batchLooks` tells, for each batch, what its look depends on besides its triangles: shader,
-    // values and texture.
-    std::span<const Run> Plan(const Pass& pass, Vec2i size, std::span<const size_t> batchLooks);
+    // Splits a pass into runs, in painting order. The pass paints `size` pixels: a picture of its own cleared to its
+    // background, when `hasOwnPicture`, or else over what lies below it. `batchLooks` tells, for each batch, what its
+    // look depends on besides its triangles: shader, values and texture.
+    std::span<const Run> Plan(const Pass& pass, Vec2i size, std::span<const size_t> batchLooks,
+                              bool hasOwnPicture = true);
     // Lets every layer go, for when textures and materials may have been replaced.
     void Clear();
 
