@@ -201,11 +201,11 @@ std::string LessonCover() {
         const Object* ring = pointer.GetObject().Find("ring");
         const Object* control = PointedControl(host);
         // What lies all around the hand is the background of a popup that has come over the control. A button that
-        // wobbles has been tapped, and swells for a moment under the hand as it answers.
+        // wobbles has been tapped, and swells for a moment under the hand as it answers: only that it is under the
+        // hand is let pass then.
         const auto* button = control ? control->Get<UIButton>() : nullptr;
-        if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand)) &&
-            !(button && button->IsBlinking())) {
-            asked.push_back({control->Name(), ScreenRect(*control)});
+        if (control && IsShown(*control) && !Contains(ScreenRect(*control), ScreenRect(*hand))) {
+            if (!(button && button->IsBlinking())) asked.push_back({control->Name(), ScreenRect(*control)});
             std::vector<Part> marks = {covers.front()};
             if (ring && IsShown(*ring)) marks.push_back({"the ring", ScreenRect(*ring)});
             for (const Part& mark : marks) {
