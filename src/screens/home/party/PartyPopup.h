@@ -62,6 +62,7 @@ private:
     RecycledGrid& List();
     // Shows the list's guards anew from that entry on, and the note on an empty list.
     void ShowListed(int changedFrom = 0);
+    void ShowNoReserve();
     PartyMemberPanel& MakePanel();
     // A panel out of the list that shows the guard.
     PartyMemberPanel& PanelFor(const std::shared_ptr<Member>& member);

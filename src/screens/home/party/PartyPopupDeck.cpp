@@ -25,7 +25,12 @@ RecycledGrid& PartyPopup::List() {
 
 void PartyPopup::ShowListed(int changedFrom) {
     List().SetCount(static_cast<int>(m_ListMembers.size()), changedFrom);
-    lblNoReserve->GetObject().SetActive(m_ListMembers.empty());
+    ShowNoReserve();
+}
+
+// Not while a guard is held: the one picked up last from the list has not found its place yet.
+void PartyPopup::ShowNoReserve() {
+    lblNoReserve->GetObject().SetActive(m_ListMembers.empty() && !pnlActiveNow);
 }
 
 PartyMemberPanel& PartyPopup::MakePanel() {
@@ -128,13 +133,13 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     if (event.pointer != MouseRight) {
         if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
         panel.PickUp(event);
+        pnlActiveNow = &panel;
         if (const int index = List().IndexOf(panel.GetObject()); isInList && index >= 0) {
             List().Release(panel.GetObject());
             m_ListMembers.erase(m_ListMembers.begin() + index);
             ShowListed(index);
         }
         panel.GetObject().SetParent(*tfPartyDeck, Keep::Local);
-        pnlActiveNow = &panel;
     } else if (!isInList) {
         m_IsModifyMember |= BackToList(panel);
     }
@@ -146,6 +151,7 @@ void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
         SetDeckMember(panel, GetNearDeckIndex(panel));
     else
         m_IsModifyMember |= BackToList(panel);
+    ShowNoReserve();
 }
 
 int PartyPopup::GetNearDeckIndex(const PartyMemberPanel& panel) const {
@@ -174,6 +180,7 @@ void PartyPopup::CancelMoveDeck() {
         PlaceInSlot(*panel, panel->MemberNo() - 1);
     else
         BackToList(*panel);
+    ShowNoReserve();
     m_IsModifyMember = true;
 }
 
