@@ -78,8 +78,13 @@ std::optional<Rect> DrawnBox(CharaCore& chara, const Projection& projection, Dra
             }
         }
     }
-    low = glm::max(low, Vec2(0));
-    high = glm::min(high, projection.screen);
+    if (high.x < low.x || high.y < low.y) return std::nullopt;
+    return Rect{low, high - low};
+}
+
+std::optional<Rect> CutToScreen(const Rect& whole, Vec2 screen) {
+    const Vec2 low = glm::max(whole.min, Vec2(0));
+    const Vec2 high = glm::min(whole.Max(), screen);
     if (high.x <= low.x || high.y <= low.y) return std::nullopt;
     return Rect{low, high - low};
 }
@@ -102,11 +107,13 @@ std::vector<FigureBox> ReadFigures() {
     std::vector<FigureBox> figures;
     for (CharaCore* chara : stage->GetObject().GetAllInChildren<CharaCore>()) {
         if (!chara->IsActiveAndEnabled()) continue;
-        const auto box = DrawnBox(*chara, projection, list);
+        const auto whole = DrawnBox(*chara, projection, list);
+        const auto box = whole ? CutToScreen(*whole, projection.screen) : std::nullopt;
         if (!box) continue;
         const CharaAction* action = chara->charaAction();
         figures.push_back({.chara = chara,
                            .box = *box,
+                           .whole = *whole,
                            .isStanding = chara->IsAlive() && action && !action->IsFlyable(),
                            .isBoss = IsBoss(*chara)});
     }
@@ -129,6 +136,11 @@ int CountCrowding(const std::vector<FigureBox>& figures) {
     return most;
 }
 
+bool IsCut(const FigureBox& figure, Vec2 screen) {
+    const Vec2 max = figure.whole.Max();
+    return figure.whole.min.x < 0 || figure.whole.min.y < 0 || max.x > screen.x * 0.95f || max.y > screen.y;
+}
+
 void FieldReading::Sample(const std::string& where) {
     const std::vector<FigureBox> figures = ReadFigures();
     if (figures.empty()) return;
@@ -136,17 +148,22 @@ void FieldReading::Sample(const std::string& where) {
         m_Crowding = crowding;
         m_Worst = where;
     }
-    for (const FigureBox& figure : figures)
+    for (const FigureBox& figure : figures) {
         if (figure.isStanding) (figure.isBoss ? m_BossHeights : m_Heights).push_back(figure.box.size.y);
+        if (figure.isBoss && IsCut(figure, Screen::Size())) {
+            if (m_BossesCut++ == 0) m_FirstCut = where;
+        }
+    }
 }
 
 std::string FieldReading::Figures() const {
-    return fmt::format("crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f}", m_Crowding, m_Worst,
-                       MedianOf(m_Heights), MedianOf(m_BossHeights));
+    return fmt::format("crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f} bosses_cut={} bosses_cut_at={}",
+                       m_Crowding, m_Worst, MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut);
 }
 
 std::string FieldReading::ToText() const {
-    std::string text = fmt::format("{} {} {}", m_Crowding, m_Heights.size(), m_BossHeights.size());
+    std::string text =
+        fmt::format("{} {} {} {} {}", m_Crowding, m_BossesCut, m_FirstCut, m_Heights.size(), m_BossHeights.size());
     for (const float height : m_Heights) text += fmt::format(" {:.1f}", height);
     for (const float height : m_BossHeights) text += fmt::format(" {:.1f}", height);
     return text + " " + m_Worst;
@@ -154,9 +171,12 @@ std::string FieldReading::ToText() const {
 
 void FieldReading::Merge(const std::string& text) {
     std::istringstream words(text);
-    int crowding = -1;
+    int crowding = -1, bossesCut = 0;
+    std::string firstCut;
     size_t heights = 0, bossHeights = 0;
-    if (!(words >> crowding >> heights >> bossHeights)) return;
+    if (!(words >> crowding >> bossesCut >> firstCut >> heights >> bossHeights)) return;
+    if (bossesCut > 0 && m_BossesCut == 0) m_FirstCut = firstCut;
+    m_BossesCut += bossesCut;
     for (float height; heights > 0 && words >> height; --heights) m_Heights.push_back(height);
     for (float height; bossHeights > 0 && words >> height; --bossHeights) m_BossHeights.push_back(height);
     std::string where;

@@ -16,10 +16,11 @@ class CharaCore;
 namespace loam::playtest {
 
 // A figure as the player sees it: the box of all that its renderers draw, through the main camera, the world's
-// curvature and the bend of the picture, in screen pixels from the upper left corner and cut to the screen.
+// curvature and the bend of the picture, in screen pixels from the upper left corner and cut to the screen. `whole` is
+// the same box before the cut, which may reach past the screen's edges.
 struct FigureBox {
     const CharaCore* chara = nullptr;
-    Rect box;
+    Rect box, whole;
     bool isStanding = false, isBoss = false;
 };
 
@@ -29,13 +30,18 @@ std::vector<FigureBox> ReadFigures();
 // The most boxes that overlap at one point.
 int CountCrowding(const std::vector<FigureBox>& figures);
 
+// Whether a figure is partly unseen: its whole box leaves the screen of that size, or comes nearer to the right edge
+// than a twentieth of the width, where a fight would spill out of the picture.
+bool IsCut(const FigureBox& figure, Vec2 screen);
+
 // What the sampled frames of one or more battles showed.
 class FieldReading {
 public:
     // Takes the figures that show now; `where` names the frame in the figures.
     void Sample(const std::string& where);
-    // crowding, where it was worst, figure_px and boss_px (the median heights of standing figures and bosses); -1
-    // for a figure that no frame had.
+    // crowding, where it was worst, figure_px and boss_px (the median heights of standing figures and bosses; -1
+    // for a figure that no frame had), and bosses_cut, the sampled bosses that were partly unseen, with the first
+    // frame that had one.
     std::string Figures() const;
     // One line that Merge reads back, for a report from another process.
     std::string ToText() const;
@@ -44,6 +50,8 @@ public:
 private:
     int m_Crowding = -1;
     std::string m_Worst = "none";
+    int m_BossesCut = 0;
+    std::string m_FirstCut = "none";
     std::vector<float> m_Heights, m_BossHeights;
 };
 
