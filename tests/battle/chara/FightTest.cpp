@@ -67,8 +67,9 @@ TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASwor
         CharaCore& hero = Dummy(AddHero());
         CharaCore& enemy = AddEnemy(id);
         EXPECT_TRUE(RunUntil([&] { return IsHurt(hero); }, 30));
-        if (enemy.charaAction()->ShootRange() > 0) {
-            EXPECT_GT(enemy.GetObject().Position().x, 4);
+        // A shooter hurts the hero from well within its reach, far beyond a blow's.
+        if (const float reach = enemy.charaAction()->ShootRange(); reach > 0) {
+            EXPECT_GT(enemy.GetObject().Position().x, 0.75f * reach);
         }
         AddGuard(Bramble, enemy.GetObject().Position() + Vec3(-1, 0, -2));
         EXPECT_TRUE(RunUntil([&] { return IsHurt(enemy); }, 8));
