@@ -1,5 +1,6 @@
-// A flower-shaped opening that turns and closes on the middle of the screen as _Fade rises from 0 to 1. Its edge is
-// inked and gilded, and the cover is strewn with small flowers of a lighter tone than its own colour.
+// A cover strewn with small flowers of a lighter tone than its own colour, which closes over the screen as _Fade rises
+// from 0 to 1: it fades in, and each flower is a window that shrinks shut, those at the corners first. The windows'
+// edges are inked and gilded.
 #include "Common"
 
 VARYING vec2 v_Point;
@@ -15,37 +16,42 @@ void main() {
     v_Fade = a_Slot0.x;
 }
 #else
-// In the units of v_Point, where half the screen's diagonal is 1: about 3 px and 7 px at 720 x 1280.
-const float InkWidth = 0.004, GoldWidth = 0.01;
+// In the units of v_Point, where half the screen's diagonal is 1: about 2 px and 3 px at 720 x 1280.
+const float InkWidth = 0.003, GoldWidth = 0.004;
 const vec3 Gold = vec3(1.0, 0.788, 0.235);
 // Flowers to the screen's half diagonal, and how much lighter than the cover they are.
 const float FlowerCells = 7.0, FlowerLight = 0.09;
+// How far behind the middle's flowers those at the screen's corners open, in parts of the whole change.
+const float Ripple = 0.4;
 
-// 1 inside a four-petalled flower of the unit cell around p, 0 outside, with a soft edge.
-float Flower(vec2 p) {
+// How far outside a four-petalled flower of the given size, about the middle of p's unit cell, p lies, in the units of
+// v_Point: negative inside. At size 1 it is as large as it can be without leaving its cell.
+float FlowerEdge(vec2 p, float size) {
     vec2 cell = fract(p) - 0.5;
     float petals = abs(cos(atan(cell.y, cell.x) * 2.0));
-    float edge = length(cell) - (0.13 + 0.1 * petals);
-    return 1.0 - smoothstep(-fwidth(edge), 0.0, edge);
+    return (length(cell) - size * (0.28 + 0.2 * petals)) / FlowerCells;
 }
 
 void main() {
-    float petals = abs(cos(atan(v_Point.y, v_Point.x) * 4.0 + v_Fade * 5.0));
-    float radius = (1.0 - v_Fade) * (1.02 + 0.16 * petals);
-    // Outward from the edge of the opening.
-    float outside = length(v_Point) - radius;
-    float soft = fwidth(outside);
+    // All the flowers turn a little as they open, and every other row of them is shifted by half a cell.
+    float angle = v_Fade * 0.8;
+    vec2 turned = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * (v_Point * FlowerCells);
+    turned.x += 0.5 * step(0.5, fract(turned.y * 0.5));
 
-    // Every other row of flowers is shifted by half a cell, and all of them turn with the opening.
-    vec2 grid = v_Point * FlowerCells;
-    grid.x += 0.5 * step(0.5, fract(grid.y * 0.5));
-    float angle = v_Fade * 1.5;
-    vec2 turned = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * grid;
-    vec3 cover = v_Color.rgb + FlowerLight * v_Color.a * Flower(turned);
+    // Closed, every flower is a small light one strewn on the cover. Opening, each grows into a window on what lies
+    // under the cover, those in the middle first, and then what is left of the cover fades; so the screen never shows
+    // a lone patch of what comes.
+    float open = clamp((1.0 - v_Fade) * (1.0 + Ripple) - Ripple * min(length(v_Point), 1.0), 0.0, 1.0);
+    float decor = FlowerEdge(turned, 0.46);
+    vec3 cover = v_Color.rgb + FlowerLight * v_Color.a * (1.0 - smoothstep(-fwidth(decor), 0.0, decor));
+    float window = smoothstep(0.0, 0.6, open);
+    float outside = window > 0.0 ? FlowerEdge(turned, 0.46 + 0.54 * window) : 1.0;
+    float soft = fwidth(outside);
 
     float ink = smoothstep(InkWidth - soft, InkWidth, outside);
     float gold = smoothstep(InkWidth + GoldWidth - soft, InkWidth + GoldWidth, outside);
     vec3 color = mix(mix(vec3(0.2, 0.133, 0.169) * v_Color.a, Gold * v_Color.a, ink), cover, gold);
-    o_Color = vec4(color, v_Color.a) * smoothstep(-soft, 0.0, outside);
+    float alpha = v_Color.a * (1.0 - smoothstep(0.55, 1.0, open));
+    o_Color = vec4(color * (1.0 - smoothstep(0.55, 1.0, open)), alpha) * smoothstep(-soft, 0.0, outside);
 }
 #endif
