@@ -39,6 +39,7 @@ void HeroSkillPopup::PointAtCard() {
 void HeroSkillPopup::RefreshSkills(const std::vector<TalentInfo>& skillTalentInfos) {
     RemovePanels(m_SkillCardButtons);
     lblNoSkills->GetObject().SetActive(skillTalentInfos.empty());
+    if (lblHint) lblHint->GetObject().SetActive(!skillTalentInfos.empty());
     for (const TalentInfo& info : skillTalentInfos) {
         if (!info.mSkill) continue;
         SkillCardButton& card = AddPanel(*btnSkillCardBase, m_SkillCardButtons);

@@ -18,8 +18,8 @@ public:
     // The card's position and its talent's id.
     Event<const Vec3&, int> onShowTalent;
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, scrSkills, btnSkillCardBase, lblNoSkills, window, m_MaxListHeight,
-                m_EmptyListHeight)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, scrSkills, btnSkillCardBase, lblNoSkills, lblHint, window,
+                m_MaxListHeight, m_EmptyListHeight)
 
 protected:
     void Started() override;
@@ -36,6 +36,8 @@ private:
     Handle<UIScrollRect> scrSkills;
     Handle<SkillCardButton> btnSkillCardBase;
     Handle<Label> lblNoSkills;
+    // What a tap on a card does: not told while there is none.
+    Handle<Label> lblHint;
     Handle<Object> window;
     float m_MaxListHeight = 0, m_EmptyListHeight = 0;
 
