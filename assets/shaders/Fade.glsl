@@ -33,9 +33,10 @@ float FlowerEdge(vec2 p, float size) {
 }
 
 void main() {
-    // All the flowers turn a little as they open, and every other row of them is shifted by half a cell.
+    // All the flowers turn a little as they open, about the one in the middle of the screen, which is the last to
+    // close; every other row of them is shifted by half a cell.
     float angle = v_Fade * 0.8;
-    vec2 turned = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * (v_Point * FlowerCells);
+    vec2 turned = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * (v_Point * FlowerCells) + 0.5;
     turned.x += 0.5 * step(0.5, fract(turned.y * 0.5));
 
     // Closed, every flower is a small light one strewn on the cover. Opening, each grows into a window on what lies

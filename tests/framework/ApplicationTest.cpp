@@ -83,7 +83,8 @@ TEST_F(SceneSwitchTest, TheScreenStaysCoveredUntilTheNewSceneHasLoaded) {
 
     RunFor(2);
     Render("covered");
-    EXPECT_THAT(Pixel({360, 640}), IsColor("#33222b"));
+    // The cover's colour, or the lighter one of the flowers strewn on it.
+    EXPECT_THAT(Pixel({360, 640}), IsColor("#33222b", 24));
     EXPECT_FALSE(Scenes::Find("First"));
     Application::Current().onSuspend();
     EXPECT_THAT(TakeJournal(), ElementsAre("Second.prepare", "Second.start"));
