@@ -6,6 +6,9 @@ flat VARYING vec4 v_Color;
 flat VARYING vec4 v_Change;
 flat VARYING vec4 v_InkShift;
 flat VARYING vec3 v_Overlay;
+// Whether the mask changes anything. A figure that keeps its painted cloth and ink, painted in this shader between two
+// that do not, skips reading it, which costs as much as the picture.
+flat VARYING float v_ReadsMask;
 
 #ifdef VERTEX
 const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
@@ -25,15 +28,18 @@ void main() {
     v_Change = vec4(change.rgb / ClothValue, change.a);
     v_InkShift = vec4(outline.rgb * outline.a, outline.a) - Ink;
     v_Overlay = overlay.rgb * blend * a_Color.a * alpha;
+    v_ReadsMask = v_Change.a != 0.0 || v_InkShift != vec4(0.0) ? 1.0 : 0.0;
 }
 #else
 void main() {
     vec4 color = Sample(v_UV);
 #ifndef PLAIN
-    vec2 mask = texture(u_Mask, v_UV).rg;
-    float shading = max(color.r, max(color.g, color.b));
-    color.rgb = mix(color.rgb, v_Change.rgb * shading, mask.r * v_Change.a);
-    color += v_InkShift * (mask.g * color.a);
+    if (v_ReadsMask != 0.0) {
+        vec2 mask = texture(u_Mask, v_UV).rg;
+        float shading = max(color.r, max(color.g, color.b));
+        color.rgb = mix(color.rgb, v_Change.rgb * shading, mask.r * v_Change.a);
+        color += v_InkShift * (mask.g * color.a);
+    }
 #endif
     o_Color = color * v_Color + vec4(v_Overlay * color.a, 0.0);
 }

@@ -217,6 +217,10 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
     renderer.GetMaterial().SetColor("_OLOverlay", {1, 1, 0});
     renderer.GetMaterial().SetFloat("_OLBlend", 1);
     expect({"#0080ff", "#004080", "#ffff00", "#ffcc99"});
+
+    // Ink of another colour alone still reads the mask.
+    renderer.GetMaterial().SetColor("_ChangeColor", {1, 1, 1, 0});
+    expect({"#de2828", "#6f1414", "#ffff00", "#ffcc99"});
 }
 
 // A figure whose cloth and ink keep their colours is painted without its mask, and looks the same. One that comes
