@@ -66,7 +66,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .levels = AreaModel::Instance().GetMasterArea(areaId)->stage_max,
                            .isWon = report.isWon,
                            .seconds = report.seconds,
-                           .gold = report.gold});
+                           .gold = report.gold,
+                           .lastEnemySeconds = report.lastEnemySeconds});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.areasCleared =
@@ -135,10 +136,15 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
         if (play.isWon) wins.push_back(play.seconds);
     const auto [shortest, median, longest] = Spread(wins);
     const auto climb = MeasureClimb(plays);
+    StagePlay lastEnemy;
+    for (const StagePlay& play : plays)
+        if (play.lastEnemySeconds > lastEnemy.lastEnemySeconds) lastEnemy = play;
     return fmt::format(
-        "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
+        "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
+        "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={}",
-        shortest, median, longest, climb.worstStageLossPct, climb.worstArea, climb.worstLevel, climb.areaStepPct,
+        shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level,
+        climb.worstStageLossPct, climb.worstArea, climb.worstLevel, climb.areaStepPct,
         climb.stepArea, climb.nextArea, climb.zeroGoldWins);
 }
 
@@ -168,8 +174,8 @@ std::string ToText(const Tally& tally) {
                     tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
                     tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {}\n", play.area, play.level, play.levels, play.isWon,
-                            play.seconds, play.gold);
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g}\n", play.area, play.level, play.levels,
+                            play.isWon, play.seconds, play.gold, play.lastEnemySeconds);
     return text;
 }
 
@@ -184,7 +190,8 @@ Tally FromText(const std::string& text) {
                 tally.bossHits.guards;
         } else {
             StagePlay& play = tally.plays.emplace_back();
-            lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold;
+            lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
+                play.lastEnemySeconds;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "harness/BoardBot.h"
@@ -57,10 +58,18 @@ void Fight(Player& player, StageReport& report) {
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
     HitTally hits;
+    double lastEnemySince = -1;
     for (double nextMove = 0;; driver.Wait(SecondsToLook)) {
         hits.Watch();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
+        const EnemyMaster* waves = battle.GetEnemyMaster();
+        if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 && !battle.IsCompleted()) {
+            if (lastEnemySince < 0) lastEnemySince = now;
+            report.lastEnemySeconds = std::max(report.lastEnemySeconds, now - lastEnemySince);
+        } else {
+            lastEnemySince = -1;
+        }
         if (report.seconds > LongestBattle) throw Failure("the battle does not end");
 
         const bool isStopped = Time::Scale() == 0;
