@@ -91,6 +91,35 @@ TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRo
     }
 }
 
+TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
+    // The play stage's route and some posts of its board, seen from the hero's post; none of these guards shoots.
+    constexpr std::string_view Route = "10.6 0 -0.8; 8.9 0 -0.6; 5.4 0 -1; 5 0 -0.6";
+    using Party = std::vector<std::pair<int, Vec3>>;
+    const Party parties[] = {{{Bramble, {4.5f, 0, -2.6f}}, {1201, {3.7f, 0, 2.8f}}, {1501, {1.3f, 0, -0.8f}}},
+                             {{Bramble, {2.3f, 0, -4.4f}}, {1201, {3.8f, 0, 4.6f}}, {1501, {0.3f, 0, 1}}},
+                             {{1201, {5.7f, 0, 1}}}};
+    constexpr float LongestUnstruck = 30, Watched = 90;
+    for (const Party& party : parties)
+        for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+            BuildArena(Route);
+            CharaCore& enemy = AddEnemy(id);
+            if (enemy.charaAction()->ShootRange() <= 0) continue;
+            SCOPED_TRACE(id);
+            enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+            AddHero().charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+            for (const auto& [guardId, post] : party)
+                AddGuard(guardId, post).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+            float time = 0, lastStruck = 0, longest = 0;
+            enemy.charaHealth()->onChangeLife.Add(enemy, [&] { lastStruck = time; });
+            for (; time < Watched; time += FrameTime) {
+                Step(1, FrameTime);
+                longest = std::max(longest, time - lastStruck);
+            }
+            EXPECT_LE(longest, LongestUnstruck)
+                << "at " << enemy.GetObject().Position().x << ", " << enemy.GetObject().Position().z;
+        }
+}
+
 TEST_F(FightTest, EveryGuardHitsMostOfTheTimeWhileAQuickEnemyPassesBy) {
     BuildArena("6 0 0; -60 0 0");
     for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) {
