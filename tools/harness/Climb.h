@@ -14,7 +14,8 @@ struct StagePlay {
     double seconds = 0;
     // The gold line of a won stage's result, before any doubling.
     int gold = 0;
-    // The longest stretch of battle time with one enemy on the field and no small enemy still to come.
+    // The longest stretch of battle time with one enemy on the field, not the boss, and no
+    // small enemy still to come.
     double lastEnemySeconds = 0;
 };
 

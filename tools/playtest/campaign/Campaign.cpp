@@ -143,9 +143,8 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={}",
-        shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level,
-        climb.worstStageLossPct, climb.worstArea, climb.worstLevel, climb.areaStepPct,
-        climb.stepArea, climb.nextArea, climb.zeroGoldWins);
+        shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
+        climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -174,8 +173,8 @@ std::string ToText(const Tally& tally) {
                     tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
                     tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g}\n", play.area, play.level, play.levels,
-                            play.isWon, play.seconds, play.gold, play.lastEnemySeconds);
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g}\n", play.area, play.level, play.levels, play.isWon,
+                            play.seconds, play.gold, play.lastEnemySeconds);
     return text;
 }
 

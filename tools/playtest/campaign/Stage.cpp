@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/chara/CharaCore.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
@@ -64,7 +65,9 @@ void Fight(Player& player, StageReport& report) {
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         const EnemyMaster* waves = battle.GetEnemyMaster();
-        if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 && !battle.IsCompleted()) {
+        // A boss fought alone is a fight of its own, not a stage that drags on.
+        if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 &&
+            !IsActiveAndAlive(waves->BossEnemy()) && !battle.IsCompleted()) {
             if (lastEnemySince < 0) lastEnemySince = now;
             report.lastEnemySeconds = std::max(report.lastEnemySeconds, now - lastEnemySince);
         } else {

@@ -16,7 +16,8 @@ struct StageReport {
     HitCount normalHits, bossHits;
     // From the stage's conditions to its end, with the choices of skills and the lessons.
     double seconds = 0;
-    // The longest stretch with one enemy on the field and no small enemy still to come.
+    // The longest stretch with one enemy on the field, not the boss, and no
+    // small enemy still to come.
     double lastEnemySeconds = 0;
 };
 
