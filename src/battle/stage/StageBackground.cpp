@@ -1,5 +1,11 @@
 #include "battle/stage/StageBackground.h"
 
+#include <cmath>
+#include <limits>
+
+#include "battle/stage/PostEffectRoundHorizon.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "framework/core/CameraManager.h"
 
@@ -34,9 +40,11 @@ void StageBackLayer::PrepareFade() {
         m_Renderers.push_back({renderer, renderer->GetColor()});
 }
 
-void StageBackLayer::UpdateScroll(const Vec3& posCamera, float deltaTime) {
+void StageBackLayer::UpdateScroll(const Vec3& posCamera, float deltaTime, float driftStep) {
     const StageBackParts& part = *m_BaseParts;
-    GetObject().SetPosition({posCamera.x - posCamera.x * part.ScrollX() + part.AutoScrollXPerSec() * m_TimeScrollX,
+    float drift = part.AutoScrollXPerSec() * m_TimeScrollX;
+    if (driftStep > 0) drift = std::round(drift / driftStep) * driftStep;
+    GetObject().SetPosition({posCamera.x - posCamera.x * part.ScrollX() + drift,
                              posCamera.y - posCamera.y * part.ScrollY(),
                              part.IsKeepZ() ? posCamera.z + part.KeepZ() : GetObject().Position().z});
     m_TimeScrollX += deltaTime;
@@ -46,6 +54,31 @@ void StageBackLayer::UpdateScroll(const Vec3& posCamera, float deltaTime) {
         if (std::abs(offset) > CountScrollFlip * part.Width())
             copy->SetPosition(copy->Position() - Vec3(std::copysign(CountParts * part.Width(), offset), 0, 0));
     }
+}
+
+float StageBackLayer::DriftStep(const Camera& camera) const {
+    if (!m_BaseParts || m_BaseParts->AutoScrollXPerSec() == 0) return 0;
+    // Taken where the layer shows, at the copy in front of the camera.
+    Vec3 at = GetObject().Position();
+    const float cameraX = camera.GetObject().Position().x;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Object* copy : m_PartsList) {
+        if (copy && std::abs(copy->Position().x - cameraX) < nearest)
+            nearest = std::abs(copy->Position().x - cameraX), at = copy->Position();
+    }
+    const Vec3 near = camera.WorldToViewport(at), far = camera.WorldToViewport(at + Vec3(1, 0, 0));
+    Vec2 shownNear(near), shownFar(far);
+    // The horizon's bend enlarges the camera's picture, and so every step of the drift on the screen.
+    if (PostEffectRoundHorizon::ExistInstance()) {
+        const PostEffectRoundHorizon& horizon = PostEffectRoundHorizon::Instance();
+        shownNear = horizon.ViewportToDestUV(shownNear), shownFar = horizon.ViewportToDestUV(shownFar);
+    }
+    // A part behind the camera, or so far that a world unit is narrower than a pixel, drifts as it is.
+    const float pixels = glm::length((shownFar - shownNear) * camera.Region().size * Vec2(Screen::Size()));
+    if (near.z <= 0 || !std::isfinite(pixels) || pixels < 1) return 0;
+    // A power of two stays the same while the layer and the camera move a little, so that the same step of the drift
+    // is always the same place.
+    return std::exp2(std::floor(std::log2(0.5f / pixels)));
 }
 
 void StageBackLayer::Fade(float alpha) {
@@ -65,7 +98,8 @@ void StageBackground::LateTick() {
 void StageBackground::UpdateScroll(float deltaTime) {
     const Camera* camera = CameraManager::FindMainCamera();
     if (!camera) return;
-    for (StageBackLayer* layer : m_BackLayers) layer->UpdateScroll(camera->GetObject().Position(), deltaTime);
+    for (StageBackLayer* layer : m_BackLayers)
+        layer->UpdateScroll(camera->GetObject().Position(), deltaTime, layer->DriftStep(*camera));
 }
 
 void StageBackground::Fade(float alpha) {

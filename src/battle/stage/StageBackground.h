@@ -8,6 +8,8 @@
 
 namespace loam {
 
+class Camera;
+
 // One authored repeat of a layer.
 class StageBackParts : public Component {
 public:
@@ -43,7 +45,13 @@ public:
     float TimeScrollX() const { return m_TimeScrollX; }
     void SetTimeScrollX(float seconds) { m_TimeScrollX = seconds; }
 
-    void UpdateScroll(const Vec3& posCamera, float deltaTime);
+    // The drift is laid in steps of driftStep world units, none when it is 0.
+    void UpdateScroll(const Vec3& posCamera, float deltaTime, float driftStep = 0);
+    // A quarter to a half of a pixel of the screen at the layer's depth, as the horizon's bend shows it, in world
+    // units across, or 0 where the camera cannot tell.
+    // Drifting by so little a step at a time looks as smooth as drifting in every frame, and a frame in which a slow
+    // drift moves less than that step looks as the frame before, so a still scene need not paint its clouds again.
+    float DriftStep(const Camera& camera) const;
     // Multiplies the authored opacities, so fades never add up.
     void Fade(float alpha);
 

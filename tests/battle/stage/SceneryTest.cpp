@@ -108,9 +108,10 @@ TEST_F(SceneryTest, TheHomesStillSceneryIsKeptAndLooksAsPainted) {
     Time::SetScale(1);
 }
 
-// At rest the home's clouds, plants and figures move in a band of the world: each frame paints again only that part
-// of the world's picture, and of the screen only where the bend of the horizon shows it, which looks just as a frame
-// painted whole. The painter shares the display's context, as the display's own does.
+// At rest the home's plants and figures move in a band of the world, and its clouds drift by a fraction of a pixel
+// now and then: each frame paints again only that part of the world's picture, and of the screen only where the bend of
+// the horizon shows it, which looks just as a frame painted whole. The painter shares the display's context, as the
+// display's own does.
 TEST_F(SceneryTest, TheHomeAtRestPaintsOnlyWhatMovesAsAWholePaintWould) {
     Start(100);
     GLint attributes = 0;
@@ -134,8 +135,9 @@ TEST_F(SceneryTest, TheHomeAtRestPaintsOnlyWhatMovesAsAWholePaintWould) {
             EXPECT_EQ(painter.PaintedShare(), 1);
             EXPECT_EQ(part.pixels, painter.ReadOffscreen(Screen::Size()).pixels) << i;
         }
-        EXPECT_LT(painted, 0.6);
-        EXPECT_LT(paintedWorld, 0.4);
+        // Clouds that moved in every frame would take in a band across the sky, twice as much of the world.
+        EXPECT_LT(painted, 0.45);
+        EXPECT_LT(paintedWorld, 0.15);
     }
     glBindVertexArray(static_cast<GLuint>(attributes));
 }

@@ -1,7 +1,12 @@
+#include <cmath>
+
+#include "battle/stage/PostEffectRoundHorizon.h"
 #include "battle/stage/StageBackground.h"
 #include "battle/stage/StageDecorator.h"
 #include "battle/stage/TerrainRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
 namespace loam {
@@ -62,7 +67,11 @@ TEST_F(BackdropTest, LayersFollowDriftWrapAndFade) {
         </Object></Object>)");
     Camera::Main()->GetObject().SetPosition({31, 6, -13});
     Step(61);
-    EXPECT_LT(glm::distance(backdrop.Find("carriedLayer")->Position(), Vec3(33, 0, 7)), 1e-3f);
+    // The drift is laid in steps of half a pixel.
+    const auto& carried = *backdrop.Find("carriedLayer")->Get<StageBackLayer>();
+    const float step = carried.DriftStep(*Camera::Main());
+    ASSERT_GT(step, 0);
+    EXPECT_LE(glm::distance(carried.GetObject().Position(), Vec3(33, 0, 7)), step / 2 + 1e-4f);
     std::vector<float> places;
     for (const auto& copy : backdrop.Find("fixedLayer")->Children()) places.push_back(copy->Position().x);
     EXPECT_EQ(places, (std::vector<float>{30, 40, 50, 20}));
@@ -74,6 +83,42 @@ TEST_F(BackdropTest, LayersFollowDriftWrapAndFade) {
         Step(2);
         EXPECT_EQ(picture.GetColor().a, authored * share);
     }
+}
+
+// A slow drift, as of the home's clouds, moves by a quarter to a half of a pixel of the screen at a time and stays in
+// place between, without a tremble, so that the frames between its steps look the same; it keeps within a quarter of
+// a pixel of where the drift would put it.
+TEST_F(BackdropTest, ASlowDriftMovesInSmallStepsAndKeepsItsPace) {
+    Spawn(R"(<Object use="Stage/Cameras"/>)");
+    Object& backdrop = Spawn(R"(<Object><StageBackground backParts="clouds"/>
+        <Object name="clouds" pos="0 4.6 16"><StageBackParts layerWidth="15" valueScrollX="0.2" autoScrollXPerSec="-0.12"/>
+        </Object></Object>)");
+    Step(1);
+    const Camera& camera = *Camera::Main();
+    // Where a point shows on the screen, through the horizon's bend.
+    const auto screenX = [&](const Vec3& world) {
+        const Vec3 viewport = camera.WorldToViewport(world);
+        return PostEffectRoundHorizon::Instance().ViewportToDestUV(Vec2(viewport)).x *
+               static_cast<float>(Screen::Size().x);
+    };
+    const Object& middle = *backdrop.Find("clouds1");
+    const float start = screenX(middle.Position());
+    const float pixelsPerSecond = 0.12f * (screenX(middle.Position() + Vec3(1, 0, 0)) - start);
+    float last = start;
+    int moves = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        Step(1);
+        const float now = screenX(middle.Position());
+        EXPECT_NEAR(now, start - pixelsPerSecond * Time::Delta() * static_cast<float>(frame), 0.25f + 1e-3f) << frame;
+        if (now == last) continue;
+        EXPECT_GE(std::abs(now - last), 0.2f) << frame;
+        EXPECT_LE(std::abs(now - last), 0.5f + 1e-3f) << frame;
+        ++moves;
+        last = now;
+    }
+    // Two seconds at a few pixels a second.
+    EXPECT_GE(moves, static_cast<int>(pixelsPerSecond * 2 * 2));
+    EXPECT_LE(moves, static_cast<int>(std::ceil(pixelsPerSecond * 2 * 4)) + 1);
 }
 
 using DecoratorTest = EngineTest;
