@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Strings.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Fonts.h"
@@ -104,6 +106,39 @@ TEST_F(LabelTest, ShrinksToItsMinimumAndThenOverflows) {
     label.SetText("Far more words than such a small box can ever hold");
     EXPECT_EQ(label.FittedFontSize(), 15);
     EXPECT_TRUE(label.IsOverflowing());
+}
+
+// A name parts only between its words, and shrinks rather than part a word; a text that is no name may part anywhere
+// that the language allows.
+TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
+    const struct {
+        const char* text;
+        bool isName;
+        Texts lines;
+    } cases[] = {
+        {"いやしのしずく", false, {"いやしのし", "ずく"}},
+        {"いやしのしずく", true, {"いやしのしずく"}},
+        {"新たな英雄：マリー", true, {"新たな英雄：", "マリー"}},
+        {"クローバー草原", true, {"クローバー", "草原"}},
+        {"治愈之泉水", true, {"治愈之泉水"}},
+        {"Healing Dewdrops", true, {"Healing", "Dewdrops"}},
+    };
+    SetWidthOf("いやしのし");
+    const float width = m_Label.GetObject().Size().x;
+    for (const auto& [text, isName, lines] : cases) {
+        Label& label =
+            *Spawn(fmt::format(R"(<Object size="{} 200"><Label fontSize="20" minSize="10" isName="{}"/></Object>)",
+                               width, isName))
+                 .Get<Label>();
+        label.SetText(text);
+        ASSERT_EQ(label.Lines().size(), lines.size()) << text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TextLine& line = label.Lines()[i];
+            EXPECT_EQ(label.Characters().substr(line.begin, line.visibleEnd - line.begin), Utf8::Decode(lines[i]))
+                << text;
+        }
+        EXPECT_FALSE(label.IsOverflowing()) << text;
+    }
 }
 
 TEST_F(LabelTest, CutsPagesAtLines) {

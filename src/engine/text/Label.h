@@ -53,11 +53,11 @@ public:
     float Measure(int axis) const override;
     void Draw(DrawList& list) override;
 
-    LOAM_FIELDS(Graphic, m_Text, m_FontSize, m_MinSize, m_Bold, m_Align, m_Wrap, m_Ellipsis, m_LineSpacing,
+    LOAM_FIELDS(Graphic, m_Text, m_FontSize, m_MinSize, m_Bold, m_Align, m_Wrap, m_IsName, m_Ellipsis, m_LineSpacing,
                 m_LetterSpacing, m_Outline, m_OutlineColor, m_Shadow, m_ShadowColor)
 
 private:
-    TextLayout::Format CurrentFormat() const { return {m_FontSize, m_Bold, m_LineSpacing, m_LetterSpacing}; }
+    TextLayout::Format CurrentFormat() const { return {m_FontSize, m_Bold, m_LineSpacing, m_LetterSpacing, m_IsName}; }
     // The rectangle's size, infinite on a side that sets no limit.
     Vec2 Box() const;
     float WrapWidth() const;
@@ -71,6 +71,9 @@ private:
     bool m_Bold = false;
     Align m_Align = Align::Center;
     bool m_Wrap = true;
+    // It holds a name, or a name and a few words about it: its lines part only between words, and a word that is longer
+    // than a line makes the text smaller down to the minimum size before it is parted.
+    bool m_IsName = false;
     // What still does not fit is left out, and an ellipsis says so.
     bool m_Ellipsis = false;
     float m_LineSpacing = 1, m_LetterSpacing = 0;

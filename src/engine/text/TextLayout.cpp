@@ -83,6 +83,12 @@ private:
 
 }  // namespace
 
+bool TextLayout::MayPartName(char32_t before, char32_t after) {
+    constexpr std::u32string_view separators = U"：:、,，・･·-‐/／";
+    if (IsBlank(before) || IsBlank(after) || separators.find(before) != separators.npos) return true;
+    return (IsKatakana(before) && IsHan(after)) || (IsHan(before) && IsKatakana(after));
+}
+
 TextLayout::TextLayout(std::string_view text, const Format& format) : m_Text(Markup::Parse(text)), m_Format(format) {
     Shape();
     AddReadings();
@@ -179,9 +185,17 @@ void TextLayout::FindBreaks() {
             std::replace(&m_Breaks[begin - 1], &m_Breaks[end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
         begin = end;
     }
+    if (m_Format.isName) KeepNameWhole();
     for (const Markup::Ruby& ruby : m_Text.rubies)
         std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
     m_Breaks.back() = LINEBREAK_MUSTBREAK;
+}
+
+void TextLayout::KeepNameWhole() {
+    const std::u32string_view shown = m_Text.characters;
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && !MayPartName(shown[i], shown[i + 1]))
+            m_Breaks[i] = LINEBREAK_NOBREAK;
 }
 
 TextBlock TextLayout::Set(float width, float scale) const {

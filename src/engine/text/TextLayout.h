@@ -34,6 +34,8 @@ public:
         bool isBold = false;
         // A factor, and a distance at the full font size.
         float lineSpacing = 1, letterSpacing = 0;
+        // For names: lines part only where MayPartName allows.
+        bool isName = false;
 
         bool operator==(const Format&) const = default;
     };
@@ -44,6 +46,11 @@ public:
         Vec2 offset{0};
         float size = 0;
     };
+
+    // Whether a name may go on in a new line between two of its characters: after a blank or a separator (a colon, a
+    // comma, a middle dot, a dash or a slash), or where a katakana word meets a Han one. A run of kana, of Han
+    // characters or of letters is one word, which is made smaller rather than parted.
+    static bool MayPartName(char32_t before, char32_t after);
 
     TextLayout() = default;
     TextLayout(std::string_view text, const Format& format);
@@ -64,6 +71,7 @@ private:
     void Shape();
     void AddReadings();
     void FindBreaks();
+    void KeepNameWhole();
     void AddLine(TextBlock& block, int begin, int end) const;
 
     Markup m_Text;

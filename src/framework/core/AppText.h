@@ -27,6 +27,11 @@ public:
     static std::string GetStrNoBreak(int index);
 
     AppRes::Language language() const { return m_Language; }
+    // Every text of the current language by its key, as its file has it; none when the file is missing.
+    const NameMap<std::string>* Texts() const {
+        const auto& texts = m_AppTexts[static_cast<int>(m_Language)];
+        return texts ? &*texts : nullptr;
+    }
     // Views are not told. A value that is no language stands for the default one. Numbers are formatted with its marks
     // from then on.
     void SetLanguage(AppRes::Language language);

@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/AppText.h"
 #include "framework/ui/UIBasePopup.h"
 
 namespace loam::playtest {
@@ -74,6 +75,43 @@ void Inspector::MeasureLabels() {
             if (m_SmallestLabel.empty() || px < m_SmallestPx) {
                 m_SmallestPx = px;
                 m_SmallestLabel = ReplaceAll(detail, "\n", " ");
+            }
+        }
+    }
+}
+
+const std::vector<std::u32string>& Inspector::Names() {
+    const AppText& text = AppText::Instance();
+    if (m_NamesLanguage == static_cast<int>(text.language())) return m_Names;
+    m_NamesLanguage = static_cast<int>(text.language());
+    m_Names.clear();
+    static const std::regex nameKey(R"(^[a-z]+(_[a-z]+)?_[0-9]+_name$)");
+    if (const NameMap<std::string>* texts = text.Texts())
+        for (const auto& [key, name] : *texts)
+            if (std::regex_match(key, nameKey) && !name.empty()) m_Names.push_back(Utf8::Decode(name));
+    return m_Names;
+}
+
+void Inspector::ReadNames() {
+    for (const Object* scene : Scenes::All()) {
+        for (const Object* node : scene->Tree()) {
+            const auto* label = node->Get<Label>();
+            if (!label || !label->IsEnabled() || label->GetColor().a <= 0 || label->Lines().size() < 2) continue;
+            if (ShownScale(*node) <= 0) continue;
+            const std::u32string& shown = label->Characters();
+            for (size_t i = 0; i + 1 < label->Lines().size(); ++i) {
+                // A line that ends at a blank or a line feed parts no word.
+                const TextLine& line = label->Lines()[i];
+                const size_t cut = line.end;
+                if (line.visibleEnd != line.end || cut == 0 || cut >= shown.size()) continue;
+                if (TextLayout::MayPartName(shown[cut - 1], shown[cut])) continue;
+                for (const std::u32string& name : Names()) {
+                    for (size_t at = shown.find(name); at != shown.npos; at = shown.find(name, at + 1)) {
+                        if (at >= cut || at + name.size() <= cut) continue;
+                        Note("broken_name", fmt::format("\"{}\" in \"{}\" in {}", Utf8::Encode(name),
+                                                        Utf8::Encode(shown), node->Path()));
+                    }
+                }
             }
         }
     }

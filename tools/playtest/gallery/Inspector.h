@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace loam::playtest {
 
@@ -16,6 +17,9 @@ public:
     // Measures the letters of every label that can be seen, in interface pixels: the canvas's reference size is
     // 720 x 1280. Each label under the size that the interface promises is a finding.
     void MeasureLabels();
+    // Makes a finding of each label in a picture whose lines part a name where the name may not part: a name of a
+    // guard, hero, enemy, skill, item, area or box of the current language, inside whatever else the label says.
+    void ReadNames();
     // Remembers which popups the scenes hold, and which of them are showing.
     void NotePopups();
     // Makes a finding of each popup that never showed.
@@ -28,9 +32,13 @@ public:
     std::string Findings() const;
 
 private:
+    const std::vector<std::u32string>& Names();
+
     std::set<std::string> m_Findings, m_Popups, m_SeenPopups;
     float m_SmallestPx = 0;
     std::string m_SmallestLabel;
+    int m_NamesLanguage = -1;
+    std::vector<std::u32string> m_Names;
 };
 
 }  // namespace loam::playtest
