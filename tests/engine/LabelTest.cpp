@@ -116,11 +116,15 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
         bool isName;
         Texts lines;
     } cases[] = {
+        // Running text may part a run of kana.
         {"いやしのしずく", false, {"いやしのし", "ずく"}},
+        // A name shrinks instead.
         {"いやしのしずく", true, {"いやしのしずく"}},
+        {"治愈之泉水", true, {"治愈之泉水"}},
+        // It parts after a separator, between words in two scripts, and at a blank.
         {"新たな英雄：マリー", true, {"新たな英雄：", "マリー"}},
         {"クローバー草原", true, {"クローバー", "草原"}},
-        {"治愈之泉水", true, {"治愈之泉水"}},
+        {"バーリーじいさん", true, {"バーリー", "じいさん"}},
         {"Healing Dewdrops", true, {"Healing", "Dewdrops"}},
     };
     SetWidthOf("いやしのし");

@@ -23,6 +23,7 @@ public:
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text);
     float FontSize() const { return m_FontSize; }
+    bool IsName() const { return m_IsName; }
     void SetAlign(Align align) { m_Align = align; }
     void SetOutlineColor(const Color& color) { m_OutlineColor = color; }
     // Shows only the first characters, each where it stands in the whole text. A new text keeps the limit.

@@ -86,7 +86,8 @@ private:
 bool TextLayout::MayPartName(char32_t before, char32_t after) {
     constexpr std::u32string_view separators = U"：:、,，・･·-‐/／";
     if (IsBlank(before) || IsBlank(after) || separators.find(before) != separators.npos) return true;
-    return (IsKatakana(before) && IsHan(after)) || (IsHan(before) && IsKatakana(after));
+    const auto isOtherWord = [](char32_t each) { return IsHan(each) || IsHiragana(each); };
+    return (IsKatakana(before) && isOtherWord(after)) || (isOtherWord(before) && IsKatakana(after));
 }
 
 TextLayout::TextLayout(std::string_view text, const Format& format) : m_Text(Markup::Parse(text)), m_Format(format) {

@@ -48,7 +48,8 @@ public:
     };
 
     // Whether a name may go on in a new line between two of its characters: after a blank or a separator (a colon, a
-    // comma, a middle dot, a dash or a slash), or where a katakana word meets a Han one. A run of kana, of Han
+    // comma, a middle dot, a dash or a slash), or where a katakana word meets a word in
+    // Han characters or hiragana. A run of kana, of Han
     // characters or of letters is one word, which is made smaller rather than parted.
     static bool MayPartName(char32_t before, char32_t after);
 

@@ -106,6 +106,8 @@ void Inspector::ReadNames() {
                 if (line.visibleEnd != line.end || cut == 0 || cut >= shown.size()) continue;
                 if (TextLayout::MayPartName(shown[cut - 1], shown[cut])) continue;
                 for (const std::u32string& name : Names()) {
+                    // In running text, Chinese and Japanese lines part between any two Han characters, names too.
+                    if (!label->IsName() && name.size() * 2 < shown.size()) continue;
                     for (size_t at = shown.find(name); at != shown.npos; at = shown.find(name, at + 1)) {
                         if (at >= cut || at + name.size() <= cut) continue;
                         Note("broken_name", fmt::format("\"{}\" in \"{}\" in {}", Utf8::Encode(name),

@@ -18,7 +18,8 @@ public:
     // 720 x 1280. Each label under the size that the interface promises is a finding.
     void MeasureLabels();
     // Makes a finding of each label in a picture whose lines part a name where the name may not part: a name of a
-    // guard, hero, enemy, skill, item, area or box of the current language, inside whatever else the label says.
+    // guard, hero, enemy, skill, item, area or box of the current language, in a label that is marked as holding a
+    // name or that the name makes up half of at least.
     void ReadNames();
     // Remembers which popups the scenes hold, and which of them are showing.
     void NotePopups();
