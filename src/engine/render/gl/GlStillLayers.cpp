@@ -100,6 +100,18 @@ size_t HashOfBytes(const void* data, size_t size) {
     return static_cast<size_t>(hash);
 }
 
+// What the last plan did not meet is gone by now, and a drawable met twice in one plan starts again.
+GlStillLayers::Still& GlStillLayers::Meet(const void* owner, size_t look) {
+    auto [entry, isNew] = m_Still.try_emplace(owner);
+    Still& still = entry->second;
+    if (!isNew && still.plan + 1 == m_Plans && still.look == look)
+        still.frames = std::min(still.frames + 1, SettleFrames);
+    else
+        still = {look};
+    still.plan = m_Plans;
+    return still;
+}
+
 std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i size,
                                                         std::span<const size_t> batchLooks, bool hasOwnPicture) {
     const DrawList& list = pass.list;
@@ -141,13 +153,7 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
         }
         addRun(low, high);
         const bool canKeep = each.blend != Blend::Additive && !each.material->usesDepth;
-        auto [entry, isNew] = m_Still.try_emplace(&batches[b]);
-        Still& still = entry->second;
-        if (!isNew && still.plan + 1 == m_Plans && still.look == look)
-            still.frames = std::min(still.frames + 1, SettleFrames);
-        else
-            still = {look};
-        still.plan = m_Plans;
+        Still& still = Meet(&batches[b], look);
         const size_t end = each.firstIndex + each.indexCount;
         Piece& piece = pieces.emplace_back(Piece{each.firstIndex, end, look, canKeep && still.frames >= SettleFrames});
         if (piece.isSettled) {
@@ -180,14 +186,7 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
             canKeep &= batches[b].blend != Blend::Additive && !batches[b].material->usesDepth;
         }
 
-        // What the last plan did not meet is gone by now, and a drawable met twice in one plan starts again.
-        auto [entry, isNew] = m_Still.try_emplace(mark.owner);
-        Still& still = entry->second;
-        if (!isNew && still.plan + 1 == m_Plans && still.look == look)
-            still.frames = std::min(still.frames + 1, SettleFrames);
-        else
-            still = {look};
-        still.plan = m_Plans;
+        Still& still = Meet(mark.owner, look);
         Piece& piece = pieces.emplace_back(Piece{mark.firstIndex, end, look, canKeep && still.frames >= SettleFrames});
         if (piece.isSettled) {
             if (!still.extent) {

@@ -90,6 +90,8 @@ private:
     // allocation for each of them in every frame.
     std::unordered_map<const void*, Still> m_Still;
     std::uint64_t m_Plans = 0;
+    // The record of a drawable met in this plan with this look, one frame further settled if the last plan met it so.
+    Still& Meet(const void* owner, size_t look);
     // Kept where they are, since runs point at them.
     std::list<Layer> m_Layers;
     std::vector<Run> m_Runs;
