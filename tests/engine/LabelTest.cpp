@@ -12,6 +12,15 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// The label has laid out the text in exactly these lines, each as it shows.
+void ExpectLines(const Label& label, std::string_view text, const Texts& lines) {
+    ASSERT_EQ(label.Lines().size(), lines.size()) << text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = label.Lines()[i];
+        EXPECT_EQ(label.Characters().substr(line.begin, line.visibleEnd - line.begin), Utf8::Decode(lines[i])) << text;
+    }
+}
+
 class LabelTest : public EngineTest {
 protected:
     // Makes the label just wide enough for a text.
@@ -50,12 +59,7 @@ TEST_F(LabelTest, BreaksLines) {
     for (const auto& [widthOf, text, lines] : cases) {
         SetWidthOf(widthOf);
         m_Label.SetText(text);
-        ASSERT_EQ(m_Label.Lines().size(), lines.size()) << text;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const TextLine& line = m_Label.Lines()[i];
-            EXPECT_EQ(m_Label.Characters().substr(line.begin, line.visibleEnd - line.begin), Utf8::Decode(lines[i]))
-                << text;
-        }
+        ExpectLines(m_Label, text, lines);
     }
 }
 
@@ -135,12 +139,7 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
                                width, isName))
                  .Get<Label>();
         label.SetText(text);
-        ASSERT_EQ(label.Lines().size(), lines.size()) << text;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const TextLine& line = label.Lines()[i];
-            EXPECT_EQ(label.Characters().substr(line.begin, line.visibleEnd - line.begin), Utf8::Decode(lines[i]))
-                << text;
-        }
+        ExpectLines(label, text, lines);
         EXPECT_FALSE(label.IsOverflowing()) << text;
     }
 }
