@@ -55,8 +55,11 @@ void HomePresenter::OnStartChain() {
 
 void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
     if (m_LoginBonus.empty()) return onComplete();
+    // The day's rewards were earned while the home loaded, after its header was filled, so the header is brought up
+    // to date as soon as the player has seen them, while the calendar still stands open.
     const auto onShowRewards = [this](const std::vector<LoginBonusInfo>& calendars) {
-        rewardPopup->ShowRewards(loginBonusPopup, GetTodayRewardsFromLoginBonus(calendars), {});
+        rewardPopup->ShowRewards(loginBonusPopup, GetTodayRewardsFromLoginBonus(calendars),
+                                 [this] { RefreshHomeDatas(); });
     };
     loginBonusPopup->ShowTodayFirst(homeView, m_LoginBonus, onShowRewards, [this, onComplete] {
         RefreshHomeDatas();
