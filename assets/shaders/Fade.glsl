@@ -1,6 +1,7 @@
-// A cover strewn with small flowers of a lighter tone than its own colour, which closes over the screen as _Fade rises
-// from 0 to 1: it fades in, and each flower is a window that shrinks shut, those at the corners first. The windows'
-// edges are inked and gilded.
+// A cover strewn with small flowers of a lighter tone than its own colour, inked and gilded at their edges, which closes
+// over the screen as _Fade rises from 0 to 1: it fades in, and each flower is a window that shrinks shut, those at the
+// corners first, into the flower that it leaves on the closed cover. So a cover that stays closed, as while a long
+// first load runs, shows the same gilded flowers as the change itself.
 #include "Common"
 
 VARYING vec2 v_Point;
@@ -19,8 +20,9 @@ void main() {
 // In the units of v_Point, where half the screen's diagonal is 1: about 2 px and 3 px at 720 x 1280.
 const float InkWidth = 0.003, GoldWidth = 0.004;
 const vec3 Gold = vec3(1.0, 0.788, 0.235);
-// Flowers to the screen's half diagonal, and how much lighter than the cover they are.
-const float FlowerCells = 7.0, FlowerLight = 0.09;
+// Flowers to the screen's half diagonal, and how far the closed flowers go from the cover's colour toward rose.
+const float FlowerCells = 7.0, FlowerLight = 0.3;
+const vec3 Rose = vec3(1.0, 0.435, 0.612);
 // How far behind the middle's flowers those at the screen's corners open, in parts of the whole change.
 const float Ripple = 0.4;
 
@@ -43,16 +45,21 @@ void main() {
     // under the cover, those in the middle first, and then what is left of the cover fades; so the screen never shows
     // a lone patch of what comes.
     float open = clamp((1.0 - v_Fade) * (1.0 + Ripple) - Ripple * min(length(v_Point), 1.0), 0.0, 1.0);
-    float decor = FlowerEdge(turned, 0.46);
-    vec3 cover = v_Color.rgb + FlowerLight * v_Color.a * (1.0 - smoothstep(-fwidth(decor), 0.0, decor));
+    // Closed, a flower is filled with a lighter tone; open, it is a window, whose edge starts where the flower's was.
     float window = smoothstep(0.0, 0.6, open);
-    float outside = window > 0.0 ? FlowerEdge(turned, 0.46 + 0.54 * window) : 1.0;
+    float outside = FlowerEdge(turned, 0.46 + 0.54 * window);
     float soft = fwidth(outside);
+    float inside = 1.0 - smoothstep(-soft, 0.0, outside);
 
+    vec3 cover = v_Color.rgb;
+    vec3 flower = mix(v_Color.rgb, Rose * v_Color.a, FlowerLight);
     float ink = smoothstep(InkWidth - soft, InkWidth, outside);
     float gold = smoothstep(InkWidth + GoldWidth - soft, InkWidth + GoldWidth, outside);
     vec3 color = mix(mix(vec3(0.2, 0.133, 0.169) * v_Color.a, Gold * v_Color.a, ink), cover, gold);
-    float alpha = v_Color.a * (1.0 - smoothstep(0.55, 1.0, open));
-    o_Color = vec4(color * (1.0 - smoothstep(0.55, 1.0, open)), alpha) * smoothstep(-soft, 0.0, outside);
+    float shown = 1.0 - smoothstep(0.55, 1.0, open);
+    if (window > 0.0)
+        o_Color = vec4(color * shown, v_Color.a * shown) * (1.0 - inside);
+    else
+        o_Color = vec4(mix(color, flower, inside), v_Color.a);
 }
 #endif

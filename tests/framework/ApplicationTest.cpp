@@ -83,8 +83,13 @@ TEST_F(SceneSwitchTest, TheScreenStaysCoveredUntilTheNewSceneHasLoaded) {
 
     RunFor(2);
     Render("covered");
-    // The cover's colour, or the lighter one of the flowers strewn on it.
-    EXPECT_THAT(Pixel({360, 640}), IsColor("#33222b", 24));
+    // While it stays closed the cover shows its flowers as the change does, gilded round a lighter tone, and not a
+    // bare field: the screen's middle is a flower's heart, and a gilded edge lies within a flower's reach of it.
+    EXPECT_THAT(Pixel({360, 640}), testing::Not(IsColor("#33222b", 40)));
+    EXPECT_THAT(Pixel({360, 640}), IsColor("#70394d", 24));
+    bool gilded = false;
+    for (int x = 360; x < 400; ++x) gilded |= testing::Value(Pixel({float(x), 640}), IsColor("#ffc93c", 40));
+    EXPECT_TRUE(gilded);
     EXPECT_FALSE(Scenes::Find("First"));
     Application::Current().onSuspend();
     EXPECT_THAT(TakeJournal(), ElementsAre("Second.prepare", "Second.start"));
