@@ -93,11 +93,11 @@ TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRo
 
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
     // The play stage's route and some posts of its board, seen from the hero's post; none of these guards shoots.
-    constexpr std::string_view Route = "10.6 0 -0.8; 8.9 0 -0.6; 5.4 0 -1; 5 0 -0.6";
+    constexpr std::string_view Route = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
     using Party = std::vector<std::pair<int, Vec3>>;
-    const Party parties[] = {{{Bramble, {4.5f, 0, -2.6f}}, {1201, {3.7f, 0, 2.8f}}, {1501, {1.3f, 0, -0.8f}}},
-                             {{Bramble, {2.3f, 0, -4.4f}}, {1201, {3.8f, 0, 4.6f}}, {1501, {0.3f, 0, 1}}},
-                             {{1201, {5.7f, 0, 1}}}};
+    const Party parties[] = {{{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}}, {1501, {3.85f, 0, -0.1f}}},
+                             {{Bramble, {4.7f, 0, -3.3f}}, {1201, {5.2f, 0, 4.7f}}, {1501, {2.9f, 0, 1.5f}}},
+                             {{1201, {8.15f, 0, 1.5f}}}};
     constexpr float LongestUnstruck = 30, Watched = 90;
     for (const Party& party : parties)
         for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {

@@ -93,6 +93,29 @@ TEST_F(GameMasterTest, AGuardFollowsItsBlock) {
     EXPECT_FALSE(guard);
 }
 
+TEST_F(GameMasterTest, ThePostsStandBeforeTheHeroAndNearerToTheRoutesEndThanItIs) {
+    Prepare(QuietRow());
+    const PlayStage& stage = *Master().GetPlayStage();
+    const auto ground = [](const Vec3& point) { return Vec2(point.x, point.z); };
+    const Vec2 hero = ground(stage.HeroBasePosition()), routeEnd = ground(stage.EnemyRoute().back());
+    // A foe that strikes a guard from the road's side stands about half a blow's reach to its right.
+    constexpr float FoeOffset = 0.4f;
+    float heroReach = 0;
+    for (const auto& row : HeroModel::Instance().GetMasterHeroes())
+        if (row->shot_range <= 0) heroReach = std::max(heroReach, row->action_range);
+    ASSERT_GT(heroReach, 0);
+    for (int y = 0; y < PuzzleField::MaxRows; ++y) {
+        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
+            SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
+            const Vec2 post = ground(stage.GridPosToBasePos({x, y}));
+            // The sword hero stays out of the fights of the nearest guards, where the enemies would turn on it.
+            EXPECT_GT(glm::distance(hero, post + Vec2(FoeOffset, 0)), heroReach);
+            // What walks the route and then makes for the nearest finds any guard nearer than the hero.
+            EXPECT_LT(glm::distance(routeEnd, post), glm::distance(routeEnd, hero));
+        }
+    }
+}
+
 TEST_F(GameMasterTest, AGuardWhoseUnitLeftBeforeItStartedIsErased) {
     Start();
     Lay("a");
