@@ -54,6 +54,22 @@ private:
     Material m_Material;
 };
 
+// Shift, but opaque, as the horizon's bend is: what it paints covers what lies below.
+class SolidShift : public Component, public ImageEffect {
+public:
+    const Material* PrepareEffect() override { return &m_Material; }
+    Rect SourceRegion(const Rect& output) const override { return {output.min + Vec2(Shift::Amount, 0), output.size}; }
+
+private:
+    void Created() override {
+        Resources::Overlay("Materials/SolidShift",
+                           R"(<Material shader="Shift" blend="Opaque"><value name="_Amount" value="0"/></Material>)");
+        m_Material = Material::Parse("SolidShift");
+        m_Material.SetFloat("_Amount", Shift::Amount);
+    }
+    Material m_Material;
+};
+
 // Shows at a point x of its output the point offset + scale * x of its source. Each copy is made in the same storage,
 // as a pool of memory may hand it out, so that a new one has the address of the last one destroyed.
 class Mapping : public Component, public ImageEffect {
@@ -372,6 +388,38 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     const Picture translucent = idle();
     EXPECT_EQ(m_Painter.KeptLayers(), 1);
     EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
+}
+
+// An opaque effect over a world that stands still, as the horizon's bend over a paused battle, is painted once into a
+// picture of its own when both have settled, and then copied in place, also where a frame paints only what changed;
+// each frame looks as one painted whole by a painter that has kept nothing. A change of the world paints it again.
+TEST_F(PaintingAhead, AStillEffectIsKeptWhileWhatItReadsStandsStill) {
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    m_Camera->GetObject().Add<SolidShift>();
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image/></Object></Object>)");
+    Graphic& mark = *canvas.Children().front()->Get<Image>();
+    Frame("#ff0000");
+    int frames = 0;
+    // The mark blinks, as a pause mark does.
+    const auto blink = [&] {
+        mark.SetColor(Color(0, 1, 0, ++frames % 2 ? 0.2f : 0.8f));
+        Step();
+        return Paint(true);
+    };
+    while (frames < 40) blink();
+    const Picture blinking = blink();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the effect, in the part around the mark";
+    EXPECT_GT(m_Painter.PaintedShare(), 0);
+    EXPECT_LT(m_Painter.PaintedShare(), 0.05);
+    EXPECT_EQ(blinking.pixels, PaintedWhole().pixels);
+    const Picture captured = Paint(false);
+    EXPECT_GE(m_Painter.KeptLayers(), 1);
+    EXPECT_EQ(captured.pixels, PaintedWhole().pixels) << "painted whole";
+
+    // The frame after the change may show the world of the frame before, which painting ahead allows.
+    Frame("#0000ff");
+    EXPECT_THAT(Frame("#0000ff"), IsColor("#0000ff"));
+    EXPECT_EQ(Paint(true).pixels, PaintedWhole().pixels) << "the world changed";
 }
 
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,

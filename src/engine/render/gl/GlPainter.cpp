@@ -45,6 +45,9 @@ constexpr int PartGap = 8;
 constexpr double MostSourceShare = 0.5;
 // How many frames after such a change its triangles are not compared.
 constexpr int UncomparedAfterMuchChange = 15;
+// An effect on the screen is kept once it and the picture that it reads have stayed the same for this many frames, as
+// the still runs of a pass are.
+constexpr int EffectSettleFrames = 30;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -168,6 +171,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_BuildAhead.reset();
         m_StillLayers.clear();
         m_ScreenLayers.clear();
+        m_StillEffects.clear();
         // They show the last run's world.
         m_EffectSources.clear();
         m_Kept.clear();
@@ -180,8 +184,8 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     // A frame whose painting stopped half-way, at an error, is not taken up again.
     m_Progress = {};
     // A pass reads the picture of the one painted before it, if that has one.
-    bool readsPicture = false;
-    size_t sources = 0;
+    bool readsPicture = false, isScreenPainted = false;
+    size_t sources = 0, readsLook = 0;
     for (size_t i = 0; i < passes.size(); ++i) {
         const Pass& pass = passes[i];
         PassPlan& plan = m_Plans[i];
@@ -192,6 +196,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         if (pass.isHidden || isBlank) continue;
         plan.isPainted = true;
         plan.readsPicture = readsPicture;
+        plan.readsLook = readsPicture ? readsLook : 0;
         plan.usesDepth = UsesDepth(pass);
         plan.min = glm::round(pass.screenRegion.min * Vec2(size));
         plan.size = glm::max(glm::round(pass.screenRegion.size * Vec2(size) * pass.resolution), 1.f);
@@ -199,18 +204,25 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
             plan.source = sources++;
             // Only a picture of the pass's own, with nothing below it but the background, can be painted in layers.
             if (!readsPicture) plan.layers = &m_StillLayers[*plan.source];
-        } else if (!readsPicture) {
+        } else {
+            plan.isFirstOnScreen = !std::exchange(isScreenPainted, true);
             // A pass on the screen keeps its still runs too, painted over nothing and blended over what lies below.
-            plan.layers = &m_ScreenLayers[i];
+            if (!readsPicture) plan.layers = &m_ScreenLayers[i];
         }
         readsPicture = plan.source.has_value();
+        readsLook = plan.look;
     }
     std::erase_if(m_ScreenLayers, [&](const auto& each) {
         return each.first >= passes.size() || m_Plans[each.first].layers != &each.second;
     });
     Upload(frame);
-    for (size_t i = 0; i < passes.size(); ++i)
-        if (m_Plans[i].isPainted) m_Plans[i].runs = PlanRuns(passes[i], m_Plans[i]);
+    for (size_t i = 0; i < passes.size(); ++i) {
+        if (!m_Plans[i].isPainted) continue;
+        const auto still = PlanStillEffect(i, passes[i], m_Plans[i]);
+        m_Plans[i].runs = still ? *still : PlanRuns(passes[i], m_Plans[i]);
+    }
+    std::erase_if(m_StillEffects,
+                  [&](const auto& each) { return each.first >= passes.size() || !m_Plans[each.first].isPainted; });
     m_PreparedSize = size;
     m_IsPrepared = true;
     if (m_UncomparedSources > 0) --m_UncomparedSources;
@@ -364,7 +376,7 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
             continue;
         }
         PointAttributes(plan);
-        PaintNewLayers(pass, plan);
+        PaintNewLayers(pass, plan, progress.source.picture ? &progress.source : nullptr);
         Shown next;
         if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
@@ -459,19 +471,52 @@ std::span<const GlStillLayers::Run> GlPainter::PlanRuns(const Pass& pass, PassPl
     return layers->Plan(pass, plan.size, looks, plan.source.has_value());
 }
 
-void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan) {
+std::optional<std::span<const GlStillLayers::Run>> GlPainter::PlanStillEffect(size_t index, const Pass& pass,
+                                                                              PassPlan& plan) {
+    const auto batches = pass.list.Batches();
+    const bool canKeep = plan.readsPicture && !plan.source && plan.isFirstOnScreen && !plan.usesDepth &&
+                         m_LayerProgram.IsValid() && !batches.empty() &&
+                         std::ranges::all_of(batches, [](const DrawList::Batch& batch) {
+                             return batch.blend == Blend::Opaque && !batch.material->usesDepth;
+                         });
+    if (!canKeep) {
+        m_StillEffects.erase(index);
+        return std::nullopt;
+    }
+    const size_t look = MixHash(MixHash(plan.look, plan.readsLook), HashOf(plan.size));
+    StillEffect& still = m_StillEffects[index];
+    if (still.look != look) still = {look};
+    still.frames = std::min(still.frames + 1, EffectSettleFrames);
+    if (still.frames < EffectSettleFrames) return std::nullopt;
+    if (!still.layer) {
+        still.layer = std::make_unique<GlStillLayers::Layer>();
+        still.layer->size = plan.size;
+        // Copied without blending, as the opaque effect paints.
+        still.layer->isOnBackground = true;
+        still.layer->content = look;
+    }
+    plan.kept = {0, pass.list.Indices().size(), still.layer.get()};
+    return std::span(&plan.kept, 1);
+}
+
+void GlPainter::PaintNewLayers(const Pass& pass, const PassPlan& plan, const Shown* source) {
     // A layer is painted whole, even in a frame that paints only a part of the screen.
     std::optional<PixelRect> part;
     for (const GlStillLayers::Run& run : plan.runs) {
         if (!run.layer || run.layer->isPainted) continue;
+        if (plan.readsPicture && (!source || source->look != plan.readsLook)) continue;
         if (!part) part = std::exchange(m_Part, std::nullopt);
         glDisable(GL_SCISSOR_TEST);
         GlStillLayers::Layer& layer = *run.layer;
         layer.target.Bind(layer.size, false);
         m_BoundTarget = layer.target.Kind();
         glViewport(-layer.min.x, -layer.min.y, plan.size.x, plan.size.y);
-        Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
-        PaintBatches(pass, plan, run, nullptr);
+        // What lies below an effect that paints first on the screen: the screen as it is cleared, or the background.
+        if (plan.readsPicture)
+            Clear(pass.background.a > 0 ? pass.background : Color{0, 0, 0});
+        else
+            Clear(layer.isOnBackground ? pass.background : Color{0, 0, 0, 0});
+        PaintBatches(pass, plan, run, plan.readsPicture ? source : nullptr);
         layer.target.GetTexture().SetFiltered(false);
         layer.isPainted = true;
     }
@@ -896,7 +941,7 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass, bool re
 void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source) {
     if (plan.usesDepth) glClear(GL_DEPTH_BUFFER_BIT);
     for (const GlStillLayers::Run& run : plan.runs) {
-        if (!run.layer) {
+        if (!run.layer || !run.layer->isPainted) {
             PaintBatches(pass, plan, run, source);
             continue;
         }

@@ -134,9 +134,13 @@ private:
         bool readsPicture = false;
         // All that it shows, as LookOf tells it, and the part of that which frames it: target, regions and view.
         size_t look = 0, frameLook = 0;
+        // Of the pass whose picture it reads, and whether it is the first to paint on the screen.
+        size_t readsLook = 0;
+        bool isFirstOnScreen = false;
         // For the world, which reads no picture itself and so can be painted in layers.
         GlStillLayers* layers = nullptr;
-        GlStillLayers::Run whole;
+        // The whole list, or, for an effect that stands still, the whole list as one layer.
+        GlStillLayers::Run whole, kept;
         std::span<const GlStillLayers::Run> runs;
     };
 
@@ -213,8 +217,14 @@ private:
                                                Vec2i screen, bool mayShowLast);
     // Tells the runs to paint the pass in.
     std::span<const GlStillLayers::Run> PlanRuns(const Pass& pass, PassPlan& plan);
-    // Paints the pass's layers that are not painted yet.
-    void PaintNewLayers(const Pass& pass, const PassPlan& plan);
+    // Keeps the picture of an effect on the screen that has looked the same, as has the picture that it reads, for a
+    // while, as in a paused battle: its pixels are then copied in place, which costs less than reading the picture
+    // through the effect again. Only an opaque effect that paints first on the screen is kept, so that the copy shows
+    // just what painting it there would. Gives its runs, or none where it is not kept.
+    std::optional<std::span<const GlStillLayers::Run>> PlanStillEffect(size_t index, const Pass& pass, PassPlan& plan);
+    // Paints the pass's layers that are not painted yet. A kept effect is painted only from a picture that shows what
+    // its layer stands for; where the picture shows another, the pass is painted as it is.
+    void PaintNewLayers(const Pass& pass, const PassPlan& plan, const Shown* source);
     // All that a batch's look depends on besides its triangles. A pass that reads a picture paints with the textured
     // program, and takes the part of the view that the picture shows.
     size_t LookOf(const DrawList::Batch& batch, const Pass& pass, bool readsPicture = false,
@@ -254,6 +264,14 @@ private:
     std::map<size_t, GlStillLayers> m_StillLayers;
     // And each pass on the screen that reads no picture, by its place in the frame.
     std::map<size_t, GlStillLayers> m_ScreenLayers;
+    // Each effect on the screen that is kept while it stands still, by its place in the frame: what it shows, how many
+    // frames in a row it has shown that, and its picture once it has settled.
+    struct StillEffect {
+        size_t look = 0;
+        int frames = 0;
+        std::unique_ptr<GlStillLayers::Layer> layer;
+    };
+    std::map<size_t, StillEffect> m_StillEffects;
     GlProgram m_LayerProgram;
     GlProgram::Uniform m_LayerRect;
     // One for each pass of the prepared frame, which Paint takes.
