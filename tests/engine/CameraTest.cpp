@@ -281,6 +281,23 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
     EXPECT_EQ(m_Painter.PaintedShare(), 1);
 }
 
+// Changes far apart on all sides, as the petals and plants of a garden, are painted as rectangles of their own rather
+// than joined into a few that take in much that did not change.
+TEST_F(PaintingAhead, ChangesFarApartArePaintedApart) {
+    // The effect's cells would widen each part to whole cells.
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    std::string marks;
+    for (const auto& [x, y] : {std::pair{0, 550}, {300, 300}, {300, -300}, {0, -550}, {-300, -300}, {-300, 300}})
+        marks += fmt::format(R"(<Object pos="{} {}" size="20 20"><Image color="#00ff00"/></Object>)", x, y);
+    Object& canvas = Spawn("<Object><Canvas/>" + marks + "</Object>");
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+    const Changes changes = {{"six things far apart", [&] {
+                                  for (const auto& mark : canvas.Children())
+                                      mark->Get<Image>()->SetColor(Color(0, 0, 1, 1));
+                              }}};
+    ExpectEachPaintsPart(changes, 0.01, [&] { return PaintedWhole(); });
+}
+
 // A change that something solid painted after it hides, such as a board's figures under a pause menu, is not painted
 // again, and one that shows in part is painted only where it shows; the frame looks just as one painted whole.
 TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
