@@ -1,9 +1,11 @@
 #include "engine/ui/Pointer.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 
 namespace loam::Pointers {
@@ -141,6 +143,7 @@ struct State {
         // A second down means that the release was lost.
         if (auto ended = presses.extract(input.pointer)) ended.mapped().End(input.kind != Kind::Up);
         if (input.kind == Kind::Down) {
+            lastPress = Time::UnscaledNow();
             presses.emplace(input.pointer, input);
         } else if (isFinger) {
             hover.Enter(nullptr);
@@ -157,6 +160,7 @@ struct State {
 
     std::map<int, Press> presses;
     std::map<int, Hover> hovers;
+    double lastPress = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace
@@ -172,6 +176,11 @@ std::vector<Object*> HitsAt(Vec2 screenPoint) {
 
 bool IsOverInterface() {
     return TargetAt(Input::PointerPosition()) != nullptr;
+}
+
+double SincePress() {
+    const State& state = PerRun<State>();
+    return state.presses.empty() ? Time::UnscaledNow() - state.lastPress : 0;
 }
 
 void Dispatch(std::span<const InputEvent> events) {

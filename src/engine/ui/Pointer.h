@@ -70,6 +70,8 @@ Object* Receiver(Object* object) {
 std::vector<Object*> HitsAt(Vec2 screenPoint);
 // Whether the mouse or the first finger is over one.
 bool IsOverInterface();
+// Unscaled seconds since a pointer last went down: 0 while one is held, and infinite before the first press.
+double SincePress();
 
 // For the Engine.
 void Dispatch(std::span<const InputEvent> events);

@@ -1,6 +1,10 @@
 // A screen or popup. It is locked while it moves and stays locked once hidden; a modal view keeps its parent locked
 // until it has hidden. Transitions run in unscaled time, and their t falls from 1 to 0. A close callback runs once for
 // each hide, and may show the view again.
+//
+// A view given a time to hold taps is tapped in runs, as a player reads through it. When its hide transition has ended
+// it stays in place, unseen and locked, until no pointer has gone down for that time, or a second at most, so that
+// the taps of the run that come after it has faded fall on it and not on what lies under it.
 #pragma once
 
 #include <functional>
@@ -55,7 +59,7 @@ public:
     float WaitShowTransition() const { return m_WaitShowTransition; }
     float WaitHideTransition() const { return m_WaitHideTransition; }
 
-    LOAM_FIELDS(UIElement, m_WaitShowTransition, m_WaitHideTransition)
+    LOAM_FIELDS(UIElement, m_WaitShowTransition, m_WaitHideTransition, m_HoldTapsAfterHide)
 
 protected:
     // Ends a running hide now. Show does so too; call it earlier when the old close callback reads members that the
@@ -74,6 +78,7 @@ protected:
 
     float m_WaitShowTransition = TimeTransition;
     float m_WaitHideTransition = TimeTransition;
+    float m_HoldTapsAfterHide = 0;
 
 private:
     Routine ShowTransition();
