@@ -1,5 +1,6 @@
 #include "screens/play/ResultPopup.h"
 
+#include "engine/ui/Layout.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/GameSettings.h"
 #include "framework/core/ResManager.h"
@@ -26,6 +27,7 @@ LOAM_REGISTER(ResultPopup);
 
 void ResultPopup::Started() {
     EarningsPopup::Started();
+    m_RewardPosition = pnlReward->GetObject().AnchoredPosition();
     btnExtend->onClick.Add(*this, [this] { RequestExtension(*btnExtend, onExtend); });
     btnAdView->onClick.Add(*this, [this] { RequestExtension(*btnAdView, onAdView); });
 }
@@ -52,6 +54,7 @@ void ResultPopup::SetResult(bool canAd, bool canExtend) {
 
     pnlResult->Show();
     pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});
+    pnlResult->GetObject().SetLocalScale(Vec3(1));
     for (int index = 0; Image * star : Stars()) {
         const bool isEarned = index++ < m_ResultInfo.CountStars;
         star->SetSprite(
@@ -99,13 +102,40 @@ Tween ResultPopup::PlayShowScore() {
     return score.Unscaled();
 }
 
+// The score block's place and scale once it has moved up, and the earnings' place below it.
+std::pair<Vec2, float> ResultPopup::PlaceForLesson() {
+    Object& rewards = pnlReward->GetObject();
+    Object& score = pnlResult->GetObject();
+    const std::pair<Vec2, float> rest{{0, m_PosResultYPosNext}, 1};
+    rewards.SetAnchoredPosition(m_RewardPosition);
+    if (!TutorialManagerExtension::CanDone(TutorialStep::Play_Victory)) return rest;
+
+    Layout::Rebuild(GetObject());
+    // World lengths over this are the popup's own.
+    const float unit = std::max(GetObject().WorldScale().y, 1e-6f);
+    const float rise = m_LessonClearance - (tfButtons->WorldRect().min.y - GetObject().WorldRect().min.y) / unit;
+    if (rise <= 0) return rest;
+    rewards.SetAnchoredPosition(m_RewardPosition + Vec2(0, rise));
+
+    // The block rises a little and shrinks about the top of its ribbon, which stands above it, so that its lower edge
+    // rises as far as the earnings do.
+    const Rect block = score.WorldRect();
+    float top = block.Max().y;
+    if (const Object* ribbon = score.Find("ribbon")) top = std::max(top, ribbon->WorldRect().Max().y);
+    const float height = (top - block.min.y) / unit, aboveMiddle = (top - block.Center().y) / unit;
+    const float lift = std::min(m_LessonLift, rise);
+    const float scale = std::max(m_LessonScaleMin, 1 - (rise - lift) / height);
+    return {{0, m_PosResultYPosNext + lift + aboveMiddle * (1 - scale)}, scale};
+}
+
 Tween ResultPopup::PlayShowReward() {
     pnlReward->Show();
     pnlReward->SetAlpha(0);
+    const auto [place, scale] = PlaceForLesson();
     return Sequence(*this)
         .AppendInterval(TimeIdleVictory)
-        .Append(
-            TweenAnchoredPosition(pnlResult->GetObject(), {0, m_PosResultYPosNext}, TimeMove).SetEase(Ease::OutQuart))
+        .Append(TweenAnchoredPosition(pnlResult->GetObject(), place, TimeMove).SetEase(Ease::OutQuart))
+        .Join(TweenScale(pnlResult->GetObject(), {scale, scale, 1}, TimeMove).SetEase(Ease::OutQuart))
         .Append(TweenAlpha(*pnlReward, 1, TimeFade).SetEase(Ease::Linear))
         .Join(TweenColor(*imgPopupBG, GameSettings::Instance()->UIColorPopupBG, TimeFade).SetEase(Ease::Linear))
         .Unscaled();

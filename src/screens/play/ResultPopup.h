@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "screens/play/EarningsPopup.h"
 
@@ -20,8 +21,8 @@ public:
     ExtendRequest onAdView, onExtend;
 
     LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgScoreGauge, imgStar1, imgStar2, imgStar3,
-                pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, m_PosResultYPosStart,
-                m_PosResultYPosNext)
+                pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfButtons, m_PosResultYPosStart,
+                m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin)
 
 protected:
     void Started() override;
@@ -33,6 +34,7 @@ private:
     void SetResult(bool canAd, bool canExtend);
     Routine Reveal(bool canAd, bool canExtend, Action onNext);
     Tween PlayShowScore();
+    std::pair<Vec2, float> PlaceForLesson();
     Tween PlayShowReward();
     Tween PlayRewardOpen();
     void SetDecideButton(bool canAd, bool canExtend);
@@ -48,7 +50,15 @@ private:
     // Keeps the offer's place above the earn button for as long as the popup shows.
     Handle<Object> slotHintEarn;
     Handle<UICaptionLabelPanel> pnlHintEarn;
+    // The column of the offer and the earn button, which is laid out whether they show or not.
+    Handle<Object> tfButtons;
     float m_PosResultYPosStart = 230, m_PosResultYPosNext = -130;
+    // While the victory lesson talks, its window stands over this much of the popup's lower edge. When the lesson is
+    // due, the earnings stand higher from the start so that their buttons end above it, and the score block makes
+    // the room as it moves: it rises by up to the lift and shrinks about its top, down to the least scale, which keeps
+    // its caption readable. A screen tall enough needs none of it.
+    float m_LessonClearance = 0, m_LessonLift = 0, m_LessonScaleMin = 1;
+    Vec2 m_RewardPosition{0};
 
     ResultInfo m_ResultInfo;
     bool m_IsExtendReward = false;
