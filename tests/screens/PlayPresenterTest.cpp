@@ -1,10 +1,13 @@
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UICaptionLabelPanel.h"
 #include "gamestate/GameStateTest.h"
+#include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/ItemModel.h"
 #include "gamestate/models/RewardTimeModel.h"
 #include "gamestate/models/SkillModel.h"
+#include "gamestate/tutorial/TutorialManager.h"
 #include "screens/play/PlayPresenter.h"
 #include "support/TestPointer.h"
 
@@ -142,6 +145,28 @@ TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {
     EXPECT_FALSE(IsShown("resultPopup"));
     EXPECT_EQ(User()->gold - goldBefore, Battle().DropGold() / 2);
     EXPECT_EQ(CountItem(itemId), items);
+}
+
+TEST_F(PlayPresenterTest, ADefeatSaysWhatHelpsAgainstTheNext) {
+    const auto lose = [&] {
+        Battle().onHeroDying();
+        RunFor(0.5f);
+        Tap("continuePopup/btnNo");
+        RunFor(1);
+        const auto* hint = Node("failedPopup/pnlHintEarn").Get<UICaptionLabelPanel>();
+        return IsShown("failedPopup/pnlHintEarn") ? hint->GetLabel()->Text() : "";
+    };
+    // Before the first victory Camp is shut.
+    EXPECT_EQ(lose(), AppRes::ToText(AppRes::Str::hint_failed_board));
+
+    TutorialManager::Instance().DoneStep(TutorialStep::Play_Victory);
+    SetUp();
+    EXPECT_EQ(lose(), AppRes::ToText(AppRes::Str::hint_failed_merge));
+
+    const auto& lead = CharacterModel::Instance().GetCurrentParty()->members[0];
+    CharacterModel::Instance().AddExp(lead->CharacterUId(), lead->GetNextExp());
+    SetUp();
+    EXPECT_EQ(lose(), AppRes::ToText(AppRes::Str::hint_failed_level));
 }
 
 TEST_F(PlayPresenterTest, TheFlashGoesOnWhileLifeIsLow) {

@@ -13,10 +13,28 @@ LOAM_REGISTER(FailedPopup);
 
 void FailedPopup::ShowFailedResult(UIView* parent, const ResultInfo& result, Action onClose) {
     SetEarnings(result);
+    SetHint(result);
     CountUpGuardExp();
     ShowModal(parent, std::move(onClose));
     const auto offerEarn = [this] { OfferEarn(TutorialStep::Play_Failure); };
     result.IsExistLostReward() ? PlayLostRewards(offerEarn) : offerEarn();
+}
+
+void FailedPopup::SetHint(const ResultInfo& result) {
+    // The lesson says as much the first time, and its window would lie over the line.
+    const bool isShown = !TutorialManagerExtension::CanDone(TutorialStep::Play_Failure);
+    slotHintEarn->SetActive(isShown);
+    pnlHintEarn->SetVisible(isShown);
+    if (!m_WindowPosition) m_WindowPosition = tfWindow->AnchoredPosition();
+    tfWindow->SetAnchoredPosition(*m_WindowPosition + Vec2(0, isShown ? m_HintRise : 0));
+    if (!isShown) return;
+    const bool canLevel = std::ranges::any_of(
+        result.memberResults, [](const MemberResult& each) { return each.member && each.member->CanLevelUp(); });
+    const bool isCampOpen = TutorialManagerExtension::IsDone(TutorialStep::Play_Victory);
+    using AppRes::Str;
+    pnlHintEarn->SetLabel(AppRes::ToText(!isCampOpen ? Str::hint_failed_board
+                                         : canLevel  ? Str::hint_failed_level
+                                                     : Str::hint_failed_merge));
 }
 
 void FailedPopup::PlayLostRewards(Action onComplete) {
