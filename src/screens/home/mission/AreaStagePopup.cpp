@@ -1,5 +1,6 @@
 #include "screens/home/mission/AreaStagePopup.h"
 
+#include <cmath>
 #include <map>
 
 #include "framework/core/AppText.h"
@@ -64,7 +65,7 @@ void AreaStagePopup::SetStageRoute(const AreaInfo& areaInfo, bool isRefreshScrol
     const Object* scrollTarget = nullptr;
     for (const DBTStage& stage : area.stages) {
         Object& node = AddNode(stage, open.contains(stage.no), reachable.contains(stage.no)).GetObject();
-        node.SetAnchoredPosition(stage.xy() * m_NodeScale + m_NodeOrigin - Vec2(0, shift));
+        node.SetAnchoredPosition(NodePosition(stage) * m_NodeScale + m_NodeOrigin - Vec2(0, shift));
         nodes[stage.no] = &node;
         if (open.contains(stage.no)) scrollTarget = &node;
     }
@@ -77,6 +78,12 @@ void AreaStagePopup::SetStageRoute(const AreaInfo& areaInfo, bool isRefreshScrol
         scrArea->ScrollToTarget(content.InverseTransformPoint(scrollTarget->Position()));
     else
         scrArea->ScrollToBottom();
+}
+
+// A node strays far less than half a unit from its column, so its column is the nearest whole number.
+Vec2 AreaStagePopup::NodePosition(const DBTStage& stage) const {
+    const float column = std::round(stage.x);
+    return {column + (stage.x - column) * m_NodeStray, stage.y};
 }
 
 StageNodeButton& AreaStagePopup::AddNode(const DBTStage& stage, bool isFocus, bool isReachable) {

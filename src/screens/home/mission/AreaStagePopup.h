@@ -26,7 +26,7 @@ public:
     Event<const Vec3&, const std::string&> onShowHint;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, imgArea, lblAreaName, scrArea, btnStageNodeBase, imgLineBase,
-                imgGround, props, m_NodeOrigin, m_NodeScale, m_Land)
+                imgGround, props, m_NodeOrigin, m_NodeScale, m_NodeStray, m_Land)
 
 protected:
     void Started() override;
@@ -43,6 +43,8 @@ private:
     };
 
     void ShowLand(const DBMArea& area);
+    // Where a stage's node stands on the map, in map units.
+    Vec2 NodePosition(const DBTStage& stage) const;
     StageNodeButton& AddNode(const DBTStage& stage, bool isFocus, bool isReachable);
     void AddLine(const Object& from, const Object& to);
     void OnClickNode(const StageNodeButton& node);
@@ -57,6 +59,9 @@ private:
     Handle<StageNodeButton> btnStageNodeBase;
     // Where the last stage lies, counted from the middle of the content's top edge, and the size of a map unit.
     Vec2 m_NodeOrigin{0}, m_NodeScale{1};
+    // The share of a node's stray from its column that the map shows, so that neighbours on one level never come
+    // close enough to touch, their rings and flags included, whichever way they stray.
+    float m_NodeStray = 1;
     std::vector<Land> m_Land;
 
     AreaInfo m_AreaInfo;
