@@ -112,6 +112,24 @@ TEST_F(LabelTest, ShrinksToItsMinimumAndThenOverflows) {
     EXPECT_TRUE(label.IsOverflowing());
 }
 
+// The size that a label asks for follows its text, and the width that it wraps in, however often it is asked.
+TEST_F(LabelTest, ItsPreferredSizeFollowsItsTextAndWidth) {
+    m_Label.SetText("one two");
+    const Vec2 both = m_Label.PreferredSize();
+    EXPECT_EQ(m_Label.PreferredSize(), both);
+    m_Label.SetText("one");
+    const Vec2 one = m_Label.PreferredSize();
+    EXPECT_LT(one.x, both.x * 0.7f);
+    EXPECT_EQ(one.y, both.y);
+
+    m_Label.SetText("one two");
+    m_Label.GetObject().SetSize({one.x + 4, 0});
+    EXPECT_EQ(m_Label.PreferredSize().x, both.x);
+    EXPECT_GT(m_Label.PreferredSize().y, both.y * 1.5f);
+    m_Label.GetObject().SetSize({0, 0});
+    EXPECT_EQ(m_Label.PreferredSize(), both);
+}
+
 // A name parts only between its words, and shrinks rather than part a word; a text that is no name may part anywhere
 // that the language allows.
 TEST_F(LabelTest, NamesPartOnlyBetweenWords) {

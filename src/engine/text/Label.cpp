@@ -39,6 +39,7 @@ const TextLayout& Label::Shaped() const {
         m_Shaped = TextLayout(m_Text, CurrentFormat());
         m_ShapedLanguage = GetTextLanguage();
         m_Fitted.reset();
+        m_Measured = {};
     }
     return *m_Shaped;
 }
@@ -93,7 +94,12 @@ Rect Label::TextRect() const {
 }
 
 float Label::Measure(int axis) const {
-    return Shaped().Set(axis == 0 ? Unlimited : WrapWidth()).size[axis];
+    const TextLayout& layout = Shaped();
+    const float width = axis == 0 ? Unlimited : WrapWidth();
+    // A label's size is asked for far more often than its text or box change, as by every damage number in a crowd.
+    auto& measured = m_Measured[static_cast<size_t>(axis)];
+    if (!measured || measured->first != width) measured.emplace(width, layout.Set(width).size[axis]);
+    return measured->second;
 }
 
 std::vector<std::string> Label::Paginate(const std::string& text, float height) const {

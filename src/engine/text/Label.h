@@ -4,9 +4,11 @@
 // is one.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/TextLanguage.h"
@@ -90,6 +92,8 @@ private:
     mutable TextLanguage m_ShapedLanguage = TextLanguage::Default;
     mutable std::optional<TextBlock> m_Fitted;
     mutable Vec2 m_FittedBox{0};
+    // Of each axis, for the width that it was laid out in.
+    mutable std::array<std::optional<std::pair<float, float>>, 2> m_Measured;
 };
 
 }  // namespace loam
