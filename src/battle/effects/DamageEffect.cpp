@@ -24,11 +24,8 @@ constexpr float TextGap = 0.06f;
 // How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
 constexpr std::array<float, 3> Reaches{1, 2, 3};
 
-// The moments of a number's show at which it is kept clear of the others, as seconds from its start.
-constexpr size_t CheckedMoments = 10;
-
 float MomentLater(size_t moment) {
-    return DamageEffect::TimeEffect * static_cast<float>(moment) / CheckedMoments;
+    return DamageEffect::TimeEffect * static_cast<float>(moment) / DamageEffect::CheckedMoments;
 }
 
 float CoveredArea(const Rect& a, const Rect& b) {
@@ -82,19 +79,24 @@ std::optional<float> DamageEffect::RiseLater(float later) const {
 
 void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) {
     const Camera* camera = Camera::Main();
+    // Several hundred points go through it in a crowd.
+    const std::optional<Camera::Mapping> mapping =
+        camera ? std::optional(camera->MappingNow()) : std::optional<Camera::Mapping>();
     // The box on the screen, or in world x and y without a camera, of a text whose corners have risen by `rise`.
-    const auto boxOf = [camera](const Corners& corners, float rise) {
+    const auto boxOf = [&mapping](const Corners& corners, float rise) {
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (const Vec3& corner : corners) {
             const Vec3 world = corner + Vec3(0, rise, 0);
-            const Vec2 seen(camera ? camera->WorldToScreen(world) : world);
+            const Vec2 seen(mapping ? mapping->ToScreen(world) : world);
             low = glm::min(low, seen);
             high = glm::max(high, seen);
         }
         const Vec2 gap((high.y - low.y) * TextGap);
         return Rect{low - gap, high - low + 2.f * gap};
     };
-    std::array<std::vector<Rect>, CheckedMoments> theirs;
+    // Kept from call to call, so that placing a number allocates nothing once the crowd has been as thick before.
+    auto& theirs = m_OthersAt;
+    for (std::vector<Rect>& boxes : theirs) boxes.clear();
     for (const DamageEffect* other : others) {
         const auto corners = other != this ? other->TextCorners() : std::nullopt;
         for (size_t moment = 0; corners && moment < theirs.size(); ++moment)

@@ -18,6 +18,8 @@ public:
     using DamageState = loam::DamageState;
 
     static constexpr float TimeEffect = 1;
+    // The moments of a number's show at which it is kept clear of the others, spread evenly over TimeEffect.
+    static constexpr size_t CheckedMoments = 10;
     static constexpr Color ColorPlayerDamage{1, 0.3f, 0.4f, 1}, ColorEnemyDamage{}, ColorCure{0, 0.8f, 0.6f, 1};
 
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState) {
@@ -69,6 +71,8 @@ private:
     DamageState m_State = DamageState::None;
     double m_ShownAt = 0;
     int m_Turn = 0;
+    // SpreadClearOf's boxes of the other texts, at each moment that it checks.
+    std::array<std::vector<Rect>, CheckedMoments> m_OthersAt;
 };
 
 }  // namespace loam

@@ -66,11 +66,11 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
     m_DamageTurn = (number->SpreadTurn() + 1) % CountDamageEffectPool;
 }
 
-std::vector<const DamageEffect*> PlayEffector::ShownNumbers() const {
-    std::vector<const DamageEffect*> numbers;
+const std::vector<const DamageEffect*>& PlayEffector::ShownNumbers() const {
+    m_ShownNow.clear();
     for (const ShownNumber& shown : m_ShownNumbers)
-        if (shown.number && shown.number->IsShowing()) numbers.push_back(shown.number.Get());
-    return numbers;
+        if (shown.number && shown.number->IsShowing()) m_ShownNow.push_back(shown.number.Get());
+    return m_ShownNow;
 }
 
 void PlayEffector::ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,

@@ -52,7 +52,8 @@ private:
 
     void Created() override { SetupPools(); }
     void SetupPools();
-    std::vector<const DamageEffect*> ShownNumbers() const;
+    // Filled again at each call.
+    const std::vector<const DamageEffect*>& ShownNumbers() const;
     void ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState, const Object* target);
     static void ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,
                           const Object* target);
@@ -67,6 +68,7 @@ private:
     GenericPool<DamageEffect> m_DamageEffectPool;
     GenericPool<ParticleEffect> m_HitEffectPool, m_CureEffectPool;
     std::vector<ShownNumber> m_ShownNumbers;
+    mutable std::vector<const DamageEffect*> m_ShownNow;
     std::vector<ShownBurst> m_ShownHits, m_ShownCures;
     // Numbers shown, which sets where the next stands.
     int m_DamageTurn = 0;

@@ -46,10 +46,27 @@ Vec2 Camera::HalfExtent(float distance) const {
            (m_IsOrthographic ? m_OrthographicSize : distance * std::tan(glm::radians(m_FieldOfView / 2)));
 }
 
-Vec3 Camera::WorldToViewport(const Vec3& world) const {
-    const Vec3 local = glm::conjugate(GetObject().Rotation()) * (world - GetObject().Position());
-    const Vec2 half = HalfExtent(local.z);
+// The sums are those of HalfExtent, so that a point maps as ViewportToWorld takes it back.
+Vec3 Camera::Mapping::ToViewport(const Vec3& world) const {
+    const Vec3 local = m_Inverse * (world - m_Eye);
+    const Vec2 half = m_Aspect * (m_IsOrthographic ? m_OrthographicSize : local.z * m_TanHalfField);
     return {half.y == 0 ? Vec2(0.5f) : 0.5f + 0.5f * Vec2(local) / half, local.z};
+}
+
+Camera::Mapping Camera::MappingNow() const {
+    Mapping mapping;
+    mapping.m_Inverse = glm::conjugate(GetObject().Rotation());
+    mapping.m_Eye = GetObject().Position();
+    mapping.m_Screen = Vec3(Screen::Size(), 1);
+    mapping.m_Aspect = Vec2(Aspect(), 1);
+    mapping.m_IsOrthographic = m_IsOrthographic;
+    mapping.m_OrthographicSize = m_OrthographicSize;
+    if (!m_IsOrthographic) mapping.m_TanHalfField = std::tan(glm::radians(m_FieldOfView / 2));
+    return mapping;
+}
+
+Vec3 Camera::WorldToViewport(const Vec3& world) const {
+    return MappingNow().ToViewport(world);
 }
 
 Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
@@ -58,7 +75,7 @@ Vec3 Camera::ViewportToWorld(const Vec3& viewport) const {
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& world) const {
-    return WorldToViewport(world) * Vec3(Screen::Size(), 1);
+    return MappingNow().ToScreen(world);
 }
 
 Vec3 Camera::ScreenToWorld(const Vec3& screen) const {

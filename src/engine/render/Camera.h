@@ -14,6 +14,24 @@ namespace loam {
 
 class Camera : public Component {
 public:
+    // Where world points fall in the camera's view as it stands, for many points at once: the camera's place, turn and
+    // lens are read once, and each point comes out just as WorldToViewport or WorldToScreen gives it, which go
+    // through one of these too. Good until the camera, its object or the screen changes.
+    class Mapping {
+    public:
+        Vec3 ToViewport(const Vec3& world) const;
+        Vec3 ToScreen(const Vec3& world) const { return ToViewport(world) * m_Screen; }
+
+    private:
+        friend class Camera;
+        Mapping() = default;
+        Quat m_Inverse{};
+        Vec3 m_Eye{0}, m_Screen{1};
+        Vec2 m_Aspect{1};
+        bool m_IsOrthographic = false;
+        float m_OrthographicSize = 0, m_TanHalfField = 0;
+    };
+
     // The active camera whose object is tagged "MainCamera".
     static Camera* Main();
 
@@ -26,6 +44,7 @@ public:
     float OrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float size) { m_OrthographicSize = size; }
 
+    Mapping MappingNow() const;
     Vec3 WorldToViewport(const Vec3& world) const;
     Vec3 ViewportToWorld(const Vec3& viewport) const;
     Vec3 WorldToScreen(const Vec3& world) const;
