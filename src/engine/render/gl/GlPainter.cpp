@@ -141,9 +141,23 @@ bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, 
     PaintOffscreen(frame, size, true);
     if (mayKeepWindow && isUnchanged) return false;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear({0, 0, 0});
     const Vec2i min = area.min, max = area.Max();
-    glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // The copy covers the picture's area, so only the bands beside it are cleared: a scissor past the window's edge
+    // stops at it. A copy pixel for pixel reads each pixel's own, which the driver does for less without filtering.
+    constexpr int Far = 1 << 16;
+    for (const auto& [low, high] : {std::pair{Vec2i(0, 0), Vec2i(min.x, Far)},
+                                    {Vec2i(max.x, 0), Vec2i(Far, Far)},
+                                    {Vec2i(min.x, 0), Vec2i(max.x, min.y)},
+                                    {Vec2i(min.x, max.y), Vec2i(max.x, Far)}}) {
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        Clear({0, 0, 0});
+    }
+    glDisable(GL_SCISSOR_TEST);
+    const bool isPixelForPixel = max - min == size;
+    glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      isPixelForPixel ? GL_NEAREST : GL_LINEAR);
     return true;
 }
 
