@@ -286,12 +286,14 @@ TEST_F(PaintingAhead, AFramePaintsOnlyWhatChangedOverAStillWorld) {
 TEST_F(PaintingAhead, ChangesFarApartArePaintedApart) {
     // The effect's cells would widen each part to whole cells.
     m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    // Twelve, in rows and columns far apart, as many as fall and sway in the garden at once.
     std::string marks;
-    for (const auto& [x, y] : {std::pair{0, 550}, {300, 300}, {300, -300}, {0, -550}, {-300, -300}, {-300, 300}})
-        marks += fmt::format(R"(<Object pos="{} {}" size="20 20"><Image color="#00ff00"/></Object>)", x, y);
+    for (const int x : {-300, 0, 300})
+        for (const int y : {-480, -160, 160, 480})
+            marks += fmt::format(R"(<Object pos="{} {}" size="20 20"><Image color="#00ff00"/></Object>)", x, y);
     Object& canvas = Spawn("<Object><Canvas/>" + marks + "</Object>");
     for (int i = 0; i < 3; ++i) Frame("#ff0000");
-    const Changes changes = {{"six things far apart", [&] {
+    const Changes changes = {{"twelve things far apart", [&] {
                                   for (const auto& mark : canvas.Children())
                                       mark->Get<Image>()->SetColor(Color(0, 0, 1, 1));
                               }}};

@@ -39,7 +39,7 @@ constexpr double LeastWaitToPaintAhead = 0.001;
 
 // A frame that paints only what changed paints it as at most this many rectangles, each of which costs all the draw
 // calls again. Changes closer than the gap share one.
-constexpr size_t MostParts = 8;
+constexpr size_t MostParts = 16;
 constexpr int PartGap = 8;
 // A picture for an effect that changed in more than this share is painted whole, and may be painted ahead.
 constexpr double MostSourceShare = 0.5;
