@@ -11,6 +11,7 @@ namespace loam {
 class TalentNodeButton : public UISoundButton {
 public:
     static constexpr std::string_view KeyHeroIcon = "ico_hero";
+    static constexpr float CaptionWidth = 120, HeroCaptionWidth = 160;
 
     const TalentInfo& talentInfo() const { return m_TalentInfo; }
     // Sparkles when the talent that it showed as locked is now unlocked.
