@@ -186,6 +186,25 @@ TEST_F(ApplicationTest, AReviewAlwaysCallsBackOnce) {
     EXPECT_EQ(closed, 2);
 }
 
+// A review is asked for only where one can be given: in the store, or on a configured page.
+TEST_F(ApplicationTest, AReviewIsAskedForOnlyWhereOneCanBeGiven) {
+    EXPECT_FALSE(AppManager::HasReviewStore());
+    EXPECT_FALSE(AppManager::CanAskForReview());
+
+    AppConfig config = AppConfig::Parse(*Resources::Read(AppConfig::ResourceName));
+    config.URLReviewPage = "https://example.org/review";
+    Restart();
+    Resources::Overlay(std::string(AppConfig::ResourceName), JsonParser::Encode(config));
+    EXPECT_TRUE(AppManager::CanAskForReview());
+
+    config.URLReviewPage.clear();
+    Restart();
+    Resources::Overlay(std::string(AppConfig::ResourceName), JsonParser::Encode(config));
+    InstallOutside<ReviewService, SlowReview>();
+    EXPECT_TRUE(AppManager::HasReviewStore());
+    EXPECT_TRUE(AppManager::CanAskForReview());
+}
+
 TEST_F(ApplicationTest, VibrationAndLinksStayQuietWhenTheyShould) {
     int calls = 0;
     Env().vibrate = [&](int) { ++calls; };

@@ -126,6 +126,14 @@ AppManager::LinkOpening AppManager::ShowStoreDeveloperPage() {
     return OpenLink(AppConfig::Current().URLDeveloperPage, AppRes::PathDeveloperPages);
 }
 
+bool AppManager::HasReviewStore() {
+    return Outside<ReviewService>().HasStore();
+}
+
+bool AppManager::CanAskForReview() {
+    return HasReviewStore() || !AppConfig::Current().URLReviewPage.empty();
+}
+
 void AppManager::PrepareReview() {
     AppManager& app = Instance();
     app.m_Review = Review::Preparing;

@@ -31,6 +31,10 @@ public:
     static LinkOpening ShowStorePage();
     static LinkOpening ShowReviewPage();
 
+    // A review can be given when there is a store to show its flow or a configured page to write it on; the game
+    // asks for none otherwise.
+    static bool CanAskForReview();
+    static bool HasReviewStore();
     static void PrepareReview();
     // Calls back exactly once, whether or not the store showed anything.
     static void ShowReview(Action onClose);

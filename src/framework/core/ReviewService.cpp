@@ -5,6 +5,7 @@ namespace {
 
 class DesktopReview final : public ReviewService {
 public:
+    bool HasStore() const override { return false; }
     void Request(std::function<void(bool)> onDone) override { onDone(false); }
     void Launch(std::function<void()> onEnded) override { onEnded(); }
 };

@@ -12,6 +12,9 @@ public:
     static std::unique_ptr<ReviewService> MakeDesktop();
     virtual ~ReviewService() = default;
 
+    // Whether there is a store that can show a review flow at all.
+    virtual bool HasStore() const { return true; }
+
     // Fetches what the store needs for one review flow.
     virtual void Request(std::function<void(bool isReady)> onDone) = 0;
     virtual void Launch(std::function<void()> onEnded) = 0;

@@ -68,7 +68,8 @@ void FinishStage(int areaId, int stageNo, const ResultInfo& result) {
     if (result.IsFailed()) {
         AreaModel::Instance().ReserveResetArea(areaId);
     } else if (AreaModel::Instance().ClearStage(areaId, stageNo, result.CountStars) &&
-               AppModel::Instance().IsReviewable() && DBMArea::IsReviewableArea(areaId)) {
+               AppModel::Instance().IsReviewable() && DBMArea::IsReviewableArea(areaId) &&
+               AppManager::CanAskForReview()) {
         AppManager::PrepareReview();
         AppModel::Instance().ReserveReview();
     }

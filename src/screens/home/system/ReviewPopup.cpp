@@ -2,6 +2,7 @@
 
 #include "framework/core/AppManager.h"
 #include "framework/ui/UIHelpers.h"
+#include "screens/common/BrowserNotice.h"
 
 namespace loam {
 
@@ -18,7 +19,14 @@ void ReviewPopup::ShowReview(UIView* parent, std::function<void(ReviewAction)> o
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_ReviewAction); });
 }
 
+// Without a store the review is written on the configured page, which the browser opens.
 void ReviewPopup::StartReview() {
+    if (!AppManager::HasReviewStore()) {
+        TellLinkOpening(AppManager::ShowReviewPage());
+        m_ReviewAction = ReviewAction::Review;
+        Hide();
+        return;
+    }
     Lock();
     AppManager::ShowReview(Bind(*this, [this] {
         m_ReviewAction = ReviewAction::Review;
