@@ -98,7 +98,7 @@ TEST_F(TutorialHostTest, ALongTalkIsCutIntoPagesThatTakeTwoTapsEach) {
     EXPECT_EQ(turns, pages);
     EXPECT_EQ(Trim(read), Trim(AppText::GetStr("tale")));
     EXPECT_THAT(done, ElementsAre());
-    RunFor(0.5f);
+    RunFor(1);
     EXPECT_THAT(done, ElementsAre("tale"));
     EXPECT_THAT(Pointers::HitsAt({360, 900}), ElementsAre());
 }

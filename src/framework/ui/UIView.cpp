@@ -9,7 +9,7 @@ namespace loam {
 namespace {
 
 // The longest that a view holds taps once it has faded, however fast they come.
-constexpr double LongestHoldTaps = 1;
+constexpr double LongestHoldTaps = 1.5;
 
 struct ViewEvents {
     Event<UIView&> onChangeSibiling;

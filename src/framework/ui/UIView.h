@@ -3,8 +3,8 @@
 // each hide, and may show the view again.
 //
 // A view given a time to hold taps is tapped in runs, as a player reads through it. When its hide transition has ended
-// it stays in place, unseen and locked, until no pointer has gone down for that time, or a second at most, so that
-// the taps of the run that come after it has faded fall on it and not on what lies under it.
+// it stays in place, unseen and locked, until no pointer has gone down for that time, or a second and a half at most,
+// so that the taps of the run that come after it has faded fall on it and not on what lies under it.
 #pragma once
 
 #include <functional>

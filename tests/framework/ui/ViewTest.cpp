@@ -166,11 +166,11 @@ TEST_F(ViewTest, AViewThatHoldsTapsKeepsTheRestOfARunFromWhatLayUnderIt) {
     Tap(under);
     EXPECT_THAT(TakeLog(), ElementsAre("under"));
 
-    // However fast the taps come, the view lets go a second after its fade.
+    // However fast the taps come, the view lets go a second and a half after its fade.
     popup.ShowModal(&m_View);
     Settle();
     popup.Hide();
-    tapEvery(0.1f, 12);
+    tapEvery(0.1f, 20);
     EXPECT_FALSE(popup.IsVisible());
     EXPECT_THAT(TakeLog(), Contains("under"));
 }
