@@ -181,6 +181,8 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     const TutorialStep suggested = tutorial.GetSuggestStep();
 
     if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
+    // Camp's own hand comes back when a popup over it closes before its lesson has been reached.
+    if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->PointAtParty();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target)) {
         // The offset is counted from the button's top: from its middle, the hand would lie over it.

@@ -26,7 +26,11 @@ void CampTabPanel::SetTutorialDisplay() {
 }
 
 void CampTabPanel::PointAtParty() {
-    if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party)) return;
+    // Also once the party lesson has been told, until the party editor's lesson: a party popup closed before it is
+    // reached there again.
+    if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party) &&
+        !TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange))
+        return;
     using enum TutoUIPoint::ArrowDir;
     // From below, over the tab bar: from above, the hand would lie over the figures of the party's lower row.
     Object& button = btnParty->GetObject();

@@ -19,7 +19,8 @@ public:
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
-    // Once the Camp's lesson is done, and until the party's: the hand at Party, as the lesson ends by asking for it.
+    // Once the Camp's lesson is done, and until the party editor's: the hand at Party, as the lesson ends by asking for
+    // it, and again when the party popup closes before its editor is reached.
     void PointAtParty();
     void OnChangeLanguage(AppRes::Language) { RefreshParty(); }
 

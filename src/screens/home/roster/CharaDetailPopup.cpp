@@ -131,16 +131,19 @@ void CharaDetailPopup::OnClickEquipment(EquipSlot slot) {
 }
 
 void CharaDetailPopup::OnClickEnhance() {
-    const auto onEnhanced = [this](bool isModify, std::int64_t gold) {
+    // The hand has been answered, and would cover the balloon; it comes back if the balloon is closed unused, also
+    // when the balloon's lesson has been told by then, as what it asked for is still to do.
+    const bool isTeaching = m_IsLvUpUnanswered || TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp);
+    if (isTeaching) TutorialManager::Instance().HidePointer();
+    const auto onEnhanced = [this, isTeaching](bool isModify, std::int64_t gold) {
         if (isModify) {
             m_Gold = gold;
             m_DoneAction = DoneAction::Modify;
         }
+        m_IsLvUpUnanswered = isTeaching && !isModify;
         SetMemberStatus();
         SetTutorialDisplay();
     };
-    // The hand has been answered, and would cover the balloon; it comes back if the balloon is closed unused.
-    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) TutorialManager::Instance().HidePointer();
     onCharaEnhance(m_Member->CharacterUId(), btnEnhance->GetObject().Position(), Bind(*this, onEnhanced));
 }
 
@@ -157,7 +160,8 @@ void CharaDetailPopup::SetTutorialDisplay() {
 }
 
 void CharaDetailPopup::PointAtEnhance() {
-    if (btnEnhance->IsCloseFunction() || !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
+    if (btnEnhance->IsCloseFunction()) return;
+    if (!m_IsLvUpUnanswered && !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
     TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down, OffSetLvUp);
 }
 

@@ -50,6 +50,7 @@ private:
     void OnClickEquipment(EquipSlot slot);
     void OnClickEnhance();
     void OnClickRetire();
+    // While the level-up lesson is to come, or has been told over a balloon that was closed unused.
     void PointAtEnhance();
 
     Handle<UIClickablePanel> pnlClickable;
@@ -68,6 +69,8 @@ private:
     DoneAction m_DoneAction = DoneAction::None;
     std::shared_ptr<Member> m_Member;
     std::int64_t m_Gold = 0;
+    // The level-up lesson has been told over a balloon that was closed before it levelled up.
+    bool m_IsLvUpUnanswered = false;
     std::vector<Handle<SkillCardButton>> m_SkillCardButtons;
 };
 

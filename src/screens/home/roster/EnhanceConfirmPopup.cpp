@@ -31,16 +31,21 @@ void EnhanceConfirmPopup::ShowEnhanceConfirm(UIView* parent, const Vec3& posUI, 
 
 void EnhanceConfirmPopup::OnShowed() {
     AddSubtractPopup::OnShowed();
-    if (btnDecide->IsInteractable())
-        PlayPointedLesson(*this, TutorialStep::Camp_LvUp, [this] {
-            m_IsPointing = true;
-            PointAt(btnPlus->IsInteractable() ? *btnPlus : *btnDecide);
-        });
+    if (!btnDecide->IsInteractable()) return;
+    const auto pointAtAmount = [this] {
+        m_IsPointing = m_IsUnanswered = true;
+        PointAt(btnPlus->IsInteractable() ? *btnPlus : *btnDecide);
+    };
+    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp))
+        PlayPointedLesson(*this, TutorialStep::Camp_LvUp, pointAtAmount);
+    else if (m_IsUnanswered)
+        pointAtAmount();
 }
 
 // The hand leaves with the balloon, rather than linger over the guard's details.
 void EnhanceConfirmPopup::OnHideTransition(float t) {
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    if (m_DoneAction == DoneAction::Decide) m_IsUnanswered = false;
     AddSubtractPopup::OnHideTransition(t);
 }
 

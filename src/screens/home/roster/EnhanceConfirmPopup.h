@@ -39,6 +39,8 @@ private:
     DoneAction m_DoneAction = DoneAction::Cancel;
     // Whether the hand is this balloon's.
     bool m_IsPointing = false;
+    // Its lesson has been told, and the balloon closed before Decide: it points again when it next shows.
+    bool m_IsUnanswered = false;
     int m_LvUp = 1, m_MaxLvUp = 1;
     std::int64_t m_MaxGold = 0;
     std::shared_ptr<Member> m_Member;
