@@ -441,6 +441,35 @@ TEST_F(PaintingAhead, AStillEffectIsKeptWhileWhatItReadsStandsStill) {
     EXPECT_EQ(Paint(true).pixels, PaintedWhole().pixels) << "the world changed";
 }
 
+// An opaque effect that reads the picture of another effect, which reads the world's, is kept as long as the whole
+// chain stands still: a change of the world alone, which neither effect's own list shows, paints it again.
+TEST_F(PaintingAhead, AStillEffectOverAnotherIsPaintedAgainWhenTheWorldChanges) {
+    m_Camera->GetObject().Add<SolidShift>();
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image/></Object></Object>)");
+    Graphic& mark = *canvas.Children().front()->Get<Image>();
+    Frame("#ff0000");
+    int frames = 0;
+    const auto blink = [&] {
+        mark.SetColor(Color(0, 1, 0, ++frames % 2 ? 0.2f : 0.8f));
+        Step();
+        return Paint(true);
+    };
+    while (frames < 40) blink();
+    const Picture blinking = blink();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1);
+    EXPECT_EQ(blinking.pixels, PaintedWhole().pixels);
+    m_World.Get<SpriteRenderer>()->SetColor(ParseColor("#0000ff"));
+    for (int i = 0; i < 4; ++i) {
+        const Picture after = blink();
+        EXPECT_EQ(after.pixels, PaintedWhole().pixels) << "frame " << i << " after the world changed";
+    }
+    // Settled again, over the new world.
+    while (frames < 100) blink();
+    const Picture settled = blink();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1);
+    EXPECT_EQ(settled.pixels, PaintedWhole().pixels);
+}
+
 // Where the world changes in a small part, only that part of its picture is painted again, over the picture before,
 // and only the part of the screen that the effect shows it in; the frame looks just as one painted whole. A change of
 // most of the world paints it whole.

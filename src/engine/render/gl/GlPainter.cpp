@@ -207,10 +207,12 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
             pass.target == Pass::Target::Screen && pass.list.Batches().empty() && pass.background.a == 0;
         plan.look = m_PassLooks[i].first;
         plan.frameLook = m_PassLooks[i].second;
+        plan.chainLook = plan.look;
         if (pass.isHidden || isBlank) continue;
         plan.isPainted = true;
         plan.readsPicture = readsPicture;
         plan.readsLook = readsPicture ? readsLook : 0;
+        if (readsPicture) plan.chainLook = MixHash(plan.look, readsLook);
         plan.usesDepth = UsesDepth(pass);
         plan.min = glm::round(pass.screenRegion.min * Vec2(size));
         plan.size = glm::max(glm::round(pass.screenRegion.size * Vec2(size) * pass.resolution), 1.f);
@@ -224,7 +226,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
             if (!readsPicture) plan.layers = &m_ScreenLayers[i];
         }
         readsPicture = plan.source.has_value();
-        readsLook = plan.look;
+        readsLook = plan.chainLook;
     }
     std::erase_if(m_ScreenLayers, [&](const auto& each) {
         return each.first >= passes.size() || m_Plans[each.first].layers != &each.second;
@@ -384,8 +386,8 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (m_Part && plan.source) {
             // The picture looks as it did, and is read as it is.
             EffectSource& source = m_EffectSources[*plan.source];
-            const size_t at = source.looks[source.latest] == plan.look ? source.latest : 1 - source.latest;
-            progress.source = {source.pictures[at].get(), pass.shown, nullptr, plan.look};
+            const size_t at = source.looks[source.latest] == plan.chainLook ? source.latest : 1 - source.latest;
+            progress.source = {source.pictures[at].get(), pass.shown, nullptr, plan.chainLook};
             progress.sourcesUsed = *plan.source + 1;
             continue;
         }
@@ -395,11 +397,11 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (plan.source) {
             // Only the world, which reads no picture itself, is painted ahead.
             const bool mayShowLast = mayPaintAhead && !progress.source.picture && !m_PaintsExact;
-            auto [own, shown] = ChoosePictures(m_EffectSources[*plan.source], pass, plan.look, plan.size,
+            auto [own, shown] = ChoosePictures(m_EffectSources[*plan.source], pass, plan.chainLook, plan.size,
                                                Vec2i(area.size), mayShowLast);
             progress.sourcesUsed = *plan.source + 1;
             next = shown;
-            m_IsPaintExact &= shown.look == plan.look;
+            m_IsPaintExact &= shown.look == plan.chainLook;
             own.Bind(plan.size, plan.usesDepth);
             m_BoundTarget = own.Kind();
             glViewport(0, 0, plan.size.x, plan.size.y);
@@ -497,7 +499,7 @@ std::optional<std::span<const GlStillLayers::Run>> GlPainter::PlanStillEffect(si
         m_StillEffects.erase(index);
         return std::nullopt;
     }
-    const size_t look = MixHash(MixHash(plan.look, plan.readsLook), HashOf(plan.size));
+    const size_t look = MixHash(plan.chainLook, HashOf(plan.size));
     StillEffect& still = m_StillEffects[index];
     if (still.look != look) still = {look};
     still.frames = std::min(still.frames + 1, EffectSettleFrames);
@@ -590,7 +592,7 @@ void GlPainter::PaintSourceParts(const Frame& frame) {
         const Pass& pass = passes[i];
         const PassPlan& plan = m_Plans[i];
         EffectSource& source = m_EffectSources[*plan.source];
-        const size_t at = source.looks[source.latest] == m_Kept[i].look ? source.latest : 1 - source.latest;
+        const size_t at = source.looks[source.latest] == m_Kept[i].chainLook ? source.latest : 1 - source.latest;
         GlTarget& picture = *source.pictures[at];
         PointAttributes(plan);
         picture.Bind(plan.size, plan.usesDepth);
@@ -607,7 +609,7 @@ void GlPainter::PaintSourceParts(const Frame& frame) {
         }
         m_Part.reset();
         source.latest = at;
-        source.looks[at] = plan.look;
+        source.looks[at] = plan.chainLook;
         source.frame = Time::Frame();
     }
     glDisable(GL_SCISSOR_TEST);
@@ -811,12 +813,12 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
             if (found == m_EffectSources.end()) return std::nullopt;
             const EffectSource& source = found->second;
             const bool isKept = std::ranges::any_of(std::array{size_t{0}, size_t{1}}, [&](size_t at) {
-                return source.pictures[at] && source.looks[at] == kept.look;
+                return source.pictures[at] && source.looks[at] == kept.chainLook;
             });
             if (!isKept || source.size != plan.size || source.camera != pass.camera) return std::nullopt;
             // An effect's picture that another effect reads is painted whole when what it reads changed.
             if (read != None && !m_SourceParts[read].empty()) return std::nullopt;
-            if (plan.look == kept.look) continue;
+            if (plan.chainLook == kept.chainLook) continue;
             // It is painted again only in part where it is painted from the same layers in the same order, each
             // painted already, for a layer shows what its triangles would to the bit only in the place it was painted
             // from. The triangles between them are told apart one by one.
@@ -914,6 +916,7 @@ void GlPainter::KeepPainted(const Frame& frame, Vec2i size) {
         kept.isPainted = plan.isPainted;
         kept.look = plan.look;
         kept.frameLook = plan.frameLook;
+        kept.chainLook = plan.chainLook;
         kept.isCompared = isCompared;
         kept.runs.clear();
         if (isCompared && plan.source)

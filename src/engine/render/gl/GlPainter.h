@@ -81,7 +81,7 @@ private:
         Vec2i size{0};
         Rect shown;
         Life camera;
-        // Of what each picture shows, as the pass's look.
+        // Of what each picture shows, as the pass's look with those of the pictures it was painted from.
         std::array<size_t, 2> looks{};
         // How long, in seconds, the game waited for the driver to finish it the last time it was read at once.
         double wait = 0;
@@ -93,7 +93,7 @@ private:
         Rect region;
         // The source whose wait to measure, when the picture was painted in this frame.
         EffectSource* waitsFor = nullptr;
-        // The look of the pass that the picture shows.
+        // The look of the pass that the picture shows, with those of the pictures it was painted from.
         size_t look = 0;
     };
 
@@ -134,7 +134,10 @@ private:
         bool readsPicture = false;
         // All that it shows, as LookOf tells it, and the part of that which frames it: target, regions and view.
         size_t look = 0, frameLook = 0;
-        // Of the pass whose picture it reads, and whether it is the first to paint on the screen.
+        // Of what its picture, or what it paints on the screen, is painted from: its own look with that of each
+        // picture it reads, back to the first, for an effect's list looks the same when the picture it reads does not.
+        size_t chainLook = 0;
+        // The chain's look of the pass whose picture it reads, and whether it is the first to paint on the screen.
         size_t readsLook = 0;
         bool isFirstOnScreen = false;
         // For the world, which reads no picture itself and so can be painted in layers.
@@ -147,7 +150,7 @@ private:
     // What a pass painted offscreen was painted from, to tell what the next frame changes.
     struct KeptPass {
         bool isPainted = false;
-        size_t look = 0, frameLook = 0;
+        size_t look = 0, frameLook = 0, chainLook = 0;
         // Of a pass that reads no picture, which is told apart triangle by triangle; its list, and the look and
         // projection of each of its batches.
         bool isCompared = false;
