@@ -70,6 +70,39 @@ void GiveExp(int exp) {
     for (const auto& member : characters.GetMembers()) characters.AddExp(member->CharacterUId(), exp);
 }
 
+// The party of a player who plays the board casually, as it comes to a stage: the levels of the three guards that
+// lead it and of the three behind them, the rarity that merging has brought, and how many levels of experience each
+// keeps unspent since its last visit to Camp.
+struct PartyOnArrival {
+    int leadLevel, restLevel, rarity, poolLevels;
+};
+
+void RaiseParty(const PartyOnArrival& party) {
+    auto& characters = CharacterModel::Instance();
+    const auto members = characters.GetCurrentParty()->members;
+    for (size_t place = 0; place < members.size(); ++place) {
+        const auto& member = members[place];
+        if (!member) continue;
+        while (member->tCharacter()->rarity < party.rarity && member->CanMerge()) {
+            const auto copy = characters.JoinCharacter(member->mCharacter()->character_id, 1, false);
+            characters.MergeCharacter(member->CharacterUId(), copy->CharacterUId());
+        }
+        const int level = std::min(place < 3 ? party.leadLevel : party.restLevel, member->MaxLevel());
+        const int count = level - member->Level();
+        if (count > 0) {
+            characters.AddExp(member->CharacterUId(), member->GetLevelUpExp(count));
+            characters.Enhance(member->CharacterUId(), count);
+        }
+        const int pool = std::min(party.poolLevels, member->MaxLevel() - member->Level());
+        if (pool > 0) characters.AddExp(member->CharacterUId(), member->GetLevelUpExp(pool));
+    }
+}
+
+void TakeTodaysBonus() {
+    LoginBonusModel::Instance().EarnBonus(LoginBonusModel::Instance().GetTodayBonus(true));
+    UserModel::Instance().ModifyLoginCheck(AppTime::UnixTime());
+}
+
 void PrepareMidGame(const Line& line) {
     DoLessons(TutorialManager::EndTutorial);
     WinStages(1, 3);
@@ -78,17 +111,41 @@ void PrepareMidGame(const Line& line) {
     AreaModel::Instance().UnlockAreas();
     WinStages(2, 2);
 
+    TakeTodaysBonus();
     auto& user = UserModel::Instance();
-    LoginBonusModel::Instance().EarnBonus(LoginBonusModel::Instance().GetTodayBonus(true));
-    user.ModifyLoginCheck(AppTime::UnixTime());
     user.AddGold(50000 - user.GetUser()->gold);
     user.AddFreeGem(3000 - user.GetUser()->TotalGems());
 
     for (const auto& character : CharacterModel::Instance().GetMasterCharacters())
         JoinGuards(character->character_id, 1, 1);
-    GiveExp(2000);
+    RaiseParty({.leadLevel = 7, .restLevel = 5, .rarity = 1, .poolLevels = 2});
     for (const auto& item : ItemModel::Instance().GetMasterItems(DBMItem::ItemKind::Artifact))
         ItemModel::Instance().AddItem(item->item_id, 1);
+}
+
+// As a casual player's party comes to the first stage of an area.
+PartyOnArrival PartyAtArea(int areaId) {
+    switch (areaId) {
+        case 2: return {.leadLevel = 5, .restLevel = 4, .rarity = 1, .poolLevels = 1};
+        case 3: return {.leadLevel = 13, .restLevel = 10, .rarity = 2, .poolLevels = 1};
+        case 4: return {.leadLevel = 24, .restLevel = 17, .rarity = 2, .poolLevels = 1};
+        case 5: return {.leadLevel = 36, .restLevel = 28, .rarity = 3, .poolLevels = 1};
+        default: throw Failure(fmt::format("there is no party known for area {}", areaId));
+    }
+}
+
+void PrepareArea(const Line& line) {
+    const int areaId = Whole(line, 0);
+    const auto party = PartyAtArea(areaId);
+    DoLessons(TutorialManager::EndTutorial);
+    for (int earlier = 1; earlier < areaId; ++earlier) {
+        WinStages(earlier, 1000);
+        // So that the area is the one played last.
+        line.driver.MoveWallClock(1);
+        AreaModel::Instance().UnlockAreas();
+    }
+    TakeTodaysBonus();
+    RaiseParty(party);
 }
 
 void PrepareLessons(const Line& line) {
@@ -169,8 +226,12 @@ void PrepareQuests(const Line&) {
 }
 
 const Command commands[] = {
-    {"prepare-mid-game", "tutorial and area 1 done, 50000 gold, 3000 gems, one more of every guard, every equipment",
+    {"prepare-mid-game",
+     "tutorial, area 1 and two stages of area 2 done, the party as a casual player has it there, 50000 gold, "
+     "3000 gems, one more of every guard, every equipment",
      OnSave<PrepareMidGame>, false},
+    {"prepare-area AREA", "tutorial and the areas before it done, the party as a casual player brings it there",
+     OnSave<PrepareArea>, false},
     {"prepare-lessons LESSON", "every lesson up to that one is done", OnSave<PrepareLessons>, false},
     {"prepare-wins AREA COUNT", "wins that many more stages", OnSave<PrepareWins>, false},
     {"prepare-gold AMOUNT", "sets the gold", OnSave<PrepareGold>, false},
