@@ -159,6 +159,21 @@ protected:
         ParseValue(text, color);
         return color;
     }
+    // A mark on the interface that blinks from frame to frame over a red world, as a pause mark does, blinked for 40
+    // frames, long enough for what stands still to be kept: each call steps and paints the next frame; `frames`
+    // counts them.
+    std::function<Picture()> SettledBlinkingMark(int& frames) {
+        Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image/></Object></Object>)");
+        Graphic& mark = *canvas.Children().front()->Get<Image>();
+        const auto blink = [this, &mark, &frames] {
+            mark.SetColor(Color(0, 1, 0, ++frames % 2 ? 0.2f : 0.8f));
+            Step();
+            return Paint(true);
+        };
+        Frame("#ff0000");
+        while (frames < 40) blink();
+        return blink;
+    }
 
     using Changes = std::vector<std::pair<std::string, std::function<void()>>>;
     // Makes each change in turn and paints the frame that follows: it paints more than nothing and less than `most` of
@@ -415,17 +430,8 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
 TEST_F(PaintingAhead, AStillEffectIsKeptWhileWhatItReadsStandsStill) {
     m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
     m_Camera->GetObject().Add<SolidShift>();
-    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image/></Object></Object>)");
-    Graphic& mark = *canvas.Children().front()->Get<Image>();
-    Frame("#ff0000");
     int frames = 0;
-    // The mark blinks, as a pause mark does.
-    const auto blink = [&] {
-        mark.SetColor(Color(0, 1, 0, ++frames % 2 ? 0.2f : 0.8f));
-        Step();
-        return Paint(true);
-    };
-    while (frames < 40) blink();
+    const auto blink = SettledBlinkingMark(frames);
     const Picture blinking = blink();
     EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the effect, in the part around the mark";
     EXPECT_GT(m_Painter.PaintedShare(), 0);
@@ -445,16 +451,8 @@ TEST_F(PaintingAhead, AStillEffectIsKeptWhileWhatItReadsStandsStill) {
 // chain stands still: a change of the world alone, which neither effect's own list shows, paints it again.
 TEST_F(PaintingAhead, AStillEffectOverAnotherIsPaintedAgainWhenTheWorldChanges) {
     m_Camera->GetObject().Add<SolidShift>();
-    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-100 200" size="60 40"><Image/></Object></Object>)");
-    Graphic& mark = *canvas.Children().front()->Get<Image>();
-    Frame("#ff0000");
     int frames = 0;
-    const auto blink = [&] {
-        mark.SetColor(Color(0, 1, 0, ++frames % 2 ? 0.2f : 0.8f));
-        Step();
-        return Paint(true);
-    };
-    while (frames < 40) blink();
+    const auto blink = SettledBlinkingMark(frames);
     const Picture blinking = blink();
     EXPECT_EQ(m_Painter.KeptLayers(), 1);
     EXPECT_EQ(blinking.pixels, PaintedWhole().pixels);
