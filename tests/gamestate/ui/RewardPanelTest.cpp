@@ -46,5 +46,17 @@ TEST_F(RewardPanelTest, TheLostEffectWaitsForTheSequenceThatTakesIt) {
     EXPECT_EQ(done, 1);
 }
 
+// A tile paints its tree in order, so the burst that greets a reward must come before the count, which has to stay
+// readable through it.
+TEST_F(RewardPanelTest, TheSparklesBurstBehindTheCount) {
+    const std::vector<Object*> tree = m_Tile.GetObject().Tree(true);
+    const auto place = [&](const Object& object) { return std::ranges::find(tree, &object) - tree.begin(); };
+    ASSERT_TRUE(m_Tile.UIEffect());
+    const auto effect = place(m_Tile.UIEffect()->GetObject());
+    EXPECT_LT(effect, place(m_Tile.GetLabel()->GetObject()));
+    EXPECT_LT(effect, place(m_Tile.Caption()->GetObject()));
+    EXPECT_GT(effect, place(m_Tile.Icon()->GetObject()));
+}
+
 }  // namespace
 }  // namespace loam
