@@ -111,8 +111,10 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"skill", R"({"skill_type":11})", R"({"limit":3,"ival1":7})", "21 percent, over its cap of 20"},
         {"skill", R"({"skill_type":6})", R"({"limit":3,"ival1":10})", "60 percent, over its cap of 50", "skill"},
         {"character_skill", R"({"skill_id":13})", R"({"support_type":1})", "nothing for a sub"},
-        {"character_skill", R"({"skill_id":14})", R"({"skill_id":15})", "nothing for a melee fighter"},
-        {"character_skill", R"({"skill_id":15})", R"({"skill_id":14})", "nothing for a shooter"},
+        {"character_skill", R"({"skill_id":14})", R"({"skill_id":65})", "nothing for a melee fighter"},
+        {"character_skill", R"({"skill_id":35})", R"({"skill_id":14})", "nothing for a shooter"},
+        {"character_skill", R"({"skill_id":21})", R"({"skill_id":11})", "serves guards of 2 classes", "skill"},
+        {"skill", R"({"skill_id":21})", R"({"name_key":"skill_11_name"})", "is that of skill 11, of another class"},
         // clang-format on
     };
     for (const auto& [table, where, patch, fault, faultyTable] : cases) {

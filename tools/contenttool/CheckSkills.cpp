@@ -1,10 +1,14 @@
 // A card never offers something that does nothing, nor promises more than it gives.
+#include <map>
+#include <set>
+
 #include "Check.h"
 #include "database/master/BattleEnums.h"
 #include "database/master/DBMCharacter.h"
 #include "database/master/DBMHero.h"
 #include "database/master/DBMSkill.h"
 #include "database/master/DBMTalent.h"
+#include "framework/core/AppRes.h"
 #include "gamestate/status/BuffState.h"
 
 namespace loam {
@@ -108,6 +112,31 @@ void CheckHeroSkills(Checker& checker) {
     }
 }
 
+// A choice may deal the same effect for two classes side by side, and only their names tell the cards apart: each
+// class has a row of its own, with a name that no other class's skill has in any language.
+void CheckClassNames(Checker& checker) {
+    std::map<int, std::set<int>> kindsOf;
+    for (const auto& row : checker.Rows<DBMCharacterSkill>())
+        if (const DBMCharacter* guard = checker.Find<DBMCharacter>(row.character_id))
+            kindsOf[row.skill_id].insert(guard->character_kind);
+    for (const auto& skill : checker.Rows<DBMSkill>())
+        skill.Require(kindsOf[skill.skill_id].size() <= 1, "skill {} serves guards of {} classes under one name",
+                      skill.skill_id, kindsOf[skill.skill_id].size());
+
+    for (int language = 0; language < AppRes::LanguageCount; ++language) {
+        const Checker::Texts& texts = checker.TextsOf(static_cast<AppRes::Language>(language));
+        std::map<std::string, const DBMSkill*> named;
+        for (const auto& skill : checker.Rows<DBMSkill>()) {
+            const auto text = texts.find(skill.name_key);
+            if (kindsOf[skill.skill_id].empty() || text == texts.end()) continue;
+            const auto [first, isNew] = named.emplace(text->second, &skill);
+            skill.Require(isNew || kindsOf[first->second->skill_id] == kindsOf[skill.skill_id],
+                          "its name \"{}\" in {} is that of skill {}, of another class", text->second,
+                          AppRes::ToLangFile(static_cast<AppRes::Language>(language)), first->second->skill_id);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckSkills(Checker& checker) {
@@ -115,6 +144,7 @@ void CheckSkills(Checker& checker) {
     CheckCaps(checker);
     CheckGuardSkills(checker);
     CheckHeroSkills(checker);
+    CheckClassNames(checker);
 }
 
 }  // namespace loam
