@@ -99,6 +99,9 @@ void Inspector::ReadNames() {
             if (!label || !label->IsEnabled() || label->GetColor().a <= 0 || label->Lines().size() < 2) continue;
             if (ShownScale(*node) <= 0) continue;
             const std::u32string& shown = label->Characters();
+            // A name that must stand on one line is shown with no-break spaces, which its table writes as plain ones.
+            std::u32string plain = shown;
+            std::ranges::replace(plain, U'\u00A0', U' ');
             for (size_t i = 0; i + 1 < label->Lines().size(); ++i) {
                 // A line that ends at a blank or a line feed parts no word.
                 const TextLine& line = label->Lines()[i];
@@ -108,7 +111,7 @@ void Inspector::ReadNames() {
                 for (const std::u32string& name : Names()) {
                     // In running text, Chinese and Japanese lines part between any two Han characters, names too.
                     if (!label->IsName() && name.size() * 2 < shown.size()) continue;
-                    for (size_t at = shown.find(name); at != shown.npos; at = shown.find(name, at + 1)) {
+                    for (size_t at = plain.find(name); at != plain.npos; at = plain.find(name, at + 1)) {
                         if (at >= cut || at + name.size() <= cut) continue;
                         Note("broken_name", fmt::format("\"{}\" in \"{}\" in {}", Utf8::Encode(name),
                                                         Utf8::Encode(shown), node->Path()));
