@@ -17,6 +17,9 @@ struct StagePlay {
     // The longest stretch of battle time with one enemy on the field, not the boss, and no
     // small enemy still to come.
     double lastEnemySeconds = 0;
+    // When an enemy first struck the hero, -1 for never; and how long the battle went on after the continue, -1
+    // without one.
+    double firstHeroHitSeconds = -1, continueSeconds = -1;
 };
 
 struct ClimbFigures {

@@ -214,9 +214,12 @@ void HitTally::OnContact(const CharaCore& target, Collider& other) {
     if (!attacker || !attacker->IsAttackNow() || attacker->belong() != CharaCore::Belong::EnemySide) return;
     const CharaCore* owner = attacker->character();
     const auto* enemy = owner ? dynamic_cast<const EnemyAction*>(owner->charaAction()) : nullptr;
-    if (!enemy || enemy->IsElite()) return;
+    if (!enemy) return;
+    const bool isHero = dynamic_cast<const HeroAction*>(target.charaAction()) != nullptr;
+    heroStruck += isHero;
+    if (enemy->IsElite()) return;
     HitCount& count = enemy->IsBoss() ? boss : normal;
-    if (!dynamic_cast<const HeroAction*>(target.charaAction())) {
+    if (!isHero) {
         ++count.guards;
         return;
     }

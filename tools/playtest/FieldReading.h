@@ -69,13 +69,15 @@ struct HitCount {
 };
 
 // Counts the hits of normal enemies and of bosses on the player's side, as they land, in the battles of the running
-// game. Elites' hits are left out.
+// game. Elites' hits are left out of those two, not of `heroStruck`.
 class HitTally {
 public:
     // Once a frame: listens to the figures that have come since.
     void Watch();
 
     HitCount normal, boss;
+    // Every enemy's hits on the hero, guards standing or not.
+    int heroStruck = 0;
 
 private:
     void OnContact(const CharaCore& target, Collider& other);

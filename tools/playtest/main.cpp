@@ -88,7 +88,8 @@ int main(int argc, char** argv) try {
     });
 
     CampaignPlan plan;
-    const std::map<std::string, Skill> skills{{"idle", Skill::Idle}, {"casual", Skill::Casual}, {"good", Skill::Good}};
+    const std::map<std::string, Skill> skills{
+        {"idle", Skill::Idle}, {"casual", Skill::Casual}, {"slow", Skill::Slow}, {"good", Skill::Good}};
     std::string player = "casual";
     auto* campaign = app.add_subcommand("campaign", "Play from a fresh install to the last boss");
     campaign->add_option("--seed", surroundings.seed, "Seeds the game and the player")->capture_default_str();
@@ -96,6 +97,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember(skills))
         ->capture_default_str();
     campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
+    campaign->add_option("--from-area", plan.fromArea, "Begin as prepare-area does, at that area's first stage")
+        ->check(CLI::Range(2, 5));
+    campaign->add_option("--stages", plan.stages, "Stop after so many stages")->check(CLI::PositiveNumber);
     campaign->add_flag("--verbose", plan.isVerbose, "Print a line for each stage");
     campaign->add_option("--out", surroundings.pictureFolder, "Where a failure's picture goes")->capture_default_str();
     campaign->add_option("--runs", plan.runs, "Campaigns with the seeds from --seed on")

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../Script.h"
 #include "../TemporaryFolder.h"
 #include "Chores.h"
 #include "Stage.h"
@@ -52,11 +53,14 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         levels.push_back(fmt::format("{}/{}", guard->Level(), guard->MaxLevel()));
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
-        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}, {} gold found  "
+        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}, {} gold found  "
         "guards {}  gold {} gems {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
-        report.seconds, report.moves, 100 * report.heroLife, report.isContinued ? " (continued)" : "", report.gold,
-        fmt::join(levels, " "), user->gold, user->TotalGems());
+        report.seconds, report.moves, 100 * report.heroLife,
+        report.isContinued ? fmt::format(" (continued for {:.0f} s)", report.continueSeconds) : "",
+        report.firstHeroHitSeconds >= 0 ? fmt::format(", hero first struck at {:.0f} s", report.firstHeroHitSeconds)
+                                        : "",
+        report.gold, fmt::join(levels, " "), user->gold, user->TotalGems());
     std::fflush(stdout);
 }
 
@@ -67,7 +71,9 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .isWon = report.isWon,
                            .seconds = report.seconds,
                            .gold = report.gold,
-                           .lastEnemySeconds = report.lastEnemySeconds});
+                           .lastEnemySeconds = report.lastEnemySeconds,
+                           .firstHeroHitSeconds = report.firstHeroHitSeconds,
+                           .continueSeconds = report.continueSeconds});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.areasCleared =
@@ -76,10 +82,12 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
 
 void Play(Player& player, const CampaignPlan& plan, Tally& tally) {
     Driver& driver = player.driver;
+    if (plan.fromArea > 0) RunLines(driver, fmt::format("prepare-area {}\n", plan.fromArea), "campaign.play");
     driver.Start();
     player.Await("btnStartMission");
     while (const int areaId = NextArea()) {
-        if (tally.areasCleared == plan.areas || (plan.skill == Skill::Idle && tally.Defeats() == DefeatsOfTheIdle))
+        if (tally.areasCleared == plan.areas || (plan.skill == Skill::Idle && tally.Defeats() == DefeatsOfTheIdle) ||
+            static_cast<int>(tally.plays.size()) == plan.stages)
             break;
         if (driver.GameSeconds() > LongestCampaign) throw Failure(fmt::format("area {} is too hard", areaId));
 
@@ -137,14 +145,24 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
     const auto [shortest, median, longest] = Spread(wins);
     const auto climb = MeasureClimb(plays);
     StagePlay lastEnemy;
-    for (const StagePlay& play : plays)
+    std::vector<double> firstHits, lostContinues;
+    int continues = 0;
+    for (const StagePlay& play : plays) {
         if (play.lastEnemySeconds > lastEnemy.lastEnemySeconds) lastEnemy = play;
+        if (play.firstHeroHitSeconds >= 0) firstHits.push_back(play.firstHeroHitSeconds);
+        continues += play.continueSeconds >= 0;
+        if (play.continueSeconds >= 0 && !play.isWon) lostContinues.push_back(play.continueSeconds);
+    }
+    const double firstHit = firstHits.empty() ? -1 : Spread(firstHits)[1];
+    const double lostContinue = lostContinues.empty() ? -1 : Spread(lostContinues)[1];
     return fmt::format(
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
-        "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={}",
+        "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={} hero_struck_stages={} "
+        "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f}",
         shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
-        climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins);
+        climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins,
+        firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -173,8 +191,9 @@ std::string ToText(const Tally& tally) {
                     tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
                     tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g}\n", play.area, play.level, play.levels, play.isWon,
-                            play.seconds, play.gold, play.lastEnemySeconds);
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g}\n", play.area, play.level,
+                            play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
+                            play.firstHeroHitSeconds, play.continueSeconds);
     return text;
 }
 
@@ -190,7 +209,7 @@ Tally FromText(const std::string& text) {
         } else {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
-                play.lastEnemySeconds;
+                play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;

@@ -8,8 +8,9 @@
 
 namespace loam::playtest {
 
-// On the board: no move unless the game waits for one, a simple merge every three seconds, or the best drag.
-enum class Skill { Idle, Casual, Good };
+// On the board: no move unless the game waits for one, a simple merge every three seconds, the same choices at a
+// person's pace, or the best drag.
+enum class Skill { Idle, Casual, Slow, Good };
 
 class Player {
 public:

@@ -16,6 +16,9 @@ namespace {
 constexpr float SecondsToLook = 0.25f, SecondsToChoose = 1.5f, LongestBattle = 900;
 // A move begins no sooner than this after the one before, and no sooner than this after the board has come to rest.
 constexpr float CasualPace = 3, SecondsToThink = 0.75f;
+// A slow player makes the casual player's choices at a third of its rate: a move every 6 to 12 seconds, 9 on
+// average, as a person who reads the battle between merges.
+constexpr float SlowPaceMin = 6, SlowPaceMax = 12;
 // A stage whose waves are over still waits for its potions.
 constexpr float LongestIdling = 240;
 
@@ -46,6 +49,14 @@ DBTStage March(Player& player, int areaId) {
     return stage;
 }
 
+float SecondsToNextMove(Player& player) {
+    switch (player.skill) {
+        case Skill::Good: return SecondsToThink;
+        case Skill::Slow: return player.dice.Between(SlowPaceMin, SlowPaceMax);
+        default: return CasualPace;
+    }
+}
+
 // Whatever has stopped the battle's clock.
 void Answer(Player& player) {
     if (player.Attend() || player.TryTap("continuePopup/btnYes") || !Player::IsReady("skillSelectPopup/card1")) return;
@@ -59,11 +70,13 @@ void Fight(Player& player, StageReport& report) {
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
     HitTally hits;
-    double lastEnemySince = -1;
+    double lastEnemySince = -1, continuedAt = -1;
     for (double nextMove = 0;; driver.Wait(SecondsToLook)) {
         hits.Watch();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
+        if (hits.heroStruck > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
+        if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         const EnemyMaster* waves = battle.GetEnemyMaster();
         // A boss fought alone is a fight of its own, not a stage that drags on.
         if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 &&
@@ -87,7 +100,7 @@ void Fight(Player& player, StageReport& report) {
         } else if (now >= nextMove && (player.skill != Skill::Idle || isMoveDemanded)) {
             const bool isGood = player.skill == Skill::Good;
             driver.Trace(isGood ? BoardBot::PlanDrag(board) : BoardBot::PlanSimpleDrag(board, player.dice.Below(1000)));
-            nextMove = now + (isGood ? SecondsToThink : CasualPace);
+            nextMove = now + SecondsToNextMove(player);
             ++report.moves;
         }
     }
@@ -95,6 +108,7 @@ void Fight(Player& player, StageReport& report) {
     report.bossHits = hits.boss;
     report.heroLife = battle.HeroLife();
     report.isContinued = battle.IsContinued();
+    if (continuedAt >= 0) report.continueSeconds = driver.GameSeconds() - continuedAt;
 }
 
 // The number on the result's gold line, whatever the locale's grouping; -1 without one.

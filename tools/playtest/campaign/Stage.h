@@ -19,6 +19,8 @@ struct StageReport {
     // The longest stretch with one enemy on the field, not the boss, and no
     // small enemy still to come.
     double lastEnemySeconds = 0;
+    // When an enemy first struck the hero, and how long the battle went on after the continue; -1 for none.
+    double firstHeroHitSeconds = -1, continueSeconds = -1;
 };
 
 // Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
