@@ -5,6 +5,7 @@
 
 #include "battle/chara/HeroAction.h"
 #include "battle/control/EnemyMaster.h"
+#include "battle/control/FieldSpacing.h"
 #include "battle/control/SkillMaster.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "battle/stage/StageRoots.h"
@@ -59,6 +60,17 @@ void GameMaster::Tick() {
         m_DayTimeSec = std::fmod(m_DayTimeSec + Time::Delta(), AppDef::TimeSkyFade);
     }
     if (m_SkillMaster) m_SkillMaster->OnUpdate(Time::Delta());
+}
+
+void GameMaster::LateTick() {
+    // Once every fighter has taken its step of the frame, those of one side that stand too close make room.
+    if (!m_PlayStage) return;
+    const auto keepApart = [this](const CharaList& side) {
+        std::vector<CharaCore*> fighters(side.begin(), side.end());
+        FieldSpacing::KeepApart(fighters, m_Hero.Get(), Time::Delta());
+    };
+    keepApart(m_Guards);
+    if (m_EnemyMaster) keepApart(m_EnemyMaster->Enemies());
 }
 
 void GameMaster::Destroyed() {

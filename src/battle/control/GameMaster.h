@@ -207,6 +207,7 @@ protected:
     void Created() override;
     void Started() override;
     void Tick() override;
+    void LateTick() override;
     void Destroyed() override;
 
 private:

@@ -1,0 +1,63 @@
+#include "battle/control/FieldSpacing.h"
+
+#include <vector>
+
+#include "battle/chara/CharaAnimator.h"
+#include "battle/chara/CharaCondition.h"
+#include "battle/chara/CharaCore.h"
+#include "engine/scene/Object.h"
+
+namespace loam {
+namespace {
+
+struct Fighter {
+    CharaCore* chara;
+    Vec3 position, push{0};
+    bool isMovable;
+};
+
+// One who swings stands its ground: it has found its place within reach, and the others go round it.
+bool IsMovable(const CharaCore& chara, const CharaCore* fixed) {
+    const CharaCondition* condition = chara.charaCondition();
+    const CharaAnimator* animator = chara.charaAnimator();
+    return &chara != fixed && !(condition && condition->IsBadState_Paralysis()) &&
+           !(animator && animator->IsPlaying(CharaAnimator::StateAttack));
+}
+
+}  // namespace
+
+void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime) {
+    if (deltaTime <= 0) return;
+    std::vector<Fighter> fighters;
+    fighters.reserve(side.size());
+    for (CharaCore* chara : side)
+        if (IsActiveAndAlive(chara))
+            fighters.push_back({chara, chara->GetObject().Position(), {}, IsMovable(*chara, fixed)});
+
+    for (size_t i = 0; i < fighters.size(); ++i) {
+        for (size_t j = i + 1; j < fighters.size(); ++j) {
+            Fighter& first = fighters[i];
+            Fighter& second = fighters[j];
+            if (!first.isMovable && !second.isMovable) continue;
+            Vec3 apart = second.position - first.position;
+            apart.y = 0;
+            const float distance = glm::length(apart);
+            if (distance >= Spacing) continue;
+            const Vec3 way = distance > 1e-4f ? apart / distance : Vec3(0, 0, 1);
+            const float overlap = Spacing - distance;
+            const float share = first.isMovable && second.isMovable ? 0.5f : 1.0f;
+            if (first.isMovable) first.push -= way * overlap * share;
+            if (second.isMovable) second.push += way * overlap * share;
+        }
+    }
+
+    const float most = MaxSpeed * deltaTime;
+    for (const Fighter& fighter : fighters) {
+        const float length = glm::length(fighter.push);
+        if (length <= 1e-6f) continue;
+        const Vec3 step = length > most ? fighter.push * (most / length) : fighter.push;
+        fighter.chara->GetObject().SetPosition(fighter.position + step);
+    }
+}
+
+}  // namespace loam

@@ -1,0 +1,29 @@
+// Fighters of one side keep a little apart. Every attacker of one target aims at the same point beside it, on its own
+// side, so without this they come to stand on one another: those behind hide the faces and life bars of those in
+// front. Each frame two fighters of a side that stand closer than the spacing are eased apart over the ground, a
+// little at a time, as a crowd makes room; their AI still decides where each one goes and when it strikes.
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace loam {
+
+class CharaCore;
+
+class FieldSpacing {
+public:
+    // How close, over the ground, two fighters of a side may stand.
+    static constexpr float Spacing = 0.55f;
+    // How fast, in units per second, a fighter is eased away from the others at most: faster than any walks, so that
+    // one who walks into a crowd goes round it rather than through it.
+    static constexpr float MaxSpeed = 4;
+
+    // Eases apart the active, living fighters among these, all of one side. A bound fighter, one in mid-swing and the
+    // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the
+    // earlier in the list to the near side, so the order is the same at every frame and at every run.
+    static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime);
+};
+
+}  // namespace loam
