@@ -1,6 +1,7 @@
 // The home stage and the camera's moves.
 #include "battle/control/GameMaster.h"
 #include "battle/stage/StageRoots.h"
+#include "battle/stage/TallScreenRig.h"
 #include "framework/core/AppManager.h"
 #include "framework/core/CameraManager.h"
 #include "gamestate/models/UserModel.h"
@@ -10,7 +11,10 @@ namespace loam {
 void GameMaster::ResetCamera() {
     if (!CameraManager::ExistInstance()) return;
     const CameraManager& cameras = CameraManager::Instance();
-    if (Camera* main = cameras.MainCamera()) main->SetFieldOfView(AppManager::GetFieldOfView(main->Aspect()));
+    if (Camera* main = cameras.MainCamera()) {
+        main->SetFieldOfView(AppManager::GetFieldOfView(main->Aspect()));
+        if (TallScreenRig* rig = main->GetObject().GetInParents<TallScreenRig>()) rig->Fit(main->Aspect());
+    }
     if (Camera* puzzle = cameras.PuzzleCamera()) {
         puzzle->SetOrthographicSize(AppManager::GetOrthographicSize(puzzle->Aspect()));
         Object& object = puzzle->GetObject();

@@ -16,12 +16,14 @@ void CameraManager::Created() {
     SingletonBehaviour::Created();
 }
 
+// The place is kept within the camera's rig, which the screen's shape may move after this, so that putting the camera
+// back does not undo the rig. With the rig at rest the two are the same place.
 void CameraManager::OnAwake() {
-    if (m_MainCamera) m_MainCameraPosition = m_MainCamera->GetObject().Position();
+    if (m_MainCamera) m_MainCameraPosition = m_MainCamera->GetObject().LocalPosition();
 }
 
 void CameraManager::ResetCamera() {
-    if (m_MainCamera) m_MainCamera->GetObject().SetPosition(m_MainCameraPosition);
+    if (m_MainCamera) m_MainCamera->GetObject().SetLocalPosition(m_MainCameraPosition);
 }
 
 void CanvasController::Started() {

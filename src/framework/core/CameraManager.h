@@ -17,7 +17,7 @@ public:
     Camera* UICamera() const { return m_UICamera; }
     Camera* PuzzleCamera() const { return m_PuzzleCamera; }
 
-    // Puts the main camera back where it first stood, leaving its rotation.
+    // Puts the main camera back where it first stood within its rig, leaving its rotation.
     void ResetCamera();
 
     LOAM_FIELDS(Component, m_MainCamera, m_UICamera, m_PuzzleCamera)

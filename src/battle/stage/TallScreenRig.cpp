@@ -1,0 +1,16 @@
+#include "battle/stage/TallScreenRig.h"
+
+#include "engine/scene/Object.h"
+
+namespace loam {
+
+LOAM_REGISTER(TallScreenRig);
+
+void TallScreenRig::Fit(float aspect) {
+    const float span = m_RestAspect - m_TallAspect;
+    const float share = span > 0 ? Clamp01((m_RestAspect - aspect) / span) : 0;
+    GetObject().SetLocalPosition(m_TallPosition * share);
+    GetObject().SetLocalRotation(FromEuler(m_TallEuler * share));
+}
+
+}  // namespace loam
