@@ -424,6 +424,46 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
 }
 
+// A paused battle: the horizon's bend over a still world, the board's still run, a figure that idles on it and the dim
+// of a popup over all. Once what lies under the figure has stood still for a while, the screen as it stands there is
+// kept as one picture, and the part around the figure is that picture copied, the figure and the dim. A change under
+// the figure paints the parts from what lies below again, until that has stood still once more.
+TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChanged) {
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    m_Camera->GetObject().Add<SolidShift>();
+    Object& canvas = Spawn(R"(<Object><Canvas/>
+        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
+        <Object pos="-150 -200" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object>
+        <Object anchor="stretch"><Image color="#00000080"/></Object></Object>)");
+    Graphic& board = *canvas.Children().front()->Get<Image>();
+    Graphic& figure = *canvas.Children()[1]->Get<Image>();
+    Frame("#ff0000");
+    int frames = 0;
+    const auto idle = [&] {
+        figure.SetColor(++frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
+        Step();
+        return Paint(true);
+    };
+    while (frames < 70) idle();
+    const Picture idling = idle();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the picture under the figure";
+    EXPECT_EQ(m_Painter.DrawCalls(), 3) << "that picture, the figure and the dim";
+    EXPECT_LT(m_Painter.PaintedShare(), 0.01);
+    EXPECT_EQ(idling.pixels, PaintedWhole().pixels);
+
+    board.SetColor(Color(0.25f, 0.25f, 0.25f, 0.5f));
+    for (int i = 0; i < 3; ++i) {
+        const Picture changed = idle();
+        EXPECT_EQ(changed.pixels, PaintedWhole().pixels) << "frame " << i << " after the board changed";
+    }
+    EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the effect, with the board painted as it is";
+    EXPECT_EQ(m_Painter.DrawCalls(), 4);
+    while (frames < 150) idle();
+    const Picture settled = idle();
+    EXPECT_EQ(m_Painter.DrawCalls(), 3);
+    EXPECT_EQ(settled.pixels, PaintedWhole().pixels);
+}
+
 // An opaque effect over a world that stands still, as the horizon's bend over a paused battle, is painted once into a
 // picture of its own when both have settled, and then copied in place, also where a frame paints only what changed;
 // each frame looks as one painted whole by a painter that has kept nothing. A change of the world paints it again.

@@ -190,6 +190,7 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
         m_EffectSources.clear();
         m_Kept.clear();
         m_IsKeptShown = false;
+        m_Under = {};
     }
     const auto passes = frame.Passes();
     if (m_LooksOf != &frame || m_LooksBuild != frame.BuildNumber()) PassLooks(frame);
@@ -247,6 +248,84 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     // whole, with each effect reading its own frame's picture, lets the next frame paint only what changed.
     m_PaintsExact = m_Parts && !m_IsKeptShown;
     if (!m_IsKeptShown) m_Parts.reset();
+    PlanUnder(frame);
+}
+
+GlPainter::Place GlPainter::PlaceToPaintFrom(const Frame& frame, Place place) const {
+    if (place.pass >= m_Plans.size()) return {m_Plans.size(), 0};
+    const PassPlan& plan = m_Plans[place.pass];
+    const DrawList& list = frame.Passes()[place.pass].list;
+    if (!plan.isPainted || plan.source || plan.readsPicture || plan.usesDepth || place.index == 0)
+        return {place.pass, 0};
+    size_t index = std::min(place.index, list.Indices().size());
+    if (std::ranges::any_of(plan.runs, [&](const GlStillLayers::Run& run) { return run.firstIndex == index; }))
+        return {place.pass, index};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.firstIndex <= index && index < batch.firstIndex + batch.indexCount) index = batch.firstIndex;
+    }
+    // A kept layer is painted whole.
+    for (const GlStillLayers::Run& run : plan.runs) {
+        if (run.layer && run.firstIndex < index && index < run.endIndex) index = run.firstIndex;
+    }
+    return {place.pass, index};
+}
+
+void GlPainter::PlanUnder(const Frame& frame) {
+    m_PaintsOverUnder = false;
+    if (!m_Parts) {
+        m_Under = {};
+        return;
+    }
+    // Nothing is painted.
+    if (m_Parts->empty()) return;
+    Under& under = m_Under;
+    // What changed is not in any triangle.
+    if (m_FirstChange.pass >= m_Plans.size()) {
+        under = {};
+        return;
+    }
+    const Place first = PlaceToPaintFrom(frame, m_FirstChange);
+    under.firsts.push_back(first);
+    if (under.firsts.size() > EffectSettleFrames) under.firsts.pop_front();
+    const bool isKept = under.picture && under.picture->isPainted && under.from <= first &&
+                        PlaceToPaintFrom(frame, under.from) == under.from;
+    if (!isKept) under.picture.reset();
+    if (under.firsts.size() < EffectSettleFrames) {
+        m_PaintsOverUnder = isKept;
+        return;
+    }
+    // What has stood still for as long as a kept layer needs: the picture goes on from there, and is painted again
+    // when that place has moved on, as when a still run under the place has settled into a layer since.
+    const Place settled = PlaceToPaintFrom(frame, std::ranges::min(under.firsts));
+    if (isKept && settled <= under.from) {
+        m_PaintsOverUnder = true;
+        return;
+    }
+    // It pays only where something is painted on the screen before that place.
+    bool isPaintedBefore = settled.index > 0;
+    for (size_t i = 0; i < settled.pass && i < m_Plans.size(); ++i)
+        isPaintedBefore |= m_Plans[i].isPainted && !m_Plans[i].source;
+    if (!isPaintedBefore) {
+        under.picture.reset();
+        return;
+    }
+    under.from = settled;
+    if (!under.picture) under.picture = std::make_unique<GlStillLayers::Layer>();
+    // Copied without blending, over what the part would have been cleared to.
+    under.picture->isOnBackground = true;
+    under.picture->isPainted = false;
+    m_PaintsOverUnder = true;
+}
+
+void GlPainter::PaintUnder(const Frame& frame, const Rect& area) {
+    GlStillLayers::Layer& picture = *m_Under.picture;
+    picture.size = Vec2i(area.size);
+    m_Span = Span::Before;
+    m_Progress = {};
+    PaintPasses(frame, &picture.target, {{0, 0}, area.size}, false, false);
+    m_Span = Span::All;
+    picture.target.GetTexture().SetFiltered(false);
+    picture.isPainted = true;
 }
 
 void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
@@ -283,6 +362,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     if (m_Progress.nextPass == 0) StartPainting(frame);
     if (m_Parts) {
         PaintSourceParts(frame);
+        if (m_PaintsOverUnder && !m_Under.picture->isPainted) PaintUnder(frame, area);
         const auto passes = frame.Passes();
         std::vector<std::vector<std::pair<PixelRect, size_t>>> covers(passes.size());
         for (size_t i = 0; i < passes.size(); ++i) covers[i] = SolidRectangles(passes[i], m_Plans[i]);
@@ -299,7 +379,9 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
             }
             m_Part = part;
             m_Progress = {};
+            m_Span = m_PaintsOverUnder ? Span::From : Span::All;
             PaintPasses(frame, target, area, mayPaintAhead, false);
+            m_Span = Span::All;
         }
         m_Part.reset();
         m_Progress.isScreenCleared = true;
@@ -321,6 +403,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     m_Parts.reset();
     m_SourceParts.clear();
     m_PaintsExact = false;
+    m_PaintsOverUnder = false;
     // The pictures of a world that this frame did not paint, for example under a popup that covers the screen, would
     // hold their memory for nothing: what the world shows next is painted anew.
     std::erase_if(m_StillLayers, [&](const auto& each) { return each.first >= sourcesUsed; });
@@ -378,12 +461,20 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
         if (!plan.isPainted) continue;
         // Only what reads no picture is painted first: a pass that reads the one before is that one's effect.
         if (stopsAtScreen && (!plan.source || progress.source.picture)) return;
+        const Place& from = m_Under.from;
+        const size_t index = progress.nextPass;
+        if (m_Span == Span::Before && (index > from.pass || (index == from.pass && from.index == 0))) break;
+        const bool isUnder = m_Span == Span::From && index < from.pass;
+        if (isUnder && !plan.source) {
+            progress.source = {};
+            continue;
+        }
         if (m_Part && !plan.source && m_HiddenInPart[progress.nextPass]) {
             // The pass after it reads no picture, as it would not after painting this one.
             progress.source = {};
             continue;
         }
-        if (m_Part && plan.source) {
+        if ((m_Part || m_Span == Span::Before) && plan.source) {
             // The picture looks as it did, and is read as it is.
             EffectSource& source = m_EffectSources[*plan.source];
             const size_t at = source.looks[source.latest] == plan.chainLook ? source.latest : 1 - source.latest;
@@ -417,9 +508,19 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
             if (!std::exchange(progress.isScreenCleared, true)) {
                 if (m_Part) Scissor(Vec2i(glm::round(area.min)), Vec2i(area.size));
-                Clear({0, 0, 0});
+                if (m_Span == Span::From) {
+                    glViewport(static_cast<GLint>(std::round(area.min.x)), static_cast<GLint>(std::round(area.min.y)),
+                               static_cast<GLsizei>(area.size.x), static_cast<GLsizei>(area.size.y));
+                    PaintLayer(*m_Under.picture, Vec2i(area.size));
+                    ++m_KeptLayers;
+                    glViewport(min.x, min.y, plan.size.x, plan.size.y);
+                } else {
+                    Clear({0, 0, 0});
+                }
             }
-            if (pass.background.a > 0) {
+            // The picture under the parts holds the background of the pass that it goes on in.
+            const bool isBackgroundUnder = m_Span == Span::From && index == from.pass && from.index > 0;
+            if (pass.background.a > 0 && !isBackgroundUnder) {
                 Scissor(min, plan.size);
                 Clear(pass.background);
             }
@@ -660,6 +761,7 @@ std::vector<std::pair<GlPainter::PixelRect, size_t>> GlPainter::SolidRectangles(
 
 std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const Frame& frame, Vec2i size) {
     m_SourceParts.clear();
+    m_FirstChange = {std::numeric_limits<size_t>::max(), 0};
     if (m_KeptSize != size || !AreEffectsAsKept(frame, true)) return std::nullopt;
     const auto passes = frame.Passes();
     m_SourceParts.resize(passes.size());
@@ -787,6 +889,7 @@ std::optional<std::vector<GlPainter::PixelRect>> GlPainter::ChangedParts(const F
                                 std::memcmp(was.corners.data(), now.corners.data(), sizeof was.corners) == 0 &&
                                 std::memcmp(was.extra.data(), now.extra.data(), sizeof was.extra) == 0;
             if (isSame) continue;
+            m_FirstChange = std::min(m_FirstChange, Place{i, t * 3});
             if (t < wasCount) mark(was.corners.data(), was.batchOf[t].second, t * 3);
             if (t < nowCount) mark(now.corners.data(), now.batchOf[t].second, t * 3);
             double area = 0;
@@ -957,7 +1060,16 @@ size_t GlPainter::LookOf(const DrawList::Batch& batch, const Pass& pass, bool re
 
 void GlPainter::PaintRuns(const Pass& pass, const PassPlan& plan, const Shown* source) {
     if (plan.usesDepth) glClear(GL_DEPTH_BUFFER_BIT);
-    for (const GlStillLayers::Run& run : plan.runs) {
+    // Of a pass that the picture under the parts holds in part, what is painted before its place or from it on. A
+    // kept layer lies wholly on one side.
+    size_t low = 0, high = std::numeric_limits<size_t>::max();
+    if (static_cast<size_t>(&plan - m_Plans.data()) == m_Under.from.pass) {
+        if (m_Span == Span::Before) high = m_Under.from.index;
+        if (m_Span == Span::From) low = m_Under.from.index;
+    }
+    for (const GlStillLayers::Run& whole : plan.runs) {
+        if (whole.endIndex <= low || whole.firstIndex >= high) continue;
+        const GlStillLayers::Run run{std::max(whole.firstIndex, low), std::min(whole.endIndex, high), whole.layer};
         if (!run.layer || !run.layer->isPainted) {
             PaintBatches(pass, plan, run, source);
             continue;

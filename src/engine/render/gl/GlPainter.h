@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -178,8 +179,35 @@ private:
         Vec2i min{0}, max{0};
     };
 
+    // A place in the painting order: the pass, and the index of the pass's list from which on.
+    struct Place {
+        auto operator<=>(const Place&) const = default;
+
+        size_t pass = 0, index = 0;
+    };
+    // The screen as every pass paints it before a place, kept while nothing painted before that place changes, as
+    // under the idling figures and the blinking mark of a paused battle: a frame painted in parts copies it into each
+    // part and paints only from that place on, in place of clearing the part and painting all that lies below.
+    struct Under {
+        std::unique_ptr<GlStillLayers::Layer> picture;
+        Place from;
+        // Of the last frames in a row painted in parts, the earliest place of a change in each.
+        std::deque<Place> firsts;
+    };
+    // Which of the frame a painting takes, when not all of it.
+    enum class Span { All, Before, From };
+
     // Unless the frame was prepared for that size already.
     void PrepareOnce(const Frame& frame, Vec2i size);
+    // The place at or before the given one from which the painting of the prepared frame can go on over a picture of
+    // all painted before it: the start of a batch or a run, none inside a kept layer, and a pass that tests depth or
+    // reads a picture from its start.
+    Place PlaceToPaintFrom(const Frame& frame, Place place) const;
+    // After the parts that the prepared frame paints are known: whether they are painted over the kept picture of the
+    // screen under them, which is painted first where it is due.
+    void PlanUnder(const Frame& frame);
+    // Paints the screen before the place of the picture under the parts.
+    void PaintUnder(const Frame& frame, const Rect& area);
     // The looks of each pass, as LookOf tells them; the frame's whole look.
     size_t PassLooks(const Frame& frame);
     // The parts of the screen that differ from the picture painted last offscreen, where every pass that reads an
@@ -303,6 +331,13 @@ private:
     std::optional<PixelRect> m_Part;
     // For each pass, whether something solid that a later pass paints hides it in the part being painted.
     std::vector<bool> m_HiddenInPart;
+    // Of the parts: the earliest place of a triangle that differs from the kept frame's.
+    Place m_FirstChange;
+    Under m_Under;
+    // Whether the prepared frame's parts are painted over that picture.
+    bool m_PaintsOverUnder = false;
+    // What of the frame PaintPasses paints, and from or before which place.
+    Span m_Span = Span::All;
     // With the parts: for each pass, the parts of its picture for an effect to paint again, in that picture's pixels.
     std::vector<std::vector<PixelRect>> m_SourceParts;
     // Whether the prepared frame is to be painted whole with each effect reading its own frame's picture, so that the
