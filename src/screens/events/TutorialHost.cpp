@@ -1,6 +1,26 @@
 #include "screens/events/TutorialHost.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+
 namespace loam {
+namespace {
+
+// How far ahead of a fingertip that stands at a point the control is looked for, in pixels.
+constexpr float Ahead = 10;
+
+bool IsControl(const Object& node) {
+    return node.Get<PressHandler>() && !node.Get<ScrollView>();
+}
+
+const Object* ControlAbove(const Object* node) {
+    for (; node; node = node->Parent())
+        if (IsControl(*node)) return node;
+    return nullptr;
+}
+
+}  // namespace
 
 LOAM_REGISTER(TutorialHost);
 
@@ -72,7 +92,47 @@ void TutorialHost::OnEventAction(UIView* parent, const EventAction& action, Acti
 }
 
 void TutorialHost::HideTalk(Action onClose) {
-    eventTalkPopup->Hide(std::move(onClose));
+    eventTalkPopup->Hide([this, onClose = std::move(onClose)] {
+        if (Pointers::SincePress() < m_HoldTaps) {
+            tapHolder->SetActive(true);
+            PlaceTapHole();
+        }
+        if (onClose) onClose();
+    });
+}
+
+const Object* TutorialHost::PointedControl() const {
+    const TutorialPointer& pointer = *tutorialPointer;
+    const Object* hand = pointer.Hand();
+    if (!pointer.GetObject().IsActiveInHierarchy() || !hand || !hand->IsActiveInHierarchy()) return nullptr;
+    if (const Object* target = pointer.Target()) return ControlAbove(target);
+    const auto* canvas = pointer.GetObject().GetInParents<Canvas>();
+    if (!canvas) return nullptr;
+    using enum TutoUIPoint::ArrowDir;
+    const TutoUIPoint::ArrowDir way = pointer.ArrowDir();
+    const Vec2 ahead = way == Left ? Vec2(-1, 0) : way == Right ? Vec2(1, 0) : way == Up ? Vec2(0, 1) : Vec2(0, -1);
+    for (const Object* hit : Pointers::HitsAt(canvas->WorldToScreen(pointer.PointedAt()) + ahead * Ahead))
+        if (!hit->IsWithin(GetObject())) return ControlAbove(hit);
+    return nullptr;
+}
+
+void TutorialHost::LateTick() {
+    if (!tapHolder->IsActive()) return;
+    if (Pointers::SincePress() >= m_HoldTaps) return tapHolder->SetActive(false);
+    PlaceTapHole();
+}
+
+void TutorialHost::PlaceTapHole() {
+    const Object* asked = PointedControl();
+    if (!asked && m_AskedPlace && m_AskedPlace->IsActiveInHierarchy()) asked = m_AskedPlace.Get();
+    const auto* from = asked ? asked->GetInParents<Canvas>() : nullptr;
+    const auto* to = tapHole->GetInParents<Canvas>();
+    if (!from || !to) return tapHole->SetSize(Vec2(0));
+    const Rect rect = asked->WorldRect();
+    const Vec3 low = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.min, 0)));
+    const Vec3 high = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.Max(), 0)));
+    tapHole->SetPosition(Vec3(Vec2(low + high) * 0.5f, tapHole->Position().z));
+    tapHole->SetSize(glm::abs(Vec2(high - low)) / Vec2(tapHole->WorldScale()));
 }
 
 }  // namespace loam

@@ -2,6 +2,12 @@
 // above the screen's own with the talk window and the pointing hand. No tap reaches the screen while a script runs.
 // Lessons are told one at a time: one that is asked for meanwhile waits its turn, and one that is under way or waiting
 // is not told twice. Every completion is called, also when a script does not parse.
+//
+// A player reads in runs of taps, and a run goes on a moment after the last page. Once the talk window has closed, the
+// taps of a run that was under way keep falling on this canvas for as long as they come at a reader's pace, however
+// long that is, so that none lands on a locked tab or a popup's background under the window. A tap on what the lesson
+// now asks for goes through at once: the control that the hand points at, or else the place set with SetAskedPlace,
+// such as the board.
 #pragma once
 
 #include <deque>
@@ -25,12 +31,24 @@ public:
     TutorialStep LastLesson() const { return m_LastLesson; }
     EventTalkPopup& TalkPopup() const { return *eventTalkPopup; }
     TutorialPointer& Pointer() const { return *tutorialPointer; }
+    // The control that the hand points at: the followed object or the first above it that takes taps, or else the
+    // first that takes taps just ahead of its fingertip, this canvas left out. Null while no hand shows.
+    const Object* PointedControl() const;
+    // What the lesson asks for where no hand points, such as the board or the cell that a mask leaves open; null for
+    // none.
+    void SetAskedPlace(Object* place) { m_AskedPlace = place; }
+    bool IsHoldingTaps() const { return tapHolder->IsActive(); }
 
     // After a lesson's window has closed and its completions have run.
     Event<> onLessonEnded;
 
     // `allowsTop` lets scripts place the talk window at the top of the screen.
-    LOAM_FIELDS(Component, eventController, eventTalkPopup, tutorialPointer, blocker, m_AllowsTop)
+    // `holdTaps` is the longest pause, in seconds, between two taps of one run.
+    LOAM_FIELDS(Component, eventController, eventTalkPopup, tutorialPointer, blocker, tapHolder, tapHole, m_AllowsTop,
+                m_HoldTaps)
+
+protected:
+    void LateTick() override;
 
 private:
     struct Lesson {
@@ -44,12 +62,18 @@ private:
     void EndLesson();
     void OnEventAction(UIView* parent, const EventAction& action, Action next);
     void HideTalk(Action onClose);
+    // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
+    void PlaceTapHole();
 
     Handle<EventController> eventController;
     Handle<EventTalkPopup> eventTalkPopup;
     Handle<TutorialPointer> tutorialPointer;
     Handle<Object> blocker;
+    // Takes taps all round its hole.
+    Handle<Object> tapHolder, tapHole;
     bool m_AllowsTop = false;
+    float m_HoldTaps = 0.65f;
+    Handle<Object> m_AskedPlace;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
     TutorialStep m_LastLesson = TutorialStep::None;

@@ -123,8 +123,17 @@ void PlayPresenter::SetupEvent() {
     tutorialHost->BindEvents();
     // The lesson on skills may have been held back by the one that has just ended.
     tutorialHost->onLessonEnded.Add(*this, [this] { skillSelectPopup->ValidateTutorial(); });
-    TutorialManager::Instance().onMask.Set(*playView, std::bind_front(&PlayView::ShowTutorialMask, playView.Get()));
-    TutorialManager::Instance().onHideMask.Set(*playView, std::bind_front(&PlayView::HideTutorialMask, playView.Get()));
+    // After a lesson the board is what the player is asked to play, and while the board is masked the block to be
+    // dragged: the taps of a reader's run that go on after the talk reach them.
+    tutorialHost->SetAskedPlace(&playView->BoardArea());
+    TutorialManager::Instance().onMask.Set(*playView, [this](const Vec3& posFrame, const Vec3& posMask) {
+        playView->ShowTutorialMask(posFrame, posMask);
+        tutorialHost->SetAskedPlace(playView->TutorialMaskHole());
+    });
+    TutorialManager::Instance().onHideMask.Set(*playView, [this] {
+        playView->HideTutorialMask();
+        tutorialHost->SetAskedPlace(&playView->BoardArea());
+    });
 }
 
 void PlayPresenter::SetupBattleEvent(GameMaster& battle) {

@@ -31,6 +31,10 @@ public:
     // Both are places on the board.
     void ShowTutorialMask(const Vec3& posFrame, const Vec3& posMask);
     void HideTutorialMask() { pnlTutoMask->Hide(); }
+    // Where the board lies on the screen.
+    Object& BoardArea() const { return *boardArea; }
+    // The hole over the block to be dragged, active while the mask shows.
+    Object* TutorialMaskHole() const { return pnlTutoMask->Hole(); }
 
     // The banner stays until the action that `onShowResult` is given has been called.
     void ShowSuccess(std::function<void(Action)> onShowResult);
@@ -40,7 +44,7 @@ public:
     Event<> onShare, onPause;
 
     LOAM_FIELDS(UIBaseView, btnShare, btnPause, imgLife, imgLifeGauge, pnlSkillGauge, pnlGold, pnlChest, pnlGimmick,
-                m_UIEffector, pnlTutoMask, imgFillDamage, pnlVictory, effConfetti, effHalo, pnlFailed)
+                m_UIEffector, pnlTutoMask, boardArea, imgFillDamage, pnlVictory, effConfetti, effHalo, pnlFailed)
 
 protected:
     void Started() override;
@@ -64,6 +68,7 @@ private:
     Handle<UICaptionLabelPanel> pnlGold, pnlChest, pnlGimmick;
     Handle<UIEffector> m_UIEffector;
     Handle<TutorialMaskPanel> pnlTutoMask;
+    Handle<Object> boardArea;
     Handle<Image> imgFillDamage;
     Handle<UIAlphaPanel> pnlVictory, pnlFailed;
     Handle<Object> effConfetti, effHalo;

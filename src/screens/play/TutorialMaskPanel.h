@@ -16,6 +16,7 @@ public:
 
     // Both are points of the board. The hole, the frame and the hand follow them when the screen changes its shape.
     void ShowAt(const Vec3& posFrame, const Vec3& posMask, ToCanvas toCanvas);
+    Object* Hole() const { return imgUnmask.Get(); }
 
     LOAM_FIELDS(UIAlphaPanel, imgUnmask, imgFrame, imgHand, m_OffsetBlock)
 
