@@ -203,6 +203,23 @@ TEST_F(TutorialPointerTest, ItFollowsInsideItsAreaAndTurnsBackForTheNextRequest)
     EXPECT_FALSE(m_Pointer.IsVisible());
 }
 
+// A hand made smaller for a narrow room keeps its fingertip where it points, and the next request has it at its own
+// size.
+TEST_F(TutorialPointerTest, ASmallerHandKeepsItsFingertipAndShrinksWithItsBob) {
+    Tutorial().ShowFollowPointer(m_Target, ArrowDir::Down, {}, {}, 0.5f);
+    Step();
+    const Object& hand = *m_Pointer.Hand();
+    EXPECT_EQ(Place(), Vec2(100, 50));
+    EXPECT_LT(glm::distance(Vec2(hand.Position()), Vec2(100, 50)), 1);
+    EXPECT_NEAR(hand.WorldRect().size.y, 48, 0.01f);
+    const auto [rest, drawn] = m_Pointer.HandTravel();
+    EXPECT_NEAR(glm::distance(Vec2(rest), Vec2(drawn)), 6, 0.01f);
+
+    Tutorial().ShowFollowPointer(m_Target, ArrowDir::Down);
+    Step();
+    EXPECT_NEAR(m_Pointer.Hand()->WorldRect().size.y, 96, 0.01f);
+}
+
 TEST_F(TutorialPointerTest, LockingHidesItAndIgnoresRequests) {
     Tutorial().ShowPointer({}, ArrowDir::None);
     EXPECT_TRUE(m_Pointer.IsVisible());

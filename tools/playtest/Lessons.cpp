@@ -22,8 +22,6 @@ namespace {
 
 // A fingertip may touch what it points at.
 constexpr float Touch = 2;
-// How far ahead of a fingertip that stands at a point the control is looked for, in pixels.
-constexpr float Ahead = 10;
 
 struct Part {
     std::string name;
@@ -132,27 +130,28 @@ std::optional<Part> CoveredTwin(const Rect& cover, const Object& asked, const Ob
     return std::nullopt;
 }
 
-// The control that the hand points at: the followed object or the first above it that takes taps, or else the first
-// that takes taps just ahead of its fingertip, the tutorial's own canvas left out.
-const Object* PointedControl(const TutorialHost& host) {
-    const TutorialPointer& pointer = host.Pointer();
-    if (const Object* target = pointer.Target()) {
-        for (const Object* node = target; node; node = node->Parent())
-            if (IsControl(*node)) return node;
-        return nullptr;
+// The first control other than the asked one, its parts and what holds it, whose icon or body the hand lies over where
+// that control is on top. A control that takes in the whole hand is the background that the hand lies on, and a button
+// that has just been tapped swells for a moment as it answers.
+std::optional<Part> CoveredControl(const Rect& hand, const Object& asked, const Object& host) {
+    for (const Object* scene : FindParts().scenes) {
+        for (const Object* node : scene->Tree()) {
+            if (node == &asked || !IsControl(*node) || node->IsWithin(host) || node->IsWithin(asked) ||
+                asked.IsWithin(*node) || !node->GetInParents<Canvas>() || !IsShown(*node))
+                continue;
+            if (const auto* button = node->Get<UIButton>(); button && button->IsBlinking()) continue;
+            const Rect rect = ScreenRect(*node);
+            if (!Overlap(hand, rect) || Contains(rect, hand)) continue;
+            const Vec2 low = glm::max(hand.min, rect.min), high = glm::min(hand.Max(), rect.Max());
+            const std::vector<Object*> hits = Pointers::HitsAt((low + high) * 0.5f);
+            const auto top = std::ranges::find_if(hits, [&](const Object* hit) {
+                return !hit->IsWithin(host) && (hit->Get<Image>() || hit->Get<Label>() || hit->IsWithin(*node));
+            });
+            if (top != hits.end() && (*top)->IsWithin(*node) && !(*top)->IsWithin(asked))
+                return Part{node->Path(), rect};
+        }
     }
-    const auto* canvas = pointer.GetObject().GetInParents<Canvas>();
-    if (!canvas) return nullptr;
-    using enum TutoUIPoint::ArrowDir;
-    const TutoUIPoint::ArrowDir way = pointer.ArrowDir();
-    const Vec2 ahead = way == Left ? Vec2(-1, 0) : way == Right ? Vec2(1, 0) : way == Up ? Vec2(0, 1) : Vec2(0, -1);
-    for (const Object* hit : Pointers::HitsAt(canvas->WorldToScreen(pointer.PointedAt()) + ahead * Ahead)) {
-        if (hit->IsWithin(host.GetObject())) continue;
-        for (const Object* node = hit; node; node = node->Parent())
-            if (IsControl(*node)) return node;
-        return nullptr;
-    }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The talk window with what stands out of its box: the name plate.
@@ -199,7 +198,7 @@ std::string LessonCover() {
     if (IsShown(pointer.GetObject()) && hand && IsShown(*hand)) {
         covers.push_back({"the hand", HandSweep(pointer)});
         const Object* ring = pointer.GetObject().Find("ring");
-        const Object* control = PointedControl(host);
+        const Object* control = host.PointedControl();
         // What lies all around the hand is the background of a popup that has come over the control. A button that
         // wobbles has been tapped, and swells for a moment under the hand as it answers: only that it is under the
         // hand is let pass then.
@@ -217,6 +216,9 @@ std::string LessonCover() {
                 if (const auto caption = CoveredCaption(mark.rect, control, host.GetObject()))
                     return Fault(host, mark.name, mark.rect, caption->name, caption->rect,
                                  "a caption of another control");
+                if (const auto other = CoveredControl(covers.front().rect, *control, host.GetObject());
+                    other && &mark == &marks.front())
+                    return Fault(host, mark.name, mark.rect, other->name, other->rect, "another control");
                 if (const auto twin = CoveredTwin(mark.rect, *control, host.GetObject()))
                     return Fault(host, mark.name, mark.rect, twin->name, twin->rect,
                                  "a control like the one it asks for");

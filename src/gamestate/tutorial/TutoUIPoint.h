@@ -15,6 +15,8 @@ struct TutoUIPoint {
     // Added on the canvas.
     Vec3 offsetUI{0};
     ArrowDir arrowDir = ArrowDir::None;
+    // The hand's size and its bob against their own, for a hand that must fit a narrow room.
+    float handScale = 1;
 
     bool operator==(const TutoUIPoint&) const = default;
 };

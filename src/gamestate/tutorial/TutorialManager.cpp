@@ -159,9 +159,9 @@ Vec3 TutorialManager::OffsetBeyond(const Object& target, ArrowDir arrowDir, cons
     return Vec3(centre, 0) + beyond;
 }
 
-void TutorialManager::ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI,
-                                        const Rect& rect) const {
-    onFollowPointer({target.Position(), offsetUI, arrowDir}, target, rect);
+void TutorialManager::ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI, const Rect& rect,
+                                        float handScale) const {
+    onFollowPointer({target.Position(), offsetUI, arrowDir, handScale}, target, rect);
 }
 
 }  // namespace loam

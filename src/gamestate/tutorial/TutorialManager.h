@@ -78,8 +78,10 @@ public:
     // Has the step's script played over the view. With no screen listening it completes at once.
     void ShowTutorial(UIView* view, TutorialStep step, Action onComplete) const;
     void ShowPointer(const Vec3& pos, ArrowDir arrowDir, const Vec3& offsetUI = {}) const;
-    // The hand stays inside `rect`, in world units, unless that is empty.
-    void ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI = {}, const Rect& rect = {}) const;
+    // The hand stays inside `rect`, in world units, unless that is empty. `handScale` shrinks a hand that must fit a
+    // narrow room.
+    void ShowFollowPointer(Object& target, ArrowDir arrowDir, const Vec3& offsetUI = {}, const Rect& rect = {},
+                           float handScale = 1) const;
     // The offset that sets the fingertip of a hand pointing `arrowDir` at the target just outside its rectangle, in the
     // middle of the side that the hand comes from, so that the hand covers none of what it asks the player to tap.
     static Vec3 OffsetBeside(const Object& target, ArrowDir arrowDir);

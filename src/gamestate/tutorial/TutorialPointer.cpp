@@ -75,6 +75,11 @@ void TutorialPointer::LayoutPointer(const TutoUIPoint& tutoPoint, const Vec3& wo
         m_CurrentHandRotate = hand.LocalRotation();
         m_CurrentHandTop = Directions[i].top;
     }
+    if (m_CurrentHand && m_CurrentHand->Parent()) {
+        Object& hands = *m_CurrentHand->Parent();
+        if (!m_HandsScale) m_HandsScale = hands.LocalScale();
+        hands.SetLocalScale(Vec3(Vec2(*m_HandsScale) * tutoPoint.handScale, m_HandsScale->z));
+    }
     if (effPointer) effPointer->SetActive(true);
     SetAnimation();
 }

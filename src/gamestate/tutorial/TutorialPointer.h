@@ -2,6 +2,7 @@
 // bobbing while the game is paused. A new request replaces the old one, and a target that is destroyed hides it.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,8 @@ private:
     bool m_IsBobbing = false;
     // Each hand's local position before its bob began, which is the forward end of the bob.
     std::vector<Vec3> m_HandRests;
+    // The authored scale of what holds the hands, once a request has been laid out.
+    std::optional<Vec3> m_HandsScale;
 };
 
 }  // namespace loam

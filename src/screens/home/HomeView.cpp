@@ -19,7 +19,6 @@ using ArrowDir = TutoUIPoint::ArrowDir;
 constexpr std::string_view KeyHomeIconLock = "homeico_lock";
 constexpr std::string_view KeyHomeIcons[] = {"homeico_shop", "homeico_camp", "homeico_mission", "homeico_talent",
                                              "homeico_system"};
-constexpr Vec3 OffsetHomeTab{0, 10, 0};
 
 // The tab on which a lesson is given, or from which it is reached.
 std::optional<HomeTabPage> TabOf(TutorialStep step) {
@@ -43,7 +42,8 @@ LOAM_REGISTER(HomeView);
 
 void HomeView::Describe(FieldList& fields) {
     UIBaseView::Describe(fields);
-    LOAM_ADD_FIELDS(fields, btnShare, btnStartConfig, pnlGem, pnlGold, pnlTitle, tabHome, pnlLockPage);
+    LOAM_ADD_FIELDS(fields, btnShare, btnStartConfig, pnlGem, pnlGold, pnlTitle, tabHome, pnlLockPage, m_TabHandScale,
+                    m_ShareHandScale);
     DescribePages(fields);
 }
 
@@ -129,6 +129,7 @@ void HomeView::SetGold(std::int64_t gold) {
 }
 
 void HomeView::SetGem(std::int64_t gem) {
+    m_Gems = gem;
     pnlGem->SetCountLabel(AppRes::ToText(AppRes::Str::format_number), gem);
 }
 
@@ -179,23 +180,22 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     if (pnlTitle->IsVisible() || m_IsLockTutorial || IsLocked()) return;
     auto& tutorial = TutorialManager::Instance();
     const TutorialStep suggested = tutorial.GetSuggestStep();
+    const std::optional<TabPage> dueAct = TabOfDueAct();
 
     if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
-    // Camp's own hand comes back when a popup over it closes before its lesson has been reached.
+    // The act's own hand comes back when the player returns, or when a popup over it closes before it is done.
     if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->PointAtParty();
+    if (tab == TabPage::Talent && dueAct == TabPage::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
+    // The hand leads to the next lesson's tab once it is open, and otherwise back to an act that is still due.
+    std::optional<TabPage> target = TabOf(suggested);
+    if (!target || IsTabLocked(*target)) target = dueAct;
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
-    if (const auto target = TabOf(suggested); target && target != tab && !IsTabLocked(*target)) {
-        // The offset is counted from the button's top: from its middle, the hand would lie over it.
+    if (target && target != tab && !IsTabLocked(*target)) {
+        // From above, just over the tab's top edge, and small enough to fit under the lowest controls of the pages:
+        // from beside, the hand would lie over the neighbouring tab.
         Object& button = tabHome->TabButtons()[static_cast<int>(*target)]->GetObject();
-        if (*target == HomeTabPage::Talent) {
-            // From beside, over a tab whose caption is hidden: from above, the hand would lie over the caption of
-            // Merge, which stands just above this tab on the Camp page.
-            const ArrowDir way = tab == HomeTabPage::System ? ArrowDir::Right : ArrowDir::Left;
-            tutorial.ShowFollowPointer(button, way, TutorialManager::OffsetBeside(button, way));
-        } else {
-            tutorial.ShowFollowPointer(button, ArrowDir::Down,
-                                       TutorialManager::OffsetBeyond(button, ArrowDir::Down, OffsetHomeTab));
-        }
+        tutorial.ShowFollowPointer(button, ArrowDir::Down, TutorialManager::OffsetBeside(button, ArrowDir::Down), {},
+                                   m_TabHandScale);
     }
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
         if (TabOf(lesson) == tab && !IsTabLocked(tab))
@@ -204,14 +204,26 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
                 if (lesson == TutorialStep::Shop && pnlShopTab) pnlShopTab->PointAtFreeDraw();
                 if (lesson == TutorialStep::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
             });
-    if (suggested == TutorialStep::ShareApp) OnAnyTabEnter();
+    // The farewell waits for the talent that the last lesson asks for.
+    if (suggested == TutorialStep::ShareApp && dueAct != TabPage::Talent) OnAnyTabEnter();
+}
+
+std::optional<HomeTabPage> HomeView::TabOfDueAct() const {
+    using enum TutorialStep;
+    if (TutorialManagerExtension::CanDone(Camp_Party) || TutorialManagerExtension::CanDone(Camp_MemberChange))
+        return TabPage::Camp;
+    if (TutorialManagerExtension::IsDone(Talent) && pnlTalentTab && pnlTalentTab->IsFirstUnlockDue(m_Gems))
+        return TabPage::Talent;
+    return {};
 }
 
 void HomeView::OnAnyTabEnter() {
     auto& tutorial = TutorialManager::Instance();
-    // From below: from the left, the hand would lie over the counters that stand beside it.
+    // From below, small enough for the room above the Talent page's Hero skills: from the left, the hand would lie over
+    // the counters that stand beside it.
     Object& button = btnShare->GetObject();
-    tutorial.ShowFollowPointer(button, ArrowDir::Up, TutorialManager::OffsetBeside(button, ArrowDir::Up));
+    tutorial.ShowFollowPointer(button, ArrowDir::Up, TutorialManager::OffsetBeside(button, ArrowDir::Up), {},
+                               m_ShareHandScale);
     PlayLesson(*this, TutorialStep::ShareApp, [&tutorial] { tutorial.HidePointer(); });
 }
 

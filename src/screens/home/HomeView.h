@@ -107,6 +107,9 @@ private:
     void FadeTabPage(TabPage from, TabPage to, Action onComplete);
     void OnSwitchTab_Tuto(TabPage tab);
     void OnAnyTabEnter();
+    // The tab where the act that a lesson told of still waits: Party at Camp until the party editor's lesson, and the
+    // first talent until one is unlocked. Those lessons lead back there from any other tab.
+    std::optional<TabPage> TabOfDueAct() const;
 
     Handle<UISoundButton> btnShare, btnStartConfig;
     Handle<UICaptionLabelPanel> pnlGem, pnlGold;
@@ -125,6 +128,11 @@ private:
     TabPage m_SelectedPage = TabPage::Mission;
     bool m_IsTutorialTabLock = false;
     bool m_IsLockTutorial = false;
+    std::int64_t m_Gems = 0;
+    // Of the hand that points at a tab, which stands in the room between the tab bar and the pages' lowest controls.
+    float m_TabHandScale = 1;
+    // Of the hand at Share, which stands in the room above the Talent page's Hero skills.
+    float m_ShareHandScale = 1;
     Tween m_SeqTab;
 };
 

@@ -22,7 +22,6 @@ void CampTabPanel::SetHero(const Hero& hero) {
 void CampTabPanel::SetTutorialDisplay() {
     btnSwitchHero->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Shop));
     btnHeroSkill->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Talent));
-    PointAtParty();
 }
 
 void CampTabPanel::PointAtParty() {
@@ -32,9 +31,15 @@ void CampTabPanel::PointAtParty() {
         !TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange))
         return;
     using enum TutoUIPoint::ArrowDir;
-    // From below, over the tab bar: from above, the hand would lie over the figures of the party's lower row.
+    // From below, small enough for the room above the tab bar, and at the button's picture, which stands over the
+    // Shop tab: from above, the hand would lie over the figures of the party's lower row, and further right over the
+    // Camp tab, which rises higher while it is chosen.
     Object& button = btnParty->GetObject();
-    TutorialManager::Instance().ShowFollowPointer(button, Up, TutorialManager::OffsetBeside(button, Up));
+    Vec3 offset = TutorialManager::OffsetBeside(button, Up);
+    if (const Object* picture = button.Find("picture"))
+        offset.x +=
+            button.InverseTransformPoint(picture->Position()).x - button.InverseTransformPoint(button.Position()).x;
+    TutorialManager::Instance().ShowFollowPointer(button, Up, offset, {}, m_HandScale);
 }
 
 }  // namespace loam

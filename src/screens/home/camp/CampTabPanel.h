@@ -27,7 +27,8 @@ public:
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;
 
-    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers)
+    // `handScale` is that of the hand at Party, which stands in the room above the tab bar.
+    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers, m_HandScale)
 
 protected:
     void Started() override;
@@ -37,6 +38,7 @@ private:
     Handle<NoticeButton> btnMerge;
     Handle<StatusPanel> pnlStatus;
     Handle<PartySlots> pnlMembers;
+    float m_HandScale = 1;
 };
 
 }  // namespace loam

@@ -85,7 +85,8 @@ void PartyPopup::OnHideTransition(float t) {
 
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
-        TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Up);
+        // From above, over the popup's ribbon: from below, the hand would lie over the party's name.
+        TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Down, {}, {}, m_HandScale);
         m_IsPointing = true;
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);

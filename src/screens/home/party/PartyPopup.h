@@ -39,7 +39,7 @@ public:
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, tfTabPointer, btnPrev, btnNext, btnSetParty,
                 tfPartyDeck, m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace,
-                lblNoReserve)
+                lblNoReserve, m_HandScale)
 
 protected:
     void Started() override;
@@ -84,6 +84,8 @@ private:
     Handle<UITabGroup> tabParty;
     Handle<UITabButton> btnTabDeck;
     Handle<Object> tfTabPointer;
+    // Of the hand at the Arrange tab, which stands in the room above it.
+    float m_HandScale = 1;
     Handle<Object> tfPartyDeck;
     std::vector<Handle<Object>> m_MemberPositions;
     Handle<UICaptionLabelPanel> pnlDeckHint, pnlCharaSpace;

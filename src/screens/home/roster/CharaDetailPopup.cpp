@@ -15,7 +15,7 @@ namespace {
 using AppRes::Str;
 
 constexpr std::string_view IconKey_Plus = "ico_plus";
-constexpr Vec3 OffSetLvUp{0, 10, 0};
+constexpr Vec3 OffsetLvUp{0, -4, 0};
 
 void ShowSlot(IconPanelButton& button, const DBMItem* item, Str emptyCaption) {
     const ResManager& resources = ResManager::Instance();
@@ -162,7 +162,9 @@ void CharaDetailPopup::SetTutorialDisplay() {
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction()) return;
     if (!m_IsLvUpUnanswered && !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down, OffSetLvUp);
+    // From below, over the popup's frame: from above, the fingertip would lie between the equipment's slots.
+    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Up, OffsetLvUp, {},
+                                                  m_HandScale);
 }
 
 }  // namespace loam

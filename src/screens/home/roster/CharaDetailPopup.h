@@ -37,7 +37,7 @@ public:
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tfGuardMount, pnlGuard, lblCharaName, pnlInfo, imgKindIcon, pnlExp,
                 imgGaugeExp, lblLv, imgLvUpBadge, pnlStatus, scrSkills, btnSkillCardBase, btnEquipMain, btnEquipSub,
-                btnEnhance, btnRetire, tfLvUpPointer)
+                btnEnhance, btnRetire, tfLvUpPointer, m_HandScale)
 
 protected:
     void Started() override;
@@ -57,6 +57,8 @@ private:
     Handle<UISoundButton> btnClose, btnEnhance, btnRetire;
     Handle<GuardPreview> tfGuardMount;
     Handle<Object> tfLvUpPointer;
+    // Of the hand at Level up, which stands in the room below it.
+    float m_HandScale = 1;
     Handle<IconPanel> pnlGuard;
     Handle<Label> lblCharaName, lblLv;
     Handle<UICaptionLabelPanel> pnlInfo, pnlExp;

@@ -51,13 +51,21 @@ void EnhanceConfirmPopup::OnHideTransition(float t) {
 
 void EnhanceConfirmPopup::PointAt(UISoundButton& button) const {
     if (!m_IsPointing) return;
-    // From below, where the balloon covers only the buttons that opened it, as the costs stand above Decide and the
-    // previewed skills above Plus. Decide is wide and stands over the caption of the button that opened the balloon,
-    // so the hand points at its right end, where it lies over that button's bare end.
+    // In the gap between Plus and the costs, the one place of the balloon where the hand covers nothing: at Plus from
+    // its right, and at Decide from above. Below the balloon stands the button that opened it, and above it the
+    // previewed skills.
     using enum TutoUIPoint::ArrowDir;
     Object& target = button.GetObject();
-    const Vec3 toRightEnd{&button == btnDecide.Get() ? target.Size().x * 0.35f : 0, 0, 0};
-    TutorialManager::Instance().ShowFollowPointer(target, Up, TutorialManager::OffsetBeside(target, Up) + toRightEnd);
+    auto& tutorial = TutorialManager::Instance();
+    if (&button != btnDecide.Get())
+        return tutorial.ShowFollowPointer(target, Left, TutorialManager::OffsetBeside(target, Left), {}, m_HandScale);
+    Vec3 offset = TutorialManager::OffsetBeside(target, Down);
+    if (const Object* costs = GetObject().Find("costs")) {
+        const float gapMiddle = (btnPlus->GetObject().WorldRect().Max().x + costs->WorldRect().min.x) * 0.5f;
+        offset.x =
+            target.InverseTransformPoint(Vec3(gapMiddle, 0, 0)).x - target.InverseTransformPoint(target.Position()).x;
+    }
+    tutorial.ShowFollowPointer(target, Down, offset, {}, m_HandScale);
 }
 
 void EnhanceConfirmPopup::OnCalcNumber(int delta) {

@@ -17,7 +17,8 @@ public:
                             std::function<void(int level)> onPreview,
                             std::function<void(DoneAction, int levels)> onClose);
 
-    LOAM_FIELDS(AddSubtractPopup, btnDecide, btnCancel, lblLv, pnlGold, pnlExp)
+    // `handScale` is that of the lesson's hand, which stands in the gap between Plus and the costs.
+    LOAM_FIELDS(AddSubtractPopup, btnDecide, btnCancel, lblLv, pnlGold, pnlExp, m_HandScale)
 
 protected:
     void SetupEvent() override;
@@ -39,6 +40,7 @@ private:
     DoneAction m_DoneAction = DoneAction::Cancel;
     // Whether the hand is this balloon's.
     bool m_IsPointing = false;
+    float m_HandScale = 1;
     // Its lesson has been told, and the balloon closed before Decide: it points again when it next shows.
     bool m_IsUnanswered = false;
     int m_LvUp = 1, m_MaxLvUp = 1;

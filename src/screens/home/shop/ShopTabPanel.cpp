@@ -33,11 +33,11 @@ void ShopTabPanel::PointAtFreeDraw() const {
     for (const LootBoxPanel* panel : m_LootBoxPanels) {
         Object* button = panel ? panel->DueFreeDraw() : nullptr;
         if (!button) continue;
-        // From the right, over the gap to the next box: above the button the box tells its odds, and below it stands
-        // the draw that costs gems.
+        // From the right, in the gap to the next box, small enough to stay off that box's own draw: above the button
+        // the box tells its odds, and below it stands the draw that costs gems.
         using enum TutoUIPoint::ArrowDir;
-        return TutorialManager::Instance().ShowFollowPointer(*button, Left,
-                                                             TutorialManager::OffsetBeside(*button, Left));
+        return TutorialManager::Instance().ShowFollowPointer(
+            *button, Left, TutorialManager::OffsetBeside(*button, Left), {}, m_HandScale);
     }
 }
 

@@ -21,12 +21,14 @@ public:
 
     Event<const LootBoxInfo&, DBMLootBox::DrawType> onDraw;
 
-    LOAM_FIELDS(UIAlphaPanel, scrLootBox, pnlLootBoxBase)
+    // `handScale` is that of the lesson's hand, which stands in the gap between two boxes.
+    LOAM_FIELDS(UIAlphaPanel, scrLootBox, pnlLootBoxBase, m_HandScale)
 
 private:
     Handle<UIScrollRect> scrLootBox;
     Handle<LootBoxPanel> pnlLootBoxBase;
     std::vector<Handle<LootBoxPanel>> m_LootBoxPanels;
+    float m_HandScale = 1;
 };
 
 }  // namespace loam

@@ -78,6 +78,16 @@ void TalentTabPanel::PointAtNextTalent() {
     }
 }
 
+bool TalentTabPanel::IsFirstUnlockDue(std::int64_t gems) const {
+    bool isAffordable = false;
+    for (const auto& [talentId, node] : m_KVNodes) {
+        const TalentInfo& info = node.button->talentInfo();
+        if (info.IsUnlocked()) return false;
+        if (info.CanUnlock() && info.mTalent && info.mTalent->unlock_gem <= gems) isAffordable = true;
+    }
+    return isAffordable;
+}
+
 void TalentTabPanel::OnClickNode(const TalentNodeButton& node) {
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     const TalentInfo& info = node.talentInfo();

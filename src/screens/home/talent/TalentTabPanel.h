@@ -17,6 +17,9 @@ public:
     void RefreshTalentPart(const std::vector<TalentInfo>& talentInfos);
     // After the Talent tab's lesson: the hand at the first talent that can be unlocked, until a talent is tapped.
     void PointAtNextTalent();
+    // Whether the Talent tab's lesson still waits for its first unlock: none is unlocked, and one that can be costs no
+    // more than `gems`.
+    bool IsFirstUnlockDue(std::int64_t gems) const;
     void OnChangeLanguage(AppRes::Language language);
 
     // The node's world position and its talent's id.
