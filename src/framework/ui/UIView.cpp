@@ -1,15 +1,10 @@
 #include "framework/ui/UIView.h"
 
 #include "engine/core/PerRun.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Pointer.h"
 #include "framework/util/TimeEvent.h"
 
 namespace loam {
 namespace {
-
-// The longest that a view holds taps once it has faded, however fast they come.
-constexpr double LongestHoldTaps = 1.5;
 
 struct ViewEvents {
     Event<UIView&> onChangeSibiling;
@@ -96,9 +91,6 @@ Routine UIView::ShowTransition() {
 
 Routine UIView::HideTransition(Action onClose) {
     co_await TimeEvent::ToCountdownUnscale(m_WaitHideTransition, [this](float t) { OnHideTransition(t); });
-    for (const double faded = Time::UnscaledNow();
-         Pointers::SincePress() < m_HoldTapsAfterHide && Time::UnscaledNow() - faded < LongestHoldTaps;)
-        co_await NextFrame();
     OnEndHide();
     if (onClose) onClose();
 }

@@ -59,7 +59,7 @@ public:
     float WaitShowTransition() const { return m_WaitShowTransition; }
     float WaitHideTransition() const { return m_WaitHideTransition; }
 
-    LOAM_FIELDS(UIElement, m_WaitShowTransition, m_WaitHideTransition, m_HoldTapsAfterHide)
+    LOAM_FIELDS(UIElement, m_WaitShowTransition, m_WaitHideTransition)
 
 protected:
     // Ends a running hide now. Show does so too; call it earlier when the old close callback reads members that the
@@ -78,7 +78,6 @@ protected:
 
     float m_WaitShowTransition = TimeTransition;
     float m_WaitHideTransition = TimeTransition;
-    float m_HoldTapsAfterHide = 0;
 
 private:
     Routine ShowTransition();

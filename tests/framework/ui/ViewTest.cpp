@@ -6,7 +6,6 @@
 namespace loam {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -141,38 +140,6 @@ TEST_F(ViewTest, LocksAreFlagsThatReachEveryLivingControl) {
     EXPECT_THAT(m_Log, ElementsAre("copy"));
     EXPECT_EQ(slider.Value(), 1);
     EXPECT_TRUE(list.IsEnabled() && list.VerticalBar()->IsEnabled());
-}
-
-TEST_F(ViewTest, AViewThatHoldsTapsKeepsTheRestOfARunFromWhatLayUnderIt) {
-    auto& under = Add<UIButton>(R"(<Object use="Layouts/Kit/Button"/>)");
-    under.onClick.Add(m_View, Note("under"));
-    auto& popup =
-        Add<UIBasePopup>(R"(<Object use="Layouts/Kit/Popup"><UIBasePopup holdTapsAfterHide="0.4"/></Object>)");
-    const auto tapEvery = [&](float seconds, int count) {
-        for (int i = 0; i < count; ++i) {
-            m_Finger.Tap(under);
-            RunFor(seconds);
-        }
-    };
-
-    popup.ShowModal(&m_View, Note("closed"));
-    Settle();
-    popup.Hide();
-    tapEvery(0.2f, 4);
-    EXPECT_THAT(TakeLog(), IsEmpty());
-    EXPECT_TRUE(popup.IsVisible() && m_View.IsLocked());
-    RunFor(0.3f);
-    EXPECT_THAT(TakeLog(), ElementsAre("closed"));
-    Tap(under);
-    EXPECT_THAT(TakeLog(), ElementsAre("under"));
-
-    // However fast the taps come, the view lets go a second and a half after its fade.
-    popup.ShowModal(&m_View);
-    Settle();
-    popup.Hide();
-    tapEvery(0.1f, 20);
-    EXPECT_FALSE(popup.IsVisible());
-    EXPECT_THAT(TakeLog(), Contains("under"));
 }
 
 TEST_F(ViewTest, APopupPanelIsUnlockedAfterEitherTransition) {
