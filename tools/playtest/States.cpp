@@ -99,11 +99,14 @@ std::string Overlap(const Driver&, std::string_view paths) {
     return fmt::format("{}", overlap.size.x > 0 && overlap.size.y > 0);
 }
 
-// How far below the first node's lower edge the second's upper edge lies on the screen; negative where the two reach
-// into each other's height. Screen rectangles count from the lower left corner.
+// How far below the first node's lower edge the second's upper edge lies, in interface pixels, which keep their size
+// on every shape of screen as the canvas scales; negative where the two reach into each other's height. Screen
+// rectangles count from the lower left corner.
 std::string GapBelow(const Driver&, std::string_view paths) {
     const auto rects = TwoRects(paths, "gap-below");
-    return fmt::format("{}", std::lround(rects[0].min.y - rects[1].Max().y));
+    const Object& canvas = FindShown(paths.substr(0, paths.find(',')))->GetInParents<Canvas>()->GetObject();
+    const float perPixel = canvas.Size().y / ScreenRect(canvas).size.y;
+    return fmt::format("{}", std::lround((rects[0].min.y - rects[1].Max().y) * perPixel));
 }
 
 std::string LinkFile(const Driver& driver, std::string_view) {
@@ -136,7 +139,7 @@ const State states[] = {
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
     {"overlap:NODE,NODE", "whether the two rectangles share any part of the screen", Overlap},
-    {"gap-below:NODE,NODE", "screen pixels from the first's lower edge down to the second's upper edge", GapBelow},
+    {"gap-below:NODE,NODE", "interface pixels from the first's lower edge down to the second's upper edge", GapBelow},
     {"played:SOUND", "how often, such as played:SE/se_coin", TimesPlayed},
     {"still:NODE", "true while a watched node stays where it was first shown, else where it went",
      [](const Driver& driver, std::string_view path) {
