@@ -37,7 +37,6 @@ public:
     // What the lesson asks for where no hand points, such as the board or the cell that a mask leaves open; null for
     // none.
     void SetAskedPlace(Object* place) { m_AskedPlace = place; }
-    bool IsHoldingTaps() const { return tapHolder->IsActive(); }
 
     // After a lesson's window has closed and its completions have run.
     Event<> onLessonEnded;
