@@ -189,6 +189,10 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     // The hand leads to the next lesson's tab once it is open, and otherwise back to an act that is still due.
     std::optional<TabPage> target = TabOf(suggested);
     if (!target || IsTabLocked(*target)) target = dueAct;
+    // In a lull, while the next lesson waits for a tab that a further win opens, the way on is the next stage. The
+    // farewell points elsewhere.
+    if (!target && suggested != TutorialStep::ShareApp) target = TabPage::Mission;
+    if (tab == TabPage::Mission && target == TabPage::Mission && pnlMissionTab) pnlMissionTab->PointAtStart();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (target && target != tab && !IsTabLocked(*target)) {
         // From above, just over the tab's top edge, and small enough to fit under the lowest controls of the pages:

@@ -134,6 +134,10 @@ void MissionTabPanel::SetTutorialDisplay() {
     btnQuest->SetVisible(hasWon);
     if (hasWon) return;
     btnTimeBonus->SetVisible(false);
+    PointAtStart();
+}
+
+void MissionTabPanel::PointAtStart() {
     TutorialManager::Instance().ShowFollowPointer(*tfStartPointer, TutoUIPoint::ArrowDir::Right, OffsetStartMission);
 }
 

@@ -38,6 +38,8 @@ public:
     void SetTimeBonusInfo(const std::optional<TimeBonusInfo>& info, bool canUse);
     void RefreshTimeBonus(bool canUse);
     void SetTutorialDisplay();
+    // The hand at the button that sets out.
+    void PointAtStart();
     void OnChangeLanguage(AppRes::Language language);
 
     Event<const AreaInfo&> onStartExplore;
