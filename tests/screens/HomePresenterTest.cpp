@@ -2,7 +2,10 @@
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/AreaModel.h"
 #include "screens/home/HomePresenter.h"
+#include "screens/home/HomeView.h"
 #include "screens/home/mission/AreaPanel.h"
+#include "screens/home/mission/AreaStagePopup.h"
+#include "screens/home/mission/MissionTabPanel.h"
 
 namespace loam {
 namespace {
@@ -32,6 +35,16 @@ protected:
     }
 
     static HomePresenter& Presenter() { return *HomePresenter::Current(); }
+    // The first node of that name, below the first that passes the test when one is given.
+    static Object& Named(std::string_view name, const std::function<bool(const Object&)>& within = {}) {
+        const Object* root = &Presenter().GetObject();
+        if (within)
+            for (Object* node : root->Tree(true))
+                if (within(*node)) root = node;
+        for (Object* node : root->Tree(true))
+            if (node->Name() == name) return *node;
+        throw std::runtime_error("no node " + std::string(name));
+    }
     static std::int64_t CountAreaPanels() {
         return std::ranges::count_if(Presenter().GetObject().Tree(),
                                      [](const Object* node) { return node->Get<AreaPanel>() != nullptr; });
@@ -50,6 +63,22 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
     Presenter().GetObject().SetActive(true);
     RunFor(1);
     EXPECT_LT(Presenter().LoadProgress(), 1);
+}
+
+// On a wide screen the bonus and quest buttons would stand beside the route's close button, so they stay away while the
+// route is open.
+TEST_F(HomePresenterTest, TheRouteHidesTheButtonsBesideItsCloseButton) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+    const Object& features = Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); });
+    const Object& route = Named("areaStagePopup");
+    ASSERT_TRUE(features.IsActive());
+    // As the Set out button asks for it.
+    Named("homeView").Get<HomeView>()->onStartMission(AreaModel::Instance().GetAreaInfo(2));
+    RunUntil([&] { return route.IsActiveInHierarchy() && !route.Get<UIView>()->IsFadeInNow(); });
+    EXPECT_FALSE(features.IsActive());
+    route.Get<UIView>()->Hide();
+    RunUntil([&] { return !route.IsActiveInHierarchy(); });
+    EXPECT_TRUE(features.IsActive());
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ private:
     void DescribeMission(FieldList& fields);
     void SetupMissionEvent();
     void OnStartMission(const AreaInfo& area);
+    void ShowRoute(const AreaInfo& area);
     void OnSelectStage(int areaId, int stageNo);
     void OnStartStage(int areaId, int stageNo);
 

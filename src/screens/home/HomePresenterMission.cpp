@@ -29,7 +29,7 @@ void HomePresenter::SetupMissionEvent() {
 }
 
 void HomePresenter::OnStartMission(const AreaInfo& area) {
-    if (!area.IsAllCleared()) return areaStagePopup->ShowArea(homeView, area);
+    if (!area.IsAllCleared()) return ShowRoute(area);
 
     const auto onAnswer = [this, areaId = area.mArea->area_id](ConfirmPopup::DoneAction answer) {
         auto& areas = AreaModel::Instance();
@@ -38,9 +38,15 @@ void HomePresenter::OnStartMission(const AreaInfo& area) {
             SaveGame();
             homeView->SetArea(areas.GetAreaInfo(areaId));
         }
-        areaStagePopup->ShowArea(homeView, areas.GetAreaInfo(areaId));
+        ShowRoute(areas.GetAreaInfo(areaId));
     };
     confirmPopup->ShowConfirm(homeView, AppRes::ToText(AppRes::Str::msg_confirm_reset_mission), onAnswer);
+}
+
+void HomePresenter::ShowRoute(const AreaInfo& area) {
+    if (!area.mArea) return;
+    homeView->SetVisibleMissionFeatures(false);
+    areaStagePopup->ShowArea(homeView, area, [this] { homeView->SetVisibleMissionFeatures(true); });
 }
 
 void HomePresenter::OnSelectStage(int areaId, int stageNo) {

@@ -63,6 +63,7 @@ public:
     void SetParty(const PartyInfo::Members& members);
     void RefreshParty();
     void SetMergeable(bool isMergeable);
+    void SetVisibleMissionFeatures(bool isVisible);
     void SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                     bool isRefreshScroll);
     void SetReadyAds(bool isReady);

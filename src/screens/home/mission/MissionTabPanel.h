@@ -34,6 +34,11 @@ public:
     bool IsMoving() const { return m_SeqAdjust.IsPlaying(); }
 
     void SetVisibleQuestNotice(bool isVisible) { btnQuest->SetNoticeVisible(isVisible); }
+    // The column of the bonus and quest buttons. A popup over the page hides it, as on a wide screen it would stand
+    // beside the popup's close button.
+    void SetVisibleFeatures(bool isVisible) {
+        if (features) features->SetActive(isVisible);
+    }
     // `canUse` tells whether a bonus that asks for an advert can be taken.
     void SetTimeBonusInfo(const std::optional<TimeBonusInfo>& info, bool canUse);
     void RefreshTimeBonus(bool canUse);
@@ -48,7 +53,7 @@ public:
     Event<const TimeBonusInfo&> onShowTimeBonus;
 
     LOAM_FIELDS(UIAlphaPanel, scrAreas, gridLayout, pnlAreaBase, btnLeft, btnRight, btnStartMission, btnLoginBonus,
-                btnQuest, btnTimeBonus, tfStartPointer)
+                btnQuest, btnTimeBonus, tfStartPointer, features)
 
 protected:
     void Started() override;
@@ -65,7 +70,7 @@ private:
     Handle<GridLayout> gridLayout;
     Handle<AreaPanel> pnlAreaBase;
     Handle<UISoundButton> btnLeft, btnRight, btnStartMission, btnLoginBonus, btnTimeBonus;
-    Handle<Object> tfStartPointer;
+    Handle<Object> tfStartPointer, features;
     Handle<NoticeButton> btnQuest;
 
     std::vector<Handle<AreaPanel>> m_AreaPanels;
