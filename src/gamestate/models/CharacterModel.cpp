@@ -114,7 +114,10 @@ MemberList CharacterModel::GetMergeableMembers() const {
 }
 
 bool CharacterModel::IsMergeable(const MemberList& sorted) const {
-    const auto isPair = [](const auto& first, const auto& second) { return second && second->IsMergeable(first); };
+    // As the merge screen lists them: a guard at the top rarity merges with nobody.
+    const auto isPair = [](const auto& first, const auto& second) {
+        return first && first->CanMerge() && second && second->IsMergeable(first);
+    };
     return std::ranges::adjacent_find(sorted, isPair) != sorted.end();
 }
 

@@ -57,6 +57,7 @@ public:
 
     // The rarest first, with guards that can merge next to each other.
     MemberList GetMergeableMembers() const;
+    // Some guard below the top rarity has its match next to it: the merge screen has a merge to offer.
     bool IsMergeable(const MemberList& sorted) const;
     bool IsMergeable() const { return IsMergeable(GetMergeableMembers()); }
     bool CanMergeCharacter() const { return CountCharacters() > DBTParty::MaxMembers; }

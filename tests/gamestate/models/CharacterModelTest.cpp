@@ -78,6 +78,16 @@ TEST_F(CharacterModelTest, SubMembersGetTheirShareOfExperience) {
     EXPECT_THAT(Column(results, &MemberResult::nowExp), ElementsAre(0, 0, 5, 0, 0));
 }
 
+// The merge notice speaks of the merges that the merge screen offers, and two guards at the top rarity have none.
+TEST_F(CharacterModelTest, GuardsAtTheTopRarityMakeNoMergePossible) {
+    Join(1402, 5);
+    Join(1402, 5);
+    EXPECT_FALSE(Characters().IsMergeable());
+    Join(1402, 4);
+    Join(1402, 4);
+    EXPECT_TRUE(Characters().IsMergeable());
+}
+
 TEST_F(CharacterModelTest, AMergeRemovesTheSubGuardEverywhereAndReturnsItsEquipment) {
     EXPECT_FALSE(Characters().IsMergeable());
     const std::int64_t twin = Join(1101, 0);
