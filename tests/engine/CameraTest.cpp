@@ -175,6 +175,16 @@ protected:
         return blink;
     }
 
+    // Steps and paints the next frame with `figure` idling, its colour changed from frame to frame; `frames` counts
+    // them.
+    std::function<Picture()> Idling(Graphic& figure, int& frames) {
+        return [this, &figure, &frames] {
+            figure.SetColor(++frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
+            Step();
+            return Paint(true);
+        };
+    }
+
     using Changes = std::vector<std::pair<std::string, std::function<void()>>>;
     // Makes each change in turn and paints the frame that follows: it paints more than nothing and less than `most` of
     // the screen, and, when given, of the world's picture, and looks just as `paintedWhole` paints it.
@@ -397,11 +407,7 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     Graphic& figure = *canvas.Children().back()->Get<Image>();
     for (int i = 0; i < 3; ++i) Frame("#ff0000");
     int frames = 0;
-    const auto idle = [&] {
-        figure.SetColor(++frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
-        Step();
-        return Paint(true);
-    };
+    const auto idle = Idling(figure, frames);
     while (frames < 40) idle();
     EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the still run under the figure";
     EXPECT_LT(m_Painter.PaintedShare(), 0.01);
@@ -439,11 +445,7 @@ TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChange
     Graphic& figure = *canvas.Children()[1]->Get<Image>();
     Frame("#ff0000");
     int frames = 0;
-    const auto idle = [&] {
-        figure.SetColor(++frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
-        Step();
-        return Paint(true);
-    };
+    const auto idle = Idling(figure, frames);
     while (frames < 70) idle();
     const Picture idling = idle();
     EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the picture under the figure";
