@@ -181,55 +181,47 @@ TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScre
     EXPECT_EQ(done, "2");
 }
 
-// A desktop has no share sheet to show, so a notice tells where the picture is, and nothing is thrown over the game.
-// The path may break before a separator only, and a folder's name is never read as markup.
-TEST_F(ServicesPictureTest, ADesktopShareTellsWhereThePictureIsWithTheHomeFolderShort) {
+// A desktop has no share sheet to show, so a notice tells which folder holds the picture, in two lines that keep clear
+// of the counters below the banner, and standard error gives its whole path. Nothing is thrown over the game.
+TEST_F(ServicesPictureTest, ADesktopShareNamesThePicturesFolderInTwoLinesAndPrintsItsPath) {
     std::vector<std::string> opened;
     Env().openUrl = [&](const std::string& url) {
         opened.push_back(url);
         return true;
     };
-    const std::string data = AppModel::DataPath();
-    const std::string home = fs::path(data).parent_path().parent_path(), z(Markup::ZeroWidthSpace);
-    // The folders below the home folder, as shown.
-    std::string below;
-    for (const auto& part : fs::path(data.substr(home.size() + 1)).parent_path()) below += z + "/" + part.string();
-    const std::string full = [&] {
-        std::string shown;
-        for (const auto& part : fs::path(home).relative_path()) shown += z + "/" + part.string();
-        return shown.substr(z.size());
-    }();
+    const std::string data = AppModel::DataPath(), z(Markup::ZeroWidthSpace);
+    const std::string game = fs::path(data).parent_path().filename().string();
     const struct {
-        std::string home, folder, shown;
+        std::string folder, shown;
     } cases[] = {
-        {home, "", "~" + below + z + "/screen.png"},
-        {home + "/", "", "~" + below + z + "/screen.png"},
-        {"", "", full + below + z + "/screen.png"},
-        // Only a whole folder counts.
-        {home + "/loamtassel", "", full + below + z + "/screen.png"},
-        {data + "screen.png", "", full + below + z + "/screen.png"},
-        {home, "<b>x<size=9>y", "~" + below + z + "/<" + z + "b>x<" + z + "size=9>y" + z + "/screen.png"},
+        {"", game + z + "/screen.png"},
+        {"loam-tassel-keepers/", "loam-tassel-keepers" + z + "/screen.png"},
+        {"deep/er/down", "down" + z + "/screen.png"},
+        {"<b>x<size=9>y", "<" + z + "b>x<" + z + "size=9>y" + z + "/screen.png"},
     };
-    for (const auto& [home, folder, shown] : cases) {
-        SCOPED_TRACE(home + " " + folder);
-        Env().homeFolder = home;
+    for (const auto& [folder, shown] : cases) {
+        SCOPED_TRACE(folder);
         Env().dataFolder = data + folder;
         fs::create_directories(AppModel::DataPath());
+        testing::internal::CaptureStderr();
         SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", {});
         Step(3);
+        const std::string printed = testing::internal::GetCapturedStderr();
         const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
         ASSERT_TRUE(label->IsActiveAndEnabled());
         EXPECT_EQ(label->Text(), FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), shown));
+        EXPECT_LE(label->Lines().size(), 2);
+        const std::string path = fs::absolute(AppModel::DataPath() + "screen.png").lexically_normal().string();
+        EXPECT_THAT(printed, testing::HasSubstr(path + "\n"));
         // Until the banner has gone.
         RunFor(3);
     }
     EXPECT_THAT(opened, testing::IsEmpty());
 }
 
-// However narrow the notice, the path breaks before a separator, never inside a name.
-TEST_F(ServicesPictureTest, ASharedPicturesPathBreaksOnlyAtItsSeparators) {
-    Env().homeFolder = "";
-    const std::string data = AppModel::DataPath() + "a-rather-long-folder-name-for-the-games-data/LoamTasselKeepers/";
+// However long the folder's name, the notice breaks before the separator, never inside a name.
+TEST_F(ServicesPictureTest, ASharedPicturesPlaceBreaksOnlyAtItsSeparator) {
+    const std::string data = AppModel::DataPath() + "a-rather-long-folder-for-all-the-data/";
     Env().dataFolder = data;
     fs::create_directories(data);
     SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", {});

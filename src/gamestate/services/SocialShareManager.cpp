@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Environment.h"
+#include <fmt/core.h>
+
 #include "engine/render/Screen.h"
 #include "engine/text/Markup.h"
 #include "framework/core/AppText.h"
@@ -15,29 +16,23 @@
 namespace loam {
 namespace {
 
-// The path as the player would write it, with the home folder as "~", as a text for a label: it may break before each
-// separator only, never inside a folder's name, and a folder's name is never read as markup.
-std::string ShownPath(const std::string& path) {
-    std::string_view home = Env().homeFolder;
-    while (home.ends_with('/')) home.remove_suffix(1);
-    const bool isAtHome =
-        !home.empty() && path.starts_with(home) && path.size() > home.size() && path[home.size()] == '/';
-    const std::string written = isAtHome ? "~" + path.substr(home.size()) : path;
-    std::string shown;
-    for (size_t i = 0; i < written.size(); ++i) {
-        if (written[i] == '/' && i > 0) shown += Markup::ZeroWidthSpace;
-        shown += written[i];
-    }
-    return Markup::Escape(shown);
+// Where the picture is, as a player knows it: the game's own folder and the file's name, short enough for two lines of
+// a notice on any screen. It may break before the separator only, never inside a name, and no name is read as markup.
+std::string ShownPlace(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string folder = file.parent_path().filename().string();
+    const std::string name = file.filename().string();
+    return Markup::Escape(folder.empty() ? name : folder + std::string(Markup::ZeroWidthSpace) + "/" + name);
 }
 
 class DesktopShare final : public ShareService {
 public:
     // Nothing on a desktop stands for a share sheet, and a viewer thrown over the game would hide it: the notice tells
-    // where the picture is, and a player who wants it opens that folder.
+    // which folder holds the picture, and standard error gives its whole path for a player who wants to open it.
     void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
         const std::string path = std::filesystem::absolute(imagePath).lexically_normal().string();
-        NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), ShownPath(path)));
+        fmt::print(stderr, "note: the shared picture is at {}\n", path);
+        NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), ShownPlace(path)));
     }
 };
 
