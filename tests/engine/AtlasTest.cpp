@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/render/PackedPicture.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +32,30 @@ TEST_F(AtlasTest, WhatIsDrawnTogetherSharesOnePage) {
             for (const Sprite* sprite : Sprite::InFolder(folder)) pages.insert(sprite->texture);
         EXPECT_EQ(pages.size(), 1u) << folders[0];
     }
+}
+
+// The Merge button carries the notice badge when a merge is open, and the guards' cards carry the level-up mark, so its
+// own picture must not look like either: it shows none of the mark's green arrow.
+TEST_F(AtlasTest, TheMergePictureShowsNoneOfTheLevelUpMarksGreen) {
+    const auto pixels = [](const Sprite& sprite) {
+        const Picture page = PackedPicture(sprite.texture->resource).ReadWhole();
+        const Vec2i low = glm::round(sprite.uv.min * Vec2(page.size)),
+                    high = glm::round(sprite.uv.Max() * Vec2(page.size));
+        std::vector<Color> inside;
+        for (int y = low.y; y < high.y; ++y)
+            for (int x = low.x; x < high.x; ++x) inside.push_back(page.At({x, y}));
+        return std::pair{inside, high - low};
+    };
+    // The lit side of the arrow, left of the mark's middle.
+    const auto [mark, markSize] = pixels(*Sprite::Find("ui/badge_up"));
+    const Color green = mark[markSize.y / 2 * markSize.x + markSize.x * 2 / 5];
+    ASSERT_GT(green.g, green.r + 0.2f);
+    const auto [icon, iconSize] = pixels(*Sprite::Find("ui/ico_merge"));
+    const auto isGreen = [&](const Color& c) {
+        return c.a > 0.9f && std::abs(c.r - green.r) < 0.08f && std::abs(c.g - green.g) < 0.08f &&
+               std::abs(c.b - green.b) < 0.08f;
+    };
+    EXPECT_LT(std::ranges::count_if(icon, isGreen), static_cast<long>(icon.size() / 200));
 }
 
 }  // namespace
