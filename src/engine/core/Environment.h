@@ -13,8 +13,6 @@ struct Environment {
     std::string resourceFolder;
     // Where saves and preferences live.
     std::string dataFolder;
-    // The player's home folder, which the paths shown to the player write as "~"; empty when there is none.
-    std::string homeFolder;
     // The device's language as a tag such as "en-US" or "zh-TW".
     std::string locale = "en";
     // Seeds everything random that need not repeat.

@@ -28,11 +28,6 @@ std::string DataFolder(const std::string& name) {
     return std::filesystem::path(folder.get()).parent_path();
 }
 
-std::string HomeFolder() {
-    const char* home = std::getenv("HOME");
-    return home && *home == '/' ? home : "";
-}
-
 std::string Locale() {
     const auto locale = Owned(SDL_GetPreferredLocales());
     if (!locale || !locale->language) return "en";
@@ -79,7 +74,6 @@ Environment SystemEnvironment(const std::string& dataFolderName) {
     std::function<bool(const std::string&)> openUrl = LinkOpener(resourceFolder);
     return {.resourceFolder = std::move(resourceFolder),
             .dataFolder = std::move(dataFolder),
-            .homeFolder = HomeFolder(),
             .locale = Locale(),
             .randomSeed = std::random_device()(),
             .wallClock = WallClock,
