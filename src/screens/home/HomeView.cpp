@@ -208,8 +208,9 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
                 if (lesson == TutorialStep::Shop && pnlShopTab) pnlShopTab->PointAtFreeDraw();
                 if (lesson == TutorialStep::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
             });
-    // The farewell waits for the talent that the last lesson asks for.
-    if (suggested == TutorialStep::ShareApp && dueAct != TabPage::Talent) OnAnyTabEnter();
+    // The farewell waits for the talent that the last lesson asks for, but only while the player stays on its page: one
+    // who goes elsewhere without unlocking is not held from the end of the tutorial.
+    if (suggested == TutorialStep::ShareApp && (dueAct != TabPage::Talent || tab != TabPage::Talent)) OnAnyTabEnter();
 }
 
 std::optional<HomeTabPage> HomeView::TabOfDueAct() const {
