@@ -114,6 +114,7 @@ const State states[] = {
     {"hero-life", "from 0 to 1", OfBattle<&GameMaster::HeroLife>},
     {"day-time", "seconds on the battle's day clock", OfBattle<&GameMaster::DayTimeSec>},
     {"skill-points", "the skill gauge, from 0 to 99", OfBattle<&GameMaster::SkillPointNow>},
+    {"best-rank", "the highest rank that a guard has reached in the battle", OfBattle<&GameMaster::HighRank>},
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
     {"bosses", "how many bosses stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},

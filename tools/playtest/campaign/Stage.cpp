@@ -76,6 +76,7 @@ void Fight(Player& player, StageReport& report) {
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         if (hits.heroStruck > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
+        if (battle.HighRank() >= 2 && report.firstRankUpSeconds < 0) report.firstRankUpSeconds = report.seconds;
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         const EnemyMaster* waves = battle.GetEnemyMaster();
         // A boss fought alone is a fight of its own, not a stage that drags on.

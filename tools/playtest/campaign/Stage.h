@@ -21,6 +21,8 @@ struct StageReport {
     double lastEnemySeconds = 0;
     // When an enemy first struck the hero, and how long the battle went on after the continue; -1 for none.
     double firstHeroHitSeconds = -1, continueSeconds = -1;
+    // When a guard first reached the second rank; -1 for never.
+    double firstRankUpSeconds = -1;
 };
 
 // Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
