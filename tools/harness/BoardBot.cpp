@@ -1,5 +1,7 @@
 #include "harness/BoardBot.h"
 
+#include <algorithm>
+
 #include "battle/puzzle/PuzzleField.h"
 #include "framework/core/CameraManager.h"
 #include "framework/util/MathUtil.h"
@@ -39,8 +41,19 @@ int Worth(const Deck& deck) {
     return worth;
 }
 
-// `rate` gets the worth of the board after a drag and the drag's number of cells.
-Path FindMove(const PuzzleField& field, int firstCell, int (*rate)(int worth, int length)) {
+// The highest row that holds a triple, or -1.
+int TopTripleRow(const Deck& deck) {
+    const auto at = [&](Vec2i cell) { return PuzzleField::IsInsideDeck(cell) ? deck[IndexOf(cell)] : nullptr; };
+    int top = -1;
+    for (int i = 0; i < Cells; ++i)
+        for (const Vec2i& axis : {Vec2i(1, 0), Vec2i(0, 1)})
+            if (deck[i]->IsSame(at(CellOf(i) + axis)) && deck[i]->IsSame(at(CellOf(i) - axis)))
+                top = std::max(top, CellOf(i).y + axis.y);
+    return top;
+}
+
+// `rate` gets the board after a drag and the drag's number of cells.
+Path FindMove(const PuzzleField& field, int firstCell, int (*rate)(const Deck& after, int length)) {
     // The first lesson's mask allows only this one.
     if (field.IsTutorialLock()) return {{3, 4}, {2, 4}};
 
@@ -55,7 +68,7 @@ Path FindMove(const PuzzleField& field, int firstCell, int (*rate)(int worth, in
             const Path path = MathUtil::GetBlesenhamPositions(CellOf(from), CellOf(to));
             Deck after = deck;
             for (size_t n = 1; n < path.size(); ++n) std::swap(after[IndexOf(path[n - 1])], after[IndexOf(path[n])]);
-            if (const int worth = rate(Worth(after), static_cast<int>(path.size())); worth > bestWorth) {
+            if (const int worth = rate(after, static_cast<int>(path.size())); worth > bestWorth) {
                 best = path;
                 bestWorth = worth;
             }
@@ -78,12 +91,24 @@ Vec2 CellOnScreen(const PuzzleField& field, Vec2i cell) {
 }
 
 std::vector<Vec2> PlanDrag(const PuzzleField& field) {
-    return OnScreen(field, FindMove(field, 0, [](int worth, int) { return worth; }));
+    return OnScreen(field, FindMove(field, 0, [](const Deck& after, int) { return Worth(after); }));
 }
 
 std::vector<Vec2> PlanSimpleDrag(const PuzzleField& field, int glance) {
-    const auto rate = [](int worth, int length) { return worth < LeastTriple ? worth : 2 * LeastTriple - length; };
+    const auto rate = [](const Deck& after, int length) {
+        const int worth = Worth(after);
+        return worth < LeastTriple ? worth : 2 * LeastTriple - length;
+    };
     return OnScreen(field, FindMove(field, glance % Cells, rate));
+}
+
+std::vector<Vec2> PlanFirstSightDrag(const PuzzleField& field) {
+    const auto rate = [](const Deck& after, int length) {
+        const int top = TopTripleRow(after);
+        return top < 0 ? Worth(after) : LeastTriple * (2 + top) - length;
+    };
+    // Read as text is, from the top left.
+    return OnScreen(field, FindMove(field, Cells - Columns, rate));
 }
 
 }  // namespace loam::BoardBot

@@ -20,6 +20,9 @@ std::vector<Vec2> PlanDrag(const PuzzleField& field);
 // The shortest drag that makes any triple. Among equals it is the first that an eye finds which starts at `glance`,
 // any number that is not negative.
 std::vector<Vec2> PlanSimpleDrag(const PuzzleField& field, int glance);
+// The drag that a player new to the board sees first: the shortest that makes a triple in the highest row where one
+// can be made, whatever its blocks are.
+std::vector<Vec2> PlanFirstSightDrag(const PuzzleField& field);
 
 }  // namespace BoardBot
 }  // namespace loam

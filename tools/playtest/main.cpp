@@ -88,8 +88,11 @@ int main(int argc, char** argv) try {
     });
 
     CampaignPlan plan;
-    const std::map<std::string, Skill> skills{
-        {"idle", Skill::Idle}, {"casual", Skill::Casual}, {"slow", Skill::Slow}, {"good", Skill::Good}};
+    const std::map<std::string, Skill> skills{{"idle", Skill::Idle},
+                                              {"casual", Skill::Casual},
+                                              {"slow", Skill::Slow},
+                                              {"novice", Skill::Novice},
+                                              {"good", Skill::Good}};
     std::string player = "casual";
     auto* campaign = app.add_subcommand("campaign", "Play from a fresh install to the last boss");
     campaign->add_option("--seed", surroundings.seed, "Seeds the game and the player")->capture_default_str();

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Frame.h"
 #include "framework/core/CameraManager.h"
+#include "harness/BoardBot.h"
 
 namespace loam {
 namespace {
@@ -132,6 +133,16 @@ TEST_F(BoardTest, BlocksSlideRightIntoTheHoles) {
     WaitForRest();
     EXPECT_EQ(middle->GridPos(), Vec2i(4, 5));
     EXPECT_EQ(two->GridPos(), Vec2i(2, 5));
+}
+
+// A newcomer reads the board from the top and takes the first merge there, though gold brings no guard and the
+// guards' triple below is shorter to make.
+TEST_F(BoardTest, TheNewcomersDragMakesTheHighestTriple) {
+    Start();
+    Lay("4..44 . . . . 1.11");
+    const std::vector<Vec2> seen = BoardBot::PlanFirstSightDrag(Board());
+    EXPECT_THAT(seen, testing::ElementsAre(At(0, 5), At(1, 5), At(2, 5)));
+    EXPECT_THAT(BoardBot::PlanDrag(Board()), testing::ElementsAre(At(0, 0), At(1, 0)));
 }
 
 TEST_F(BoardTest, ADragSwapsAlongItsPathAndMatchesOnlyOnRelease) {

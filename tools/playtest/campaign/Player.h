@@ -9,8 +9,8 @@
 namespace loam::playtest {
 
 // On the board: no move unless the game waits for one, a simple merge every three seconds, the same choices at a
-// person's pace, or the best drag.
-enum class Skill { Idle, Casual, Slow, Good };
+// person's pace, the first merge that a newcomer sees, or the best drag.
+enum class Skill { Idle, Casual, Slow, Novice, Good };
 
 class Player {
 public:

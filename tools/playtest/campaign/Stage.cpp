@@ -19,6 +19,9 @@ constexpr float CasualPace = 3, SecondsToThink = 0.75f;
 // A slow player makes the casual player's choices at a third of its rate: a move every 6 to 12 seconds, 9 on
 // average, as a person who reads the battle between merges.
 constexpr float SlowPaceMin = 6, SlowPaceMax = 12;
+// A newcomer to the board reads it from the top and makes the first merge found there, whatever it brings, every
+// five seconds.
+constexpr float NovicePace = 5;
 // A stage whose waves are over still waits for its potions.
 constexpr float LongestIdling = 240;
 
@@ -53,7 +56,16 @@ float SecondsToNextMove(Player& player) {
     switch (player.skill) {
         case Skill::Good: return SecondsToThink;
         case Skill::Slow: return player.dice.Between(SlowPaceMin, SlowPaceMax);
+        case Skill::Novice: return NovicePace;
         default: return CasualPace;
+    }
+}
+
+std::vector<Vec2> PlanDrag(Player& player, const PuzzleField& board) {
+    switch (player.skill) {
+        case Skill::Good: return BoardBot::PlanDrag(board);
+        case Skill::Novice: return BoardBot::PlanFirstSightDrag(board);
+        default: return BoardBot::PlanSimpleDrag(board, player.dice.Below(1000));
     }
 }
 
@@ -99,8 +111,7 @@ void Fight(Player& player, StageReport& report) {
         if (isStopped || !board.IsReadyAction()) {
             nextMove = std::max(nextMove, driver.GameSeconds() + SecondsToThink);
         } else if (now >= nextMove && (player.skill != Skill::Idle || isMoveDemanded)) {
-            const bool isGood = player.skill == Skill::Good;
-            driver.Trace(isGood ? BoardBot::PlanDrag(board) : BoardBot::PlanSimpleDrag(board, player.dice.Below(1000)));
+            driver.Trace(PlanDrag(player, board));
             nextMove = now + SecondsToNextMove(player);
             ++report.moves;
         }
