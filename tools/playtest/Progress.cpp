@@ -1,4 +1,6 @@
 // Saves for journeys that begin later in the game, made through the game's own models, and states that read them.
+#include <array>
+
 #include <fmt/core.h>
 
 #include "Script.h"
@@ -72,10 +74,28 @@ void GiveExp(int exp) {
 
 // The party of a player who plays the board casually, as it comes to a stage: the levels of the three guards that
 // lead it and of the three behind them, the rarity that merging has brought, and how many levels of experience each
-// keeps unspent since its last visit to Camp.
+// keeps unspent since its last visit to Camp; the talents learnt by then, and what each guard of the party wears in
+// its two slots (0: nothing).
 struct PartyOnArrival {
     int leadLevel, restLevel, rarity, poolLevels;
+    int talents = 0;
+    std::array<std::array<int, 2>, 6> equipment{};
 };
+
+// As the Camp does it: the item is had, counted as worn, and worn.
+void Wear(const Member& member, const std::array<int, 2>& itemIds) {
+    auto& items = ItemModel::Instance();
+    for (const auto [slot, itemId] :
+         {std::pair(Member::EquipSlot::EquipMain, itemIds[0]), std::pair(Member::EquipSlot::EquipSub, itemIds[1])}) {
+        if (itemId <= 0) continue;
+        const auto item = items.GetMasterItem(itemId);
+        if (!item || !item->IsMatchSlot(slot) || !item->IsEquipable(member.mCharacter()->characterKind()))
+            throw Failure(fmt::format("{} cannot wear item {}", member.mCharacter()->character_id, itemId));
+        items.AddItem(itemId, 1);
+        items.EquipItem(itemId, 1);
+        CharacterModel::Instance().EquipItem(member.CharacterUId(), item, slot);
+    }
+}
 
 void RaiseParty(const PartyOnArrival& party) {
     auto& characters = CharacterModel::Instance();
@@ -95,7 +115,23 @@ void RaiseParty(const PartyOnArrival& party) {
         }
         const int pool = std::min(party.poolLevels, member->MaxLevel() - member->Level());
         if (pool > 0) characters.AddExp(member->CharacterUId(), member->GetLevelUpExp(pool));
+        if (place < party.equipment.size()) Wear(*member, party.equipment[place]);
     }
+}
+
+// As a player learns them: always the cheapest that is open, skills switched on.
+void LearnTalents(int count) {
+    auto& talents = TalentModel::Instance();
+    for (; count > 0; --count) {
+        auto open = talents.GetTalentInfos();
+        std::erase_if(open, [](const TalentInfo& talent) { return talent.IsUnlocked() || !talent.CanUnlock(); });
+        if (open.empty()) return;
+        const TalentInfo& cheapest =
+            std::ranges::min(open, {}, [](const TalentInfo& talent) { return talent.mTalent->unlock_gem; });
+        talents.UnlockTalent(cheapest.TalentId());
+        if (cheapest.IsSkillType()) talents.SetTalentSkillLimit(cheapest.TalentId(), 1);
+    }
+    talents.RefreshTalentBuff(true);
 }
 
 void TakeTodaysBonus() {
@@ -127,9 +163,27 @@ void PrepareMidGame(const Line& line) {
 PartyOnArrival PartyAtArea(int areaId) {
     switch (areaId) {
         case 2: return {.leadLevel = 5, .restLevel = 4, .rarity = 1, .poolLevels = 1};
-        case 3: return {.leadLevel = 13, .restLevel = 10, .rarity = 2, .poolLevels = 1};
-        case 4: return {.leadLevel = 24, .restLevel = 17, .rarity = 2, .poolLevels = 1};
-        case 5: return {.leadLevel = 36, .restLevel = 28, .rarity = 3, .poolLevels = 1};
+        case 3:
+            return {.leadLevel = 13,
+                    .restLevel = 10,
+                    .rarity = 2,
+                    .poolLevels = 1,
+                    .talents = 9,
+                    .equipment = {{{102, 851}, {701, 0}, {301, 0}}}};
+        case 4:
+            return {.leadLevel = 24,
+                    .restLevel = 17,
+                    .rarity = 2,
+                    .poolLevels = 1,
+                    .talents = 16,
+                    .equipment = {{{102, 802}, {701, 802}, {302, 902}, {302, 851}, {501, 0}, {601, 0}}}};
+        case 5:
+            return {.leadLevel = 36,
+                    .restLevel = 28,
+                    .rarity = 3,
+                    .poolLevels = 1,
+                    .talents = 18,
+                    .equipment = {{{702, 852}, {702, 802}, {302, 902}, {302, 851}, {501, 0}, {602, 0}}}};
         default: throw Failure(fmt::format("there is no party known for area {}", areaId));
     }
 }
@@ -146,6 +200,7 @@ void PrepareArea(const Line& line) {
     }
     TakeTodaysBonus();
     RaiseParty(party);
+    LearnTalents(party.talents);
 }
 
 void PrepareLessons(const Line& line) {
