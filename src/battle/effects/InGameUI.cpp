@@ -1,6 +1,7 @@
 #include "battle/effects/InGameUI.h"
 
 #include "battle/chara/CharaCore.h"
+#include "battle/chara/EnemyAction.h"
 #include "framework/core/CameraManager.h"
 
 namespace loam {
@@ -42,7 +43,21 @@ void LifeGauge::LateTick() {
 }
 
 void LifeGauge::AdjustPosition() {
+    LiftForBoss();
     if (m_Target) GetObject().SetPosition(AppDef::PosToCurvaturedPos(m_Target->positionBody() + m_Offset));
+}
+
+void LifeGauge::LiftForBoss() {
+    // The wave makes an enemy a boss after the gauge is handed over, so this is asked while it shows.
+    const auto* enemy = m_Target ? m_Target->ActionAs<EnemyAction>() : nullptr;
+    const int lift = enemy && enemy->IsBoss() ? m_BossOrder : 0;
+    if (lift == m_Lift) return;
+    if (m_Orders.empty())
+        for (Renderer* renderer : GetObject().GetAllInChildren<Renderer>())
+            m_Orders.emplace_back(renderer, renderer->Order());
+    for (auto& [renderer, order] : m_Orders)
+        if (renderer) renderer->SetOrder(order + lift);
+    m_Lift = lift;
 }
 
 void StateIconNotifier::Mount(Object& mount, const Vec3& offset) {

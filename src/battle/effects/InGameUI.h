@@ -38,18 +38,25 @@ public:
     // An empty gauge shows for half the time.
     void SetGauge(float fillGauge, float displayTime = TimeDisplayLimit);
 
-    LOAM_FIELDS(Component, m_Gauge, m_Offset)
+    LOAM_FIELDS(Component, m_Gauge, m_Offset, m_BossOrder)
 
 private:
     void LateTick() override;
     void AdjustPosition();
+    // A boss's gauge is painted over everyone else's, so that the fight's main bar never hides behind a guard's.
+    void LiftForBoss();
 
     // Its X scale is the fill.
     Handle<Object> m_Gauge;
     // From the character's body position.
     Vec3 m_Offset{0};
+    // How far a boss's gauge rises in the sorting order over the authored one of its parts.
+    int m_BossOrder = 0;
     float m_WaitDisplay = 0;
     Handle<CharaCore> m_Target;
+    // The parts' authored orders, taken at the first lift; and the lift they now have.
+    std::vector<std::pair<Handle<Renderer>, int>> m_Orders;
+    int m_Lift = 0;
 };
 
 // The running conditions take turns.

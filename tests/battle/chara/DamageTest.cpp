@@ -194,5 +194,33 @@ TEST_F(DamageTest, TheBadgeShowsConditionsInTurnAndTheGaugeShowsFromTheFirstHit)
     EXPECT_FALSE(badge.IsAssigned());
 }
 
+// Where a boss and a guard stand on one spot, the boss's bar is painted over the guard's, whichever is nearer, and
+// every damage number over both; a gauge of no boss goes back among the others.
+TEST_F(DamageTest, ABosssGaugeIsPaintedOverTheOthersAndBelowTheNumbers) {
+    CharaCore& guard = Dummy(AddGuard(Bramble, {0, 0, -0.3f}));
+    CharaCore& boss = Dummy(AddEnemy(Dewdrop));
+    boss.ActionAs<EnemyAction>()->SetBoss(true);
+    const auto orders = [](const Object& root) {
+        std::vector<int> orders;
+        for (const Renderer* renderer : root.GetAllInChildren<Renderer>()) orders.push_back(renderer->Order());
+        const auto [low, high] = std::ranges::minmax(orders);
+        return std::pair(low, high);
+    };
+    const LifeGauge& bossGauge = *boss.charaHealth()->lifeGauge();
+    const LifeGauge& guardGauge = *guard.charaHealth()->lifeGauge();
+    boss.HitDamage(10);
+    guard.HitDamage(10);
+    Step();
+    ASSERT_TRUE(bossGauge.IsVisible() && guardGauge.IsVisible());
+    EXPECT_GT(orders(bossGauge.GetObject()).first, orders(guardGauge.GetObject()).second);
+    const Object& number = Spawn(R"(<Object use="Prefabs/Effects/DamageNumber"/>)");
+    EXPECT_LT(orders(bossGauge.GetObject()).second, orders(number).first);
+
+    boss.ActionAs<EnemyAction>()->SetBoss(false);
+    boss.HitDamage(10);
+    Step();
+    EXPECT_EQ(orders(bossGauge.GetObject()), orders(guardGauge.GetObject()));
+}
+
 }  // namespace
 }  // namespace loam
