@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "framework/core/GameSettings.h"
+#include "framework/ui/UIEffector.h"
 #include "framework/util/Extensions.h"
 
 namespace loam {
@@ -51,13 +52,14 @@ void DamageEffect::SetSpreadTurn(int turn) {
 
 void DamageEffect::Spread(int turn, float reach) {
     m_Turn = turn;
+    m_Reach = reach;
     const auto part = [](const auto& handle) -> Object* { return handle ? &handle->GetObject() : nullptr; };
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
     const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
-    const Vec3 shift(m_Spread * share * reach, 0);
+    const Vec3 shift = Vec3(m_Spread * share * reach, 0) + Vec3(m_Nudge, 0, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }
@@ -75,6 +77,45 @@ std::optional<float> DamageEffect::RiseLater(float later) const {
     if (age + later >= TimeEffect) return std::nullopt;
     const auto risen = [this](float seconds) { return m_MoveUp * Evaluate(Ease::OutCubic, seconds / TimeEffect); };
     return risen(age + later) - risen(age);
+}
+
+void DamageEffect::KeepOnScreen() {
+    m_Nudge = 0;
+    Spread(m_Turn, m_Reach);
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Camera::Mapping mapping = camera->MappingNow();
+    const IPictureBend* bend = camera->GetObject().Get<IPictureBend>();
+    // Across the screen, as a share of its width, where the picture shows a point of the world.
+    const auto across = [&](const Vec3& world) {
+        const Vec3 viewport = mapping.ToViewport(world);
+        return bend ? bend->BendViewportPoint(viewport).x : viewport.x;
+    };
+    // The picture is bent, so a step or two of the way that the nudge is measured finds it.
+    for (int step = 0; step < 3; ++step) {
+        const auto corners = TextCorners();
+        if (!corners) return;
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (const float rise : {0.f, m_MoveUp})
+            for (const Vec3& corner : *corners) {
+                const float x = across(corner + Vec3(0, rise, 0));
+                low = std::min(low, x);
+                high = std::max(high, x);
+            }
+        // Too wide to stand inside: its middle goes to the screen's.
+        const float wanted = high - low > 1 - 2 * m_EdgeGap ? 0.5f - (low + high) / 2
+                             : low < m_EdgeGap              ? m_EdgeGap - low
+                             : high > 1 - m_EdgeGap         ? 1 - m_EdgeGap - high
+                                                            : 0.f;
+        if (std::abs(wanted) < 1e-4f) return;
+        const Object& object = GetObject();
+        const Vec3 middle = ((*corners)[0] + (*corners)[3]) * 0.5f;
+        const Vec3 unit = object.TransformPoint(Vec3(1, 0, 0)) - object.TransformPoint(Vec3(0));
+        const float perUnit = across(middle + unit) - across(middle);
+        if (std::abs(perUnit) < 1e-6f) return;
+        m_Nudge += wanted / perUnit;
+        Spread(m_Turn, m_Reach);
+    }
 }
 
 void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) {
@@ -110,7 +151,9 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
     std::pair<int, float> best{turn, 1};
     for (const float reach : Reaches) {
         for (int i = 0; i < count; ++i) {
+            // Each place is judged where the text will stand, nudged in from a side of the screen.
             Spread(turn + i, reach);
+            KeepOnScreen();
             const auto corners = TextCorners();
             if (!corners) return;
             float covered = 0;
@@ -125,6 +168,7 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
         }
     }
     Spread(best.first, best.second);
+    KeepOnScreen();
 }
 
 void DamageEffect::AddValue(const Vec3& pos, int value, DamageState damageState) {
@@ -140,6 +184,7 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
     m_TextColor = textColor;
     m_State = damageState;
     m_ShownAt = Time::Now();
+    m_Nudge = 0;
     Object& object = GetObject();
     object.SetActive(true);
     object.SetPosition({pos.x, pos.y, Depth});

@@ -40,11 +40,14 @@ public:
     void SetSpreadTurn(int turn);
     // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
     // text stays clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over
-    // a crowd stand apart; each keeps its timing.
+    // a crowd stand apart; each keeps its timing. Each place is taken as KeepOnScreen moves it.
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
+    // Moves the text and its mark across, by no more than it takes, so that the text stands within the screen's sides
+    // for as long as it rises: a number at the edge of the field is nudged in rather than cut.
+    void KeepOnScreen();
     int SpreadTurn() const { return m_Turn; }
 
-    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread)
+    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread, m_EdgeGap)
 
 private:
     Handle<Label> lblDamage;
@@ -54,6 +57,8 @@ private:
     float m_MoveUp = 2;
     // The greatest shift of a turn, across and up.
     Vec2 m_Spread{0};
+    // Kept between a text and the screen's sides, as a share of the screen's width.
+    float m_EdgeGap = 0;
     using Corners = std::array<Vec3, 4>;
 
     void Spread(int turn, float reach);
@@ -71,6 +76,9 @@ private:
     DamageState m_State = DamageState::None;
     double m_ShownAt = 0;
     int m_Turn = 0;
+    float m_Reach = 1;
+    // KeepOnScreen's shift across, in the object's own units.
+    float m_Nudge = 0;
     // SpreadClearOf's boxes of the other texts, at each moment that it checks.
     std::array<std::vector<Rect>, CheckedMoments> m_OthersAt;
 };

@@ -1,7 +1,11 @@
 #include <set>
 
+#include "battle/control/GameMaster.h"
 #include "battle/effects/PlayEffector.h"
+#include "engine/render/Screen.h"
+#include "framework/ui/UIEffector.h"
 #include "support/EngineTest.h"
+#include "support/RenderTest.h"
 
 namespace loam {
 namespace {
@@ -208,6 +212,61 @@ TEST_F(DamageNumberTest, AHailOfHitsOnAsManyTargetsAsThePoolHoldsNeedsNoMore) {
     EXPECT_TRUE(PoolShortfalls().empty());
     EXPECT_EQ(std::ssize(ShownLabels()), PlayEffector::CountDamageEffectPool);
     EXPECT_EQ(PlayingBursts(), PlayEffector::CountHitEffectPool);
+}
+
+// Numbers over fighters at the sides of the field, on a usual and on a tall screen: the hero's cure at its post and
+// hits on a boss where the enemies come in. Each text stays within the screen's sides as it rises, bent as the
+// picture is, and no further in than it takes.
+struct NumberAtTheEdgeTest : RenderTest {
+    // The text's extent across the screen, in pixels, while it shows.
+    static std::pair<float, float> Across(const Label& label) {
+        const Camera& camera = *Camera::Main();
+        const IPictureBend* bend = camera.GetObject().Get<IPictureBend>();
+        const Vec2 half = label.PreferredSize() * 0.5f;
+        float low = 1e9f, high = -1e9f;
+        for (const Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+            const Vec3 viewport = camera.WorldToViewport(label.GetObject().TransformPoint(Vec3(corner, 0)));
+            const float x = (bend ? bend->BendViewportPoint(viewport).x : viewport.x) * Screen::Size().x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return {low, high};
+    }
+};
+
+TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
+    for (const Vec2i size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+        Restart();
+        AttachDisplay(size);
+        Spawn(R"(<Object use="Stage/Cameras"/>)");
+        GameMaster::ResetCamera();
+        auto& effector = *Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
+        Step();
+        const std::vector<std::pair<Vec3, int>> hits{
+            {{-5.6f, 0.9f, 0.5f}, 12345}, {{-5.3f, 0.9f, 0.5f}, 250}, {{7.4f, 1.2f, 0.6f}, 98765}, {{1, 1, 0.6f}, 7}};
+        for (const auto& [spot, value] : hits) {
+            effector.ShowCure(spot, value);
+            float least = 1e9f, most = -1e9f;
+            for (int frame = 0; frame < 50; frame += 5) {
+                Step(5);
+                const std::vector<Label*> labels = effector.GetObject().GetAllInChildren<Label>();
+                const auto shown = std::ranges::find_if(labels, [&](const Label* label) {
+                    return label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value);
+                });
+                ASSERT_NE(shown, labels.end()) << value;
+                const auto [low, high] = Across(**shown);
+                const float width = static_cast<float>(size.x);
+                EXPECT_GE(low, 0) << size.y << " " << value;
+                EXPECT_LE(high, width) << size.y << " " << value;
+                least = std::min(least, low);
+                most = std::max(most, high);
+            }
+            // The long ones at the sides come near them, and go in no further than it takes.
+            if (value == 12345) EXPECT_LT(least, 0.03f * static_cast<float>(size.x)) << size.y;
+            if (value == 98765) EXPECT_GT(most, 0.97f * static_cast<float>(size.x)) << size.y;
+            Step(30);
+        }
+    }
 }
 
 }  // namespace
