@@ -13,7 +13,9 @@ void GameMaster::ResetCamera() {
     const CameraManager& cameras = CameraManager::Instance();
     if (Camera* main = cameras.MainCamera()) {
         main->SetFieldOfView(AppManager::GetFieldOfView(main->Aspect()));
-        if (TallScreenRig* rig = main->GetObject().GetInParents<TallScreenRig>()) rig->Fit(main->Aspect());
+        const GameMaster* master = Current();
+        if (TallScreenRig* rig = main->GetObject().GetInParents<TallScreenRig>())
+            rig->Fit(main->Aspect(), master && master->GetPlayStage());
     }
     if (Camera* puzzle = cameras.PuzzleCamera()) {
         puzzle->SetOrthographicSize(AppManager::GetOrthographicSize(puzzle->Aspect()));

@@ -6,11 +6,11 @@ namespace loam {
 
 LOAM_REGISTER(TallScreenRig);
 
-void TallScreenRig::Fit(float aspect) {
+void TallScreenRig::Fit(float aspect, bool isBattle) {
     const float span = m_RestAspect - m_TallAspect;
     const float share = span > 0 ? Clamp01((m_RestAspect - aspect) / span) : 0;
-    GetObject().SetLocalPosition(m_TallPosition * share);
-    GetObject().SetLocalRotation(FromEuler(m_TallEuler * share));
+    GetObject().SetLocalPosition((isBattle ? m_BattlePosition : m_TallPosition) * share);
+    GetObject().SetLocalRotation(FromEuler((isBattle ? m_BattleEuler : m_TallEuler) * share));
 }
 
 }  // namespace loam

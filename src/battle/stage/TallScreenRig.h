@@ -1,8 +1,10 @@
 // Carries the main camera, and fits where it stands to screens taller than 9:16. The camera keeps its own pose inside
 // the rig, so its moves and zooms read the same on every screen. The field of view keeps the battlefield's width on
 // such a screen, which leaves the extra height to sky; the rig leans the camera further down and moves it, so that
-// the field's depth spreads over that height instead. At `restAspect` and wider the rig is at rest, at `tallAspect`
-// and taller it stands at its tall pose, and in between it goes the share of the way that the screen's shape has gone.
+// the ground's depth spreads over that height instead. The home and the battlefield each have a tall pose of their
+// own, as what must be in view differs: the hero near the camera at home, the rows of posts down to the board in
+// battle. At `restAspect` and wider the rig is at rest, at `tallAspect` and taller it stands at its tall pose, and in
+// between it goes the share of the way that the screen's shape has gone.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -11,14 +13,15 @@ namespace loam {
 
 class TallScreenRig : public Component {
 public:
-    // Width over height, as the camera's aspect.
-    void Fit(float aspect);
+    // Width over height, as the camera's aspect; `isBattle` when the camera looks at a battle.
+    void Fit(float aspect, bool isBattle);
 
-    LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler)
+    LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler, m_BattlePosition, m_BattleEuler)
 
 private:
     float m_RestAspect = 9.0f / 16.0f, m_TallAspect = 9.0f / 21.0f;
-    Vec3 m_TallPosition{0}, m_TallEuler{0};
+    // At home, and over a battle.
+    Vec3 m_TallPosition{0}, m_TallEuler{0}, m_BattlePosition{0}, m_BattleEuler{0};
 };
 
 }  // namespace loam

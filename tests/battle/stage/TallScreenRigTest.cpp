@@ -14,11 +14,14 @@ namespace loam {
 namespace {
 
 struct TallScreenRigTest : RenderTest {
-    void Start(Vec2i size) {
+    // Frames a battle, or else the home.
+    void Start(Vec2i size, bool isBattle = true) {
         Restart();
         AttachDisplay(size);
         Spawn(R"(<Object use="Stage/Cameras"/>)");
         GameMaster::ResetCamera();
+        Camera& camera = *Camera::Main();
+        if (isBattle) camera.GetObject().GetInParents<TallScreenRig>()->Fit(camera.Aspect(), true);
         Step();
     }
 
@@ -37,31 +40,53 @@ struct TallScreenRigTest : RenderTest {
     }
 
     struct Framing {
-        float heroLeft, bossRight, figureHeight, fieldDepth;
+        float heroLeft, bossRight, bossStopRight, bossFightRight, figureHeight, fieldDepth, groundBelow;
     };
 
     // The left of the hero at its post; where the enemies and the bosses come in, at the route's first point; the
-    // height of a figure in the middle of the field; and how far apart the nearest and the farthest row of posts
-    // stand on the screen. The places are those of the play world.
+    // right of a boss that has stopped at the route's last point, as far right as its jitter takes it, and of one that
+    // the guards have met on its way, at x 5, where a tall screen has the room to show it whole; the height of a
+    // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
+    // and how far the nearest row stands above the screen's bottom, which the board covers to the same height on
+    // every shape. The places are those of the play world.
     static Framing Frame() {
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
                 .bossRight = OnScreen({6.2f, 0, 0.6f}).x,
+                .bossStopRight = OnScreen({4.6f, 0, 0.6f}).x,
+                .bossFightRight = OnScreen({6.6f, 0, 0.6f}).x,
                 .figureHeight = FigureHeight({0, 0, 1}),
-                .fieldDepth = OnScreen({0, 0, -2.8f}).y - OnScreen({0, 0, 5.2f}).y};
+                .fieldDepth = OnScreen({0, 0, -2.8f}).y - OnScreen({0, 0, 5.2f}).y,
+                .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -2.8f}).y};
     }
 };
 
+// On the tall screen the field fills the height down to the board, with no band of bare ground below its nearest
+// posts, and its figures are no smaller; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
     Start({720, 1280});
     const Object& rig = Camera::Main()->GetObject().GetInParents<TallScreenRig>()->GetObject();
     EXPECT_EQ(rig.LocalPosition(), Vec3(0));
     const Framing usual = Frame();
+    EXPECT_LT(usual.bossStopRight, 0.95f * 720);
     Start({720, 1680});
     const Framing tall = Frame();
     EXPECT_GT(tall.heroLeft, 0);
     EXPECT_LT(tall.bossRight, 0.95f * 720);
-    EXPECT_GT(tall.figureHeight, 0.9f * usual.figureHeight);
+    EXPECT_LT(tall.bossStopRight, 0.95f * 720);
+    EXPECT_LT(tall.bossFightRight, 0.95f * 720);
+    EXPECT_GT(tall.figureHeight, usual.figureHeight);
     EXPECT_GT(tall.fieldDepth, 1.25f * usual.fieldDepth);
+    EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow);
+}
+
+// At home the hero's post, near the camera, stands at least as high above the bottom of the screen, and so above the
+// panels there, as on a 9:16 screen.
+TEST_F(TallScreenRigTest, AtHomeATallScreenKeepsTheHeroAboveThePanels) {
+    const auto aboveBottom = [] { return static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -5.5f}).y; };
+    Start({720, 1280}, false);
+    const float usual = aboveBottom();
+    Start({720, 1680}, false);
+    EXPECT_GE(aboveBottom(), usual);
 }
 
 // Putting the camera back, as a screen does when it starts, keeps the rig's fitting.
