@@ -85,7 +85,7 @@ struct PartyOnArrival {
 // As the Camp does it: the item is had, counted as worn, and worn.
 void Wear(const Member& member, const std::array<int, 2>& itemIds) {
     auto& items = ItemModel::Instance();
-    for (const auto [slot, itemId] :
+    for (const auto& [slot, itemId] :
          {std::pair(Member::EquipSlot::EquipMain, itemIds[0]), std::pair(Member::EquipSlot::EquipSub, itemIds[1])}) {
         if (itemId <= 0) continue;
         const auto item = items.GetMasterItem(itemId);

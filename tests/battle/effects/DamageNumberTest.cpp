@@ -224,7 +224,7 @@ struct NumberAtTheEdgeTest : RenderTest {
         const IPictureBend* bend = camera.GetObject().Get<IPictureBend>();
         const Vec2 half = label.PreferredSize() * 0.5f;
         float low = 1e9f, high = -1e9f;
-        for (const Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+        for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
             const Vec3 viewport = camera.WorldToViewport(label.GetObject().TransformPoint(Vec3(corner, 0)));
             const float x = (bend ? bend->BendViewportPoint(viewport).x : viewport.x) * Screen::Size().x;
             low = std::min(low, x);
@@ -235,7 +235,7 @@ struct NumberAtTheEdgeTest : RenderTest {
 };
 
 TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
-    for (const Vec2i size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
         Restart();
         AttachDisplay(size);
         Spawn(R"(<Object use="Stage/Cameras"/>)");
@@ -262,8 +262,12 @@ TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
                 most = std::max(most, high);
             }
             // The long ones at the sides come near them, and go in no further than it takes.
-            if (value == 12345) EXPECT_LT(least, 0.03f * static_cast<float>(size.x)) << size.y;
-            if (value == 98765) EXPECT_GT(most, 0.97f * static_cast<float>(size.x)) << size.y;
+            if (value == 12345) {
+                EXPECT_LT(least, 0.03f * static_cast<float>(size.x)) << size.y;
+            }
+            if (value == 98765) {
+                EXPECT_GT(most, 0.97f * static_cast<float>(size.x)) << size.y;
+            }
             Step(30);
         }
     }
