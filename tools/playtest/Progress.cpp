@@ -1,5 +1,6 @@
 // Saves for journeys that begin later in the game, made through the game's own models, and states that read them.
 #include <array>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -159,33 +160,18 @@ void PrepareMidGame(const Line& line) {
         ItemModel::Instance().AddItem(item->item_id, 1);
 }
 
-// As a casual player's party comes to the first stage of an area.
+// As a casual player's party comes to the first stage of an area: the lead guards' level, the others', their rarity,
+// the levels of the guards in reserve, the talents learnt, and the (weapon, trinket) each lead guard wears in order.
 PartyOnArrival PartyAtArea(int areaId) {
-    switch (areaId) {
-        case 2: return {.leadLevel = 5, .restLevel = 4, .rarity = 1, .poolLevels = 1};
-        case 3:
-            return {.leadLevel = 13,
-                    .restLevel = 10,
-                    .rarity = 2,
-                    .poolLevels = 1,
-                    .talents = 9,
-                    .equipment = {{{102, 851}, {701, 0}, {301, 0}}}};
-        case 4:
-            return {.leadLevel = 24,
-                    .restLevel = 17,
-                    .rarity = 2,
-                    .poolLevels = 1,
-                    .talents = 16,
-                    .equipment = {{{102, 802}, {701, 802}, {302, 902}, {302, 851}, {501, 0}, {601, 0}}}};
-        case 5:
-            return {.leadLevel = 36,
-                    .restLevel = 28,
-                    .rarity = 3,
-                    .poolLevels = 1,
-                    .talents = 18,
-                    .equipment = {{{702, 852}, {702, 802}, {302, 902}, {302, 851}, {501, 0}, {602, 0}}}};
-        default: throw Failure(fmt::format("there is no party known for area {}", areaId));
-    }
+    static const std::map<int, PartyOnArrival> arrivals{
+        {2, {5, 4, 1, 1}},
+        {3, {13, 10, 2, 1, 9, {{{102, 851}, {701, 0}, {301, 0}}}}},
+        {4, {24, 17, 2, 1, 16, {{{102, 802}, {701, 802}, {302, 902}, {302, 851}, {501, 0}, {601, 0}}}}},
+        {5, {36, 28, 3, 1, 18, {{{702, 852}, {702, 802}, {302, 902}, {302, 851}, {501, 0}, {602, 0}}}}},
+    };
+    const auto found = arrivals.find(areaId);
+    if (found == arrivals.end()) throw Failure(fmt::format("there is no party known for area {}", areaId));
+    return found->second;
 }
 
 void PrepareArea(const Line& line) {
