@@ -99,6 +99,10 @@ int main(int argc, char** argv) try {
     campaign->add_option("--player", player, "How it plays the board")
         ->check(CLI::IsMember(skills))
         ->capture_default_str();
+    campaign->add_option("--read-first", plan.pace.readFirst, "Seconds over the board before a battle's first move")
+        ->check(CLI::NonNegativeNumber);
+    campaign->add_option("--move-every", plan.pace.moveEvery, "Seconds between moves, in place of the player's pace")
+        ->check(CLI::PositiveNumber);
     campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
     campaign->add_option("--from-area", plan.fromArea, "Begin as prepare-area does, at that area's first stage")
         ->check(CLI::Range(2, 5));

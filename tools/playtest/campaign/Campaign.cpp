@@ -53,14 +53,15 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         levels.push_back(fmt::format("{}/{}", guard->Level(), guard->MaxLevel()));
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
-        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}{}, {} gold found  "
-        "guards {}  gold {} gems {}\n",
+        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}{}{}, "
+        "{} gold found  guards {}  gold {} gems {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
         report.seconds, report.moves, 100 * report.heroLife,
         report.isContinued ? fmt::format(" (continued for {:.0f} s)", report.continueSeconds) : "",
         report.firstHeroHitSeconds >= 0 ? fmt::format(", hero first struck at {:.0f} s", report.firstHeroHitSeconds)
                                         : "",
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
+        report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.gold, fmt::join(levels, " "), user->gold, user->TotalGems());
     std::fflush(stdout);
 }
@@ -116,7 +117,7 @@ Tally PlayCampaign(Driver::Surroundings surroundings, const CampaignPlan& plan) 
     const TemporaryFolder scratch;
     surroundings.dataFolder = scratch.path;
     Driver driver(surroundings);
-    Player player(driver, plan.skill);
+    Player player(driver, plan.skill, plan.pace);
     Tally tally;
     try {
         Play(player, plan, tally);

@@ -8,6 +8,7 @@ namespace loam::playtest {
 
 struct CampaignPlan {
     Skill skill = Skill::Casual;
+    Pace pace;
     // All that can be explored, when absent.
     std::optional<int> areas;
     bool isVerbose = false;

@@ -12,9 +12,16 @@ namespace loam::playtest {
 // person's pace, the first merge that a newcomer sees, or the best drag.
 enum class Skill { Idle, Casual, Slow, Novice, Good };
 
+// A person's own rhythm over the skill's choices: so long over the board before the first move of each battle, and
+// then a move every so often in place of the skill's pace, when above 0.
+struct Pace {
+    float readFirst = 0, moveEvery = 0;
+};
+
 class Player {
 public:
-    Player(Driver& driver, Skill skill) : driver(driver), skill(skill), dice(driver.surroundings.seed) {}
+    Player(Driver& driver, Skill skill, Pace pace = {})
+        : driver(driver), skill(skill), pace(pace), dice(driver.surroundings.seed) {}
 
     static bool IsReady(std::string_view path) { return TapObstacle(path).empty(); }
 
@@ -32,6 +39,7 @@ public:
 
     Driver& driver;
     const Skill skill;
+    const Pace pace;
     Dice dice;
 };
 

@@ -53,6 +53,7 @@ DBTStage March(Player& player, int areaId) {
 }
 
 float SecondsToNextMove(Player& player) {
+    if (player.pace.moveEvery > 0) return player.pace.moveEvery;
     switch (player.skill) {
         case Skill::Good: return SecondsToThink;
         case Skill::Slow: return player.dice.Between(SlowPaceMin, SlowPaceMax);
@@ -83,7 +84,7 @@ void Fight(Player& player, StageReport& report) {
     const double start = driver.GameSeconds();
     HitTally hits;
     double lastEnemySince = -1, continuedAt = -1;
-    for (double nextMove = 0;; driver.Wait(SecondsToLook)) {
+    for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
         hits.Watch();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
@@ -112,6 +113,7 @@ void Fight(Player& player, StageReport& report) {
             nextMove = std::max(nextMove, driver.GameSeconds() + SecondsToThink);
         } else if (now >= nextMove && (player.skill != Skill::Idle || isMoveDemanded)) {
             driver.Trace(PlanDrag(player, board));
+            if (report.moves == 0) report.firstMoveSeconds = now - start;
             nextMove = now + SecondsToNextMove(player);
             ++report.moves;
         }

@@ -23,6 +23,8 @@ struct StageReport {
     double firstHeroHitSeconds = -1, continueSeconds = -1;
     // When a guard first reached the second rank; -1 for never.
     double firstRankUpSeconds = -1;
+    // When the player first moved on the board; -1 for never.
+    double firstMoveSeconds = -1;
 };
 
 // Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
