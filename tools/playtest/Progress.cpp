@@ -161,7 +161,8 @@ void PrepareMidGame(const Line& line) {
 }
 
 // As a casual player's party comes to the first stage of an area: the lead guards' level, the others', their rarity,
-// the levels of the guards in reserve, the talents learnt, and the (weapon, trinket) each lead guard wears in order.
+// the levels' worth of experience each guard keeps unspent, the talents learnt, and the (weapon, trinket) each lead
+// guard wears in order.
 PartyOnArrival PartyAtArea(int areaId) {
     static const std::map<int, PartyOnArrival> arrivals{
         {2, {5, 4, 1, 1}},

@@ -46,10 +46,6 @@ int StrengthOf(DamageState state) {
 
 LOAM_REGISTER(DamageEffect);
 
-void DamageEffect::SetSpreadTurn(int turn) {
-    Spread(turn, 1);
-}
-
 void DamageEffect::Spread(int turn, float reach) {
     m_Turn = turn;
     m_Reach = reach;

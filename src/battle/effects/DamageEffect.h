@@ -35,9 +35,6 @@ public:
     // shows only while every hit summed was missed.
     void AddValue(const Vec3& pos, int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
-    // Moves the number and its mark within the object to the place of the `turn`-th number shown, so that numbers
-    // shown one after another at the same spot fan out and stay readable.
-    void SetSpreadTurn(int turn);
     // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
     // text stays clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over
     // a crowd stand apart; each keeps its timing. Each place is taken as KeepOnScreen moves it.
