@@ -33,6 +33,9 @@ void main() {
 #else
 void main() {
     vec4 color = Sample(v_UV);
+    // The pixels are premultiplied, so one with no cover would leave what lies below as it is: leaving it out spares
+    // the blend over the clear margins of each part.
+    if (color.a == 0.0) discard;
 #ifndef PLAIN
     if (v_ReadsMask != 0.0) {
         vec2 mask = texture(u_Mask, v_UV).rg;
