@@ -71,7 +71,7 @@ void TutorialHost::EndLesson() {
     blocker->SetActive(areOthersWaiting);
     for (const Action& onComplete : ended.completions)
         if (onComplete) Guarded(onComplete);
-    onLessonEnded();
+    onLessonEnded(ended.parent.Get());
     if (areOthersWaiting) StartLesson();
 }
 

@@ -38,8 +38,8 @@ public:
     // none.
     void SetAskedPlace(Object* place) { m_AskedPlace = place; }
 
-    // After a lesson's window has closed and its completions have run.
-    Event<> onLessonEnded;
+    // After a lesson's window has closed and its completions have run, with the view that it was told over.
+    Event<UIView*> onLessonEnded;
 
     // `allowsTop` lets scripts place the talk window at the top of the screen.
     // `holdTaps` is the longest pause, in seconds, between two taps of one run.

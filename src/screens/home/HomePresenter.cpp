@@ -55,6 +55,7 @@ void HomePresenter::SetupEvent() {
     UIView::onChangeSibiling().Add(*this, std::bind_front(&HomePresenter::OnChangeViewSibiling, this));
     UIView::onChangeViewFocus().Add(*this, std::bind_front(&HomePresenter::OnChangeViewFocus, this));
     tutorialHost->BindEvents();
+    tutorialHost->onLessonEnded.Add(*this, std::bind_front(&HomePresenter::OnLessonEnded, this));
 
     homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
     homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));
@@ -158,6 +159,13 @@ bool HomePresenter::CanUseAdOffer() {
 
 void HomePresenter::OnChangeViewFocus(UIView* view, UIView* previous) {
     if (view == homeView && previous != &tutorialHost->TalkPopup()) ReserveTutorialDisplay();
+}
+
+// A lesson told over a popup whose completion pointed nowhere in it, and after which no other lesson comes, leaves the
+// player with nothing to do there: the hand leads out of it, where the home's own hand takes over.
+void HomePresenter::OnLessonEnded(UIView* view) {
+    if (!view || view == homeView || tutorialHost->IsRunning() || tutorialHost->Pointer().IsVisible()) return;
+    homeView->PointAtCloseOf(*view);
 }
 
 void HomePresenter::ReserveTutorialDisplay() {

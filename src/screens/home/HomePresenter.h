@@ -75,6 +75,7 @@ private:
     Routine OnIntarvalAction(float period);
     void OnIntervalMiddleSpan();
     void OnChangeViewFocus(UIView* view, UIView* previous);
+    void OnLessonEnded(UIView* view);
     void OnChangeViewSibiling(UIView& view);
     void OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next);
     // Has the view show the tutorial as soon as nothing locks it.

@@ -186,12 +186,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     // The act's own hand comes back when the player returns, or when a popup over it closes before it is done.
     if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->PointAtParty();
     if (tab == TabPage::Talent && dueAct == TabPage::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
-    // The hand leads to the next lesson's tab once it is open, and otherwise back to an act that is still due.
-    std::optional<TabPage> target = TabOf(suggested);
-    if (!target || IsTabLocked(*target)) target = dueAct;
-    // In a lull, while the next lesson waits for a tab that a further win opens, the way on is the next stage. The
-    // farewell points elsewhere.
-    if (!target && suggested != TutorialStep::ShareApp) target = TabPage::Mission;
+    const std::optional<TabPage> target = TabOfWayOn();
     if (tab == TabPage::Mission && target == TabPage::Mission && pnlMissionTab) pnlMissionTab->PointAtStart();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (target && target != tab && !IsTabLocked(*target)) {
@@ -211,6 +206,28 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     // The farewell waits for the talent that the last lesson asks for, but only while the player stays on its page: one
     // who goes elsewhere without unlocking is not held from the end of the tutorial.
     if (suggested == TutorialStep::ShareApp && (dueAct != TabPage::Talent || tab != TabPage::Talent)) OnAnyTabEnter();
+}
+
+std::optional<HomeTabPage> HomeView::TabOfWayOn() const {
+    const TutorialStep suggested = TutorialManager::Instance().GetSuggestStep();
+    // The hand leads to the next lesson's tab once it is open, and otherwise back to an act that is still due.
+    std::optional<TabPage> target = TabOf(suggested);
+    if (!target || IsTabLocked(*target)) target = TabOfDueAct();
+    // In a lull, while the next lesson waits for a tab that a further win opens, the way on is the next stage. The
+    // farewell points elsewhere.
+    if (!target && suggested != TutorialStep::ShareApp) target = TabPage::Mission;
+    return target;
+}
+
+void HomeView::PointAtCloseOf(UIView& popup) {
+    // Only a popup over the home itself: closing one over another popup would leave the player there, with no hand.
+    if (popup.ParentView() != this || !popup.IsVisible() || TutorialManager::Instance().IsTutorialEnded()) return;
+    // Until the tutorial ends the way on lies outside: a tab of the bar, or the farewell's share button in the header.
+    Object* close = popup.GetObject().Find("btnClose");
+    if (!close || !close->IsActiveInHierarchy()) return;
+    // From below, as the close button stands at the popup's upper corner, and as small as the tabs' hand.
+    TutorialManager::Instance().ShowFollowPointer(
+        *close, ArrowDir::Up, TutorialManager::OffsetBeside(*close, ArrowDir::Up), {}, m_TabHandScale);
 }
 
 std::optional<HomeTabPage> HomeView::TabOfDueAct() const {

@@ -48,6 +48,9 @@ public:
     void UnlockTab(TabPage tab);
     // Points at the suggested lesson, or plays the one of the shown tab. Does nothing while the view is locked.
     void SetTutorialDisplay();
+    // After a lesson in a popup shown over the home that left no hand and no lesson to come in it: where the way on
+    // lies outside, as the tab bar's hand would lead, points at the popup's close button.
+    void PointAtCloseOf(UIView& popup);
     // The counters, the tab bar and the shown page.
     void SetUIVisible(bool isVisible);
     void HideUI() { SetUIVisible(false); }
@@ -111,6 +114,9 @@ private:
     // The tab where the act that a lesson told of still waits: Party at Camp until the party editor's lesson, and the
     // first talent until one is unlocked. Those lessons lead back there from any other tab.
     std::optional<TabPage> TabOfDueAct() const;
+    // The tab that the hand leads to next: the next lesson's once it is open, else one with an act still due, else in
+    // a lull the Mission tab. None while the farewell waits.
+    std::optional<TabPage> TabOfWayOn() const;
 
     Handle<UISoundButton> btnShare, btnStartConfig;
     Handle<UICaptionLabelPanel> pnlGem, pnlGold;

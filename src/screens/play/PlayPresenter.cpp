@@ -122,7 +122,7 @@ void PlayPresenter::SetupEvent() {
 
     tutorialHost->BindEvents();
     // The lesson on skills may have been held back by the one that has just ended.
-    tutorialHost->onLessonEnded.Add(*this, [this] { skillSelectPopup->ValidateTutorial(); });
+    tutorialHost->onLessonEnded.Add(*this, [this](UIView*) { skillSelectPopup->ValidateTutorial(); });
     // After a lesson the board is what the player is asked to play, and while the board is masked the block to be
     // dragged: the taps of a reader's run that go on after the talk reach them.
     tutorialHost->SetAskedPlace(&playView->BoardArea());
