@@ -10,13 +10,7 @@ LOAM_REGISTER(TalentNodeButton);
 void TalentNodeButton::SetTalentInfo(const TalentInfo& info) {
     if (m_TalentInfo.mTalent && !m_TalentInfo.IsUnlocked() && info.IsUnlocked()) unlockEffect->Play();
     m_TalentInfo = info;
-    SetCaption(info.GetName());
-    // A new hero's name cannot break, and its node stands in an outer column, where its caption has room beside the
-    // short stat of its neighbour; every other caption keeps to its own column.
-    if (Label* caption = Caption()) {
-        Object& box = caption->GetObject();
-        box.SetSize({info.mHero ? HeroCaptionWidth : CaptionWidth, box.LocalRect().size.y});
-    }
+    ShowName();
     imgLocked->SetEnabled(!info.CanUnlock());
     imgUnlockable->SetEnabled(info.CanUnlock() && !info.IsUnlocked());
     imgUnlocked->SetEnabled(info.IsUnlocked());
@@ -31,7 +25,16 @@ void TalentNodeButton::SetTalentInfo(const TalentInfo& info) {
 }
 
 void TalentNodeButton::OnChangeLanguage(AppRes::Language) {
+    ShowName();
+}
+
+void TalentNodeButton::ShowName() {
     SetCaption(m_TalentInfo.GetName());
+    // The caption keeps to its own column, whatever stands beside it; the tree widens the few that need more.
+    if (Label* caption = Caption()) {
+        Object& box = caption->GetObject();
+        box.SetSize({CaptionWidth, box.LocalRect().size.y});
+    }
 }
 
 }  // namespace loam

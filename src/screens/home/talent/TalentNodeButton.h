@@ -11,7 +11,7 @@ namespace loam {
 class TalentNodeButton : public UISoundButton {
 public:
     static constexpr std::string_view KeyHeroIcon = "ico_hero";
-    static constexpr float CaptionWidth = 120, HeroCaptionWidth = 160;
+    static constexpr float CaptionWidth = 120;
 
     const TalentInfo& talentInfo() const { return m_TalentInfo; }
     // Sparkles when the talent that it showed as locked is now unlocked.
@@ -21,6 +21,8 @@ public:
     LOAM_FIELDS(UISoundButton, imgLocked, imgUnlocked, imgUnlockable, unlockEffect)
 
 private:
+    void ShowName();
+
     Handle<Image> imgLocked, imgUnlocked, imgUnlockable;
     Handle<ParticleSystem> unlockEffect;
     TalentInfo m_TalentInfo;

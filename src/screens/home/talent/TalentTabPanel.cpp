@@ -1,5 +1,8 @@
 #include "screens/home/talent/TalentTabPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gamestate/tutorial/TutorialManager.h"
 #include "screens/common/LinkLine.h"
 
@@ -52,6 +55,29 @@ void TalentTabPanel::RefreshTalentPart(const std::vector<TalentInfo>& talentInfo
         node.button->SetTalentInfo(info);
         if (node.line && info.CanUnlock()) node.line->SetColor(m_OpenLineColor);
     }
+    FitCaptions();
+}
+
+void TalentTabPanel::FitCaptions() {
+    // Between one caption's letters and the next.
+    constexpr float Gap = 8;
+    const Rect bounds = scrTalent->Content().LocalRect();
+    for (const auto& [id, node] : m_KVNodes) {
+        Label* caption = node.button->Caption();
+        if (!caption || (!caption->IsOverflowing() && caption->FittedFontSize() >= caption->FontSize())) continue;
+        const Vec3 at = node.button->GetObject().LocalPosition();
+        float left = at.x - bounds.min.x, right = bounds.Max().x - at.x;
+        for (const auto& [otherId, other] : m_KVNodes) {
+            const Vec3 there = other.button->GetObject().LocalPosition();
+            const Label* beside = other.button->Caption();
+            if (otherId == id || !beside || std::abs(there.y - at.y) > 1) continue;
+            const float room = std::abs(there.x - at.x) - beside->TextRect().size.x / 2 - Gap;
+            (there.x < at.x ? left : right) = std::min(there.x < at.x ? left : right, room);
+        }
+        Object& box = caption->GetObject();
+        const float width = 2 * std::min(left, right);
+        if (width > box.LocalRect().size.x) box.SetSize({width, box.LocalRect().size.y});
+    }
 }
 
 // From edge to facing edge, whichever node is the one required: within a column a line rises from the lower node's
@@ -102,6 +128,7 @@ void TalentTabPanel::OnClickNode(const TalentNodeButton& node) {
 
 void TalentTabPanel::OnChangeLanguage(AppRes::Language language) {
     for (const auto& [talentId, node] : m_KVNodes) node.button->OnChangeLanguage(language);
+    FitCaptions();
 }
 
 }  // namespace loam

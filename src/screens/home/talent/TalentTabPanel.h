@@ -33,6 +33,9 @@ protected:
     void Started() override;
 
 private:
+    // Every caption keeps to its own column. One that does not fit there at its full size, as a new hero's name in a
+    // language whose names cannot break, widens into what its neighbours on the row and the board's edges leave free.
+    void FitCaptions();
     struct Node {
         Handle<TalentNodeButton> button;
         // The line that leads here, if any.
