@@ -86,6 +86,7 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
         inspector.ReadLabels();
         inspector.MeasureLabels();
         inspector.ReadNames();
+        inspector.SeparateLabels();
         inspector.NotePopups();
         inspector.Note("pictures", fmt::format("{} {}", tour, driver.Pictures()));
         field.Sample(fmt::format("{}/{}/{}", pass.name, tour, driver.Pictures()));
@@ -190,8 +191,8 @@ int RunGallery(const GalleryOptions& options) {
     }
     if (smallestPx) fmt::print("smallest text: {}\n", smallestLabel);
     fmt::print("result={}", hasPassed ? "passed" : "failed");
-    for (const char* kind : {"pictures", "overflow", "small_text", "broken_name", "missing_text", "missing_glyph",
-                             "missing_sprite", "unseen_popups", "broken_tours"})
+    for (const char* kind : {"pictures", "overflow", "small_text", "broken_name", "text_overlap", "missing_text",
+                             "missing_glyph", "missing_sprite", "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
     fmt::print(" numbers_overlap_pct={:.1f}", numbers.Percent());
     fmt::print(" smallest_text_px={} {}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none", field.Figures());

@@ -1,5 +1,6 @@
 #include "Inspector.h"
 
+#include <limits>
 #include <regex>
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "framework/core/AppText.h"
 #include "framework/ui/UIBasePopup.h"
 
@@ -38,6 +41,16 @@ float ShownScale(const Object& object) {
     }
     const float canvasScale = glm::length(Vec3(canvas->GetObject().LocalToWorld()[1]));
     return canvasScale > 0 ? glm::length(Vec3(object.LocalToWorld()[1])) / canvasScale : 0;
+}
+
+// The height of a label's first line on the screen.
+float LineHeight(const Object& node) {
+    const auto* label = node.Get<Label>();
+    const Canvas* canvas = node.GetInParents<Canvas>();
+    if (label->Lines().empty()) return 0;
+    const float height = label->Lines().front().height;
+    return glm::distance(canvas->WorldToScreen(node.TransformPoint(Vec3(0))),
+                         canvas->WorldToScreen(node.TransformPoint(Vec3(0, height, 0))));
 }
 
 }  // namespace
@@ -117,6 +130,71 @@ void Inspector::ReadNames() {
                                                         Utf8::Encode(shown), node->Path()));
                     }
                 }
+            }
+        }
+    }
+}
+
+void Inspector::SeparateLabels() {
+    struct Shown {
+        const Object* node;
+        const Object* layer;
+        Rect rect;
+    };
+    // Lines that only touch, or meet by a pixel's rounding, do not run into each other.
+    constexpr float Slack = 1, LeadingShare = 0.2f;
+    for (const Object* scene : Scenes::All()) {
+        std::vector<Shown> shown;
+        for (const Object* node : scene->Tree()) {
+            const auto* label = node->Get<Label>();
+            if (!label || !label->IsEnabled() || label->GetColor().a <= 0 || label->Characters().empty()) continue;
+            if (ShownScale(*node) <= 0) continue;
+            const Canvas* canvas = node->GetInParents<Canvas>();
+            const auto onScreen = [canvas](const Object& object, const Rect& local) {
+                Vec2 low(std::numeric_limits<float>::max()), high = -low;
+                for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+                    const Vec2 point =
+                        canvas->WorldToScreen(object.TransformPoint(Vec3(local.min + local.size * corner, 0)));
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+                return Rect{low, high - low};
+            };
+            // What a clipping area cuts away, as a caption scrolled under a page's title, is not drawn.
+            Rect rect = onScreen(*node, label->TextRect());
+            for (const Object* each = node->Parent(); each; each = each->Parent())
+                if (each->GetEnabled<ClipArea>()) rect = rect.Intersect(onScreen(*each, each->LocalRect()));
+            // A popup, or a panel that fades in as one over the rest of its popup, is a layer of its own.
+            const Object* layer = nullptr;
+            for (const Object* each = node->Parent(); each && !layer; each = each->Parent())
+                if (each->Get<UIBasePopup>() || each->Get<AlphaGroup>()) layer = each;
+            shown.push_back({node, layer, rect});
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Shown &a = shown[i], &b = shown[j];
+                if (a.layer != b.layer || a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node)) continue;
+                const Rect both = a.rect.Intersect(b.rect);
+                // A line's box reaches above and below its letters, so lines one over the other meet only when they
+                // share a good part of their height.
+                const float lineHeight = std::min(LineHeight(*a.node), LineHeight(*b.node));
+                if (both.size.x <= Slack || both.size.y <= std::max(Slack, lineHeight * LeadingShare)) continue;
+                // Where a picture that takes touches lies over one of them, as a button that stands in a hint's
+                // place, that one is hidden beneath it. An area that only catches taps, as beside a popup, hides
+                // nothing.
+                const Object* top = nullptr;
+                for (const Object* hit : Pointers::HitsAt(both.Center()))
+                    if (hit->GetEnabled<Image>()) {
+                        top = hit;
+                        break;
+                    }
+                const auto isCovered = [top](const Object& label) {
+                    return top && !label.IsWithin(*top) && !top->IsWithin(label);
+                };
+                if (isCovered(*a.node) || isCovered(*b.node)) continue;
+                const auto text = [](const Object& node) { return Utf8::Encode(node.Get<Label>()->Characters()); };
+                Note("text_overlap", fmt::format("\"{}\" in {} and \"{}\" in {}", text(*a.node), a.node->Path(),
+                                                 text(*b.node), b.node->Path()));
             }
         }
     }

@@ -21,6 +21,11 @@ public:
     // guard, hero, enemy, skill, item, area or box of the current language, in a label that is marked as holding a
     // name or that the name makes up half of at least.
     void ReadNames();
+    // Makes a finding of each two labels in a picture whose lines share part of the screen, as a caption that runs into
+    // its neighbour's. Only labels on one layer are compared, outside any popup or in the same popup or panel that
+    // fades in as one, since such a layer is meant to cover what lies beneath it; a label within another's object is
+    // its part, and one beneath a picture that takes touches is hidden by it.
+    void SeparateLabels();
     // Remembers which popups the scenes hold, and which of them are showing.
     void NotePopups();
     // Makes a finding of each popup that never showed.
