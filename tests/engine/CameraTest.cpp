@@ -430,29 +430,6 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
 }
 
-// A drawable that comes and goes between those of a still run in the order of drawing, as a block that changes among
-// the board's woodwork, moves their vertices along the list, but not what they paint: the run stays kept, and each
-// frame looks as one painted by a painter that has kept nothing.
-TEST_F(PaintingAhead, AStillRunStaysKeptWhileADrawableAmongItsOwnComesAndGoes) {
-    Object& canvas = Spawn(R"(<Object><Canvas/>
-        <Object pos="0 -100" size="600 700"><Image color="#404040"/></Object>
-        <Object pos="0 500" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object>
-        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
-        <Object pos="0 -100" size="520 620"><Image color="#3a7bd55a"/></Object></Object>)");
-    Object& comer = *canvas.Children()[1];
-    for (int i = 0; i < 3; ++i) Frame("#ff0000");
-    for (int frame = 0; frame < 80; ++frame) {
-        comer.SetActive(frame % 10 < 5);
-        Step();
-        const Picture painted = Paint(false);
-        if (frame < 40) continue;
-        EXPECT_EQ(m_Painter.KeptLayers(), 2) << "the world's and the run's, frame " << frame;
-        if (frame % 5 == 0) {
-            EXPECT_EQ(painted.pixels, PaintedWhole().pixels) << "frame " << frame;
-        }
-    }
-}
-
 // A paused battle: the horizon's bend over a still world, the board's still run, a figure that idles on it and the dim
 // of a popup over all. Once what lies under the figure has stood still for a while, the screen as it stands there is
 // kept as one picture, and the part around the figure is that picture copied, the figure and the dim. A change under

@@ -134,19 +134,24 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
         const DrawList::Batch& each = batches[b];
         if (each.indexCount == 0) continue;
         const auto own = indices.subspan(each.firstIndex, each.indexCount);
-        // Its triangles' corners in order, whatever their places in the list: what else the list holds, and in
-        // which order its drawables added their vertices, which changes as blocks come and go on the board, does not
-        // change what the batch paints.
-        m_Corners.resize(own.size());
-        std::ranges::transform(own, m_Corners.begin(), [&](std::uint32_t index) { return vertices[index]; });
-        size_t look = MixHash(MixHash(scene, batchLooks[b]), HashOf(std::span(m_Corners)));
-        if (!extraUVs.empty()) {
-            m_CornerUVs.resize(own.size());
-            std::ranges::transform(own, m_CornerUVs.begin(), [&](std::uint32_t index) {
-                return index < extraUVs.size() ? extraUVs[index] : ExtraUVs{};
-            });
-            look = MixHash(look, HashOf(std::span(m_CornerUVs)));
+        size_t look = MixHash(MixHash(scene, batchLooks[b]), HashOf(own));
+        // The vertices come in runs that a drawable added one after another, each hashed at once.
+        const auto addRun = [&](std::uint32_t low, std::uint32_t high) {
+            look = MixHash(look, HashOf(vertices.subspan(low, high - low + 1)));
+            if (low < extraUVs.size())
+                look = MixHash(look, HashOf(extraUVs.subspan(low, std::min<size_t>(high + 1, extraUVs.size()) - low)));
+        };
+        std::uint32_t low = own.front(), high = own.front();
+        for (const std::uint32_t index : own) {
+            if (index + 1 >= low && index <= high + 1) {
+                low = std::min(low, index);
+                high = std::max(high, index);
+                continue;
+            }
+            addRun(low, high);
+            low = high = index;
         }
+        addRun(low, high);
         const bool canKeep = each.blend != Blend::Additive && !each.material->usesDepth;
         Still& still = Meet(&batches[b], look);
         const size_t end = each.firstIndex + each.indexCount;

@@ -95,9 +95,6 @@ private:
     // Kept where they are, since runs point at them.
     std::list<Layer> m_Layers;
     std::vector<Run> m_Runs;
-    // The corners of a batch's triangles, as its look counts them, kept from plan to plan.
-    std::vector<DrawList::Vertex> m_Corners;
-    std::vector<ExtraUVs> m_CornerUVs;
 };
 
 }  // namespace loam
