@@ -170,6 +170,46 @@ TEST_F(PopupTest, AHintPointsAtItsPlaceAndStaysOnScreen) {
     EXPECT_THAT(m_Log, ElementsAre("closed", "closed"));
 }
 
+TEST_F(PopupTest, AHintThatWouldCoverAFixedButtonHangsBelowItsPlace) {
+    const Object& close = Add(R"(<Object name="btnClose" use="Layouts/Kit/CloseButton" pos="250 500"/>)");
+    Add(R"(<Object name="btnLow" use="Layouts/Kit/CloseButton" pos="250 -500"/>)");
+    Add(R"(<Object name="list" use="Layouts/Kit/ScrollList" anchor="center" size="600 300" pos="0 150">
+             <Edit node="content"><Object name="row" use="Layouts/Kit/Button"/></Edit>
+           </Object>)");
+    auto& popup = AddPopup<HintPopup>("HintPopup");
+    const Object &balloon = *m_Canvas.Find("rtAction"), &arrow = *m_Canvas.Find("imgHintArrow"),
+                 &body = *m_Canvas.Find("imgHintTop");
+    const auto show = [&](Vec2 place) {
+        popup.ShowHint(&m_View, Vec3(place, 0), "A short hint.");
+        Settle();
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.Intersect(b).size.x > 0 && a.Intersect(b).size.y > 0;
+    };
+    show({250, 380});
+    EXPECT_TRUE(arrow.IsActive());
+    EXPECT_EQ(arrow.Position(), Vec3(250, 380, 0));
+    EXPECT_LT(arrow.WorldScale().y, 0);
+    EXPECT_LE(body.WorldRect().Max().y, 380);
+    EXPECT_LE(arrow.WorldRect().Max().y, 380.01f);
+    EXPECT_FALSE(overlaps(balloon.WorldRect(), close.WorldRect()));
+    Tap(Backdrop);
+
+    // Buttons of a scrolling list may lie under it; back above its place, the arrow stands as authored again.
+    show({0, 150});
+    ASSERT_TRUE(overlaps(balloon.WorldRect(), m_Canvas.Find("row")->WorldRect()));
+    EXPECT_EQ(arrow.Position(), Vec3(0, 150, 0));
+    EXPECT_GT(arrow.WorldScale().y, 0);
+    EXPECT_GE(body.WorldRect().min.y, 150);
+    Tap(Backdrop);
+
+    // With no room below either, it stays above.
+    show({250, -600});
+    EXPECT_TRUE(overlaps(balloon.WorldRect(), m_Canvas.Find("btnLow")->WorldRect()));
+    EXPECT_EQ(arrow.Position(), Vec3(250, -600, 0));
+    EXPECT_GT(arrow.WorldScale().y, 0);
+}
+
 TEST_F(PopupTest, ACounterRepeatsWhileItsButtonIsHeldAndInteractable) {
     auto& popup = Add<Counter>(CounterXml);
     auto& plus = Part<UIButton>("btnPlus");

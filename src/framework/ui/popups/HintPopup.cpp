@@ -2,10 +2,25 @@
 
 #include "framework/util/MathUtil.h"
 
+#include "engine/ui/ScrollView.h"
+#include "framework/ui/UIButton.h"
+
+#include <algorithm>
+
 namespace loam {
 namespace {
 
 constexpr float ArrowMarginX = 10, EasingBounceOver = 2;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -33,16 +48,59 @@ Vec2 HintPopup::GetUIPos(const Vec3& posWorldUI) const {
 void HintPopup::LayoutBalloon(Vec2 posUI, Vec2 offsetUI) {
     Layout::Rebuild(*rtAction);
     const Vec2 halfArea = (pnlPopupArea ? pnlPopupArea->GetObject() : GetObject()).Size() * 0.5f;
-    const float halfWidth = rtAction->Size().x / 2, highest = halfArea.y - rtAction->Size().y;
+    const Vec2 size = rtAction->Size();
+    const float halfWidth = size.x / 2, highest = halfArea.y - size.y;
     const Vec2 wanted = posUI + offsetUI;
     const float x = std::max(std::min(wanted.x, halfArea.x - halfWidth), halfWidth - halfArea.x);
-    rtAction->SetLocalPosition({x, std::min(wanted.y, highest), 0});
+    float y = std::min(wanted.y, highest);
+    const bool pointing = wanted.y <= highest;
+
+    // Turned over, the arrow stands on the body's upper edge and the strip kept for it below stays empty.
+    const Object* body = imgHintTop ? &imgHintTop->GetObject() : nullptr;
+    const float arrowRoom =
+        body ? body->LocalPosition().y + body->LocalRect().min.y - rtAction->LocalRect().min.y : 0;
+    const float below = wanted.y - arrowRoom - size.y;
+    const auto box = [&](float bottom, float top) { return Rect{{x - halfWidth, bottom}, {size.x, top - bottom}}; };
+    const std::vector<Rect> controls = ControlsToKeepFree(posUI);
+    const auto isClear = [&](const Rect& rect) {
+        return std::ranges::none_of(controls, [&](const Rect& control) { return Overlaps(rect, control); });
+    };
+    const bool turnOver = imgHintArrow && pointing && !isClear(box(y, y + size.y)) && below >= -halfArea.y &&
+                          isClear(box(below, wanted.y));
+    if (turnOver) y = below;
+    rtAction->SetLocalPosition({x, y, 0});
 
     if (!imgHintArrow) return;
     Object& arrow = imgHintArrow->GetObject();
+    if (!m_ArrowY) m_ArrowY = arrow.LocalPosition().y;
     const float reach = std::max(halfWidth - ArrowMarginX, 0.f);
-    arrow.SetActive(wanted.y <= highest);
-    arrow.SetLocalPosition({std::clamp(posUI.x - x, -reach, reach), arrow.LocalPosition().y, 0});
+    arrow.SetActive(pointing);
+    arrow.SetLocalPosition(
+        {std::clamp(posUI.x - x, -reach, reach), turnOver ? size.y + arrowRoom - *m_ArrowY : *m_ArrowY, 0});
+    const Vec3 scale = arrow.LocalScale();
+    arrow.SetLocalScale({scale.x, std::abs(scale.y) * (turnOver ? -1 : 1), scale.z});
+}
+
+// The buttons of the parent that stay where they are, such as a close button or those of a header, in the popup's
+// coordinates. The entries of a scrolling list, among which a balloon usually points, and the control at the point
+// itself may lie under it, and so may the balloon's own buttons.
+std::vector<Rect> HintPopup::ControlsToKeepFree(Vec2 posUI) const {
+    std::vector<Rect> controls;
+    const UIView* parent = ParentView();
+    if (!parent) return controls;
+    const Object& self = GetObject();
+    for (const UIButton* button : parent->GetObject().GetAllInChildren<UIButton>()) {
+        const Object& object = button->GetObject();
+        if (!object.IsActiveInHierarchy() || !button->IsInteractable() || object.GetInParents<ScrollView>() ||
+            IsWithin(object, self))
+            continue;
+        const Rect world = object.WorldRect();
+        const Vec2 a = self.InverseTransformPoint(Vec3(world.min, 0)),
+                   b = self.InverseTransformPoint(Vec3(world.Max(), 0));
+        const Rect local{glm::min(a, b), glm::abs(b - a)};
+        if (!local.Contains(posUI)) controls.push_back(local);
+    }
+    return controls;
 }
 
 void HintPopup::OnShowTransition(float t) {

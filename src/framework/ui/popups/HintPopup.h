@@ -7,6 +7,9 @@
 #include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIClickablePanel.h"
 
+#include <optional>
+#include <vector>
+
 namespace loam {
 
 // Marks a popup that floats over its parent without taking its place.
@@ -20,10 +23,12 @@ public:
 
     // A world position of the interface as a point of the popup's area, whose origin is its centre.
     Vec2 GetUIPos(const Vec3& posWorldUI) const;
-    // Lays the balloon out for its present content first. The arrow is hidden when there is no room above the point.
+    // Lays the balloon out for its present content first. It stands above the point, unless there it would cover a
+    // control that stays in place while below it would fit and cover none: then it hangs below the point with its arrow
+    // turned over. With no room above the point it is pulled down into the area and the arrow is hidden.
     void LayoutBalloon(Vec2 posUI, Vec2 offsetUI = Vec2(0));
 
-    LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintArrow)
+    LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintTop, imgHintArrow)
 
 protected:
     void Started() override { SetupEvent(); }
@@ -34,9 +39,13 @@ protected:
     Handle<Object> rtAction;
     Handle<UIClickablePanel> pnlPopupArea;
     Handle<Label> lblMesasge;
+    Handle<Image> imgHintTop;
     Handle<Image> imgHintArrow;
 
 private:
+    std::vector<Rect> ControlsToKeepFree(Vec2 posUI) const;
+    // The arrow's authored height, to which it returns when it stands under the balloon again.
+    std::optional<float> m_ArrowY;
     void ShowGrown(float share);
 };
 
