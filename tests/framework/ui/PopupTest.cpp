@@ -203,11 +203,11 @@ TEST_F(PopupTest, AHintThatWouldCoverAFixedButtonHangsBelowItsPlace) {
     EXPECT_GE(body.WorldRect().min.y, 150);
     Tap(Backdrop);
 
-    // With no room below either, it stays above.
+    // With no clear room below either, it takes the nearest clear place and points at nothing.
     show({250, -600});
-    EXPECT_TRUE(overlaps(balloon.WorldRect(), m_Canvas.Find("btnLow")->WorldRect()));
-    EXPECT_EQ(arrow.Position(), Vec3(250, -600, 0));
-    EXPECT_GT(arrow.WorldScale().y, 0);
+    EXPECT_FALSE(overlaps(balloon.WorldRect(), m_Canvas.Find("btnLow")->WorldRect()));
+    EXPECT_FLOAT_EQ(balloon.WorldRect().min.y, m_Canvas.Find("btnLow")->WorldRect().Max().y);
+    EXPECT_FALSE(arrow.IsActive());
 }
 
 TEST_F(PopupTest, ACounterRepeatsWhileItsButtonIsHeldAndInteractable) {

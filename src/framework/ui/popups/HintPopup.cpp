@@ -55,26 +55,40 @@ void HintPopup::LayoutBalloon(Vec2 posUI, Vec2 offsetUI) {
     float y = std::min(wanted.y, highest);
     const bool pointing = wanted.y <= highest;
 
-    // Turned over, the arrow stands on the body's upper edge and the strip kept for it below stays empty.
+    // Where that covers a control which stays in place, it hangs below the point if it fits there, with the arrow
+    // turned over to stand on the body's upper edge, so that the strip kept for the arrow below stays empty. Failing
+    // that it takes the clear place in the area nearest to where it stood, and points at nothing.
     const Object* body = imgHintTop ? &imgHintTop->GetObject() : nullptr;
     const float arrowRoom =
         body ? body->LocalPosition().y + body->LocalRect().min.y - rtAction->LocalRect().min.y : 0;
-    const float below = wanted.y - arrowRoom - size.y;
+    const float hanging = wanted.y - arrowRoom - size.y, lowest = -halfArea.y;
     const auto box = [&](float bottom, float top) { return Rect{{x - halfWidth, bottom}, {size.x, top - bottom}}; };
     const std::vector<Rect> controls = ControlsToKeepFree(posUI);
     const auto isClear = [&](const Rect& rect) {
         return std::ranges::none_of(controls, [&](const Rect& control) { return Overlaps(rect, control); });
     };
-    const bool turnOver = imgHintArrow && pointing && !isClear(box(y, y + size.y)) && below >= -halfArea.y &&
-                          isClear(box(below, wanted.y));
-    if (turnOver) y = below;
+    bool turnOver = false, arrowShown = pointing;
+    if (!isClear(box(y, y + size.y))) {
+        if (hanging >= lowest && isClear(box(hanging, wanted.y))) {
+            y = hanging, turnOver = true;
+        } else {
+            std::optional<float> nearest;
+            for (const Rect& control : controls)
+                for (const float place : {control.min.y - size.y, control.Max().y}) {
+                    const float at = std::clamp(place, lowest, std::max(highest, lowest));
+                    if (isClear(box(at, at + size.y)) && (!nearest || std::abs(at - y) < std::abs(*nearest - y)))
+                        nearest = at;
+                }
+            if (nearest) y = *nearest, arrowShown = false;
+        }
+    }
     rtAction->SetLocalPosition({x, y, 0});
 
     if (!imgHintArrow) return;
     Object& arrow = imgHintArrow->GetObject();
     if (!m_ArrowY) m_ArrowY = arrow.LocalPosition().y;
     const float reach = std::max(halfWidth - ArrowMarginX, 0.f);
-    arrow.SetActive(pointing);
+    arrow.SetActive(arrowShown || turnOver);
     arrow.SetLocalPosition(
         {std::clamp(posUI.x - x, -reach, reach), turnOver ? size.y + arrowRoom - *m_ArrowY : *m_ArrowY, 0});
     const Vec3 scale = arrow.LocalScale();

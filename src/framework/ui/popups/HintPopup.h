@@ -23,9 +23,10 @@ public:
 
     // A world position of the interface as a point of the popup's area, whose origin is its centre.
     Vec2 GetUIPos(const Vec3& posWorldUI) const;
-    // Lays the balloon out for its present content first. It stands above the point, unless there it would cover a
-    // control that stays in place while below it would fit and cover none: then it hangs below the point with its arrow
-    // turned over. With no room above the point it is pulled down into the area and the arrow is hidden.
+    // Lays the balloon out for its present content first. It stands above the point; with no room there it is pulled
+    // down into the area and the arrow is hidden. Where that would cover a control that stays in place, it hangs below
+    // the point with its arrow turned over, or, with no clear room there either, takes the nearest clear place in the
+    // area and points at nothing.
     void LayoutBalloon(Vec2 posUI, Vec2 offsetUI = Vec2(0));
 
     LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintTop, imgHintArrow)
