@@ -1,11 +1,10 @@
 #include "framework/ui/popups/HintPopup.h"
 
-#include "framework/util/MathUtil.h"
+#include <algorithm>
 
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/UIButton.h"
-
-#include <algorithm>
+#include "framework/util/MathUtil.h"
 
 namespace loam {
 namespace {
@@ -59,8 +58,7 @@ void HintPopup::LayoutBalloon(Vec2 posUI, Vec2 offsetUI) {
     // turned over to stand on the body's upper edge, so that the strip kept for the arrow below stays empty. Failing
     // that it takes the clear place in the area nearest to where it stood, and points at nothing.
     const Object* body = imgHintTop ? &imgHintTop->GetObject() : nullptr;
-    const float arrowRoom =
-        body ? body->LocalPosition().y + body->LocalRect().min.y - rtAction->LocalRect().min.y : 0;
+    const float arrowRoom = body ? body->LocalPosition().y + body->LocalRect().min.y - rtAction->LocalRect().min.y : 0;
     const float hanging = wanted.y - arrowRoom - size.y, lowest = -halfArea.y;
     const auto box = [&](float bottom, float top) { return Rect{{x - halfWidth, bottom}, {size.x, top - bottom}}; };
     const std::vector<Rect> controls = ControlsToKeepFree(posUI);

@@ -2,13 +2,13 @@
 // The balloon's pivot is the middle of its lower edge.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIClickablePanel.h"
-
-#include <optional>
-#include <vector>
 
 namespace loam {
 
