@@ -178,7 +178,7 @@ TEST_F(PopupTest, AHintThatWouldCoverAFixedButtonHangsBelowItsPlace) {
            </Object>)");
     auto& popup = AddPopup<HintPopup>("HintPopup");
     const Object &balloon = *m_Canvas.Find("rtAction"), &arrow = *m_Canvas.Find("imgHintArrow"),
-                 &body = *m_Canvas.Find("imgHintTop");
+                 &up = *m_Canvas.Find("imgHintArrowUp"), &body = *m_Canvas.Find("imgHintTop");
     const auto show = [&](Vec2 place) {
         popup.ShowHint(&m_View, Vec3(place, 0), "A short hint.");
         Settle();
@@ -187,19 +187,19 @@ TEST_F(PopupTest, AHintThatWouldCoverAFixedButtonHangsBelowItsPlace) {
         return a.Intersect(b).size.x > 0 && a.Intersect(b).size.y > 0;
     };
     show({250, 380});
-    EXPECT_TRUE(arrow.IsActive());
-    EXPECT_EQ(arrow.Position(), Vec3(250, 380, 0));
-    EXPECT_LT(arrow.WorldScale().y, 0);
-    EXPECT_LE(body.WorldRect().Max().y, 380);
-    EXPECT_LE(arrow.WorldRect().Max().y, 380.01f);
+    EXPECT_FALSE(arrow.IsActive());
+    ASSERT_TRUE(up.IsActive());
+    EXPECT_FLOAT_EQ(up.WorldRect().Center().x, 250);
+    EXPECT_FLOAT_EQ(up.WorldRect().Max().y, 380);
+    EXPECT_LT(body.WorldRect().Max().y, 380);
     EXPECT_FALSE(overlaps(balloon.WorldRect(), close.WorldRect()));
     Tap(Backdrop);
 
-    // Buttons of a scrolling list may lie under it; back above its place, the arrow stands as authored again.
+    // Buttons of a scrolling list may lie under it, and above its place it points down again.
     show({0, 150});
     ASSERT_TRUE(overlaps(balloon.WorldRect(), m_Canvas.Find("row")->WorldRect()));
     EXPECT_EQ(arrow.Position(), Vec3(0, 150, 0));
-    EXPECT_GT(arrow.WorldScale().y, 0);
+    EXPECT_FALSE(up.IsActive());
     EXPECT_GE(body.WorldRect().min.y, 150);
     Tap(Backdrop);
 
@@ -208,6 +208,7 @@ TEST_F(PopupTest, AHintThatWouldCoverAFixedButtonHangsBelowItsPlace) {
     EXPECT_FALSE(overlaps(balloon.WorldRect(), m_Canvas.Find("btnLow")->WorldRect()));
     EXPECT_FLOAT_EQ(balloon.WorldRect().min.y, m_Canvas.Find("btnLow")->WorldRect().Max().y);
     EXPECT_FALSE(arrow.IsActive());
+    EXPECT_FALSE(up.IsActive());
 }
 
 TEST_F(PopupTest, ACounterRepeatsWhileItsButtonIsHeldAndInteractable) {

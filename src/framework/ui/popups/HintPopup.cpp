@@ -54,21 +54,22 @@ void HintPopup::LayoutBalloon(Vec2 posUI, Vec2 offsetUI) {
     float y = std::min(wanted.y, highest);
     const bool pointing = wanted.y <= highest;
 
-    // Where that covers a control which stays in place, it hangs below the point if it fits there, with the arrow
-    // turned over to stand on the body's upper edge, so that the strip kept for the arrow below stays empty. Failing
-    // that it takes the clear place in the area nearest to where it stood, and points at nothing.
-    const Object* body = imgHintTop ? &imgHintTop->GetObject() : nullptr;
-    const float arrowRoom = body ? body->LocalPosition().y + body->LocalRect().min.y - rtAction->LocalRect().min.y : 0;
-    const float hanging = wanted.y - arrowRoom - size.y, lowest = -halfArea.y;
+    // Where that covers a control which stays in place, it hangs below the point if it fits there, with the arrow that
+    // points up standing on its upper edge. Failing that it takes the clear place in the area nearest to where it
+    // stood, and points at nothing.
+    const Object* up = imgHintArrowUp ? &imgHintArrowUp->GetObject() : nullptr;
+    const float upTip = up ? up->LocalPosition().y + up->LocalRect().Max().y - rtAction->LocalRect().min.y : size.y;
+    const float hanging = wanted.y - upTip, lowest = -halfArea.y;
     const auto box = [&](float bottom, float top) { return Rect{{x - halfWidth, bottom}, {size.x, top - bottom}}; };
     const std::vector<Rect> controls = ControlsToKeepFree(posUI);
     const auto isClear = [&](const Rect& rect) {
         return std::ranges::none_of(controls, [&](const Rect& control) { return Overlaps(rect, control); });
     };
-    bool turnOver = false, arrowShown = pointing;
+    bool hangs = false, pointsDown = pointing;
     if (!isClear(box(y, y + size.y))) {
-        if (hanging >= lowest && isClear(box(hanging, wanted.y))) {
-            y = hanging, turnOver = true;
+        pointsDown = false;
+        if (up && hanging >= lowest && isClear(box(hanging, wanted.y))) {
+            y = hanging, hangs = true;
         } else {
             std::optional<float> nearest;
             for (const Rect& control : controls)
@@ -77,20 +78,23 @@ void HintPopup::LayoutBalloon(Vec2 posUI, Vec2 offsetUI) {
                     if (isClear(box(at, at + size.y)) && (!nearest || std::abs(at - y) < std::abs(*nearest - y)))
                         nearest = at;
                 }
-            if (nearest) y = *nearest, arrowShown = false;
+            if (nearest)
+                y = *nearest;
+            else
+                pointsDown = pointing;
         }
     }
     rtAction->SetLocalPosition({x, y, 0});
 
-    if (!imgHintArrow) return;
-    Object& arrow = imgHintArrow->GetObject();
-    if (!m_ArrowY) m_ArrowY = arrow.LocalPosition().y;
     const float reach = std::max(halfWidth - ArrowMarginX, 0.f);
-    arrow.SetActive(arrowShown || turnOver);
-    arrow.SetLocalPosition(
-        {std::clamp(posUI.x - x, -reach, reach), turnOver ? size.y + arrowRoom - *m_ArrowY : *m_ArrowY, 0});
-    const Vec3 scale = arrow.LocalScale();
-    arrow.SetLocalScale({scale.x, std::abs(scale.y) * (turnOver ? -1 : 1), scale.z});
+    const auto placeArrow = [&](Image* image, bool isShown) {
+        if (!image) return;
+        Object& arrow = image->GetObject();
+        arrow.SetActive(isShown);
+        arrow.SetLocalPosition({std::clamp(posUI.x - x, -reach, reach), arrow.LocalPosition().y, 0});
+    };
+    placeArrow(imgHintArrow.Get(), pointsDown);
+    placeArrow(imgHintArrowUp.Get(), hangs);
 }
 
 // The buttons of the parent that stay where they are, such as a close button or those of a header, in the popup's

@@ -25,11 +25,11 @@ public:
     Vec2 GetUIPos(const Vec3& posWorldUI) const;
     // Lays the balloon out for its present content first. It stands above the point; with no room there it is pulled
     // down into the area and the arrow is hidden. Where that would cover a control that stays in place, it hangs below
-    // the point with its arrow turned over, or, with no clear room there either, takes the nearest clear place in the
+    // the point with an arrow that points up, or, with no clear room there either, takes the nearest clear place in the
     // area and points at nothing.
     void LayoutBalloon(Vec2 posUI, Vec2 offsetUI = Vec2(0));
 
-    LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintTop, imgHintArrow)
+    LOAM_FIELDS(UIBasePopup, rtAction, pnlPopupArea, lblMesasge, imgHintArrow, imgHintArrowUp)
 
 protected:
     void Started() override { SetupEvent(); }
@@ -40,13 +40,12 @@ protected:
     Handle<Object> rtAction;
     Handle<UIClickablePanel> pnlPopupArea;
     Handle<Label> lblMesasge;
-    Handle<Image> imgHintTop;
     Handle<Image> imgHintArrow;
+    // The arrow of a balloon that hangs below its point; without it the balloon never hangs.
+    Handle<Image> imgHintArrowUp;
 
 private:
     std::vector<Rect> ControlsToKeepFree(Vec2 posUI) const;
-    // The arrow's authored height, to which it returns when it stands under the balloon again.
-    std::optional<float> m_ArrowY;
     void ShowGrown(float share);
 };
 
