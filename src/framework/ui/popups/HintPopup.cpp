@@ -15,12 +15,6 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
-bool IsWithin(const Object& object, const Object& ancestor) {
-    for (const Object* at = &object; at; at = at->Parent())
-        if (at == &ancestor) return true;
-    return false;
-}
-
 }  // namespace
 
 LOAM_REGISTER(HintPopup);
@@ -108,7 +102,7 @@ std::vector<Rect> HintPopup::ControlsToKeepFree(Vec2 posUI) const {
     for (const UIButton* button : parent->GetObject().GetAllInChildren<UIButton>()) {
         const Object& object = button->GetObject();
         if (!object.IsActiveInHierarchy() || !button->IsInteractable() || object.GetInParents<ScrollView>() ||
-            IsWithin(object, self))
+            object.IsWithin(self))
             continue;
         const Rect world = object.WorldRect();
         const Vec2 a = self.InverseTransformPoint(Vec3(world.min, 0)),
