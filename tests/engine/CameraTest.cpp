@@ -432,8 +432,9 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
 
 // A paused battle: the horizon's bend over a still world, the board's still run, a figure that idles on it and the dim
 // of a popup over all. Once what lies under the figure has stood still for a while, the screen as it stands there is
-// kept as one picture, and the part around the figure is that picture copied, the figure and the dim. A change under
-// the figure paints the parts from what lies below again, until that has stood still once more.
+// kept as one picture, and the part around the figure is that picture copied as it is, which is no draw, then the
+// figure and the dim. A change under the figure paints the parts from what lies below again, until that has stood
+// still once more.
 TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChanged) {
     m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
     m_Camera->GetObject().Add<SolidShift>();
@@ -449,7 +450,7 @@ TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChange
     while (frames < 70) idle();
     const Picture idling = idle();
     EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the picture under the figure";
-    EXPECT_EQ(m_Painter.DrawCalls(), 3) << "that picture, the figure and the dim";
+    EXPECT_EQ(m_Painter.DrawCalls(), 2) << "the figure and the dim, over that picture copied";
     EXPECT_LT(m_Painter.PaintedShare(), 0.01);
     EXPECT_EQ(idling.pixels, PaintedWhole().pixels);
 
@@ -459,11 +460,50 @@ TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChange
         EXPECT_EQ(changed.pixels, PaintedWhole().pixels) << "frame " << i << " after the board changed";
     }
     EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the effect, with the board painted as it is";
-    EXPECT_EQ(m_Painter.DrawCalls(), 4);
+    EXPECT_EQ(m_Painter.DrawCalls(), 3) << "the board, the figure and the dim";
     while (frames < 150) idle();
     const Picture settled = idle();
-    EXPECT_EQ(m_Painter.DrawCalls(), 3);
+    EXPECT_EQ(m_Painter.DrawCalls(), 2);
     EXPECT_EQ(settled.pixels, PaintedWhole().pixels);
+}
+
+// Several places that change at once over the kept picture, as the idling figures and the blinking mark of a paused
+// battle: each part is that picture copied and what lies over it painted once, and so are parts that overlap, where the
+// effect's cells widen two changes close together into each other. Every frame looks as one painted whole.
+TEST_F(PaintingAhead, SeveralPartsOverAKeptPictureArePaintedAsAWholeFrame) {
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    m_Camera->GetObject().Add<SolidShift>();
+    Object& canvas = Spawn(R"(<Object><Canvas/>
+        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
+        <Object pos="-150 -200" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
+        <Object pos="200 150" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
+        <Object pos="0 500" size="720 100"><Image color="#ffffff80"/></Object>
+        <Object pos="-118 -200" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
+        <Object anchor="stretch"><Image color="#00000080"/></Object></Object>)");
+    std::vector<Graphic*> changing;
+    for (const size_t at : {1, 2, 3}) changing.push_back(canvas.Children()[at]->Get<Image>());
+    Graphic& near = *canvas.Children()[4]->Get<Image>();
+    Frame("#ff0000");
+    int frames = 0;
+    const auto step = [&](bool isNearChanging) {
+        const float shade = ++frames % 2 ? 0.2f : 0.8f;
+        for (Graphic* each : changing) each->SetColor(Color(0, 0, 1, shade));
+        if (isNearChanging) near.SetColor(Color(1, 0, shade, 1));
+        Step();
+        return Paint(true);
+    };
+    while (frames < 70) step(false);
+    const Picture apart = step(false);
+    EXPECT_EQ(m_Painter.KeptLayers(), 3) << "the picture under the changes, in each part";
+    EXPECT_LT(m_Painter.PaintedShare(), 0.2);
+    EXPECT_EQ(apart.pixels, PaintedWhole().pixels);
+
+    // The figure beside the first, further than changes that share a part, but within the cells that widen its part.
+    for (int i = 0; i < 2; ++i) {
+        const Picture overlapping = step(true);
+        EXPECT_EQ(m_Painter.KeptLayers(), 4) << "frame " << i;
+        EXPECT_EQ(overlapping.pixels, PaintedWhole().pixels) << "frame " << i;
+    }
 }
 
 // An opaque effect over a world that stands still, as the horizon's bend over a paused battle, is painted once into a

@@ -117,6 +117,7 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     for (size_t i = 0; i < VertexValueCount / 4; ++i) glEnableVertexAttribArray(ValuesAt + i);
 
     m_HasBaseVertex = IsAtLeastVersion32(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    m_HasCopyImage = m_HasBaseVertex;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -328,6 +329,31 @@ void GlPainter::PaintUnder(const Frame& frame, const Rect& area) {
     picture.isPainted = true;
 }
 
+bool GlPainter::CopyUnder(Vec2i size) {
+    const GlStillLayers::Layer& picture = *m_Under.picture;
+    const GlTexture &from = picture.target.GetTexture(), &into = m_Offscreen.GetTexture();
+    // Only between pictures of one layout of pixels.
+    if (!m_HasCopyImage || picture.size != size || (from.Kind() & 7) != (into.Kind() & 7)) return false;
+    // A part that another overlaps would be painted over twice where they meet.
+    const auto& parts = *m_Parts;
+    for (size_t a = 0; a < parts.size(); ++a) {
+        for (size_t b = a + 1; b < parts.size(); ++b) {
+            const PixelRect& one = parts[a];
+            const PixelRect& other = parts[b];
+            if (one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+                other.min.y < one.max.y)
+                return false;
+        }
+    }
+    for (const PixelRect& part : parts) {
+        const Vec2i low = glm::clamp(part.min, Vec2i(0), size), high = glm::clamp(part.max, Vec2i(0), size);
+        if (high.x <= low.x || high.y <= low.y) continue;
+        glCopyImageSubData(from.Name(), GL_TEXTURE_2D, 0, low.x, low.y, 0, into.Name(), GL_TEXTURE_2D, 0, low.x, low.y,
+                           0, high.x - low.x, high.y - low.y, 1);
+    }
+    return true;
+}
+
 void GlPainter::PrepareOnce(const Frame& frame, Vec2i size) {
     if (!m_IsPrepared || m_PreparedSize != size) Prepare(frame, size);
 }
@@ -363,6 +389,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     if (m_Parts) {
         PaintSourceParts(frame);
         if (m_PaintsOverUnder && !m_Under.picture->isPainted) PaintUnder(frame, area);
+        m_IsUnderCopied = m_PaintsOverUnder && CopyUnder(Vec2i(area.size));
         const auto passes = frame.Passes();
         std::vector<std::vector<std::pair<PixelRect, size_t>>> covers(passes.size());
         for (size_t i = 0; i < passes.size(); ++i) covers[i] = SolidRectangles(passes[i], m_Plans[i]);
@@ -384,6 +411,7 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
             m_Span = Span::All;
         }
         m_Part.reset();
+        m_IsUnderCopied = false;
         m_Progress.isScreenCleared = true;
         // Every picture that the effects read is still in use, though none was painted.
         for (const PassPlan& plan : m_Plans)
@@ -508,7 +536,9 @@ void GlPainter::PaintPasses(const Frame& frame, GlTarget* target, const Rect& ar
             glViewport(min.x, min.y, plan.size.x, plan.size.y);
             if (!std::exchange(progress.isScreenCleared, true)) {
                 if (m_Part) Scissor(Vec2i(glm::round(area.min)), Vec2i(area.size));
-                if (m_Span == Span::From) {
+                if (m_Span == Span::From && m_IsUnderCopied) {
+                    ++m_KeptLayers;
+                } else if (m_Span == Span::From) {
                     glViewport(static_cast<GLint>(std::round(area.min.x)), static_cast<GLint>(std::round(area.min.y)),
                                static_cast<GLsizei>(area.size.x), static_cast<GLsizei>(area.size.y));
                     PaintLayer(*m_Under.picture, Vec2i(area.size));

@@ -57,7 +57,8 @@ public:
     void ReadOffscreenRows(Vec2i size, int firstRow, int rows, std::uint8_t* pixels);
     // How many runs of the last frame were painted from a kept picture.
     int KeptLayers() const { return m_KeptLayers; }
-    // How many draw calls the last frame made, those that painted kept pictures among them.
+    // How many draw calls the last frame made, those that painted kept pictures among them; a picture copied as it
+    // is takes none.
     int DrawCalls() const { return m_DrawCalls; }
     // How many triangles those draw calls handed to the driver, which shades the corners of each.
     size_t TrianglesDrawn() const { return m_TrianglesDrawn; }
@@ -208,6 +209,10 @@ private:
     void PlanUnder(const Frame& frame);
     // Paints the screen before the place of the picture under the parts.
     void PaintUnder(const Frame& frame, const Rect& area);
+    // Copies that picture into every part of the screen of that size at once, as plain memory, which costs the driver
+    // far less than painting it there pixel by pixel. Whether it could: the parts must not overlap, since each is then
+    // painted over the copy.
+    bool CopyUnder(Vec2i size);
     // The looks of each pass, as LookOf tells them; the frame's whole look.
     size_t PassLooks(const Frame& frame);
     // The parts of the screen that differ from the picture painted last offscreen, where every pass that reads an
@@ -288,6 +293,8 @@ private:
     // Whether a draw can count its indices from a vertex of its own choice; without that, the attributes are pointed
     // anew for each batch.
     bool m_HasBaseVertex = false;
+    // Whether a picture can be copied into another as it is.
+    bool m_HasCopyImage = false;
     GlTarget m_Offscreen;
     // One for each pass that feeds an effect.
     std::map<size_t, EffectSource> m_EffectSources;
@@ -334,8 +341,8 @@ private:
     // Of the parts: the earliest place of a triangle that differs from the kept frame's.
     Place m_FirstChange;
     Under m_Under;
-    // Whether the prepared frame's parts are painted over that picture.
-    bool m_PaintsOverUnder = false;
+    // Whether the prepared frame's parts are painted over that picture, and whether it is copied into them already.
+    bool m_PaintsOverUnder = false, m_IsUnderCopied = false;
     // What of the frame PaintPasses paints, and from or before which place.
     Span m_Span = Span::All;
     // With the parts: for each pass, the parts of its picture for an effect to paint again, in that picture's pixels.
