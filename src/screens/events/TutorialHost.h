@@ -71,7 +71,7 @@ private:
     // Takes taps all round its hole.
     Handle<Object> tapHolder, tapHole;
     bool m_AllowsTop = false;
-    float m_HoldTaps = 0.65f;
+    float m_HoldTaps = 1;
     Handle<Object> m_AskedPlace;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
