@@ -9,6 +9,7 @@ namespace {
 struct TalentTreeTest : EngineTest {
     static TalentInfo Node(int id, int unlockId, int x, int y) {
         DBMTalent row;
+        row.name_key = "home_tab_talent";
         row.talent_id = id;
         row.unlock_id = unlockId;
         row.x = x;
@@ -49,6 +50,43 @@ TEST_F(TalentTreeTest, LinesStartAtTheLeftOrLowerNode) {
     EXPECT_NEAR(up.LocalPosition().y, below.LocalPosition().y + below.Size().y / 2, 0.01f);
     EXPECT_NEAR(Heading(up).x, 0, 1e-4f);
     EXPECT_NEAR(Heading(up).y, 1, 1e-4f);
+}
+
+// Whichever node the tree opens at, no caption is cut by the view's lower edge.
+TEST_F(TalentTreeTest, OpensWithNoCaptionCutByTheLowerEdge) {
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object name="tab" use="Layouts/Home/Talent/TalentTab"/></Object>)");
+    Object& tab = *canvas.Find("tab");
+    tab.SetActive(true);
+    Step();
+    const Object& viewport = *tab.Find("viewport");
+    constexpr int Rows = 12;
+    // Screens of other shapes give the view other heights, and the rows other places against its edge.
+    for (int shorter = 0; shorter < 190; shorter += 10) {
+        tab.SetSizeDelta({0, static_cast<float>(-shorter)});
+        for (int target = 0; target < Rows; ++target) {
+            std::vector<TalentInfo> tree;
+            for (int row = 0; row < Rows; ++row) {
+                tree.push_back(Node(row + 1, row, 2, row));
+                tree.back().canUnlock = row == target;
+            }
+            // The home sets the tree while the page is hidden.
+            tab.SetActive(false);
+            tab.Get<TalentTabPanel>()->SetTalentTree(tree);
+            tab.SetActive(true);
+            Step();
+            const float edge = viewport.LocalRect().min.y;
+            for (int row = 0; row < Rows; ++row) {
+                const Label& caption = *tab.Find("talent" + std::to_string(row + 1))->Find("caption")->Get<Label>();
+                const Rect text = caption.TextRect();
+                ASSERT_GT(text.size.y, 0);
+                const auto height = [&](Vec2 point) {
+                    return viewport.InverseTransformPoint(caption.GetObject().TransformPoint(Vec3(point, 0))).y;
+                };
+                EXPECT_FALSE(height(text.min) < edge && height(text.Max()) > edge)
+                    << shorter << " shorter, opened at row " << target << ", the caption of row " << row << " is cut";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Layout.h"
 #include "gamestate/tutorial/TutorialManager.h"
 #include "screens/common/LinkLine.h"
 
@@ -41,10 +42,36 @@ void TalentTabPanel::SetTalentTree(const std::vector<TalentInfo>& nodeInfos, boo
     RefreshTalentPart(nodeInfos);
 
     if (!isRefreshScroll) return;
-    if (target)
+    if (target) {
         scrTalent->ScrollToTarget(target->LocalPosition());
-    else
+        ShowCaptionAtBottomEdge();
+    } else {
         scrTalent->ScrollToBottom();
+    }
+}
+
+// The target stays near the middle of the view, moved by less than a caption's height at most.
+void TalentTabPanel::ShowCaptionAtBottomEdge() {
+    // Between a caption's letters and the view's edge.
+    constexpr float Gap = 6;
+    Object& viewport = scrTalent->Viewport();
+    Object& content = scrTalent->Content();
+    Layout::Rebuild(content);
+    const float edge = viewport.LocalRect().min.y;
+    float lift = 0;
+    for (const auto& [id, node] : m_KVNodes) {
+        const Label* caption = node.button->Caption();
+        // The page itself may be hidden: the home sets the tree before it is shown.
+        if (!caption || !caption->GetObject().IsActive() || !node.button->GetObject().IsActive()) continue;
+        const Rect text = caption->TextRect();
+        const Object& box = caption->GetObject();
+        const float low = viewport.InverseTransformPoint(box.TransformPoint(Vec3(text.min, 0))).y;
+        const float high = viewport.InverseTransformPoint(box.TransformPoint(Vec3(text.Max(), 0))).y;
+        if (low < edge && high > edge) lift = std::max(lift, edge - low + Gap);
+    }
+    const float travel = content.Size().y * content.LocalScale().y - viewport.Size().y;
+    if (lift <= 0 || travel <= 0) return;
+    scrTalent->SetNormalizedPosition(1, Clamp01(scrTalent->NormalizedPosition().y - lift / travel));
 }
 
 void TalentTabPanel::RefreshTalentPart(const std::vector<TalentInfo>& talentInfos) {

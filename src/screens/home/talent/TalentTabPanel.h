@@ -36,6 +36,8 @@ private:
     // Every caption keeps to its own column. One that does not fit there at its full size, as a new hero's name in a
     // language whose names cannot break, widens into what its neighbours on the row and the board's edges leave free.
     void FitCaptions();
+    // Scrolls the tree up a little when the view's lower edge cuts a caption, so that the caption shows whole.
+    void ShowCaptionAtBottomEdge();
     struct Node {
         Handle<TalentNodeButton> button;
         // The line that leads here, if any.
