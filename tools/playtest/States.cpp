@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "engine/platform/Links.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,22 @@ std::string TimesPlayed(const Driver& driver, std::string_view sound) {
 std::string Text(const Driver&, std::string_view path) {
     const Object* node = FindShown(path);
     return node ? ShownText(*node) : "";
+}
+
+// The smallest size at which its labels draw a character, in interface pixels.
+std::string TextPixels(const Driver&, std::string_view path) {
+    const Object* node = FindShown(path);
+    if (!node) throw Failure(fmt::format("{} is not shown", path));
+    const Canvas* canvas = node->GetInParents<Canvas>();
+    const float canvasScale = canvas ? glm::length(Vec3(canvas->GetObject().LocalToWorld()[1])) : 0;
+    float smallest = 0;
+    for (const Object* each : node->Tree()) {
+        const auto* label = each->Get<Label>();
+        if (!label || !IsShown(*each) || canvasScale <= 0) continue;
+        const float px = label->SmallestShownSize() * glm::length(Vec3(each->LocalToWorld()[1])) / canvasScale;
+        if (px > 0 && (smallest == 0 || px < smallest)) smallest = px;
+    }
+    return fmt::format("{:.1f}", smallest);
 }
 
 std::string SpriteName(const Driver&, std::string_view path) {
@@ -128,6 +145,8 @@ const State states[] = {
     {"ready:NODE", "whether it can be tapped",
      [](const Driver&, std::string_view path) { return fmt::format("{}", TapObstacle(path).empty()); }},
     {"text:NODE", "what its labels show", Text},
+    {"text-px:NODE", "the smallest size at which its labels draw a character, in interface pixels; 0 for none",
+     TextPixels},
     {"height:NODE", "of its rectangle, in interface pixels",
      [](const Driver&, std::string_view path) {
          const Object* node = FindShown(path);
