@@ -175,6 +175,19 @@ protected:
         return blink;
     }
 
+    // A paused battle's screen over a red world: the horizon's bend made solid, the board's still run, the figures and
+    // marks given over it, and the dim of a popup over all. Gives the canvas, whose children are in that order.
+    Object& PausedScreen(std::string_view over) {
+        m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+        m_Camera->GetObject().Add<SolidShift>();
+        Object& canvas = Spawn(fmt::format(R"(<Object><Canvas/>
+            <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>{}
+            <Object anchor="stretch"><Image color="#00000080"/></Object></Object>)",
+                                           over));
+        Frame("#ff0000");
+        return canvas;
+    }
+
     // Steps and paints the next frame with `figure` idling, its colour changed from frame to frame; `frames` counts
     // them.
     std::function<Picture()> Idling(Graphic& figure, int& frames) {
@@ -436,15 +449,10 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
 // figure and the dim. A change under the figure paints the parts from what lies below again, until that has stood
 // still once more.
 TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChanged) {
-    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
-    m_Camera->GetObject().Add<SolidShift>();
-    Object& canvas = Spawn(R"(<Object><Canvas/>
-        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
-        <Object pos="-150 -200" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object>
-        <Object anchor="stretch"><Image color="#00000080"/></Object></Object>)");
+    Object& canvas =
+        PausedScreen(R"(<Object pos="-150 -200" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object>)");
     Graphic& board = *canvas.Children().front()->Get<Image>();
     Graphic& figure = *canvas.Children()[1]->Get<Image>();
-    Frame("#ff0000");
     int frames = 0;
     const auto idle = Idling(figure, frames);
     while (frames < 70) idle();
@@ -471,19 +479,14 @@ TEST_F(PaintingAhead, APartIsPaintedOverAKeptPictureOfAllThatLiesUnderWhatChange
 // battle: each part is that picture copied and what lies over it painted once, and so are parts that overlap, where the
 // effect's cells widen two changes close together into each other. Every frame looks as one painted whole.
 TEST_F(PaintingAhead, SeveralPartsOverAKeptPictureArePaintedAsAWholeFrame) {
-    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
-    m_Camera->GetObject().Add<SolidShift>();
-    Object& canvas = Spawn(R"(<Object><Canvas/>
-        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
+    Object& canvas = PausedScreen(R"(
         <Object pos="-150 -200" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
         <Object pos="200 150" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
         <Object pos="0 500" size="720 100"><Image color="#ffffff80"/></Object>
-        <Object pos="-118 -200" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>
-        <Object anchor="stretch"><Image color="#00000080"/></Object></Object>)");
+        <Object pos="-118 -200" size="20 20"><Image color="#ff00ff" material="Opaque"/></Object>)");
     std::vector<Graphic*> changing;
     for (const size_t at : {1, 2, 3}) changing.push_back(canvas.Children()[at]->Get<Image>());
     Graphic& near = *canvas.Children()[4]->Get<Image>();
-    Frame("#ff0000");
     int frames = 0;
     const auto step = [&](bool isNearChanging) {
         const float shade = ++frames % 2 ? 0.2f : 0.8f;
