@@ -61,6 +61,8 @@ void HomePresenter::SetupRosterEvent() {
     charaDetailPopup->onCharaEnhance.Add(*this, std::bind_front(&HomePresenter::OnCharaEnhance, this));
     charaDetailPopup->onShowEquipment.Add(*this, std::bind_front(&HomePresenter::OnShowEquipment, this));
     charaDetailPopup->onCharaRetire.Add(*this, std::bind_front(&HomePresenter::OnCharaRetire, this));
+    // As after a lesson that leaves nothing to do in its popup, the hand leads out of the guard's page.
+    charaDetailPopup->onLessonAnswered.Add(*this, [this] { homeView->PointAtCloseOf(*charaDetailPopup); });
     SetupHint(*charaDetailPopup);
     equipmentPopup->onConfirmEquip.Add(*this, [this](const Vec3& posUI, const DBMItem& mItemNew,
                                                      const DBMItem* mItemNow, EquipmentConfirmPopup::OnClose onClose) {

@@ -143,6 +143,7 @@ void CharaDetailPopup::OnClickEnhance() {
         m_IsLvUpUnanswered = isTeaching && !isModify;
         SetMemberStatus();
         SetTutorialDisplay();
+        if (isTeaching && isModify) onLessonAnswered();
     };
     onCharaEnhance(m_Member->CharacterUId(), btnEnhance->GetObject().Position(), Bind(*this, onEnhanced));
 }

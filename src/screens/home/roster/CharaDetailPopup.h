@@ -34,6 +34,8 @@ public:
     Event<std::int64_t, const Vec3&, OnEnhanced> onCharaEnhance;
     Event<std::int64_t> onCharaRetire;
     Event<const Vec3&, const std::string&> onShowHint;
+    // The level that the level-up lesson asked for has been bought: nothing more is taught on this page.
+    Event<> onLessonAnswered;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tfGuardMount, pnlGuard, lblCharaName, pnlInfo, imgKindIcon, pnlExp,
                 imgGaugeExp, lblLv, imgLvUpBadge, pnlStatus, scrSkills, btnSkillCardBase, btnEquipMain, btnEquipSub,
