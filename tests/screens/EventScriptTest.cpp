@@ -56,8 +56,8 @@ TEST_F(EventScriptTest, FaultsFailTheWholeScript) {
 }
 
 struct TutorialHostTest : EventScriptTest {
-    void Open() {
-        host = Spawn(R"(<Object use="Layouts/Events/TutorialHost"/>)").Get<TutorialHost>();
+    void Open(const char* xml = R"(<Object use="Layouts/Events/TutorialHost"/>)") {
+        host = Spawn(xml).Get<TutorialHost>();
         host->BindEvents();
         Time::SetScale(0);
         Step();
@@ -127,6 +127,32 @@ TEST_F(TutorialHostTest, ASkippedRunEndsWithoutTaps) {
     host->GetObject().GetInChildren<EventController>()->Skip();
     RunFor(3);
     EXPECT_THAT(done, ElementsAre("skipped"));
+}
+
+// At the top of the screen as at the bottom, the talk window grows from a point inside its own place, so that while it
+// opens it sweeps over nothing that it will not cover once open.
+TEST_F(TutorialHostTest, TheTalkGrowsFromInsideItsOwnPlaceAtTheTopAndTheBottom) {
+    for (const char* script : {"talk t short", "talk t short 1"}) {
+        Restart();
+        SetScript("900", script);
+        Open(R"(<Object use="Layouts/Events/TutorialHost"><TutorialHost allowsTop="true"/></Object>)");
+        Show(900, script);
+        const Object& panel = *host->GetObject().Find("rtPanel");
+        std::vector<Rect> opening;
+        for (int frame = 0; frame < 120 && (opening.empty() || host->TalkPopup().IsFadeInNow()); ++frame) {
+            Step();
+            if (host->TalkPopup().IsFadeInNow()) opening.push_back(panel.WorldRect());
+        }
+        ASSERT_GT(opening.size(), 2u) << script;
+        const Rect open = panel.WorldRect();
+        EXPECT_LT(opening.front().size.x, open.size.x * 0.5f) << script;
+        for (const Rect& rect : opening) {
+            EXPECT_GE(rect.min.x, open.min.x - 0.5f) << script;
+            EXPECT_GE(rect.min.y, open.min.y - 0.5f) << script;
+            EXPECT_LE(rect.Max().x, open.Max().x + 0.5f) << script;
+            EXPECT_LE(rect.Max().y, open.Max().y + 0.5f) << script;
+        }
+    }
 }
 
 }  // namespace
