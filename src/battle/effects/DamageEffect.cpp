@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -68,6 +69,16 @@ std::optional<DamageEffect::Corners> DamageEffect::TextCorners() const {
                    label.TransformPoint(Vec3(-half.x, half.y, 0)), label.TransformPoint(Vec3(half, 0))};
 }
 
+std::optional<DamageEffect::Corners> DamageEffect::MarkCorners() const {
+    if (!IsShowing() || !m_StateRenderer || !m_StateRenderer->IsEnabled() || !m_StateRenderer->GetSprite())
+        return std::nullopt;
+    const Vec2 size = m_StateRenderer->Size();
+    const Vec2 low = -m_StateRenderer->GetSprite()->pivot * size, high = low + size;
+    const Object& mark = m_StateRenderer->GetObject();
+    return Corners{mark.TransformPoint(Vec3(low, 0)), mark.TransformPoint(Vec3(high.x, low.y, 0)),
+                   mark.TransformPoint(Vec3(low.x, high.y, 0)), mark.TransformPoint(Vec3(high, 0))};
+}
+
 std::optional<float> DamageEffect::RiseLater(float later) const {
     const float age = static_cast<float>(Time::Now() - m_ShownAt);
     if (age + later >= TimeEffect) return std::nullopt;
@@ -89,15 +100,22 @@ void DamageEffect::KeepOnScreen() {
     };
     // The picture is bent, so a step or two of the way that the nudge is measured finds it.
     for (int step = 0; step < 3; ++step) {
-        const auto corners = TextCorners();
-        if (!corners) return;
+        // The text and the mark, whichever show.
+        std::array<Vec3, 8> shown{};
+        size_t count = 0;
+        for (const auto& corners : {TextCorners(), MarkCorners()})
+            for (size_t i = 0; corners && i < corners->size(); ++i) shown[count++] = (*corners)[i];
+        if (count == 0) return;
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-        for (const float rise : {0.f, m_MoveUp})
-            for (const Vec3& corner : *corners) {
+        Vec3 middle(0);
+        for (const Vec3& corner : std::span(shown).first(count)) {
+            middle += corner / static_cast<float>(count);
+            for (const float rise : {0.f, m_MoveUp}) {
                 const float x = across(corner + Vec3(0, rise, 0));
                 low = std::min(low, x);
                 high = std::max(high, x);
             }
+        }
         // Too wide to stand inside: its middle goes to the screen's.
         const float wanted = high - low > 1 - 2 * m_EdgeGap ? 0.5f - (low + high) / 2
                              : low < m_EdgeGap              ? m_EdgeGap - low
@@ -105,7 +123,6 @@ void DamageEffect::KeepOnScreen() {
                                                             : 0.f;
         if (std::abs(wanted) < 1e-4f) return;
         const Object& object = GetObject();
-        const Vec3 middle = ((*corners)[0] + (*corners)[3]) * 0.5f;
         const Vec3 unit = object.TransformPoint(Vec3(1, 0, 0)) - object.TransformPoint(Vec3(0));
         const float perUnit = across(middle + unit) - across(middle);
         if (std::abs(perUnit) < 1e-6f) return;

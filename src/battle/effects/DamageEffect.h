@@ -39,8 +39,9 @@ public:
     // text stays clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over
     // a crowd stand apart; each keeps its timing. Each place is taken as KeepOnScreen moves it.
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
-    // Moves the text and its mark across, by no more than it takes, so that the text stands within the screen's sides
-    // for as long as it rises: a number at the edge of the field is nudged in rather than cut.
+    // Moves the text and its mark across, by no more than it takes, so that both stand within the screen's sides for
+    // as long as they rise: a number at the edge of the field is nudged in rather than cut, and so is the mark of a
+    // miss or a fall, which shows alone.
     void KeepOnScreen();
     int SpreadTurn() const { return m_Turn; }
 
@@ -61,6 +62,8 @@ private:
     void Spread(int turn, float reach);
     // Of the text's box, in the world; none when no text shows.
     std::optional<Corners> TextCorners() const;
+    // Of the mark's box, in the world; none when no mark shows.
+    std::optional<Corners> MarkCorners() const;
     // How far it will have risen `later` seconds from now; none when it is over by then.
     std::optional<float> RiseLater(float later) const;
 

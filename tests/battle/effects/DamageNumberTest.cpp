@@ -218,19 +218,28 @@ TEST_F(DamageNumberTest, AHailOfHitsOnAsManyTargetsAsThePoolHoldsNeedsNoMore) {
 // hits on a boss where the enemies come in. Each text stays within the screen's sides as it rises, bent as the
 // picture is, and no further in than it takes.
 struct NumberAtTheEdgeTest : RenderTest {
-    // The text's extent across the screen, in pixels, while it shows.
-    static std::pair<float, float> Across(const Label& label) {
+    // The extent across the screen, in pixels, of a box of the object's own plane.
+    static std::pair<float, float> Across(const Object& object, const Rect& box) {
         const Camera& camera = *Camera::Main();
         const IPictureBend* bend = camera.GetObject().Get<IPictureBend>();
-        const Vec2 half = label.PreferredSize() * 0.5f;
         float low = 1e9f, high = -1e9f;
-        for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
-            const Vec3 viewport = camera.WorldToViewport(label.GetObject().TransformPoint(Vec3(corner, 0)));
+        for (const Vec2& corner : {box.min, Vec2(box.Max().x, box.min.y), Vec2(box.min.x, box.Max().y), box.Max()}) {
+            const Vec3 viewport = camera.WorldToViewport(object.TransformPoint(Vec3(corner, 0)));
             const float x = (bend ? bend->BendViewportPoint(viewport).x : viewport.x) * Screen::Size().x;
             low = std::min(low, x);
             high = std::max(high, x);
         }
         return {low, high};
+    }
+    static std::pair<float, float> Across(const Label& label) {
+        const Vec2 half = label.PreferredSize() * 0.5f;
+        return Across(label.GetObject(), {-half, 2.f * half});
+    }
+    // The mark of a special hit that shows beside a number, if any.
+    static const SpriteRenderer* ShownMark(const PlayEffector& effector) {
+        for (const SpriteRenderer* mark : effector.GetObject().GetAllInChildren<SpriteRenderer>())
+            if (mark->GetObject().IsActiveInHierarchy() && mark->IsEnabled() && mark->GetSprite()) return mark;
+        return nullptr;
     }
 };
 
@@ -269,6 +278,36 @@ TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
                 EXPECT_GT(most, 0.97f * static_cast<float>(size.x)) << size.y;
             }
             Step(30);
+        }
+    }
+}
+
+// A special hit's mark stands beside its number, and a miss or a fall shows the mark alone: the mark too stays within
+// the screen's sides as it rises, at the hero's post and where the enemies come in.
+TEST_F(NumberAtTheEdgeTest, TheMarkOfASpecialHitStaysOnTheScreenBesideItsNumber) {
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+        Restart();
+        AttachDisplay(size);
+        Spawn(R"(<Object use="Stage/Cameras"/>)");
+        GameMaster::ResetCamera();
+        auto& effector = *Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
+        Step();
+        const float width = static_cast<float>(size.x);
+        for (const Vec3& spot : {Vec3(-5.6f, 0.9f, 0.5f), Vec3(7.4f, 1.2f, 0.6f)}) {
+            for (const DamageState state : {DamageState::Critical, DamageState::Miss, DamageState::Death}) {
+                effector.ShowEnemyDamage(spot, state == DamageState::Miss ? 0 : 4321, state);
+                for (int frame = 0; frame < 50; frame += 5) {
+                    Step(5);
+                    const SpriteRenderer* mark = ShownMark(effector);
+                    ASSERT_NE(mark, nullptr) << size.y << " " << static_cast<int>(state);
+                    const Vec2 markSize = mark->Size();
+                    const auto [low, high] =
+                        Across(mark->GetObject(), {-mark->GetSprite()->pivot * markSize, markSize});
+                    EXPECT_GE(low, 0) << size.y << " " << spot.x << " " << static_cast<int>(state);
+                    EXPECT_LE(high, width) << size.y << " " << spot.x << " " << static_cast<int>(state);
+                }
+                Step(30);
+            }
         }
     }
 }
