@@ -144,6 +144,8 @@ struct State {
         if (auto ended = presses.extract(input.pointer)) ended.mapped().End(input.kind != Kind::Up);
         if (input.kind == Kind::Down) {
             lastPress = Time::UnscaledNow();
+            lastPressAt = input.position;
+            ++pressCount;
             presses.emplace(input.pointer, input);
         } else if (isFinger) {
             hover.Enter(nullptr);
@@ -161,6 +163,8 @@ struct State {
     std::map<int, Press> presses;
     std::map<int, Hover> hovers;
     double lastPress = -std::numeric_limits<double>::infinity();
+    Vec2 lastPressAt{0};
+    std::uint64_t pressCount = 0;
 };
 
 }  // namespace
@@ -181,6 +185,14 @@ bool IsOverInterface() {
 double SincePress() {
     const State& state = PerRun<State>();
     return state.presses.empty() ? Time::UnscaledNow() - state.lastPress : 0;
+}
+
+std::uint64_t PressCount() {
+    return PerRun<State>().pressCount;
+}
+
+Vec2 LastPressPosition() {
+    return PerRun<State>().lastPressAt;
 }
 
 void Dispatch(std::span<const InputEvent> events) {

@@ -3,6 +3,7 @@
 // object hear it. Enter and exit reach every handler on the way up.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -72,6 +73,9 @@ std::vector<Object*> HitsAt(Vec2 screenPoint);
 bool IsOverInterface();
 // Unscaled seconds since a pointer last went down: 0 while one is held, and infinite before the first press.
 double SincePress();
+// How many times a pointer has gone down, and the screen point where one last did; (0, 0) before the first press.
+std::uint64_t PressCount();
+Vec2 LastPressPosition();
 
 // For the Engine.
 void Dispatch(std::span<const InputEvent> events);

@@ -26,6 +26,8 @@ public:
     void ShowImage(const EventAction& action);
     void HideImage();
 
+    // The window's box, at the top or the bottom of the screen.
+    const Object& Panel() const { return *rtPanel; }
     bool IsTalking() const { return m_LenVisibleWord < m_MaxVisibleWord; }
     void NextTalk();
     void SkipTalk() { m_SeqTalk.Complete(); }

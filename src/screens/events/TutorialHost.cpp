@@ -92,13 +92,39 @@ void TutorialHost::OnEventAction(UIView* parent, const EventAction& action, Acti
 }
 
 void TutorialHost::HideTalk(Action onClose) {
+    // Before it shrinks away.
+    if (eventTalkPopup->IsVisible() && !eventTalkPopup->IsFadeOutNow() && !eventTalkPopup->IsFadeInNow())
+        m_TalkPlace = eventTalkPopup->Panel().WorldRect();
     eventTalkPopup->Hide([this, onClose = std::move(onClose)] {
-        if (Pointers::SincePress() < m_HoldTaps) {
-            tapHolder->SetActive(true);
-            PlaceTapHole();
-        }
+        if (Pointers::SincePress() < m_HoldTaps) HoldRun();
         if (onClose) onClose();
     });
+}
+
+void TutorialHost::HoldRun() {
+    tapHolder->SetActive(true);
+    m_PressesSeen = Pointers::PressCount();
+    const auto* canvas = tapHolder->GetInParents<Canvas>();
+    if (!canvas) return;
+    const Vec2 scale(tapHolder->WorldScale());
+    const Vec3 lastTap = canvas->ScreenToWorld(Pointers::LastPressPosition());
+    runPlace->SetPosition(Vec3(Vec2(lastTap), runPlace->Position().z));
+    runPlace->SetSize(Vec2(2 * m_HoldReach));
+    talkPlace->SetPosition(Vec3(m_TalkPlace.Center(), talkPlace->Position().z));
+    talkPlace->SetSize(m_TalkPlace.size / scale);
+    PlaceTapHole();
+}
+
+bool TutorialHost::IsHeldPress() const {
+    const auto* canvas = tapHolder->GetInParents<Canvas>();
+    if (!canvas) return false;
+    const Vec2 at(canvas->ScreenToWorld(Pointers::LastPressPosition()));
+    return runPlace->WorldRect().Contains(at) || talkPlace->WorldRect().Contains(at);
+}
+
+void TutorialHost::EndRun() {
+    tapHolder->SetActive(false);
+    m_TalkPlace = {};
 }
 
 const Object* TutorialHost::PointedControl() const {
@@ -118,7 +144,13 @@ const Object* TutorialHost::PointedControl() const {
 
 void TutorialHost::LateTick() {
     if (!tapHolder->IsActive()) return;
-    if (Pointers::SincePress() >= m_HoldTaps) return tapHolder->SetActive(false);
+    if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
+    // A tap that fell outside the run's places went through: the player has moved on. One inside carries the run on
+    // from there.
+    if (Pointers::PressCount() != m_PressesSeen) {
+        if (!IsHeldPress()) return EndRun();
+        return HoldRun();
+    }
     PlaceTapHole();
 }
 
@@ -126,13 +158,18 @@ void TutorialHost::PlaceTapHole() {
     const Object* asked = PointedControl();
     if (!asked && m_AskedPlace && m_AskedPlace->IsActiveInHierarchy()) asked = m_AskedPlace.Get();
     const auto* from = asked ? asked->GetInParents<Canvas>() : nullptr;
-    const auto* to = tapHole->GetInParents<Canvas>();
-    if (!from || !to) return tapHole->SetSize(Vec2(0));
-    const Rect rect = asked->WorldRect();
-    const Vec3 low = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.min, 0)));
-    const Vec3 high = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.Max(), 0)));
-    tapHole->SetPosition(Vec3(Vec2(low + high) * 0.5f, tapHole->Position().z));
-    tapHole->SetSize(glm::abs(Vec2(high - low)) / Vec2(tapHole->WorldScale()));
+    const auto* to = tapHolder->GetInParents<Canvas>();
+    for (Object* hole : {runHole.Get(), talkHole.Get()}) {
+        if (!from || !to) {
+            hole->SetSize(Vec2(0));
+            continue;
+        }
+        const Rect rect = asked->WorldRect();
+        const Vec3 low = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.min, 0)));
+        const Vec3 high = to->ScreenToWorld(from->WorldToScreen(Vec3(rect.Max(), 0)));
+        hole->SetPosition(Vec3(Vec2(low + high) * 0.5f, hole->Position().z));
+        hole->SetSize(glm::abs(Vec2(high - low)) / Vec2(hole->WorldScale()));
+    }
 }
 
 }  // namespace loam

@@ -5,8 +5,10 @@
 //
 // A player reads in runs of taps, and a run goes on a moment after the last page. Once the talk window has closed, the
 // taps of a run that was under way keep falling on this canvas for as long as they come at a reader's pace, however
-// long that is, so that none lands on a locked tab or a popup's background under the window. A tap on what the lesson
-// now asks for goes through at once: the control that the hand points at, or else the place set with SetAskedPlace,
+// long that is, so that none lands on a locked tab or a popup's background under the window. A reader taps where the
+// last tap fell, or on the talk, so only taps there are held: near the run's last tap, and where the window stood. A
+// tap elsewhere is the player's own and goes through at once, and it ends the run; so does a tap on what the lesson
+// now asks for, wherever it lands: the control that the hand points at, or else the place set with SetAskedPlace,
 // such as the board.
 #pragma once
 
@@ -42,9 +44,10 @@ public:
     Event<UIView*> onLessonEnded;
 
     // `allowsTop` lets scripts place the talk window at the top of the screen.
-    // `holdTaps` is the longest pause, in seconds, between two taps of one run.
-    LOAM_FIELDS(Component, eventController, eventTalkPopup, tutorialPointer, blocker, tapHolder, tapHole, m_AllowsTop,
-                m_HoldTaps)
+    // `holdTaps` is the longest pause, in seconds, between two taps of one run, and `holdReach` how far from the last
+    // one, in interface units across and up, another still counts as the run's.
+    LOAM_FIELDS(Component, eventController, eventTalkPopup, tutorialPointer, blocker, tapHolder, runPlace, runHole,
+                talkPlace, talkHole, m_AllowsTop, m_HoldTaps, m_HoldReach)
 
 protected:
     void LateTick() override;
@@ -61,6 +64,11 @@ private:
     void EndLesson();
     void OnEventAction(UIView* parent, const EventAction& action, Action next);
     void HideTalk(Action onClose);
+    // Holds the taps of the run from now on, around its last tap and where the talk stood.
+    void HoldRun();
+    // Whether the last press fell where the run's taps are held.
+    bool IsHeldPress() const;
+    void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
 
@@ -68,10 +76,13 @@ private:
     Handle<EventTalkPopup> eventTalkPopup;
     Handle<TutorialPointer> tutorialPointer;
     Handle<Object> blocker;
-    // Takes taps all round its hole.
-    Handle<Object> tapHolder, tapHole;
+    // Takes taps in its places, each all round its hole.
+    Handle<Object> tapHolder, runPlace, runHole, talkPlace, talkHole;
     bool m_AllowsTop = false;
-    float m_HoldTaps = 1;
+    float m_HoldTaps = 1, m_HoldReach = 120;
+    // Where the talk window last stood whole, in this canvas; empty once the run is over.
+    Rect m_TalkPlace{};
+    std::uint64_t m_PressesSeen = 0;
     Handle<Object> m_AskedPlace;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
