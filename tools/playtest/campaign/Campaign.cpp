@@ -117,6 +117,10 @@ Tally PlayCampaign(Driver::Surroundings surroundings, const CampaignPlan& plan) 
     const TemporaryFolder scratch;
     surroundings.dataFolder = scratch.path;
     Driver driver(surroundings);
+    // The board deals from a generator seeded by the wall clock's milliseconds, which the virtual clock would show
+    // every campaign alike at the same point of play, as when each begins on the same prepared save: each seed
+    // begins a few milliseconds later, so that it deals boards of its own.
+    driver.MoveWallClock(0.001 * surroundings.seed);
     Player player(driver, plan.skill, plan.pace);
     Tally tally;
     try {
