@@ -106,6 +106,10 @@ int main(int argc, char** argv) try {
     campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
     campaign->add_option("--from-area", plan.fromArea, "Begin as prepare-area does, at that area's first stage")
         ->check(CLI::Range(2, 5));
+    campaign
+        ->add_option("--from-level", plan.fromLevel, "With --from-area, win the levels of its route before this one")
+        ->check(CLI::PositiveNumber)
+        ->needs("--from-area");
     campaign->add_option("--stages", plan.stages, "Stop after so many stages")->check(CLI::PositiveNumber);
     campaign->add_flag("--verbose", plan.isVerbose, "Print a line for each stage");
     campaign->add_option("--out", surroundings.pictureFolder, "Where a failure's picture goes")->capture_default_str();

@@ -85,6 +85,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
 void Play(Player& player, const CampaignPlan& plan, Tally& tally) {
     Driver& driver = player.driver;
     if (plan.fromArea > 0) RunLines(driver, fmt::format("prepare-area {}\n", plan.fromArea), "campaign.play");
+    if (plan.fromArea > 0 && plan.fromLevel > 1)
+        RunLines(driver, fmt::format("prepare-wins {} {}\n", plan.fromArea, plan.fromLevel - 1), "campaign.play");
     driver.Start();
     player.Await("btnStartMission");
     while (const int areaId = NextArea()) {
