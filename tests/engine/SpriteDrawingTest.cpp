@@ -130,6 +130,40 @@ TEST_F(SpriteDrawing, AGroupShowsEachChangeOfWhatIsBelowIt) {
     }
 }
 
+TEST_F(SpriteDrawing, TheSceneShowsEachChangeWithinATreeThatStayedTheSame) {
+    Object& still = Add(R"(<Object><Object name="tree">
+        <Object name="a"><Object name="low"><SpriteRenderer color="#ff0000"/></Object></Object>
+        <Object name="b"><Object name="high"><SpriteRenderer color="#00ff00" order="1"/></Object></Object>
+        <Object name="c" active="false"><Object name="top"><SpriteRenderer color="#0000ff" order="2"/></Object></Object>
+        </Object></Object>)");
+    Object& busy = Add(R"(<Object pos="3 0"><SpriteRenderer/></Object>)");
+    const auto part = [&](const char* name) { return still.Find(name); };
+    const auto low = [&] { return part("low")->Get<Renderer>(); };
+    // Each step builds on the last. Frames in which only a neighbour changes come before it, so that it finds the tree
+    // as the gathering before left it.
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[] {}, "#00ff00"},
+        {[&] { low()->SetOrder(5); }, "#ff0000"},
+        {[&] { low()->SetEnabled(false); }, "#00ff00"},
+        {[&] { part("c")->SetActive(true); }, "#0000ff"},
+        {[&] { part("top")->SetLayer(Layer::Parse("Puzzle")); }, "#00ff00"},
+        {[&] { low()->SetEnabled(true); }, "#ff0000"},
+        {[&] { low()->SetOrder(1); }, "#00ff00"},
+        {[&] { part("b")->SendToBack(); }, "#ff0000"},
+        {[&] { part("a")->Destroy(); }, "#00ff00"},
+        {[&] { Add(R"(<Object><SpriteRenderer color="#ffff00" order="3"/></Object>)", part("tree")); }, "#ffff00"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        for (int frame = 0; frame < 2; ++frame) {
+            busy.SetActive(!busy.IsActive());
+            Render();
+        }
+        steps[i].first();
+        Render();
+        EXPECT_THAT(At(0, 0), IsColor(steps[i].second)) << "step " << i;
+    }
+}
+
 TEST_F(SpriteDrawing, ARendererFarDownAnObjectsComponentsIsFound) {
     const auto masks = [](int count) {
         std::string xml;

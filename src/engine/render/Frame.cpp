@@ -85,15 +85,14 @@ void Frame::Build() {
 void Frame::AddPasses() {
     if (Scenes::UnloadedSince(m_Unloads)) {
         m_Passes = {};
-        m_All = {};
+        m_Drawables.Forget();
         m_Seen = {};
         m_EffectGrids = {};
     }
     m_PassCount = 0;
     m_EffectGridCount = 0;
     m_GridPasses.clear();
-    m_All.clear();
-    for (const Object* scene : Scenes::All()) GatherDrawables(*scene, m_All);
+    m_Drawables.Gather(Scenes::All(), m_Build);
     for (const Camera* camera : Camera::Active()) AddCamera(*camera);
     size_t firstShown = 0;
     for (const Canvas* canvas : Canvas::Active()) {
@@ -151,7 +150,7 @@ void Frame::AddCamera(const Camera& camera) {
 
     const View view = camera.ViewOf(shown);
     m_Seen.clear();
-    for (Drawable drawable : m_All) {
+    for (Drawable drawable : m_Drawables.All()) {
         if (!camera.Layers().Has(drawable.layer)) continue;
         drawable.distance = glm::dot(drawable.GetObject().Position() - view.eye, view.forward);
         m_Seen.push_back(drawable);

@@ -75,7 +75,8 @@ private:
     // times what the home needs.
     std::vector<Pass> m_Passes;
     size_t m_PassCount = 0;
-    std::vector<Drawable> m_All, m_Seen;
+    DrawableGathering m_Drawables;
+    std::vector<Drawable> m_Seen;
     // One for each effect of the frame, in order.
     std::vector<EffectGrid> m_EffectGrids;
     size_t m_EffectGridCount = 0;

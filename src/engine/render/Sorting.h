@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -26,6 +27,24 @@ struct Drawable {
 
 // Appends the active drawables of the tree in sibling order, leaving out canvases. `within` is the group that asks.
 void GatherDrawables(const Object& root, std::vector<Drawable>& drawables, const SortingGroup* within = nullptr);
+
+// Gathers the drawables of whole scenes in every frame, as GatherDrawables does. A tree whose drawing version has
+// stayed since the gathering before gives what it gave then, with each order read anew, without a walk through it:
+// most of a busy scene stays as it is from one frame to the next, while some part of it changes in nearly every frame.
+class DrawableGathering {
+public:
+    // `gathering` tells this gathering from every other, of this one or another.
+    void Gather(std::span<Object* const> roots, std::uint64_t gathering);
+    std::span<const Drawable> All() const { return m_All; }
+    // Lets go of all kept, memory included.
+    void Forget();
+
+private:
+    void Add(const Object& root);
+
+    std::vector<Drawable> m_All, m_Last;
+    std::uint64_t m_Gathering = 0, m_LastGathering = 0;
+};
 
 // Paints by rising order, then from far to near, then as listed.
 void DrawSorted(std::vector<Drawable>& drawables, DrawList& list);

@@ -205,6 +205,12 @@ std::vector<Object*> Object::Tree(bool includeInactive) const {
     return tree;
 }
 
+void Object::SetLayer(Layer layer) {
+    if (layer == m_Layer) return;
+    m_Layer = layer;
+    MarkDrawingChanged();
+}
+
 void Object::MarkDrawingChanged() {
     for (Object* object = this; object; object = object->m_Parent) ++object->m_DrawingVersion;
 }

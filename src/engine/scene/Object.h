@@ -39,7 +39,7 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     Layer GetLayer() const { return m_Layer; }
-    void SetLayer(Layer layer) { m_Layer = layer; }
+    void SetLayer(Layer layer);
 
     bool IsActive() const { return m_IsActive; }
     bool IsActiveInHierarchy() const { return m_IsLive; }
@@ -103,9 +103,16 @@ public:
             if (T* found = As<T>(*component)) all.push_back(found);
         return all;
     }
-    // Changes whenever what the painter finds in this tree may have: a child comes, goes or moves, an active flag
-    // changes, or a component with a draw role is added, or is switched on or off. Only equality means anything.
+    // Changes whenever what the painter finds in this tree may have: a child comes, goes or moves, an active flag or a
+    // layer changes, or a component with a draw role is added, or is switched on or off. Only equality means anything.
     std::uint32_t DrawingVersion() const { return m_DrawingVersion; }
+    // Where the last gathering of drawables that walked this tree put what it found there, so that the next one can
+    // take that again while the drawing version stays (see DrawableGathering). A new object, a copy included, has none.
+    struct Gathered {
+        std::uint64_t gathering = 0;
+        std::uint32_t version = 0, first = 0, count = 0;
+    };
+    Gathered& LastGathered() const { return m_Gathered; }
 
     // These three include the object itself, and inactive objects.
     template <class T>
@@ -216,6 +223,7 @@ private:
     // A bit for each component with a draw role, by index; the last bit stands for all from its index on.
     std::uint64_t m_DrawingComponents = 0;
     std::uint32_t m_DrawingVersion = 0;
+    mutable Gathered m_Gathered;
     bool m_IsScene = false;
     bool m_IsDying = false;
     bool m_IsMarkedForLayout = true;
