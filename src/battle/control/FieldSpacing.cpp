@@ -60,4 +60,13 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
     }
 }
 
+void FieldSpacing::KeepInView(std::span<CharaCore* const> side, float nearestZ) {
+    for (CharaCore* chara : side) {
+        if (!IsActiveAndAlive(chara)) continue;
+        Object& object = chara->GetObject();
+        if (const Vec3 position = object.Position(); position.z < nearestZ)
+            object.SetPosition({position.x, position.y, nearestZ});
+    }
+}
+
 }  // namespace loam

@@ -24,6 +24,14 @@ public:
     // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the
     // earlier in the list to the near side, so the order is the same at every frame and at every run.
     static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime);
+
+    // How far before the nearest row of posts the ground that the camera shows above the board ends: a fighter who
+    // stood nearer would have its feet behind the skill bar.
+    static constexpr float NearMargin = 0.3f;
+
+    // Brings back onto the ground in view any of these who stands nearer to the camera than `nearestZ`. A crowd round
+    // a guard of the nearest row spreads every way, and those on its near side would otherwise slip below the field.
+    static void KeepInView(std::span<CharaCore* const> side, float nearestZ);
 };
 
 }  // namespace loam

@@ -63,11 +63,16 @@ void GameMaster::Tick() {
 }
 
 void GameMaster::LateTick() {
-    // Once every fighter has taken its step of the frame, those of one side that stand too close make room.
+    // Once every fighter has taken its step of the frame, those of one side that stand too close make room, and none
+    // stands nearer to the camera than the ground in view.
     if (!m_PlayStage) return;
-    const auto keepApart = [this](const CharaList& side) {
+    float nearestPost = m_PlayStage->GridPosToBasePos({0, 0}).z;
+    for (int x = 1; x < PuzzleField::MaxCols; ++x)
+        nearestPost = std::min(nearestPost, m_PlayStage->GridPosToBasePos({x, 0}).z);
+    const auto keepApart = [&](const CharaList& side) {
         std::vector<CharaCore*> fighters(side.begin(), side.end());
         FieldSpacing::KeepApart(fighters, m_Hero.Get(), Time::Delta());
+        FieldSpacing::KeepInView(fighters, nearestPost - FieldSpacing::NearMargin);
     };
     keepApart(m_Guards);
     if (m_EnemyMaster) keepApart(m_EnemyMaster->Enemies());

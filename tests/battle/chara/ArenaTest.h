@@ -21,7 +21,8 @@ protected:
 
     ArenaTest() { BuildArena(); }
 
-    // Replaces the stage and all on it. The hero's post is the origin.
+    // Replaces the stage and all on it. The hero's post is the origin, and the board's posts stand where those of the
+    // play stage stand from the hero's.
     void BuildArena(std::string_view enemyRoute = "");
     // Each has started when it is handed back, but an enemy has yet to fade in.
     CharaCore& AddHero(int id = Rowan);

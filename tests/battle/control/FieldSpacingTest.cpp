@@ -3,6 +3,7 @@
 
 #include "battle/chara/ArenaTest.h"
 #include "battle/control/FieldSpacing.h"
+#include "battle/stage/StageRoots.h"
 
 namespace loam {
 namespace {
@@ -66,6 +67,29 @@ TEST_F(FieldSpacingTest, TheHeroAndABoundFighterStandFastWhileOthersMakeRoom) {
     EXPECT_EQ(bound.GetObject().Position(), Vec3(3, 0, 0));
     EXPECT_NEAR(near.GetObject().Position().x, FieldSpacing::Spacing, 0.01f);
     EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::Spacing, 0.01f);
+}
+
+TEST_F(FieldSpacingTest, NoFighterStandsNearerToTheCameraThanTheGroundInView) {
+    BuildArena();
+    const PlayStage& stage = *Master().GetPlayStage();
+    const float nearest = stage.GridPosToBasePos({0, 0}).z - FieldSpacing::NearMargin;
+    ASSERT_LT(nearest, stage.GridPosToBasePos({1, 0}).z) << "the posts' first corner is their nearest";
+    // A crowd round a guard of the nearest row spreads every way, the camera's side too.
+    CharaCore& guard = Dummy(AddGuard(Bramble, stage.GridPosToBasePos({0, 0})));
+    std::vector<CharaCore*> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(&AddEnemy(Dewdrop, guard.GetObject().Position() + Vec3(0.7f, 0, 0)));
+    CharaCore& astray = AddEnemy(Dewdrop, {0, 0, nearest - 3});
+    ASSERT_TRUE(RunUntil([&] { return IsActiveAndAlive(&astray); }, 2));
+    Step(1, FrameTime);
+    EXPECT_NEAR(astray.GetObject().Position().z, nearest, 0.05f) << "brought back as soon as it has come";
+    ASSERT_TRUE(RunUntil([&] { return IsHurt(guard); }, 10));
+    float lowest = std::numeric_limits<float>::max();
+    for (float time = 0; time < 4; time += FrameTime) {
+        Step(1, FrameTime);
+        for (const CharaCore* enemy : crowd) lowest = std::min(lowest, enemy->GetObject().Position().z);
+    }
+    EXPECT_GE(lowest, nearest - 1e-4f);
+    EXPECT_LT(lowest, nearest + 0.1f) << "the crowd did reach the edge";
 }
 
 }  // namespace
