@@ -4,7 +4,8 @@
 // the ground's depth spreads over that height instead. The home and the battlefield each have a tall pose of their
 // own, as what must be in view differs: the hero near the camera at home, the rows of posts down to the board in
 // battle. At `restAspect` and wider the rig is at rest, at `tallAspect` and taller it stands at its tall pose, and in
-// between it goes the share of the way that the screen's shape has gone.
+// between it goes the share of the way that the screen's shape has gone. At home the rig at rest adds nothing to the
+// camera's pose; over a battle it stands at the battle's pose at rest, a lean that spreads the rows over the screen.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -16,12 +17,14 @@ public:
     // Width over height, as the camera's aspect; `isBattle` when the camera looks at a battle.
     void Fit(float aspect, bool isBattle);
 
-    LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler, m_BattlePosition, m_BattleEuler)
+    LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler, m_BattleRestPosition,
+                m_BattleRestEuler, m_BattlePosition, m_BattleEuler)
 
 private:
     float m_RestAspect = 9.0f / 16.0f, m_TallAspect = 9.0f / 21.0f;
-    // At home, and over a battle.
-    Vec3 m_TallPosition{0}, m_TallEuler{0}, m_BattlePosition{0}, m_BattleEuler{0};
+    // At home, and over a battle; a battle has a pose at rest too.
+    Vec3 m_TallPosition{0}, m_TallEuler{0}, m_BattleRestPosition{0}, m_BattleRestEuler{0}, m_BattlePosition{0},
+        m_BattleEuler{0};
 };
 
 }  // namespace loam

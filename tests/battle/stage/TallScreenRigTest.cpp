@@ -60,14 +60,22 @@ struct TallScreenRigTest : RenderTest {
     }
 };
 
-// On the tall screen the field fills the height down to the board, with no band of bare ground below its nearest
-// posts, and its figures are no smaller; on both, a boss that has stopped is whole in view.
+// Over a battle the rig leans the camera a little further down than its own pose: the rows of posts spread over more
+// of the screen, while the nearest stays as high above the board and the figures keep their size. On the tall screen
+// the field fills the height down to the board, with no band of bare ground below its nearest posts, and its figures
+// are no smaller; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
     Start({720, 1280});
-    const Object& rig = Camera::Main()->GetObject().GetInParents<TallScreenRig>()->GetObject();
-    EXPECT_EQ(rig.LocalPosition(), Vec3(0));
     const Framing usual = Frame();
     EXPECT_LT(usual.bossStopRight, 0.95f * 720);
+    Object& rig = Camera::Main()->GetObject().GetInParents<TallScreenRig>()->GetObject();
+    rig.SetLocalPosition(Vec3(0));
+    rig.SetLocalRotation(FromEuler(Vec3(0)));
+    Step();
+    const Framing bare = Frame();
+    EXPECT_GT(usual.fieldDepth, 1.25f * bare.fieldDepth);
+    EXPECT_NEAR(usual.groundBelow, bare.groundBelow, 0.02f * bare.groundBelow);
+    EXPECT_NEAR(usual.figureHeight, bare.figureHeight, 0.05f * bare.figureHeight);
     Start({720, 1680});
     const Framing tall = Frame();
     EXPECT_GT(tall.heroLeft, 0);
