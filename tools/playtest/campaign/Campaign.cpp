@@ -12,6 +12,7 @@
 #include "../Script.h"
 #include "../TemporaryFolder.h"
 #include "Chores.h"
+#include "SeedClock.h"
 #include "Stage.h"
 #include "engine/core/Errors.h"
 #include "engine/resources/Files.h"
@@ -119,10 +120,7 @@ Tally PlayCampaign(Driver::Surroundings surroundings, const CampaignPlan& plan) 
     const TemporaryFolder scratch;
     surroundings.dataFolder = scratch.path;
     Driver driver(surroundings);
-    // The board deals from a generator seeded by the wall clock's milliseconds, which the virtual clock would show
-    // every campaign alike at the same point of play, as when each begins on the same prepared save: each seed
-    // begins a few milliseconds later, so that it deals boards of its own.
-    driver.MoveWallClock(0.001 * surroundings.seed);
+    driver.MoveWallClock(SeedClockOffset(surroundings.seed));
     Player player(driver, plan.skill, plan.pace);
     Tally tally;
     try {
