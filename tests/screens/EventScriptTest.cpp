@@ -2,6 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "framework/core/AppText.h"
 #include "screens/events/TutorialHost.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Type = EventAction::ActionType;
 
 struct EventScriptTest : EngineTest {
@@ -127,6 +129,60 @@ TEST_F(TutorialHostTest, ASkippedRunEndsWithoutTaps) {
     host->GetObject().GetInChildren<EventController>()->Skip();
     RunFor(3);
     EXPECT_THAT(done, ElementsAre("skipped"));
+}
+
+// The taps held after a talk are those where that talk stood, never where an earlier one did: neither a talk closed
+// while it was still opening, as when it is skipped at once, nor a lesson without a talk holds any where the talk of
+// an earlier lesson stood.
+TEST_F(TutorialHostTest, NoRunHoldsTapsWhereTheTalkOfAnEarlierLessonStood) {
+    SetScript("900", "talk t short 1");
+    SetScript("901", "talk t short");
+    SetScript("902", "talk-off");
+    SetScript("903", "talk t short\ntalk-off");
+    Open(R"(<Object use="Layouts/Events/TutorialHost"><TutorialHost allowsTop="true"/></Object>)");
+    auto& controller = *host->GetObject().GetInChildren<EventController>();
+    const Canvas& canvas = *host->GetObject().Get<Canvas>();
+    // Read by itself, long after the last tap: no run is held after it.
+    Show(900, "top");
+    RunFor(0.5f);
+    const Vec2 top = canvas.WorldToScreen(Vec3(host->GetObject().Find("rtPanel")->WorldRect().Center(), 0));
+    controller.Skip();
+    RunFor(3);
+    ASSERT_THAT(done, ElementsAre("top"));
+    ASSERT_THAT(Pointers::HitsAt(top), ElementsAre());
+    // Tapped and skipped as it opens at the bottom.
+    Show(901, "bottom");
+    Step();
+    ASSERT_TRUE(host->TalkPopup().IsFadeInNow());
+    Tap();
+    controller.Skip();
+    for (int frame = 0; frame < 120 && done.size() < 2; ++frame) Step();
+    ASSERT_THAT(done, ElementsAre("top", "bottom"));
+    ASSERT_TRUE(host->GetObject().Find("tapHolder")->IsActive());
+    EXPECT_THAT(Pointers::HitsAt(top), ElementsAre());
+
+    // Again read by itself; then a tap, and a lesson that says nothing.
+    RunFor(2);
+    Show(900, "top again");
+    RunFor(0.5f);
+    controller.Skip();
+    RunFor(3);
+    ASSERT_THAT(Pointers::HitsAt(top), ElementsAre());
+    Tap();
+    Show(902, "silent");
+    for (int frame = 0; frame < 120 && done.size() < 4; ++frame) Step();
+    ASSERT_THAT(done, ElementsAre("top", "bottom", "top again", "silent"));
+    ASSERT_TRUE(host->GetObject().Find("tapHolder")->IsActive());
+    EXPECT_THAT(Pointers::HitsAt(top), ElementsAre());
+
+    // Read with taps, its own place is held, also once the lesson ends after the talk has closed.
+    RunFor(2);
+    Show(903, "read");
+    RunFor(0.5f);
+    const Vec2 bottom = canvas.WorldToScreen(Vec3(host->GetObject().Find("rtPanel")->WorldRect().Center(), 0));
+    for (int frame = 0; frame < 20 && done.size() < 5; ++frame) Tap();
+    ASSERT_THAT(done, ElementsAre("top", "bottom", "top again", "silent", "read"));
+    EXPECT_THAT(Pointers::HitsAt(bottom), Not(ElementsAre()));
 }
 
 // At the top of the screen as at the bottom, the talk window grows from a point inside its own place, so that while it

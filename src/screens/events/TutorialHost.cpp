@@ -92,11 +92,18 @@ void TutorialHost::OnEventAction(UIView* parent, const EventAction& action, Acti
 }
 
 void TutorialHost::HideTalk(Action onClose) {
-    // Before it shrinks away.
-    if (eventTalkPopup->IsVisible() && !eventTalkPopup->IsFadeOutNow() && !eventTalkPopup->IsFadeInNow())
+    // Before it shrinks away. One closed while it was still opening stood nowhere whole; one already closing, or
+    // closed, keeps the place where it stood.
+    if (eventTalkPopup->IsFadeInNow())
+        m_TalkPlace = {};
+    else if (eventTalkPopup->IsVisible() && !eventTalkPopup->IsFadeOutNow())
         m_TalkPlace = eventTalkPopup->Panel().WorldRect();
     eventTalkPopup->Hide([this, onClose = std::move(onClose)] {
-        if (Pointers::SincePress() < m_HoldTaps) HoldRun();
+        // With no run under way, no later one holds taps where this talk stood.
+        if (Pointers::SincePress() < m_HoldTaps)
+            HoldRun();
+        else if (!tapHolder->IsActive())
+            m_TalkPlace = {};
         if (onClose) onClose();
     });
 }

@@ -80,7 +80,7 @@ private:
     Handle<Object> tapHolder, runPlace, runHole, talkPlace, talkHole;
     bool m_AllowsTop = false;
     float m_HoldTaps = 1, m_HoldReach = 120;
-    // Where the talk window last stood whole, in this canvas; empty once the run is over.
+    // Where the talk window last stood whole, in this canvas; empty once the run is over, or when none followed it.
     Rect m_TalkPlace{};
     std::uint64_t m_PressesSeen = 0;
     Handle<Object> m_AskedPlace;
