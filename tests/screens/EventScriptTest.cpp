@@ -68,9 +68,9 @@ struct TutorialHostTest : EventScriptTest {
         TutorialManager::Instance().ShowTutorial(nullptr, static_cast<TutorialStep>(step),
                                                  [this, note] { done.push_back(note); });
     }
-    void Tap() {
-        Input::Feed(PointerInput{PointerInput::Kind::Down, 0, {360, 900}});
-        Input::Feed(PointerInput{PointerInput::Kind::Up, 0, {360, 900}});
+    void Tap(Vec2 at = {360, 900}) {
+        Input::Feed(PointerInput{PointerInput::Kind::Down, 0, at});
+        Input::Feed(PointerInput{PointerInput::Kind::Up, 0, at});
         Step(3);
     }
     const Label& Talk() const { return *host->GetObject().Find("lblTalk")->Get<Label>(); }
@@ -183,6 +183,27 @@ TEST_F(TutorialHostTest, NoRunHoldsTapsWhereTheTalkOfAnEarlierLessonStood) {
     for (int frame = 0; frame < 20 && done.size() < 5; ++frame) Tap();
     ASSERT_THAT(done, ElementsAre("top", "bottom", "top again", "silent", "read"));
     EXPECT_THAT(Pointers::HitsAt(bottom), Not(ElementsAre()));
+}
+
+// A tap that goes through to what the lesson asks for ends the run: the player has moved on, and a quick tap after
+// it, near it, is the player's own as well.
+TEST_F(TutorialHostTest, ATapOnWhatTheLessonAsksForEndsTheRun) {
+    SetScript("900", "talk t short");
+    Open();
+    Object& screen = Spawn(R"(<Object><Canvas/><Object name="asked" size="120 120"><HitArea/></Object></Object>)");
+    Step();
+    Object& asked = *screen.Find("asked");
+    host->SetAskedPlace(&asked);
+    const Vec2 place = screen.Get<Canvas>()->WorldToScreen(Vec3(asked.WorldRect().Center(), 0));
+    Show(900, "read");
+    RunFor(0.5f);
+    for (int frame = 0; frame < 20 && done.empty(); ++frame) Tap(place + Vec2(0, 70));
+    ASSERT_THAT(done, ElementsAre("read"));
+    const Object& holder = *host->GetObject().Find("tapHolder");
+    ASSERT_TRUE(holder.IsActive());
+    Tap(place);
+    EXPECT_FALSE(holder.IsActive());
+    EXPECT_THAT(Pointers::HitsAt(place + Vec2(0, 70)), Not(testing::Contains(&holder)));
 }
 
 // At the top of the screen as at the bottom, the talk window grows from a point inside its own place, so that while it

@@ -126,6 +126,7 @@ bool TutorialHost::IsHeldPress() const {
     const auto* canvas = tapHolder->GetInParents<Canvas>();
     if (!canvas) return false;
     const Vec2 at(canvas->ScreenToWorld(Pointers::LastPressPosition()));
+    if (runHole->WorldRect().Contains(at)) return false;
     return runPlace->WorldRect().Contains(at) || talkPlace->WorldRect().Contains(at);
 }
 
@@ -152,8 +153,8 @@ const Object* TutorialHost::PointedControl() const {
 void TutorialHost::LateTick() {
     if (!tapHolder->IsActive()) return;
     if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
-    // A tap that fell outside the run's places went through: the player has moved on. One inside carries the run on
-    // from there.
+    // A tap that fell outside the run's places, or on what the lesson asks for, went through: the player has moved
+    // on. One held carries the run on from there.
     if (Pointers::PressCount() != m_PressesSeen) {
         if (!IsHeldPress()) return EndRun();
         return HoldRun();

@@ -34,7 +34,7 @@ public:
     Event<std::int64_t, const Vec3&, OnEnhanced> onCharaEnhance;
     Event<std::int64_t> onCharaRetire;
     Event<const Vec3&, const std::string&> onShowHint;
-    // The level that the level-up lesson asked for has been bought: nothing more is taught on this page.
+    // The level that the level-up lesson asked for has been bought: that lesson has nothing more to ask here.
     Event<> onLessonAnswered;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tfGuardMount, pnlGuard, lblCharaName, pnlInfo, imgKindIcon, pnlExp,
