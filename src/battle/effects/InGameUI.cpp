@@ -44,7 +44,13 @@ void LifeGauge::LateTick() {
 
 void LifeGauge::AdjustPosition() {
     LiftForBoss();
-    if (m_Target) GetObject().SetPosition(AppDef::PosToCurvaturedPos(m_Target->positionBody() + m_Offset));
+    if (!m_Target) return;
+    // The figure's parts sort as one at the body's position.
+    const Vec3 body = m_Target->positionBody();
+    const Camera* camera = CameraManager::FindMainCamera();
+    const Vec3 towardCamera = camera ? -(camera->GetObject().Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, -1);
+    GetObject().SetPosition(body + towardCamera * AheadOfFigure);
+    (m_Bar ? *m_Bar : GetObject()).SetPosition(body + m_Offset);
 }
 
 void LifeGauge::LiftForBoss() {
@@ -52,11 +58,10 @@ void LifeGauge::LiftForBoss() {
     const auto* enemy = m_Target ? m_Target->ActionAs<EnemyAction>() : nullptr;
     const int lift = enemy && enemy->IsBoss() ? m_BossOrder : 0;
     if (lift == m_Lift) return;
-    if (m_Orders.empty())
-        for (Renderer* renderer : GetObject().GetAllInChildren<Renderer>())
-            m_Orders.emplace_back(renderer, renderer->Order());
-    for (auto& [renderer, order] : m_Orders)
-        if (renderer) renderer->SetOrder(order + lift);
+    auto* group = GetObject().Get<SortingGroup>();
+    if (!group) return;
+    if (!m_Order) m_Order = group->Order();
+    group->SetOrder(*m_Order + lift);
     m_Lift = lift;
 }
 

@@ -2,9 +2,11 @@
 // they have nothing to show, and free while they belong to nobody.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "database/master/BattleEnums.h"
+#include "engine/render/Sorting.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FollowConstraint.h"
 
@@ -28,8 +30,14 @@ private:
     Vec3 m_DefScale{1};
 };
 
+// Painted among the figures, over its own and under those nearer the camera: its object is a sorting group at its
+// figure's depth, a hair nearer the camera, while the bar below it stands at the feet. The bar's material bends with
+// the world as the figures' does, so the bar stands where the figure stands, not where the bent world shows it.
 class LifeGauge : public InGameUIBase {
 public:
+    // How much nearer the camera than its figure the gauge sorts: enough to follow it, too little to pass another.
+    static constexpr float AheadOfFigure = 0.01f;
+
     static constexpr float TimeDisplayLimit = 2;
 
     void AssignTarget(CharaCore* target);
@@ -38,24 +46,26 @@ public:
     // An empty gauge shows for half the time.
     void SetGauge(float fillGauge, float displayTime = TimeDisplayLimit);
 
-    LOAM_FIELDS(Component, m_Gauge, m_Offset, m_BossOrder)
+    LOAM_FIELDS(Component, m_Bar, m_Gauge, m_Offset, m_BossOrder)
 
 private:
     void LateTick() override;
     void AdjustPosition();
-    // A boss's gauge is painted over everyone else's, so that the fight's main bar never hides behind a guard's.
+    // A boss's gauge is painted over every figure, so that the fight's main bar never hides behind a guard.
     void LiftForBoss();
 
+    // What shows, at the feet.
+    Handle<Object> m_Bar;
     // Its X scale is the fill.
     Handle<Object> m_Gauge;
     // From the character's body position.
     Vec3 m_Offset{0};
-    // How far a boss's gauge rises in the sorting order over the authored one of its parts.
+    // How far a boss's gauge rises in the sorting order over the figures'.
     int m_BossOrder = 0;
     float m_WaitDisplay = 0;
     Handle<CharaCore> m_Target;
-    // The parts' authored orders, taken at the first lift; and the lift they now have.
-    std::vector<std::pair<Handle<Renderer>, int>> m_Orders;
+    // The authored order of the gauge's sorting group, taken at the first lift; and the lift it now has.
+    std::optional<int> m_Order;
     int m_Lift = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "battle/chara/ArenaTest.h"
 #include "battle/effects/InGameUI.h"
 #include "battle/weapons/HitAttacker.h"
+#include "engine/render/Frame.h"
 #include "gamestate/status/Enemy.h"
 
 namespace loam {
@@ -194,32 +195,80 @@ TEST_F(DamageTest, TheBadgeShowsConditionsInTurnAndTheGaugeShowsFromTheFirstHit)
     EXPECT_FALSE(badge.IsAssigned());
 }
 
-// Where a boss and a guard stand on one spot, the boss's bar is painted over the guard's, whichever is nearer, and
-// every damage number over both; a gauge of no boss goes back among the others.
-TEST_F(DamageTest, ABosssGaugeIsPaintedOverTheOthersAndBelowTheNumbers) {
+// Where figures stand one behind another, each bar is painted after its own figure and before the next one nearer
+// the camera, in the figures' draw call.
+TEST_F(DamageTest, EachGaugeIsPaintedBetweenItsFigureAndTheNearerOnesInTheirDrawCall) {
+    // From far to near, each a row nearer and a little to the side, so that a bar lies over the figure in front. Guards
+    // of one kind would share a unit's number, and the controller takes one of them only.
+    std::vector<CharaCore*> guards;
+    for (const auto [id, z] : {std::pair(Bramble, 2.2f), std::pair(Wisteria, 1.1f), std::pair(Fern, 0.0f)})
+        guards.push_back(&Dummy(AddGuard(id, {0.2f * z, 0, z})));
+    for (CharaCore* guard : guards) guard->HitDamage(10);
+    Step();
+
+    Frame frame;
+    frame.Build();
+    const auto figureOf = [](const CharaCore& chara) -> const void* {
+        return chara.bodyOffset()->Find("model")->Get<SortingGroup>();
+    };
+    const auto gaugeOf = [](const CharaCore& chara) -> const void* {
+        return chara.charaHealth()->lifeGauge()->GetObject().Get<SortingGroup>();
+    };
+    const DrawList* world = nullptr;
+    for (const Pass& pass : frame.Passes())
+        if (std::ranges::any_of(pass.list.Pieces(),
+                                [&](const auto& piece) { return piece.owner == figureOf(*guards[0]); }))
+            world = &pass.list;
+    ASSERT_TRUE(world);
+    const auto pieces = world->Pieces();
+    // Past the end for what is not painted.
+    const auto pieceOf = [&](const void* owner) {
+        return std::ranges::find(pieces, owner, &DrawList::Piece::owner) - pieces.begin();
+    };
+    const auto batchOf = [&](const void* owner) -> std::ptrdiff_t {
+        const auto piece = static_cast<size_t>(pieceOf(owner));
+        if (piece == pieces.size()) return -1;
+        const auto batches = world->Batches();
+        return std::ranges::find_if(
+                   batches, [&](const auto& b) { return pieces[piece].firstIndex < b.firstIndex + b.indexCount; }) -
+               batches.begin();
+    };
+    for (size_t i = 0; i < guards.size(); ++i) {
+        ASSERT_LT(static_cast<size_t>(pieceOf(gaugeOf(*guards[i]))), pieces.size()) << i;
+        EXPECT_LT(pieceOf(figureOf(*guards[i])), pieceOf(gaugeOf(*guards[i]))) << i;
+        if (i + 1 < guards.size()) {
+            EXPECT_LT(pieceOf(gaugeOf(*guards[i])), pieceOf(figureOf(*guards[i + 1]))) << i;
+        }
+        EXPECT_EQ(batchOf(gaugeOf(*guards[i])), batchOf(figureOf(*guards[0]))) << i;
+    }
+}
+
+// Where a boss and a guard stand on one spot, the boss's bar is painted over the guard and its bar, whichever is
+// nearer, and every damage number over both; a gauge of no boss goes back among the others.
+TEST_F(DamageTest, ABosssGaugeIsPaintedOverTheFiguresAndBelowTheNumbers) {
     CharaCore& guard = Dummy(AddGuard(Bramble, {0, 0, -0.3f}));
     CharaCore& boss = Dummy(AddEnemy(Dewdrop));
     boss.ActionAs<EnemyAction>()->SetBoss(true);
-    const auto orders = [](const Object& root) {
-        std::vector<int> orders;
-        for (const Renderer* renderer : root.GetAllInChildren<Renderer>()) orders.push_back(renderer->Order());
-        const auto [low, high] = std::ranges::minmax(orders);
-        return std::pair(low, high);
+    const auto orderOf = [](const LifeGauge& gauge) {
+        const auto* group = gauge.GetObject().Get<SortingGroup>();
+        return group ? group->Order() : INT_MIN;
     };
+    const int figures = guard.bodyOffset()->Find("model")->Get<SortingGroup>()->Order();
     const LifeGauge& bossGauge = *boss.charaHealth()->lifeGauge();
     const LifeGauge& guardGauge = *guard.charaHealth()->lifeGauge();
     boss.HitDamage(10);
     guard.HitDamage(10);
     Step();
     ASSERT_TRUE(bossGauge.IsVisible() && guardGauge.IsVisible());
-    EXPECT_GT(orders(bossGauge.GetObject()).first, orders(guardGauge.GetObject()).second);
+    EXPECT_GT(orderOf(bossGauge), std::max(orderOf(guardGauge), figures));
     const Object& number = Spawn(R"(<Object use="Prefabs/Effects/DamageNumber"/>)");
-    EXPECT_LT(orders(bossGauge.GetObject()).second, orders(number).first);
+    for (const Renderer* renderer : number.GetAllInChildren<Renderer>())
+        EXPECT_LT(orderOf(bossGauge), renderer->Order());
 
     boss.ActionAs<EnemyAction>()->SetBoss(false);
     boss.HitDamage(10);
     Step();
-    EXPECT_EQ(orders(bossGauge.GetObject()), orders(guardGauge.GetObject()));
+    EXPECT_EQ(orderOf(bossGauge), orderOf(guardGauge));
 }
 
 }  // namespace
