@@ -201,7 +201,7 @@ TEST_F(DamageTest, EachGaugeIsPaintedBetweenItsFigureAndTheNearerOnesInTheirDraw
     // From far to near, each a row nearer and a little to the side, so that a bar lies over the figure in front. Guards
     // of one kind would share a unit's number, and the controller takes one of them only.
     std::vector<CharaCore*> guards;
-    for (const auto [id, z] : {std::pair(Bramble, 2.2f), std::pair(Wisteria, 1.1f), std::pair(Fern, 0.0f)})
+    for (const auto& [id, z] : {std::pair(Bramble, 2.2f), std::pair(Wisteria, 1.1f), std::pair(Fern, 0.0f)})
         guards.push_back(&Dummy(AddGuard(id, {0.2f * z, 0, z})));
     for (CharaCore* guard : guards) guard->HitDamage(10);
     Step();
