@@ -70,6 +70,26 @@ TEST_F(SpriteDrawing, APlainMiddleHidesWhatIsBelowOnlyWhereItIsSolid) {
     EXPECT_THAT(At(2, 0), IsColor("#800080"));
 }
 
+// A view along Z merges its batches across drawables, so that there a far smaller middle is painted plain; a view at
+// an angle keeps it in the texture, where it costs no batch of its own. The middle's colour differs from the texture's
+// here only to tell the two apart.
+TEST_F(SpriteDrawing, ASmallPlainMiddleIsPaintedWithoutItsTextureOnlyInAViewAlongZ) {
+    Sprite panel = m_Corner;
+    panel.border = {1, 1, 1, 1};
+    panel.middle = Color(0, 0, 1);
+    panel.pixelsPerUnit = 20;
+    Object& stage = Add(R"(<Object><SpriteRenderer color="#ff0000" size="8 2"/>
+        <Object name="panel" pos="-2 0"><SpriteRenderer size="3 3" order="1"/></Object></Object>)");
+    stage.Find("panel")->Get<SpriteRenderer>()->SetSprite(&panel);
+    Render("along");
+    EXPECT_THAT(At(-2, 0), IsColor("#0000ff"));
+
+    m_Camera->SetOrthographic(false);
+    m_Camera->SetFieldOfView(60);
+    Render("angled");
+    EXPECT_THAT(At(-2, 0), Not(IsColor("#0000ff")));
+}
+
 TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
     Add(R"(<Object>
         <Object pos="-2 0 5"><SpriteRenderer color="#00ff00" order="1"/></Object>

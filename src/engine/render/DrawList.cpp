@@ -18,6 +18,9 @@ constexpr float ViewEdge = 1 - 1.f / 65536;
 constexpr size_t OutsideBlock = 48;
 // In native pixels: a smaller area is not worth a batch of its own.
 constexpr float LargeMiddle = 150 * 150;
+// Where a list merges its batches across its drawables, the plain middles of neighbours join in one batch, so that far
+// smaller ones pay, such as those of the board's tiles.
+constexpr float MergedMiddle = 50 * 50;
 // Lower left, lower right, upper left, upper right.
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
@@ -482,8 +485,9 @@ void DrawList::AddSliced(const Mat4& toWorld, const Rect& rect, const Sprite& sp
 
     // Plain colour is several times cheaper to paint than a texture.
     const Rect middle{lines[1], lines[2] - lines[1]};
+    const float largeMiddle = m_View.IsAlongZ() ? MergedMiddle : LargeMiddle;
     const bool isMiddlePlain =
-        sprite.middle && middle.size.x * middle.size.y > LargeMiddle * unitsPerPixel * unitsPerPixel;
+        sprite.middle && middle.size.x * middle.size.y > largeMiddle * unitsPerPixel * unitsPerPixel;
     if (isMiddlePlain) {
         // Where it is solid it hides what lies below, just as blending it would.
         const Texture* texture = std::exchange(m_Texture, nullptr);

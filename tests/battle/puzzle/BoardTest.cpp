@@ -161,8 +161,9 @@ TEST_F(BoardTest, ADragSwapsAlongItsPathAndMatchesOnlyOnRelease) {
     EXPECT_EQ(Master().SkillPointNow(), 10);
 }
 
-// Blocks at rest sort among each other, so that a full board paints its tiles, units and stars in a few draw calls;
-// the one that is held is painted whole after all the others.
+// Blocks at rest sort among each other, so that a full board paints its tiles, units and stars in a few draw calls
+// (the tiles' one-coloured middles, painted without their texture, take one of their own); the one that is held is
+// painted whole after all the others.
 TEST_F(BoardTest, ABoardAtRestTakesFewDrawCallsAndTheHeldBlockIsPaintedLast) {
     Start();
     Lay("abcdeb cdeabc eabcde bcdeab deabcd abcdea");
@@ -175,7 +176,7 @@ TEST_F(BoardTest, ABoardAtRestTakesFewDrawCallsAndTheHeldBlockIsPaintedLast) {
         const auto board = std::ranges::find(passes, puzzle, &Pass::camera);
         return board == passes.end() ? std::span<const DrawList::Batch>() : board->list.Batches();
     };
-    EXPECT_LE(boardBatches().size(), 8u);
+    EXPECT_LE(boardBatches().size(), 9u);
 
     Vec2i cell(0, 0);
     while (!Board().BlockAt(cell)->IsUnitType()) cell = cell.x < 5 ? cell + Vec2i(1, 0) : Vec2i(0, cell.y + 1);
