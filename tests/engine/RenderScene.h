@@ -54,6 +54,15 @@ protected:
         return m_MipmappedTexture;
     }
 
+    // The corner's picture as a nine-slice with a one-pixel border whose middle is plain blue.
+    Sprite PlainMiddled(float pixelsPerUnit) const {
+        Sprite panel = m_Corner;
+        panel.border = {1, 1, 1, 1};
+        panel.middle = Color(0, 0, 1);
+        panel.pixelsPerUnit = pixelsPerUnit;
+        return panel;
+    }
+
     const Sprite m_Square{.size = {120, 120}};
     // One unit, 8 x 8 pixels, of which only the upper left 2 x 2 are not see-through.
     const Texture m_CornerTexture = [] {

@@ -57,10 +57,7 @@ TEST_F(SpriteDrawing, BlendsByTheMaterial) {
 }
 
 TEST_F(SpriteDrawing, APlainMiddleHidesWhatIsBelowOnlyWhereItIsSolid) {
-    Sprite panel = m_Corner;
-    panel.border = {1, 1, 1, 1};
-    panel.middle = Color(0, 0, 1);
-    panel.pixelsPerUnit = 100;
+    Sprite panel = PlainMiddled(100);
     Object& stage = Add(R"(<Object><SpriteRenderer color="#ff0000" size="8 2"/>
         <Object name="solid" pos="-2 0"><SpriteRenderer size="3 3" order="1"/></Object>
         <Object name="faded" pos="2 0"><SpriteRenderer size="3 3" color="#ffffff80" order="1"/></Object></Object>)");
@@ -74,10 +71,7 @@ TEST_F(SpriteDrawing, APlainMiddleHidesWhatIsBelowOnlyWhereItIsSolid) {
 // an angle keeps it in the texture, where it costs no batch of its own. The middle's colour differs from the texture's
 // here only to tell the two apart.
 TEST_F(SpriteDrawing, ASmallPlainMiddleIsPaintedWithoutItsTextureOnlyInAViewAlongZ) {
-    Sprite panel = m_Corner;
-    panel.border = {1, 1, 1, 1};
-    panel.middle = Color(0, 0, 1);
-    panel.pixelsPerUnit = 20;
+    Sprite panel = PlainMiddled(20);
     Object& stage = Add(R"(<Object><SpriteRenderer color="#ff0000" size="8 2"/>
         <Object name="panel" pos="-2 0"><SpriteRenderer size="3 3" order="1"/></Object></Object>)");
     stage.Find("panel")->Get<SpriteRenderer>()->SetSprite(&panel);

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# A person at first sight, who reads the board for ten seconds and then merges every ten, holds the third area's
-# first stage at least two times in three.
+# A person at first sight, who reads the board for ten seconds before the first move, plays one stage in each of 30
+# campaigns and loses at most the share MOST (such as 1/3) of them. The arguments after MOST choose the stage and the
+# pace; each line that --verbose prints for a stage must show its TEMPLATE, unless that is -.
+# Usage: newcomer.sh PLAYTEST MOST TEMPLATE CAMPAIGN-ARGUMENTS...
 set -uo pipefail
-playtest=$1
+playtest=$1 most=$2 template=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=30
-output=$("$playtest" campaign --from-area 3 --stages 1 --player novice --read-first 10 --move-every 10 --runs $runs \
-    --jobs 3 --out "$work" 2>&1)
+output=$("$playtest" campaign --stages 1 --player novice --read-first 10 --runs $runs --jobs 3 --verbose \
+    --out "$work" "$@" 2>&1)
 figures=$(grep -E '^result=.* runs=' <<<"$output")
 played=$(sed -nE 's/.* stages=([0-9]+) .*/\1/p' <<<"$figures")
 defeats=$(sed -nE 's/.* defeats=([0-9]+) .*/\1/p' <<<"$figures")
-if [[ $played != "$runs" || -z $defeats ]]; then
+if [[ $played != "$runs" || -z $defeats || ($template != - && $(grep -c " $template " <<<"$output") != "$runs") ]]; then
     printf 'not every campaign played its stage:\n%s\n' "$output"
     exit 1
 fi
-if ((3 * defeats > runs)); then
-    printf 'lost %s of %s first stages:\n%s\n' "$defeats" "$runs" "$figures"
+if ((defeats * ${most#*/} > runs * ${most%/*})); then
+    printf 'lost %s of %s stages, more than %s:\n%s\n' "$defeats" "$runs" "$most" "$figures"
     exit 1
 fi
-echo "lost $defeats of $runs first stages"
+echo "lost $defeats of $runs stages"

@@ -235,6 +235,16 @@ struct NumberAtTheEdgeTest : RenderTest {
         const Vec2 half = label.PreferredSize() * 0.5f;
         return Across(label.GetObject(), {-half, 2.f * half});
     }
+    // The field's cameras and its in-play effects, anew, on a screen of that size.
+    PlayEffector& FieldAt(const Vec2i& size) {
+        Restart();
+        AttachDisplay(size);
+        Spawn(R"(<Object use="Stage/Cameras"/>)");
+        GameMaster::ResetCamera();
+        auto& effector = *Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
+        Step();
+        return effector;
+    }
     // The mark of a special hit that shows beside a number, if any.
     static const SpriteRenderer* ShownMark(const PlayEffector& effector) {
         for (const SpriteRenderer* mark : effector.GetObject().GetAllInChildren<SpriteRenderer>())
@@ -245,12 +255,7 @@ struct NumberAtTheEdgeTest : RenderTest {
 
 TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
-        Restart();
-        AttachDisplay(size);
-        Spawn(R"(<Object use="Stage/Cameras"/>)");
-        GameMaster::ResetCamera();
-        auto& effector = *Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
-        Step();
+        PlayEffector& effector = FieldAt(size);
         const std::vector<std::pair<Vec3, int>> hits{
             {{-5.6f, 0.9f, 0.5f}, 12345}, {{-5.3f, 0.9f, 0.5f}, 250}, {{7.4f, 1.2f, 0.6f}, 98765}, {{1, 1, 0.6f}, 7}};
         for (const auto& [spot, value] : hits) {
@@ -286,12 +291,7 @@ TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
 // the screen's sides as it rises, at the hero's post and where the enemies come in.
 TEST_F(NumberAtTheEdgeTest, TheMarkOfASpecialHitStaysOnTheScreenBesideItsNumber) {
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
-        Restart();
-        AttachDisplay(size);
-        Spawn(R"(<Object use="Stage/Cameras"/>)");
-        GameMaster::ResetCamera();
-        auto& effector = *Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
-        Step();
+        PlayEffector& effector = FieldAt(size);
         const float width = static_cast<float>(size.x);
         for (const Vec3& spot : {Vec3(-5.6f, 0.9f, 0.5f), Vec3(7.4f, 1.2f, 0.6f)}) {
             for (const DamageState state : {DamageState::Critical, DamageState::Miss, DamageState::Death}) {
