@@ -40,7 +40,7 @@ struct TallScreenRigTest : RenderTest {
     }
 
     struct Framing {
-        float heroLeft, bossRight, bossStopRight, bossFightRight, figureHeight, fieldDepth, groundBelow;
+        float heroLeft, bossRight, bossStopRight, bossFightRight, figureHeight, fieldDepth, groundBelow, horizon;
     };
 
     // The left of the hero at its post; where the enemies and the bosses come in, at the route's first point; the
@@ -48,7 +48,7 @@ struct TallScreenRigTest : RenderTest {
     // the guards have met on its way, at x 5, where a tall screen has the room to show it whole; the height of a
     // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
     // and how far the nearest row stands above the screen's bottom, which the board covers to the same height on
-    // every shape. The places are those of the play world.
+    // every shape; and how far down the screen the horizon lies. The places are those of the play world.
     static Framing Frame() {
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
                 .bossRight = OnScreen({6.2f, 0, 0.6f}).x,
@@ -56,14 +56,16 @@ struct TallScreenRigTest : RenderTest {
                 .bossFightRight = OnScreen({6.6f, 0, 0.6f}).x,
                 .figureHeight = FigureHeight({0, 0, 1}),
                 .fieldDepth = OnScreen({0, 0, -2.8f}).y - OnScreen({0, 0, 5.2f}).y,
-                .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -2.8f}).y};
+                .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -2.8f}).y,
+                .horizon = OnScreen({0, 0, 16}).y};
     }
 };
 
 // Over a battle the rig leans the camera a little further down than its own pose: the rows of posts spread over more
 // of the screen, while the nearest stays as high above the board and the figures keep their size. On the tall screen
 // the field fills the height down to the board, with no band of bare ground below its nearest posts, and its figures
-// are no smaller; on both, a boss that has stopped is whole in view.
+// are no smaller, while the far field rises so that no more than the upper fifth of the screen, the header's band
+// and a strip above the horizon, is sky; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
     Start({720, 1280});
     const Framing usual = Frame();
@@ -85,6 +87,7 @@ TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepth
     EXPECT_GT(tall.figureHeight, usual.figureHeight);
     EXPECT_GT(tall.fieldDepth, 1.25f * usual.fieldDepth);
     EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow);
+    EXPECT_LT(tall.horizon, 0.22f * 1680);
 }
 
 // At home the hero's post, near the camera, stands at least as high above the bottom of the screen, and so above the
