@@ -130,6 +130,17 @@ TEST_F(LabelTest, ItsPreferredSizeFollowsItsTextAndWidth) {
     EXPECT_EQ(m_Label.PreferredSize(), both);
 }
 
+// An outline closes the gaps between words by twice its thickness, and those gaps grow by one and a half times it; the
+// letters of a word keep their places.
+TEST_F(LabelTest, AnOutlineWidensTheSpacesBetweenWords) {
+    Label& outlined = *Spawn(R"(<Object><Label fontSize="20" minSize="0" outline="3"/></Object>)").Get<Label>();
+    for (const auto& [text, spaces] : {std::pair{"Tap", 0}, {"Tap to play", 2}, {"Tap\u00a0to", 1}}) {
+        m_Label.SetText(text);
+        outlined.SetText(text);
+        EXPECT_FLOAT_EQ(outlined.PreferredSize().x - m_Label.PreferredSize().x, 4.5f * spaces) << text;
+    }
+}
+
 // A name parts only between its words, and shrinks rather than part a word; a text that is no name may part anywhere
 // that the language allows.
 TEST_F(LabelTest, NamesPartOnlyBetweenWords) {

@@ -7,6 +7,9 @@ LOAM_REGISTER(Label);
 namespace {
 
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
+// An outline grows each letter towards its neighbours and so closes the gap between two words by twice its thickness,
+// most of which is given back to the space between them. Letters within a word may touch: that is the outlined look.
+constexpr float WordSpacingPerOutline = 1.5f, ThickestOutline = 0.2f;
 
 bool Fits(const TextBlock& block, Vec2 box) {
     return glm::all(glm::lessThanEqual(block.size, box * 1.001f));
@@ -28,6 +31,11 @@ void Label::Reshape() {
 Vec2 Label::Box() const {
     const Vec2 size = GetObject().Size();
     return {size.x > 0 ? size.x : Unlimited, size.y > 0 ? size.y : Unlimited};
+}
+
+TextLayout::Format Label::CurrentFormat() const {
+    const float outline = std::min(m_Outline, ThickestOutline * m_FontSize);
+    return {m_FontSize, m_Bold, m_LineSpacing, m_LetterSpacing, WordSpacingPerOutline * outline, m_IsName};
 }
 
 float Label::WrapWidth() const {

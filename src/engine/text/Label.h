@@ -60,7 +60,7 @@ public:
                 m_LetterSpacing, m_Outline, m_OutlineColor, m_Shadow, m_ShadowColor)
 
 private:
-    TextLayout::Format CurrentFormat() const { return {m_FontSize, m_Bold, m_LineSpacing, m_LetterSpacing, m_IsName}; }
+    TextLayout::Format CurrentFormat() const;
     // The rectangle's size, infinite on a side that sets no limit.
     Vec2 Box() const;
     float WrapWidth() const;

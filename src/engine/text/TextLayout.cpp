@@ -18,6 +18,10 @@ bool IsControl(char32_t character) {
     return character < U' ' || character == U'\u200B';
 }
 
+bool IsWordSpace(char32_t character) {
+    return character == U' ' || character == U'\u00A0';
+}
+
 bool IsBlank(char32_t character) {
     return IsControl(character) || character == U' ' || character == U'\u3000';
 }
@@ -128,8 +132,10 @@ void TextLayout::Shape() {
             advances[i] += shaped.advance * SizeOf(i);
         }
     }
-    for (const float advance : advances)
+    for (int i = 0; i < count; ++i) {
+        const float advance = advances[i] + (IsWordSpace(text[i]) ? m_Format.wordSpacing : 0);
         m_Pens.push_back(m_Pens.back() + advance + (advance > 0 ? m_Format.letterSpacing : 0));
+    }
 }
 
 void TextLayout::AddReadings() {

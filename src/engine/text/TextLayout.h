@@ -34,6 +34,8 @@ public:
         bool isBold = false;
         // A factor, and a distance at the full font size.
         float lineSpacing = 1, letterSpacing = 0;
+        // Added to each space between words, at the full font size.
+        float wordSpacing = 0;
         // For names: lines part only where MayPartName allows.
         bool isName = false;
 
