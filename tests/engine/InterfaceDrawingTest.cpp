@@ -71,6 +71,18 @@ TEST_F(InterfaceDrawingTest, ALabelHasInkColoursSpritesAndAReveal) {
     EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
 }
 
+// Half faded, a label's outline is a quarter as strong as it would be opaque, unless its ink is to stay as strong as
+// the letters.
+TEST_F(InterfaceDrawingTest, AFadingLabelsInkFadesSoonerUnlessItIsSteady) {
+    constexpr std::string_view label = R"(<Label fontSize="120" bold="true" outline="12" color="#ffffff80" text="HH")";
+    Object& soon = Add(fmt::format(R"(<Object pos="0 200" size="600 200">{}/></Object>)", label));
+    Object& steady = Add(fmt::format(R"(<Object pos="0 -200" size="600 200">{} isInkSteady="true"/></Object>)", label));
+    Render();
+    EXPECT_GT(Count(soon, "#0d08ca"), 2000);
+    EXPECT_EQ(Count(soon, "#1a1195"), 0);
+    EXPECT_GT(Count(steady, "#1a1195"), 2000);
+}
+
 TEST_F(InterfaceDrawingTest, NoPictureLacksAGlyphWhenTheirTextureRunsFull) {
     SetTextLanguage(TextLanguage::TraditionalChinese);
     const std::string many = ReplaceAll(*Resources::Read("Database/lang/game_text_zh-tw"), "\n", "");

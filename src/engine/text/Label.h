@@ -57,7 +57,7 @@ public:
     void Draw(DrawList& list) override;
 
     LOAM_FIELDS(Graphic, m_Text, m_FontSize, m_MinSize, m_Bold, m_Align, m_Wrap, m_IsName, m_Ellipsis, m_LineSpacing,
-                m_LetterSpacing, m_Outline, m_OutlineColor, m_Shadow, m_ShadowColor)
+                m_LetterSpacing, m_Outline, m_OutlineColor, m_Shadow, m_ShadowColor, m_IsInkSteady)
 
 private:
     TextLayout::Format CurrentFormat() const;
@@ -86,6 +86,9 @@ private:
     // The drop shadow's offset; there is none at 0.
     Vec2 m_Shadow{0};
     Color m_ShadowColor = m_OutlineColor;
+    // The outline and the shadow fade as the letters do rather than sooner, so that a fading text keeps its edge over
+    // a busy ground, at the cost of darkening while it fades.
+    bool m_IsInkSteady = false;
     int m_VisibleCharacters = AllCharacters;
 
     mutable std::optional<TextLayout> m_Shaped;

@@ -15,8 +15,8 @@ struct TextMaterial {
 // Gathers a label's glyphs and sprites, so that all outlines can be painted before any letter.
 class Painter {
 public:
-    Painter(DrawList& list, const Mat4& toWorld, const Color& color, float scale)
-        : m_List(list), m_ToWorld(toWorld), m_Color(color), m_Scale(scale) {}
+    Painter(DrawList& list, const Mat4& toWorld, const Color& color, float scale, bool isInkSteady)
+        : m_List(list), m_ToWorld(toWorld), m_Color(color), m_Scale(scale), m_IsInkSteady(isInkSteady) {}
 
     // Adds the characters from `begin` up to `end`, with the first standing at `origin`.
     void Add(const TextLayout& layout, int begin, int end, Vec2 origin) {
@@ -50,9 +50,10 @@ public:
             const Vec2 uvTrim = trim * glyph.uv.size / glyph.bounds.size;
             const Rect rect{letter.at + offset * m_Scale + (glyph.bounds.min + trim) * letter.size,
                             (glyph.bounds.size - 2.f * trim) * letter.size};
-            // Ink lies under the whole letter. It fades sooner, or it would darken a fading one.
-            const Color color =
-                ink ? ink->WithAlpha(ink->a * letter.color.a * letter.color.a * m_List.opacity) : letter.color;
+            // Ink lies under the whole letter. It fades sooner, or it would darken a fading one, unless it is to keep
+            // the letter's edge to the end.
+            const float inkFade = m_IsInkSteady ? 1 : letter.color.a;
+            const Color color = ink ? ink->WithAlpha(ink->a * letter.color.a * inkFade * m_List.opacity) : letter.color;
             m_List.AddQuad(m_ToWorld, rect, {glyph.uv.min + uvTrim, glyph.uv.size - 2.f * uvTrim}, color);
         }
     }
@@ -84,6 +85,7 @@ private:
     const Mat4& m_ToWorld;
     Color m_Color;
     float m_Scale;
+    bool m_IsInkSteady;
     std::vector<Letter> m_Letters;
     std::vector<std::pair<const Sprite*, Rect>> m_Sprites;
 };
@@ -101,7 +103,7 @@ void Label::Draw(DrawList& list) {
     for (; m_Ellipsis && lines.size() > 1 && height > Box().y * 1.001f; lines = lines.first(lines.size() - 1))
         height -= lines.back().height;
 
-    Painter painter(list, GetObject().LocalToWorld(), GetColor(), block.scale);
+    Painter painter(list, GetObject().LocalToWorld(), GetColor(), block.scale, m_IsInkSteady);
     const Vec2 before = SpareBefore(m_Align);
     const float top = rect.Max().y - (rect.size.y - height) * before.y;
     for (const TextLine& line : lines) {
