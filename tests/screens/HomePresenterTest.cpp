@@ -65,20 +65,28 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
     EXPECT_LT(Presenter().LoadProgress(), 1);
 }
 
-// On a wide screen the bonus and quest buttons would stand beside the route's close button, so they stay away while the
-// route is open.
-TEST_F(HomePresenterTest, TheRouteHidesTheButtonsBesideItsCloseButton) {
+// On a wide screen the bonus and quest buttons would stand beside the close button of a popup over the mission tab, so
+// they stay away while the route, the daily gift or the quests are open.
+TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseButton) {
     RunUntil([] { return Presenter().LoadProgress() == 1; });
     const Object& features = Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); });
-    const Object& route = Named("areaStagePopup");
-    ASSERT_TRUE(features.IsActive());
-    // As the Set out button asks for it.
-    Named("homeView").Get<HomeView>()->onStartMission(AreaModel::Instance().GetAreaInfo(2));
-    RunUntil([&] { return route.IsActiveInHierarchy() && !route.Get<UIView>()->IsFadeInNow(); });
-    EXPECT_FALSE(features.IsActive());
-    route.Get<UIView>()->Hide();
-    RunUntil([&] { return !route.IsActiveInHierarchy(); });
-    EXPECT_TRUE(features.IsActive());
+    HomeView& view = *Named("homeView").Get<HomeView>();
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        // As the Set out button asks for it.
+        {"areaStagePopup", [&] { view.onStartMission(AreaModel::Instance().GetAreaInfo(2)); }},
+        {"loginBonusPopup", [&] { view.onShowLoginBonus(); }},
+        {"questPopup", [&] { view.onShowQuest(); }},
+    };
+    for (const auto& [name, open] : popups) {
+        const Object& popup = Named(name);
+        ASSERT_TRUE(features.IsActive()) << name;
+        open();
+        RunUntil([&] { return popup.IsActiveInHierarchy() && !popup.Get<UIView>()->IsFadeInNow(); });
+        EXPECT_FALSE(features.IsActive()) << name;
+        popup.Get<UIView>()->Hide();
+        RunUntil([&] { return !popup.IsActiveInHierarchy(); });
+        EXPECT_TRUE(features.IsActive()) << name;
+    }
 }
 
 }  // namespace

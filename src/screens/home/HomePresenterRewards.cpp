@@ -20,7 +20,10 @@ void HomePresenter::DescribeRewards(FieldList& fields) {
 
 void HomePresenter::SetupRewardEvent() {
     homeView->onShowQuest.Add(*this, [this] { OnShowQuest(); });
-    homeView->onShowLoginBonus.Add(*this, [this] { loginBonusPopup->ShowBonus(homeView, m_LoginBonus); });
+    homeView->onShowLoginBonus.Add(*this, [this] {
+        homeView->SetVisibleMissionFeatures(false);
+        loginBonusPopup->ShowBonus(homeView, m_LoginBonus, [this] { homeView->SetVisibleMissionFeatures(true); });
+    });
     homeView->onShowTimeBonus.Add(*this, std::bind_front(&HomePresenter::OnShowTimeBonus, this));
     questPopup->onEarnReward.Add(*this, [this](int questId) {
         if (const auto quest = QuestModel::Instance().EarnReward(questId)) OnEarnQuestRewards({quest});
@@ -36,7 +39,9 @@ void HomePresenter::OnShowQuest() {
     QuestModel& quests = QuestModel::Instance();
     // Reading the list brings the counts up to date, so it comes first.
     m_QuestInfos = quests.GetQuestInfos();
+    homeView->SetVisibleMissionFeatures(false);
     questPopup->ShowQuest(homeView, m_QuestInfos, quests.GetAchievedCounts(), [this, &quests] {
+        homeView->SetVisibleMissionFeatures(true);
         if (quests.IsNeedResearch()) m_QuestInfos = quests.GetQuestInfos();
         RefreshHomeDatas();
     });
