@@ -39,6 +39,14 @@ void MissionTabPanel::Started() {
     });
 }
 
+void MissionTabPanel::LateTick() {
+    // The card in the middle stays there: a card's place in the scroll does not depend on the spacing.
+    if (m_NeighbourPeek < 0 || !gridLayout) return;
+    const float strip = scrAreas->GetObject().Size().x, card = gridLayout->CellSize().x;
+    const float spacing = std::max((strip - card) / 2 - m_NeighbourPeek, 0.f);
+    gridLayout->SetSpacing({spacing, gridLayout->Spacing().y});
+}
+
 void MissionTabPanel::SetAreas(const std::vector<AreaInfo>& areaInfos, bool isResetScroll, Action onComplete) {
     m_SeqAdjust.Kill();
     RemovePanels(m_AreaPanels);

@@ -53,10 +53,11 @@ public:
     Event<const TimeBonusInfo&> onShowTimeBonus;
 
     LOAM_FIELDS(UIAlphaPanel, scrAreas, gridLayout, pnlAreaBase, btnLeft, btnRight, btnStartMission, btnLoginBonus,
-                btnQuest, btnTimeBonus, tfStartPointer, features)
+                btnQuest, btnTimeBonus, tfStartPointer, features, m_NeighbourPeek)
 
 protected:
     void Started() override;
+    void LateTick() override;
 
 private:
     void ShowArea(AreaPanel& panel, const AreaInfo& areaInfo);
@@ -72,6 +73,9 @@ private:
     Handle<UISoundButton> btnLeft, btnRight, btnStartMission, btnLoginBonus, btnTimeBonus;
     Handle<Object> tfStartPointer, features;
     Handle<NoticeButton> btnQuest;
+    // How far the cards beside the one in the middle reach in from the sides of the strip, on a screen of any width;
+    // none sets the cards' spacing as authored.
+    float m_NeighbourPeek = -1;
 
     std::vector<Handle<AreaPanel>> m_AreaPanels;
     std::optional<TimeBonusInfo> m_TimeBonusInfo;
