@@ -6,6 +6,7 @@
 #include "screens/home/mission/AreaPanel.h"
 #include "screens/home/mission/AreaStagePopup.h"
 #include "screens/home/mission/MissionTabPanel.h"
+#include "screens/title/TitlePanel.h"
 
 namespace loam {
 namespace {
@@ -86,6 +87,33 @@ TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseB
         popup.Get<UIView>()->Hide();
         RunUntil([&] { return !popup.IsActiveInHierarchy(); });
         EXPECT_TRUE(features.IsActive()) << name;
+    }
+}
+
+// However wide the strip of areas, the cards beside the middle one reach in from its sides by the same length.
+TEST_F(HomePresenterTest, TheAreaCardsBesideTheMiddleOneShowOnlyTheirEdges) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+    Object& strip = Named("scrAreas");
+    std::vector<const Object*> cards;
+    for (const Object* node : strip.Tree())
+        if (node->Get<AreaPanel>() && node->IsActive()) cards.push_back(node);
+    ASSERT_GE(cards.size(), 3u);
+    // The strip has come to rest at the latest area, the second, with a card on each side, and shows once the player
+    // has tapped the title away.
+    TitlePanel& title = *Named("pnlTitle").Get<TitlePanel>();
+    RunFor(2);
+    title.onClick(title);
+    RunUntil([&] { return strip.IsActiveInHierarchy(); });
+    for (const float width : {720.f, 960.f, 1200.f}) {
+        strip.SetSize({width, strip.Size().y});
+        RunFor(1);
+        const Rect shown = strip.WorldRect();
+        const float scale = shown.size.x / width;
+        const auto middle = std::ranges::min_element(
+            cards, {}, [&](const Object* card) { return std::abs(card->WorldRect().Center().x - shown.Center().x); });
+        ASSERT_TRUE(middle != cards.begin() && middle + 1 != cards.end()) << width;
+        EXPECT_NEAR((shown.Max().x - middle[1]->WorldRect().min.x) / scale, 42, 1) << width;
+        EXPECT_NEAR((middle[-1]->WorldRect().Max().x - shown.min.x) / scale, 42, 1) << width;
     }
 }
 

@@ -40,10 +40,14 @@ void MissionTabPanel::Started() {
 }
 
 void MissionTabPanel::LateTick() {
-    // The card in the middle stays there: a card's place in the scroll does not depend on the spacing.
+    // The strip was laid out again at its new spacing: the card in the middle goes back there.
+    if (const auto kept = std::exchange(m_KeptScroll, std::nullopt); kept && !scrAreas->IsDragging())
+        scrAreas->SetNormalizedPosition(0, *kept);
     if (m_NeighbourPeek < 0 || !gridLayout) return;
     const float strip = scrAreas->GetObject().Size().x, card = gridLayout->CellSize().x;
     const float spacing = std::max((strip - card) / 2 - m_NeighbourPeek, 0.f);
+    if (spacing == gridLayout->Spacing().x) return;
+    if (!IsMoving()) m_KeptScroll = scrAreas->NormalizedPosition().x;
     gridLayout->SetSpacing({spacing, gridLayout->Spacing().y});
 }
 

@@ -76,6 +76,8 @@ private:
     // How far the cards beside the one in the middle reach in from the sides of the strip, on a screen of any width;
     // none sets the cards' spacing as authored.
     float m_NeighbourPeek = -1;
+    // Where the strip stood before its spacing last changed, as a share of its length.
+    std::optional<float> m_KeptScroll;
 
     std::vector<Handle<AreaPanel>> m_AreaPanels;
     std::optional<TimeBonusInfo> m_TimeBonusInfo;
