@@ -110,6 +110,11 @@ int main(int argc, char** argv) try {
         ->add_option("--from-level", plan.fromLevel, "With --from-area, win the levels of its route before this one")
         ->check(CLI::PositiveNumber)
         ->needs("--from-area");
+    campaign
+        ->add_option("--levels", plan.levels,
+                     "With --from-area, raise every guard by so many levels, as prepare-levels does")
+        ->check(CLI::PositiveNumber)
+        ->needs("--from-area");
     campaign->add_option("--stages", plan.stages, "Stop after so many stages")->check(CLI::PositiveNumber);
     campaign->add_flag("--verbose", plan.isVerbose, "Print a line for each stage");
     campaign->add_option("--out", surroundings.pictureFolder, "Where a failure's picture goes")->capture_default_str();

@@ -88,6 +88,8 @@ void Play(Player& player, const CampaignPlan& plan, Tally& tally) {
     if (plan.fromArea > 0) RunLines(driver, fmt::format("prepare-area {}\n", plan.fromArea), "campaign.play");
     if (plan.fromArea > 0 && plan.fromLevel > 1)
         RunLines(driver, fmt::format("prepare-wins {} {}\n", plan.fromArea, plan.fromLevel - 1), "campaign.play");
+    if (plan.fromArea > 0 && plan.levels > 0)
+        RunLines(driver, fmt::format("prepare-levels {}\n", plan.levels), "campaign.play");
     driver.Start();
     player.Await("btnStartMission");
     while (const int areaId = NextArea()) {

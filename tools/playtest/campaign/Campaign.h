@@ -13,8 +13,8 @@ struct CampaignPlan {
     std::optional<int> areas;
     bool isVerbose = false;
     // From a save such as `prepare-area` makes for that area's first stage, when above 0, with the levels of its route
-    // before `fromLevel` won, and no more stages than so many, when given.
-    int fromArea = 0, fromLevel = 1;
+    // before `fromLevel` won, every guard so many `levels` higher, and no more stages than so many, when given.
+    int fromArea = 0, fromLevel = 1, levels = 0;
     std::optional<int> stages;
     // Campaigns with the seeds N, N + 1 and so on, each in a process of its own, so many side by side.
     int runs = 1, jobs = 1;
