@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -213,9 +214,16 @@ void Display::SetIcon(std::string_view spriteName) {
 }
 
 void Display::BuildFrame() {
+    const auto threadSeconds = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = threadSeconds();
     m_Frame->Build();
-    m_Cost = {.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    m_Cost = {.buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              .buildCpuSeconds = threadSeconds() - startCpu};
 }
 
 // The driver paints with threads of its own, which would otherwise wait while the game updates and builds the lists,
@@ -240,7 +248,12 @@ void Display::Draw() {
     if (isSameRun && m_Shown.isExact && m_Shown.look == look) {
         // The picture that is still being painted shows this frame too, and the building ahead goes on beside it.
         Finish();
-        m_Cost = {last.drawCalls, m_Cost.buildSeconds, last.keptLayers, last.paintedShare, true};
+        m_Cost = {.drawCalls = last.drawCalls,
+                  .buildSeconds = m_Cost.buildSeconds,
+                  .keptLayers = last.keptLayers,
+                  .paintedShare = last.paintedShare,
+                  .isRepeated = true,
+                  .buildCpuSeconds = m_Cost.buildCpuSeconds};
         m_Painter->BuildAhead(BuildAheadSeconds);
         return;
     }

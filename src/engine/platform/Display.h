@@ -29,6 +29,9 @@ public:
         // Whether Draw found the frame to look as the picture on show does, and left that on show. The figures above
         // but the building are then those of that picture.
         bool isRepeated = false;
+        // The processor time that the calling thread spent in building the draw lists, which leaves out the time that
+        // the system gave to other work meanwhile.
+        double buildCpuSeconds = 0;
     };
 
     // Both throw std::runtime_error, with a message for the player, when there is no OpenGL ES 3.

@@ -135,8 +135,9 @@ public:
 
 private:
     struct FrameTime {
-        // The last is the processor time of the game's thread, which leaves out its waits for the rasteriser.
-        double wholeMs, cpuMs, threadMs;
+        // The third is the processor time of the game's thread, which leaves out its waits for the rasteriser; the
+        // last that of cpuMs alone, which leaves out too the time that the machine's other work took from the game.
+        double wholeMs, cpuMs, threadMs, gameThreadMs;
     };
     using Watcher = std::function<void(const FrameTime&)>;
 
@@ -192,20 +193,21 @@ private:
     void RunFrame(Engine& engine, float seconds) {
         const bool wasLoading = IsLoading(), wasRunning = Time::Scale() > 0;
         const double start = WallMs(), startCpu = ThreadCpuMs();
-        double paintMs = 0;
+        double paintMs = 0, paintCpuMs = 0;
         engine.Step(seconds, [&] {
             if (!wasLoading && !IsLoading() && (m_DrawEvery == 0 || m_Driver.Frames() % m_DrawEvery != 0)) return;
             Display& display = m_Driver.GetDisplay();
-            const double before = WallMs();
+            const double before = WallMs(), beforeCpu = ThreadCpuMs();
             display.Draw();
             paintMs = WallMs() - before - display.LastCost().buildSeconds * 1e3;
+            paintCpuMs = ThreadCpuMs() - beforeCpu - display.LastCost().buildCpuSeconds * 1e3;
         });
-        const double wholeMs = WallMs() - start;
+        const double wholeMs = WallMs() - start, threadMs = ThreadCpuMs() - startCpu;
 
         if (wasLoading || IsLoading()) m_LoadMs += wholeMs;
         if (wasLoading && !IsLoading()) m_Loads[Scenes::Active().Name()].Add(std::exchange(m_LoadMs, 0));
         if (m_Watcher && (wasRunning || m_WatchesPaused))
-            m_Watcher({wholeMs, wholeMs - paintMs, ThreadCpuMs() - startCpu});
+            m_Watcher({wholeMs, wholeMs - paintMs, threadMs, threadMs - paintCpuMs});
     }
 
     void MeasureStart() {
@@ -306,13 +308,14 @@ private:
     void TimeHeavyBattle() {
         // The yardstick is taken between the frames, so that whatever else the machine does slows both alike.
         ReferencePasses yardstick(m_Driver.surroundings.screenSize);
-        Samples whole, cpu, drawCalls, reference;
+        Samples whole, cpu, gameThread, drawCalls, reference;
         NumberOverlap numbers;
         int frames = 0;
         Play("play-for 15", 1, [&](const FrameTime& frame) {
             const int phase = frames++ % YardstickEvery;
             if (phase != 0) whole.Add(frame.wholeMs);
             cpu.Add(frame.cpuMs);
+            gameThread.Add(frame.gameThreadMs);
             drawCalls.Add(m_Driver.GetDisplay().LastCost().drawCalls);
             numbers.Sample();
             if (phase == YardstickEvery - 1) {
@@ -324,6 +327,11 @@ private:
             HeavyBattle::Sustain();
         });
         fmt::print("The heavy battle ran for {} frames, with a median CPU time of {:.2f} ms\n", frames, cpu.Median());
+        // On a busy machine the worst frames are mostly those in which the game waited for a core.
+        fmt::print(
+            "Of the game's thread alone its frames took {:.2f} ms of processor time at the median and {:.2f} at "
+            "the 99th percentile\n",
+            gameThread.Median(), gameThread.Percentile(99));
         Report("cpu_p99_ms", cpu.Percentile(99), 2);
         Report("draw_calls", drawCalls.Max());
         Report("frame_ms", whole.Median(), 2);
