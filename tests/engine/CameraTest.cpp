@@ -443,6 +443,26 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
 }
 
+// A still run is known by what it paints, wherever its corners lie in the list: a gauge before it whose fan takes more
+// or fewer corners from frame to frame, as a skill gauge fills, leaves the board beside it kept in a frame painted
+// whole.
+TEST_F(PaintingAhead, AStillRunStaysKeptWhenADrawableBeforeItTakesOtherCorners) {
+    Object& canvas = Spawn(R"(<Object><Canvas/>
+        <Object pos="-250 520" size="80 80"><Image color="#ff00ff" material="Opaque" fill="Clockwise"/></Object>
+        <Object pos="0 -100" size="600 700"><Image color="#404040"/></Object>
+        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object></Object>)");
+    Image& gauge = *canvas.Children().front()->Get<Image>();
+    for (int i = 0; i < 3; ++i) Frame("#ff0000");
+    Picture last;
+    for (int frame = 0; frame < 40; ++frame) {
+        gauge.SetFillAmount(frame % 2 ? 0.3f : 0.8f);
+        Step();
+        last = Paint(false);
+    }
+    EXPECT_EQ(m_Painter.KeptLayers(), 2) << "the world's still sprites, and the board beside the gauge";
+    EXPECT_EQ(last.pixels, PaintedWhole().pixels);
+}
+
 // A paused battle: the horizon's bend over a still world, the board's still run, a figure that idles on it and the dim
 // of a popup over all. Once what lies under the figure has stood still for a while, the screen as it stands there is
 // kept as one picture, and the part around the figure is that picture copied as it is, which is no draw, then the

@@ -134,24 +134,28 @@ std::span<const GlStillLayers::Run> GlStillLayers::Plan(const Pass& pass, Vec2i 
         const DrawList::Batch& each = batches[b];
         if (each.indexCount == 0) continue;
         const auto own = indices.subspan(each.firstIndex, each.indexCount);
-        size_t look = MixHash(MixHash(scene, batchLooks[b]), HashOf(own));
-        // The vertices come in runs that a drawable added one after another, each hashed at once.
-        const auto addRun = [&](std::uint32_t low, std::uint32_t high) {
+        // The vertices come in runs that a drawable added one after another, each hashed once. What the batch paints
+        // follows from those runs and from where in them each index points, not from where the runs lie in the list:
+        // a drawable of another batch before them that adds a corner more leaves this one as it was.
+        m_VertexRuns.clear();
+        m_RunOfIndex.resize(own.size());
+        for (size_t k = 0; k < own.size(); ++k) {
+            const std::uint32_t index = own[k];
+            if (m_VertexRuns.empty() || index + 1 < m_VertexRuns.back().first || index > m_VertexRuns.back().second + 1)
+                m_VertexRuns.emplace_back(index, index);
+            auto& [low, high] = m_VertexRuns.back();
+            low = std::min(low, index);
+            high = std::max(high, index);
+            m_RunOfIndex[k] = m_VertexRuns.size() - 1;
+        }
+        for (size_t k = 0; k < own.size(); ++k)
+            m_RunOfIndex[k] = m_RunOfIndex[k] << 32 | (own[k] - m_VertexRuns[m_RunOfIndex[k]].first);
+        size_t look = MixHash(MixHash(scene, batchLooks[b]), HashOf(std::span<const std::uint64_t>(m_RunOfIndex)));
+        for (const auto& [low, high] : m_VertexRuns) {
             look = MixHash(look, HashOf(vertices.subspan(low, high - low + 1)));
             if (low < extraUVs.size())
                 look = MixHash(look, HashOf(extraUVs.subspan(low, std::min<size_t>(high + 1, extraUVs.size()) - low)));
-        };
-        std::uint32_t low = own.front(), high = own.front();
-        for (const std::uint32_t index : own) {
-            if (index + 1 >= low && index <= high + 1) {
-                low = std::min(low, index);
-                high = std::max(high, index);
-                continue;
-            }
-            addRun(low, high);
-            low = high = index;
         }
-        addRun(low, high);
         const bool canKeep = each.blend != Blend::Additive && !each.material->usesDepth;
         Still& still = Meet(&batches[b], look);
         const size_t end = each.firstIndex + each.indexCount;

@@ -95,6 +95,10 @@ private:
     // Kept where they are, since runs point at them.
     std::list<Layer> m_Layers;
     std::vector<Run> m_Runs;
+    // Of the batch being looked at, kept for their memory: the runs of vertices that it uses, and for each index its
+    // run and its place in that run.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_VertexRuns;
+    std::vector<std::uint64_t> m_RunOfIndex;
 };
 
 }  // namespace loam
