@@ -1,5 +1,6 @@
 #include "battle/control/FieldSpacing.h"
 
+#include <cmath>
 #include <vector>
 
 #include "battle/chara/CharaAnimator.h"
@@ -39,11 +40,14 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
             Fighter& first = fighters[i];
             Fighter& second = fighters[j];
             if (!first.isMovable && !second.isMovable) continue;
+            // Apart as the camera shows them: a step into the depth parts two figures on the screen by less than a
+            // step across does, so two in one line into the depth part further than two side by side.
             Vec3 apart = second.position - first.position;
             apart.y = 0;
-            const float distance = glm::length(apart);
+            const float distance = std::hypot(apart.x, apart.z * DepthWeight);
             if (distance >= Spacing) continue;
-            const Vec3 way = distance > 1e-4f ? apart / distance : Vec3(0, 0, 1);
+            const float length = glm::length(apart);
+            const Vec3 way = length > 1e-4f ? apart / length : Vec3(0, 0, 1);
             const float overlap = Spacing - distance;
             const float share = first.isMovable && second.isMovable ? 0.5f : 1.0f;
             if (first.isMovable) first.push -= way * overlap * share;

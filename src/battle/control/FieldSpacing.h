@@ -1,6 +1,6 @@
 // Fighters of one side keep a little apart. Every attacker of one target aims at the same point beside it, on its own
 // side, so without this they come to stand on one another: those behind hide the faces and life bars of those in
-// front. Each frame two fighters of a side that stand closer than the spacing are eased apart over the ground, a
+// front. Each frame two fighters of a side that stand closer on the screen than the spacing are eased apart, a
 // little at a time, as a crowd makes room; their AI still decides where each one goes and when it strikes.
 #pragma once
 
@@ -14,11 +14,15 @@ class CharaCore;
 
 class FieldSpacing {
 public:
-    // How close, over the ground, two fighters of a side may stand.
+    // How close two fighters of a side may stand: across the ground, with their distance into the depth counted at
+    // `DepthWeight`.
     static constexpr float Spacing = 0.55f;
     // How fast, in units per second, a fighter is eased away from the others at most: faster than any walks, so that
     // one who walks into a crowd goes round it rather than through it.
     static constexpr float MaxSpeed = 4;
+    // What a step into the depth counts for against a step across, over the ground: about how much less of the
+    // screen it takes under the battle's camera. Two that stand one behind the other hide each other's faces.
+    static constexpr float DepthWeight = 0.4f;
 
     // Eases apart the active, living fighters among these, all of one side. A bound fighter, one in mid-swing and the
     // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the

@@ -69,6 +69,21 @@ TEST_F(FieldSpacingTest, TheHeroAndABoundFighterStandFastWhileOthersMakeRoom) {
     EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::Spacing, 0.01f);
 }
 
+TEST_F(FieldSpacingTest, TwoOneBehindTheOtherPartUntilTheScreenShowsThemApart) {
+    BuildArena();
+    // Further apart over the ground than the spacing, but the camera shows the depth foreshortened.
+    CharaCore& front = Dummy(AddGuard(Bramble, {0, 0, 0}));
+    CharaCore& behind = Dummy(AddGuard(1102, {0, 0, 0.7f}));
+    CharaCore& left = Dummy(AddGuard(1201, {3, 0, 0}));
+    CharaCore& right = Dummy(AddGuard(1202, {3.7f, 0, 0}));
+    Step(120, FrameTime);
+    const Vec3 apart = behind.GetObject().Position() - front.GetObject().Position();
+    EXPECT_NEAR(apart.x, 0, 1e-4f) << "they part along the line they stand on";
+    EXPECT_NEAR(apart.z * FieldSpacing::DepthWeight, FieldSpacing::Spacing, 0.01f);
+    EXPECT_EQ(left.GetObject().Position(), Vec3(3, 0, 0)) << "side by side, they are apart already";
+    EXPECT_EQ(right.GetObject().Position(), Vec3(3.7f, 0, 0));
+}
+
 TEST_F(FieldSpacingTest, NoFighterStandsNearerToTheCameraThanTheGroundInView) {
     BuildArena();
     const PlayStage& stage = *Master().GetPlayStage();
