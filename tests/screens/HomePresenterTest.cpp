@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/AreaModel.h"
+#include "gamestate/models/RewardTimeModel.h"
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
 #include "screens/home/mission/AreaPanel.h"
@@ -67,7 +68,8 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
 }
 
 // On a wide screen the bonus and quest buttons would stand beside the close button of a popup over the mission tab, so
-// they stay away while the route, the daily gift or the quests are open.
+// they stay away while the route, the daily gift, the quests or the offer of a time bonus that an advert doubles are
+// open.
 TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseButton) {
     RunUntil([] { return Presenter().LoadProgress() == 1; });
     const Object& features = Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); });
@@ -77,6 +79,8 @@ TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseB
         {"areaStagePopup", [&] { view.onStartMission(AreaModel::Instance().GetAreaInfo(2)); }},
         {"loginBonusPopup", [&] { view.onShowLoginBonus(); }},
         {"questPopup", [&] { view.onShowQuest(); }},
+        {"rewardAdConfirmPopup",
+         [&] { view.onShowTimeBonus({.mTimeBonus = RewardTimeModel::Instance().GetMasterTimeBonus(2)}); }},
     };
     for (const auto& [name, open] : popups) {
         const Object& popup = Named(name);

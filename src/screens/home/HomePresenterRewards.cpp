@@ -70,6 +70,7 @@ void HomePresenter::OnShowTimeBonus(const TimeBonusInfo& timeBonus) {
         KPILog::LogEventRewardAd(KPILog::RewardAdType::TimeBonus);
     };
     const auto onAnswer = [this, master, onCloseAd](RewardAdConfirmPopup::DoneAction action) {
+        homeView->SetVisibleMissionFeatures(true);
         if (action == RewardAdConfirmPopup::DoneAction::Earn)
             OnShowObtainTimeBonusReward(master, false);
         else if (action == RewardAdConfirmPopup::DoneAction::AdView)
@@ -77,6 +78,8 @@ void HomePresenter::OnShowTimeBonus(const TimeBonusInfo& timeBonus) {
     };
     EarnTimeBonusReward(*master, true);
     AppRes::Play(AppRes::Sound::Earn);
+    // Like the other popups with a close button, it puts the bonus and quest buttons away while it is open.
+    homeView->SetVisibleMissionFeatures(false);
     rewardAdConfirmPopup->ShowRewardExtend(homeView, master->ToRewardInfo(), AppModel::IsFreeAd(), onAnswer);
 }
 
