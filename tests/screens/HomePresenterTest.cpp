@@ -68,8 +68,8 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
 }
 
 // On a wide screen the bonus and quest buttons would stand beside the close button of a popup over the mission tab, so
-// they stay away while the route, the daily gift, the quests or the offer of a time bonus that an advert doubles are
-// open.
+// they stay away while the route, the daily gift, the quests, the offer of a time bonus that an advert doubles or the
+// settings are open.
 TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseButton) {
     RunUntil([] { return Presenter().LoadProgress() == 1; });
     const Object& features = Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); });
@@ -81,6 +81,8 @@ TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseB
         {"questPopup", [&] { view.onShowQuest(); }},
         {"rewardAdConfirmPopup",
          [&] { view.onShowTimeBonus({.mTimeBonus = RewardTimeModel::Instance().GetMasterTimeBonus(2)}); }},
+        // As the header's button asks for them.
+        {"configPopup", [&] { view.onShowConfig(); }},
     };
     for (const auto& [name, open] : popups) {
         const Object& popup = Named(name);

@@ -34,8 +34,12 @@ void HomePresenter::SetupSystemEvent() {
 }
 
 void HomePresenter::OnShowConfig() {
-    configPopup->ShowConfig(homeView, AppModel::Instance().systemSetting(),
-                            [](const SystemSetting& setting) { AppModel::Instance().SaveSetting(setting); });
+    // Over the mission tab, its close button would stand beside the bonus and quest buttons.
+    homeView->SetVisibleMissionFeatures(false);
+    configPopup->ShowConfig(homeView, AppModel::Instance().systemSetting(), [this](const SystemSetting& setting) {
+        homeView->SetVisibleMissionFeatures(true);
+        AppModel::Instance().SaveSetting(setting);
+    });
 }
 
 void HomePresenter::OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting) {
