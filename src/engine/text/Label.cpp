@@ -9,7 +9,7 @@ namespace {
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 // An outline grows each letter towards its neighbours and so closes the gap between two words by twice its thickness,
 // most of which is given back to the space between them. Letters within a word may touch: that is the outlined look.
-constexpr float WordSpacingPerOutline = 1.5f, ThickestOutline = 0.2f;
+constexpr float WordSpacingPerOutline = 1.5f;
 
 bool Fits(const TextBlock& block, Vec2 box) {
     return glm::all(glm::lessThanEqual(block.size, box * 1.001f));

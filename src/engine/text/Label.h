@@ -21,6 +21,8 @@ namespace loam {
 class Label : public Graphic, public Measurable {
 public:
     static constexpr int AllCharacters = std::numeric_limits<int>::max();
+    // The thickest outline that is painted and spaced for, in ems.
+    static constexpr float ThickestOutline = 0.2f;
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text);

@@ -5,9 +5,6 @@
 namespace loam {
 namespace {
 
-// In ems.
-constexpr float ThickestOutline = 0.2f;
-
 struct TextMaterial {
     Material material = Material::Parse("Text");
 };
@@ -40,7 +37,7 @@ public:
         float lastSize = 0, ems = 0;
         for (const Letter& letter : m_Letters) {
             if (std::exchange(lastSize, letter.size) != letter.size) {
-                ems = std::min(thickness * m_Scale / letter.size, ThickestOutline);
+                ems = std::min(thickness * m_Scale / letter.size, Label::ThickestOutline);
                 material.SetFloat("_Edge", 0.5f - 0.5f * ems / GlyphAtlas::Reach);
                 m_List.Use(material, &GlyphAtlas::Current().GetTexture());
             }
