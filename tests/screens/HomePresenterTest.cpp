@@ -1,9 +1,11 @@
 #include "engine/scene/Scenes.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/AreaModel.h"
+#include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/RewardTimeModel.h"
 #include "screens/home/HomePresenter.h"
 #include "screens/home/HomeView.h"
+#include "screens/home/camp/CampTabPanel.h"
 #include "screens/home/mission/AreaPanel.h"
 #include "screens/home/mission/AreaStagePopup.h"
 #include "screens/home/mission/MissionTabPanel.h"
@@ -47,6 +49,20 @@ protected:
             if (node->Name() == name) return *node;
         throw std::runtime_error("no node " + std::string(name));
     }
+    // Each popup, opened as its caller would, puts the features away until it has closed.
+    void ExpectHiddenWhileOpen(const Object& features,
+                               std::initializer_list<std::pair<const char*, std::function<void()>>> popups) {
+        for (const auto& [name, open] : popups) {
+            const Object& popup = Named(name);
+            ASSERT_TRUE(features.IsActive()) << name;
+            open();
+            RunUntil([&] { return popup.IsActiveInHierarchy() && !popup.Get<UIView>()->IsFadeInNow(); });
+            EXPECT_FALSE(features.IsActive()) << name;
+            popup.Get<UIView>()->Hide();
+            RunUntil([&] { return !popup.IsActiveInHierarchy(); });
+            EXPECT_TRUE(features.IsActive()) << name;
+        }
+    }
     static std::int64_t CountAreaPanels() {
         return std::ranges::count_if(Presenter().GetObject().Tree(),
                                      [](const Object* node) { return node->Get<AreaPanel>() != nullptr; });
@@ -72,28 +88,34 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
 // settings are open.
 TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseButton) {
     RunUntil([] { return Presenter().LoadProgress() == 1; });
-    const Object& features = Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); });
     HomeView& view = *Named("homeView").Get<HomeView>();
-    const std::pair<const char*, std::function<void()>> popups[] = {
-        // As the Set out button asks for it.
-        {"areaStagePopup", [&] { view.onStartMission(AreaModel::Instance().GetAreaInfo(2)); }},
-        {"loginBonusPopup", [&] { view.onShowLoginBonus(); }},
-        {"questPopup", [&] { view.onShowQuest(); }},
-        {"rewardAdConfirmPopup",
-         [&] { view.onShowTimeBonus({.mTimeBonus = RewardTimeModel::Instance().GetMasterTimeBonus(2)}); }},
-        // As the header's button asks for them.
-        {"configPopup", [&] { view.onShowConfig(); }},
-    };
-    for (const auto& [name, open] : popups) {
-        const Object& popup = Named(name);
-        ASSERT_TRUE(features.IsActive()) << name;
-        open();
-        RunUntil([&] { return popup.IsActiveInHierarchy() && !popup.Get<UIView>()->IsFadeInNow(); });
-        EXPECT_FALSE(features.IsActive()) << name;
-        popup.Get<UIView>()->Hide();
-        RunUntil([&] { return !popup.IsActiveInHierarchy(); });
-        EXPECT_TRUE(features.IsActive()) << name;
-    }
+    ExpectHiddenWhileOpen(
+        Named("features", [](const Object& node) { return node.Get<MissionTabPanel>(); }),
+        {
+            // As the Set out button asks for it.
+            {"areaStagePopup", [&] { view.onStartMission(AreaModel::Instance().GetAreaInfo(2)); }},
+            {"loginBonusPopup", [&] { view.onShowLoginBonus(); }},
+            {"questPopup", [&] { view.onShowQuest(); }},
+            {"rewardAdConfirmPopup",
+             [&] { view.onShowTimeBonus({.mTimeBonus = RewardTimeModel::Instance().GetMasterTimeBonus(2)}); }},
+            // As the header's button asks for them.
+            {"configPopup", [&] { view.onShowConfig(); }},
+        });
+}
+
+// The same for the hero buttons of the camp tab and the popups over it.
+TEST_F(HomePresenterTest, PopupsOverTheCampTabHideTheButtonsBesideTheirCloseButton) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+    HomeView& view = *Named("homeView").Get<HomeView>();
+    const std::int64_t guard = CharacterModel::Instance().GetCurrentParty()->members[0]->CharacterUId();
+    ExpectHiddenWhileOpen(Named("features", [](const Object& node) { return node.Get<CampTabPanel>(); }),
+                          {
+                              {"partyPopup", [&] { view.onShowParty(); }},
+                              {"charaMergePopup", [&] { view.onShowMerge(); }},
+                              {"heroSelectPopup", [&] { view.onShowSwitchHero(); }},
+                              {"heroSkillPopup", [&] { view.onShowHeroSkill(); }},
+                              {"charaDetailPopup", [&] { view.onShowMemberDetail(guard); }},
+                          });
 }
 
 // However wide the strip of areas, the cards beside the middle one reach in from its sides by the same length.

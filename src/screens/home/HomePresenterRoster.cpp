@@ -50,7 +50,9 @@ void HomePresenter::DescribeRoster(FieldList& fields) {
 }
 
 void HomePresenter::SetupRosterEvent() {
-    homeView->onShowMemberDetail.Add(*this, [this](std::int64_t uid) { OnShowCharaDetail(homeView, uid); });
+    homeView->onShowMemberDetail.Add(*this, [this](std::int64_t uid) {
+        if (Roster().GetMember(uid)) OnShowCharaDetail(homeView, uid, PutAwayCampFeatures());
+    });
     homeView->onShowMerge.Add(*this, [this] { OnShowMerge(); });
     homeView->onShowCharaStock.Add(*this, [this] { OnShowCharaStock(); });
     partyPopup->onShowChara.Add(*this, [this](std::int64_t uid) {
@@ -162,7 +164,8 @@ void HomePresenter::RetireChara(std::int64_t uid) {
 }
 
 void HomePresenter::OnShowMerge() {
-    charaMergePopup->ShowMerge(homeView, Roster().GetMergeableMembers(), Roster().CanMergeCharacter());
+    charaMergePopup->ShowMerge(homeView, Roster().GetMergeableMembers(), Roster().CanMergeCharacter(),
+                               PutAwayCampFeatures());
 }
 
 void HomePresenter::OnCharaMerge(std::int64_t mainUId, std::int64_t subUId) {

@@ -67,6 +67,7 @@ public:
     void RefreshParty();
     void SetMergeable(bool isMergeable);
     void SetVisibleMissionFeatures(bool isVisible);
+    void SetVisibleCampFeatures(bool isVisible);
     void SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                     bool isRefreshScroll);
     void SetReadyAds(bool isReady);

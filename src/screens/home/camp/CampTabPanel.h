@@ -17,6 +17,11 @@ public:
     void SetPartyMembers(const PartyInfo::Members& members) { pnlMembers->SetMembers(members); }
     void RefreshParty() { pnlMembers->RefreshStatus(); }
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
+    // The column of the hero buttons. A popup over the page hides it, as on a wide screen it would stand beside the
+    // popup's close button.
+    void SetVisibleFeatures(bool isVisible) {
+        if (features) features->SetActive(isVisible);
+    }
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
     // Once the Camp's lesson is done, and until the party editor's: the hand at Party, as the lesson ends by asking for
@@ -28,7 +33,8 @@ public:
     Event<std::int64_t> onShowMemberDetail;
 
     // `handScale` is that of the hand at Party, which stands in the room above the tab bar.
-    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers, m_HandScale)
+    LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers, features,
+                m_HandScale)
 
 protected:
     void Started() override;
@@ -38,6 +44,7 @@ private:
     Handle<NoticeButton> btnMerge;
     Handle<StatusPanel> pnlStatus;
     Handle<PartySlots> pnlMembers;
+    Handle<Object> features;
     float m_HandScale = 1;
 };
 
