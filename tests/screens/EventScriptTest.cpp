@@ -232,5 +232,39 @@ TEST_F(TutorialHostTest, TheTalkGrowsFromInsideItsOwnPlaceAtTheTopAndTheBottom) 
     }
 }
 
+// At the bottom the face rises over the talk's upper edge; at the top, where the header stands above, it hangs out
+// under the lower one instead. At either place the name plate covers the foot of the bust, and a talk at the bottom
+// after one at the top stands as the first did.
+TEST_F(TutorialHostTest, AtTheTopTheFaceHangsUnderTheTalkRatherThanRisingOverIt) {
+    SetScript("900", "talk t short");
+    SetScript("901", "talk t short 1");
+    Open(R"(<Object use="Layouts/Events/TutorialHost"><TutorialHost allowsTop="true"/></Object>)");
+    auto& controller = *host->GetObject().GetInChildren<EventController>();
+    const Object& box = *host->GetObject().Find("rtPanel");
+    const Object& face = *host->GetObject().Find("faceMount");
+    const Object& plate = *host->GetObject().Find("pnlName");
+    float height = 0;
+    // The face's frame, from the middle of the box's upper edge.
+    const auto talk = [&](int step, const char* note) {
+        Show(step, note);
+        RunFor(0.5f);
+        EXPECT_TRUE(face.GetInChildren<FaceActor>()->IsVisible()) << note;
+        const Rect bust = face.WorldRect(), name = plate.WorldRect(), edge = box.WorldRect();
+        EXPECT_LE(name.min.y, bust.min.y) << note;
+        EXPECT_GE(name.Max().y, bust.min.y) << note;
+        height = edge.size.y;
+        controller.Skip();
+        RunFor(3);
+        return Rect{bust.min - Vec2(edge.Center().x, edge.Max().y), bust.size};
+    };
+    const Rect bottom = talk(900, "bottom"), top = talk(901, "top"), again = talk(900, "bottom again");
+    ASSERT_THAT(done, ElementsAre("bottom", "top", "bottom again"));
+    EXPECT_GT(bottom.Max().y, 0);
+    EXPECT_LE(top.Max().y, 0.5f);
+    EXPECT_LT(top.min.y, -height);
+    EXPECT_NEAR(again.min.x, bottom.min.x, 0.5f);
+    EXPECT_NEAR(again.min.y, bottom.min.y, 0.5f);
+}
+
 }  // namespace
 }  // namespace loam

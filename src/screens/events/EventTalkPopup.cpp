@@ -28,6 +28,7 @@ void EventTalkPopup::ShowTalk(UIView* parent, std::vector<TalkInfo> talks, Actio
     m_RestPosition = isVAlignTop ? m_PositionTop : m_PositionBottom;
     rtPanel->SetPivot(anchor);
     rtPanel->SetAnchors(anchor, anchor);
+    PlaceSpeaker(isVAlignTop);
     Zoom(1);
 
     if (!IsVisible()) ShowModal(parent, std::move(onClose));
@@ -150,6 +151,15 @@ void EventTalkPopup::Zoom(float amount) {
     rtPanel->SetAnchoredPosition(m_RestPosition);
     if (m_ZoomPoints.empty() || amount == 1) return;
     ScaleAround(*rtPanel, rtPanel->Parent()->InverseTransformPoint(m_ZoomPoints[0]->Position()), {amount, amount, 1});
+}
+
+// The places laid out are those at the bottom.
+void EventTalkPopup::PlaceSpeaker(bool isVAlignTop) {
+    if (std::exchange(m_IsSpeakerDropped, isVAlignTop) == isVAlignTop) return;
+    const float sign = isVAlignTop ? -1 : 1;
+    const auto move = [](Object& node, float y) { node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(0, y)); };
+    if (rtFace) move(*rtFace, sign * m_FaceDropTop);
+    move(pnlName->GetObject(), sign * m_NameDropTop);
 }
 
 FaceActor* EventTalkPopup::ShownFace() const {

@@ -38,7 +38,7 @@ public:
     Event<> onNext;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, pnlName, lblName, lblTalk, imgNext, rtPanel, m_ZoomPoints, m_SoundTalk,
-                m_FaceActor, pnlEventImage, m_PositionBottom, m_PositionTop)
+                m_FaceActor, rtFace, pnlEventImage, m_PositionBottom, m_PositionTop, m_FaceDropTop, m_NameDropTop)
 
 protected:
     void Created() override;
@@ -52,6 +52,7 @@ private:
     void Reveal(int count);
     void OnRevealed();
     void Zoom(float amount);
+    void PlaceSpeaker(bool isVAlignTop);
     FaceActor* ShownFace() const;
 
     Handle<UIClickablePanel> pnlClickable;
@@ -63,9 +64,15 @@ private:
     std::vector<Handle<Object>> m_ZoomPoints;
     AppRes::Sound m_SoundTalk = AppRes::Sound::None;
     Handle<FaceActor> m_FaceActor;
+    // The frame of the bust, which stands on the middle of its lower edge.
+    Handle<Object> rtFace;
     Handle<UICaptionLabelPanel> pnlEventImage;
     // The window's place from the middle of the lower and of the upper edge.
     Vec2 m_PositionBottom{0, 20}, m_PositionTop{0, -80};
+    // At the top of the screen the face would rise over the header: there it and the name plate stand so much lower,
+    // and the face hangs out under the box's lower edge instead, with the plate over its foot.
+    float m_FaceDropTop = 0, m_NameDropTop = 0;
+    bool m_IsSpeakerDropped = false;
 
     std::vector<TalkInfo> m_Talks;
     size_t m_IndexTalk = 0;
