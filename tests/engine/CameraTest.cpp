@@ -463,6 +463,29 @@ TEST_F(PaintingAhead, AStillRunStaysKeptWhenADrawableBeforeItTakesOtherCorners) 
     EXPECT_EQ(last.pixels, PaintedWhole().pixels);
 }
 
+// Plain colour written without blending is cheaper to paint than the copy of a picture, which reads a texture and
+// blends: a still run that is mostly such a backing, with a little over it, is painted as it is.
+TEST_F(Cameras, AStillRunOfMostlyPlainOpaqueColourIsNotKept) {
+    Pass pass;
+    GlStillLayers layers;
+    const Material opaque = Material::Parse("Opaque");
+    bool isKept = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        pass.list.Begin(View::Flat({{0, 0}, {100, 100}}));
+        pass.list.Use(opaque, nullptr);
+        pass.list.AddQuad(Mat4(1), {{0, 0}, {100, 100}}, {}, {0.3f, 0.2f, 0.1f, 1});
+        pass.list.Use(Material::Default(), nullptr);
+        pass.list.AddQuad(Mat4(1), {{20, 20}, {60, 60}}, {}, {1, 1, 1, 0.5f});
+        pass.list.MergeBatches();
+        ASSERT_EQ(pass.list.Batches().size(), 2u);
+        ASSERT_EQ(pass.list.Batches()[0].blend, Blend::Opaque);
+        const std::vector<size_t> looks(2, 7);
+        const auto runs = layers.Plan(pass, {100, 100}, looks);
+        isKept = std::ranges::any_of(runs, [](const GlStillLayers::Run& run) { return run.layer != nullptr; });
+    }
+    EXPECT_FALSE(isKept);
+}
+
 // A paused battle: the horizon's bend over a still world, the board's still run, a figure that idles on it and the dim
 // of a popup over all. Once what lies under the figure has stood still for a while, the screen as it stands there is
 // kept as one picture, and the part around the figure is that picture copied as it is, which is no draw, then the

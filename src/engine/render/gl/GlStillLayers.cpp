@@ -20,6 +20,8 @@ constexpr size_t MostLayers = 1;
 // rectangle is a plain copy, cheaper for each pixel than the scenery that it stands for (the ground reads two textures
 // a pixel), so a quarter of the pass pays: the home's backdrop, ground and paving overlap little, and spare about that.
 constexpr double LeastGain = 0.25;
+// Of a pixel of plain opaque colour, what keeping it in a layer spares.
+constexpr double PlainOpaqueShare = 1 / 3.;
 
 using Extent = GlStillLayers::Extent;
 
@@ -39,6 +41,8 @@ struct Candidate {
 void Measure(const DrawList& list, const DrawList::Batch& batch, size_t first, size_t end, Vec2 size, Extent& extent) {
     const auto vertices = list.Vertices();
     const auto indices = list.Indices();
+    // Plain colour written without blending costs a few times less than the copy of a picture, which reads and blends.
+    const double share = !batch.texture && batch.blend == Blend::Opaque ? PlainOpaqueShare : 1;
     for (size_t i = first; i + 2 < end; i += 3) {
         std::array<Vec2, 3> corners;
         bool isBehind = false;
@@ -54,7 +58,8 @@ void Measure(const DrawList& list, const DrawList::Batch& batch, size_t first, s
         high = glm::clamp(high, Vec2(0), size);
         const Vec2 a = corners[1] - corners[0], b = corners[2] - corners[0];
         const double box = double{high.x - low.x} * (high.y - low.y);
-        extent.Add({low, high, isBehind ? box : std::min(box, std::abs(double{a.x} * b.y - double{a.y} * b.x) / 2)});
+        const double area = isBehind ? box : std::min(box, std::abs(double{a.x} * b.y - double{a.y} * b.x) / 2);
+        extent.Add({low, high, area * share});
     }
 }
 

@@ -59,7 +59,7 @@ public:
         }
 
         Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-        // Of its triangles, each counted only within the pass.
+        // Of its triangles, each counted only within the pass, and as much less as painting it costs less than a copy.
         double area = 0;
     };
     // A stretch of the pass's indices, painted from a layer or, without one, as it is.
