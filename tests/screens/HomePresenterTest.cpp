@@ -9,6 +9,7 @@
 #include "screens/home/mission/AreaPanel.h"
 #include "screens/home/mission/AreaStagePopup.h"
 #include "screens/home/mission/MissionTabPanel.h"
+#include "screens/home/party/PartyPopup.h"
 #include "screens/title/TitlePanel.h"
 
 namespace loam {
@@ -84,8 +85,8 @@ TEST_F(HomePresenterTest, TheMissionTabMayReportAfterTheStartHasEnded) {
 }
 
 // On a wide screen the bonus and quest buttons would stand beside the close button of a popup over the mission tab, so
-// they stay away while the route, the daily gift, the quests, the offer of a time bonus that an advert doubles or the
-// settings are open.
+// they stay away while the route, the daily gift, the quests, the offer of a time bonus that an advert doubles, the
+// settings or the help are open.
 TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseButton) {
     RunUntil([] { return Presenter().LoadProgress() == 1; });
     HomeView& view = *Named("homeView").Get<HomeView>();
@@ -98,8 +99,9 @@ TEST_F(HomePresenterTest, PopupsOverTheMissionTabHideTheButtonsBesideTheirCloseB
             {"questPopup", [&] { view.onShowQuest(); }},
             {"rewardAdConfirmPopup",
              [&] { view.onShowTimeBonus({.mTimeBonus = RewardTimeModel::Instance().GetMasterTimeBonus(2)}); }},
-            // As the header's button asks for them.
+            // As the header's button and the System page ask for them.
             {"configPopup", [&] { view.onShowConfig(); }},
+            {"helpPopup", [&] { view.onShowHelp(); }},
         });
 }
 
@@ -115,7 +117,42 @@ TEST_F(HomePresenterTest, PopupsOverTheCampTabHideTheButtonsBesideTheirCloseButt
                               {"heroSelectPopup", [&] { view.onShowSwitchHero(); }},
                               {"heroSkillPopup", [&] { view.onShowHeroSkill(); }},
                               {"charaDetailPopup", [&] { view.onShowMemberDetail(guard); }},
+                              {"charaStockPopup", [&] { view.onShowCharaStock(); }},
                           });
+}
+
+// A popup over a popup keeps the buttons away until the one over the home has closed too. The talk window of a lesson
+// leaves them where they are, as its hand may point at them.
+TEST_F(HomePresenterTest, TheButtonsStayAwayUnderAPopupOverAPopupButNotUnderATalk) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+    HomeView& view = *Named("homeView").Get<HomeView>();
+    const Object& features = Named("features", [](const Object& node) { return node.Get<CampTabPanel>(); });
+    const auto shown = [&](const Object& popup) {
+        RunUntil([&] { return popup.IsActiveInHierarchy() && !popup.Get<UIView>()->IsFadeInNow(); });
+    };
+    const auto hide = [&](const Object& popup) {
+        popup.Get<UIView>()->Hide();
+        RunUntil([&] { return !popup.IsActiveInHierarchy(); });
+    };
+
+    const Object& party = Named("partyPopup");
+    const Object& detail = Named("charaDetailPopup");
+    view.onShowParty();
+    shown(party);
+    party.Get<PartyPopup>()->onShowChara(CharacterModel::Instance().GetCurrentParty()->members[0]->CharacterUId());
+    shown(detail);
+    EXPECT_FALSE(features.IsActive());
+    hide(detail);
+    EXPECT_FALSE(features.IsActive());
+    hide(party);
+    EXPECT_TRUE(features.IsActive());
+
+    const Object& talk = Named("eventTalkPopup");
+    view.onShowAreaInfo(2);
+    shown(talk);
+    EXPECT_TRUE(features.IsActive());
+    hide(talk);
+    EXPECT_TRUE(features.IsActive());
 }
 
 // However wide the strip of areas, the cards beside the middle one reach in from its sides by the same length.

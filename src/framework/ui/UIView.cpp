@@ -112,9 +112,9 @@ void UIView::OnEndHide() {
     if (onClose) onClose(*this);
 }
 
-bool UIView::HasModalChild() const {
-    return std::ranges::any_of(m_ModalChildren, [this](const UIView* child) {
-        return child && child->m_ParentView == this && child->IsVisible();
+bool UIView::HasModalChild(const std::function<bool(const UIView&)>& counts) const {
+    return std::ranges::any_of(m_ModalChildren, [&](const UIView* child) {
+        return child && child->m_ParentView == this && child->IsVisible() && (!counts || counts(*child));
     });
 }
 

@@ -65,7 +65,8 @@ protected:
     // Ends a running hide now. Show does so too; call it earlier when the old close callback reads members that the
     // new show is about to overwrite.
     void FinishHide();
-    bool HasModalChild() const;
+    // One shown over this view that passes `counts`, when given.
+    bool HasModalChild(const std::function<bool(const UIView&)>& counts = {}) const;
 
     // A modal child has hidden.
     virtual void OnUnlockModal() {}

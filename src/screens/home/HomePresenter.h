@@ -160,15 +160,11 @@ private:
     // Parties and heroes (HomePresenterParty.cpp).
     void DescribeParty(FieldList& fields);
     void SetupPartyEvent();
-    // `onClosed` runs once the party popup has closed.
-    void OnShowParty(UIView* parent, int partyNo, Action onClosed = {});
+    void OnShowParty(UIView* parent, int partyNo);
     void OnChangePartyMember(int partyNo);
     // Those of the party editor and the party choice that are open.
     void RefreshPartyPopups();
     void OnShowSwitchHero();
-    // Hides the Camp page's hero buttons, which on a wide screen would stand beside the close button of a popup over
-    // the page, and gives what shows them again when the popup has closed.
-    Action PutAwayCampFeatures();
 
     Handle<PartyPopup> partyPopup;
     Handle<HeroSelectPopup> heroSelectPopup;

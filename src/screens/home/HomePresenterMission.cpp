@@ -44,9 +44,7 @@ void HomePresenter::OnStartMission(const AreaInfo& area) {
 }
 
 void HomePresenter::ShowRoute(const AreaInfo& area) {
-    if (!area.mArea) return;
-    homeView->SetVisibleMissionFeatures(false);
-    areaStagePopup->ShowArea(homeView, area, [this] { homeView->SetVisibleMissionFeatures(true); });
+    if (area.mArea) areaStagePopup->ShowArea(homeView, area);
 }
 
 void HomePresenter::OnSelectStage(int areaId, int stageNo) {

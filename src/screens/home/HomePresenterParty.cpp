@@ -19,8 +19,7 @@ void HomePresenter::DescribeParty(FieldList& fields) {
 }
 
 void HomePresenter::SetupPartyEvent() {
-    homeView->onShowParty.Add(
-        *this, [this] { OnShowParty(homeView, CharacterModel::Instance().CurrentPartyNo(), PutAwayCampFeatures()); });
+    homeView->onShowParty.Add(*this, [this] { OnShowParty(homeView, CharacterModel::Instance().CurrentPartyNo()); });
     partySelectPopup->onShowParty.Add(*this, [this](int partyNo) { OnShowParty(partySelectPopup, partyNo); });
     partyPopup->onChangeParty.Add(*this, [this](int partyNo) {
         CharacterModel::Instance().ApplyCurrentParty(partyNo);
@@ -34,17 +33,15 @@ void HomePresenter::SetupPartyEvent() {
 
     homeView->onShowSwitchHero.Add(*this, [this] { OnShowSwitchHero(); });
     homeView->onShowHeroSkill.Add(*this, [this] {
-        heroSkillPopup->ShowHeroSkills(homeView, TalentModel::Instance().GetUnlockSkillTalentInfos(),
-                                       PutAwayCampFeatures());
+        heroSkillPopup->ShowHeroSkills(homeView, TalentModel::Instance().GetUnlockSkillTalentInfos());
     });
 }
 
-void HomePresenter::OnShowParty(UIView* parent, int partyNo, Action onClosed) {
+void HomePresenter::OnShowParty(UIView* parent, int partyNo) {
     CharacterModel& roster = CharacterModel::Instance();
     partyPopup->ShowParty(parent, partyNo, roster.CurrentPartyNo(), roster.GetParties(), roster.GetMembers(),
-                          roster.CountMaxCharacter(), [onClosed = std::move(onClosed)](bool isModifyParty) {
+                          roster.CountMaxCharacter(), [](bool isModifyParty) {
                               if (isModifyParty) SaveGame();
-                              if (onClosed) onClosed();
                           });
 }
 
@@ -66,8 +63,7 @@ void HomePresenter::OnShowSwitchHero() {
         hero->SetPartyInfo(CharacterModel::Instance().GetCurrentParty());
         hero->SetTalentBuff(TalentModel::Instance().GetTalentBuff());
     }
-    const auto onDone = [this, onClosed = PutAwayCampFeatures()](HeroSelectPopup::DoneAction action, int heroId) {
-        onClosed();
+    const auto onDone = [this](HeroSelectPopup::DoneAction action, int heroId) {
         if (action != HeroSelectPopup::DoneAction::Apply || heroId <= 0) return;
         UserModel::Instance().SetUseHero(heroId);
         SaveGame();
@@ -75,11 +71,6 @@ void HomePresenter::OnShowSwitchHero() {
         if (GameMaster* stage = GameMaster::Current()) stage->ResetHomeHero(heroId);
     };
     heroSelectPopup->ShowHeroes(homeView, heroes, UserModel::Instance().GetUser()->hero_id, onDone);
-}
-
-Action HomePresenter::PutAwayCampFeatures() {
-    homeView->SetVisibleCampFeatures(false);
-    return [this] { homeView->SetVisibleCampFeatures(true); };
 }
 
 }  // namespace loam

@@ -20,10 +20,7 @@ void HomePresenter::DescribeRewards(FieldList& fields) {
 
 void HomePresenter::SetupRewardEvent() {
     homeView->onShowQuest.Add(*this, [this] { OnShowQuest(); });
-    homeView->onShowLoginBonus.Add(*this, [this] {
-        homeView->SetVisibleMissionFeatures(false);
-        loginBonusPopup->ShowBonus(homeView, m_LoginBonus, [this] { homeView->SetVisibleMissionFeatures(true); });
-    });
+    homeView->onShowLoginBonus.Add(*this, [this] { loginBonusPopup->ShowBonus(homeView, m_LoginBonus); });
     homeView->onShowTimeBonus.Add(*this, std::bind_front(&HomePresenter::OnShowTimeBonus, this));
     questPopup->onEarnReward.Add(*this, [this](int questId) {
         if (const auto quest = QuestModel::Instance().EarnReward(questId)) OnEarnQuestRewards({quest});
@@ -39,9 +36,7 @@ void HomePresenter::OnShowQuest() {
     QuestModel& quests = QuestModel::Instance();
     // Reading the list brings the counts up to date, so it comes first.
     m_QuestInfos = quests.GetQuestInfos();
-    homeView->SetVisibleMissionFeatures(false);
     questPopup->ShowQuest(homeView, m_QuestInfos, quests.GetAchievedCounts(), [this, &quests] {
-        homeView->SetVisibleMissionFeatures(true);
         if (quests.IsNeedResearch()) m_QuestInfos = quests.GetQuestInfos();
         RefreshHomeDatas();
     });
@@ -70,7 +65,6 @@ void HomePresenter::OnShowTimeBonus(const TimeBonusInfo& timeBonus) {
         KPILog::LogEventRewardAd(KPILog::RewardAdType::TimeBonus);
     };
     const auto onAnswer = [this, master, onCloseAd](RewardAdConfirmPopup::DoneAction action) {
-        homeView->SetVisibleMissionFeatures(true);
         if (action == RewardAdConfirmPopup::DoneAction::Earn)
             OnShowObtainTimeBonusReward(master, false);
         else if (action == RewardAdConfirmPopup::DoneAction::AdView)
@@ -78,8 +72,6 @@ void HomePresenter::OnShowTimeBonus(const TimeBonusInfo& timeBonus) {
     };
     EarnTimeBonusReward(*master, true);
     AppRes::Play(AppRes::Sound::Earn);
-    // Like the other popups with a close button, it puts the bonus and quest buttons away while it is open.
-    homeView->SetVisibleMissionFeatures(false);
     rewardAdConfirmPopup->ShowRewardExtend(homeView, master->ToRewardInfo(), AppModel::IsFreeAd(), onAnswer);
 }
 

@@ -50,9 +50,7 @@ void HomePresenter::DescribeRoster(FieldList& fields) {
 }
 
 void HomePresenter::SetupRosterEvent() {
-    homeView->onShowMemberDetail.Add(*this, [this](std::int64_t uid) {
-        if (Roster().GetMember(uid)) OnShowCharaDetail(homeView, uid, PutAwayCampFeatures());
-    });
+    homeView->onShowMemberDetail.Add(*this, [this](std::int64_t uid) { OnShowCharaDetail(homeView, uid); });
     homeView->onShowMerge.Add(*this, [this] { OnShowMerge(); });
     homeView->onShowCharaStock.Add(*this, [this] { OnShowCharaStock(); });
     partyPopup->onShowChara.Add(*this, [this](std::int64_t uid) {
@@ -164,8 +162,7 @@ void HomePresenter::RetireChara(std::int64_t uid) {
 }
 
 void HomePresenter::OnShowMerge() {
-    charaMergePopup->ShowMerge(homeView, Roster().GetMergeableMembers(), Roster().CanMergeCharacter(),
-                               PutAwayCampFeatures());
+    charaMergePopup->ShowMerge(homeView, Roster().GetMergeableMembers(), Roster().CanMergeCharacter());
 }
 
 void HomePresenter::OnCharaMerge(std::int64_t mainUId, std::int64_t subUId) {

@@ -61,9 +61,7 @@ void HomePresenter::ShowFirstLoginBonus(Action onComplete) {
         rewardPopup->ShowRewards(loginBonusPopup, GetTodayRewardsFromLoginBonus(calendars),
                                  [this] { RefreshHomeDatas(); });
     };
-    homeView->SetVisibleMissionFeatures(false);
     loginBonusPopup->ShowTodayFirst(homeView, m_LoginBonus, onShowRewards, [this, onComplete] {
-        homeView->SetVisibleMissionFeatures(true);
         RefreshHomeDatas();
         onComplete();
     });

@@ -34,12 +34,8 @@ void HomePresenter::SetupSystemEvent() {
 }
 
 void HomePresenter::OnShowConfig() {
-    // Over the mission tab, its close button would stand beside the bonus and quest buttons.
-    homeView->SetVisibleMissionFeatures(false);
-    configPopup->ShowConfig(homeView, AppModel::Instance().systemSetting(), [this](const SystemSetting& setting) {
-        homeView->SetVisibleMissionFeatures(true);
-        AppModel::Instance().SaveSetting(setting);
-    });
+    configPopup->ShowConfig(homeView, AppModel::Instance().systemSetting(),
+                            [](const SystemSetting& setting) { AppModel::Instance().SaveSetting(setting); });
 }
 
 void HomePresenter::OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting) {

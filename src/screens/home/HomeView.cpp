@@ -4,6 +4,7 @@
 #include "framework/core/ResManager.h"
 #include "framework/ui/UICaptionLabelPanel.h"
 #include "screens/common/Lesson.h"
+#include "screens/events/EventTalkPopup.h"
 #include "screens/home/HomeTabGroup.h"
 #include "screens/home/camp/CampTabPanel.h"
 #include "screens/home/mission/MissionTabPanel.h"
@@ -49,6 +50,7 @@ void HomeView::Describe(FieldList& fields) {
 
 void HomeView::Created() {
     onChangeSibiling().Add(*this, [this] { OnChangeViewSibiling(); });
+    onChangeViewFocus().Add(*this, std::bind_front(&HomeView::OnChangeViewFocus, this));
     btnShare->onClick.Add(*this, std::cref(onShare));
     btnStartConfig->onClick.Add(*this, std::cref(onShowConfig));
     tabHome->onSelect.Add(*this, [this](UITabGroup&, int index) { OnSelectTab(static_cast<TabPage>(index)); });
@@ -59,6 +61,17 @@ void HomeView::OnChangeViewSibiling() {
     pnlGold->GetObject().BringToFront();
     pnlGem->GetObject().BringToFront();
     btnShare->GetObject().BringToFront();
+}
+
+// On a wide screen the side buttons of the Mission and Camp pages would stand beside the close button of a popup over
+// the home, where their captions read as the popup's: they are put away while one is open, a popup over it too, and
+// come back once the home has the focus again. A lesson's talk window leaves them, as its hand may point at them.
+void HomeView::OnChangeViewFocus(UIView* view, UIView* other) {
+    if (view != this && other != this) return;
+    const bool isCovered =
+        HasModalChild([](const UIView& child) { return !dynamic_cast<const EventTalkPopup*>(&child); });
+    if (pnlMissionTab) pnlMissionTab->SetVisibleFeatures(!isCovered);
+    if (pnlCampTab) pnlCampTab->SetVisibleFeatures(!isCovered);
 }
 
 void HomeView::OnChangeLanguage(AppRes::Language language) {

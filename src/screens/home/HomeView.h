@@ -1,5 +1,6 @@
 // The home screen: a header, a tab bar and five pages. It passes its pages' events on as its own, and decides after
-// each change of tab where the tutorial points. The popups are its children, and the header stays in front of them.
+// each change of tab where the tutorial points. The popups are its children, and the header stays in front of them;
+// the Mission and Camp pages' side buttons are put away while one is open over it.
 // A setter whose page is not authored does nothing.
 #pragma once
 
@@ -66,8 +67,6 @@ public:
     void SetParty(const PartyInfo::Members& members);
     void RefreshParty();
     void SetMergeable(bool isMergeable);
-    void SetVisibleMissionFeatures(bool isVisible);
-    void SetVisibleCampFeatures(bool isVisible);
     void SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                     bool isRefreshScroll);
     void SetReadyAds(bool isReady);
@@ -103,6 +102,7 @@ private:
     void SetupPageEvent();
     void SetPageLanguage(AppRes::Language language);
     void OnChangeViewSibiling();
+    void OnChangeViewFocus(UIView* view, UIView* other);
 
     bool IsTabLocked(TabPage tab) const { return m_TabTutoLocks[static_cast<int>(tab)]; }
     // The lock page for a tab that is locked.

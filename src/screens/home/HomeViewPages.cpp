@@ -69,14 +69,6 @@ void HomeView::SetMergeable(bool isMergeable) {
     if (pnlCampTab) pnlCampTab->SetMergeable(isMergeable);
 }
 
-void HomeView::SetVisibleMissionFeatures(bool isVisible) {
-    if (pnlMissionTab) pnlMissionTab->SetVisibleFeatures(isVisible);
-}
-
-void HomeView::SetVisibleCampFeatures(bool isVisible) {
-    if (pnlCampTab) pnlCampTab->SetVisibleFeatures(isVisible);
-}
-
 void HomeView::SetLootBox(const std::vector<LootBoxInfo>& lootBoxes, std::int64_t gem, bool isReadyAds, bool isFreeAd,
                           bool isRefreshScroll) {
     if (pnlShopTab) pnlShopTab->SetLootBoxInfos(lootBoxes, gem, isReadyAds, isFreeAd, isRefreshScroll);

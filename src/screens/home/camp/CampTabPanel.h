@@ -17,8 +17,7 @@ public:
     void SetPartyMembers(const PartyInfo::Members& members) { pnlMembers->SetMembers(members); }
     void RefreshParty() { pnlMembers->RefreshStatus(); }
     void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
-    // The column of the hero buttons. A popup over the page hides it, as on a wide screen it would stand beside the
-    // popup's close button.
+    // The column of the hero buttons, which the home puts away under a popup.
     void SetVisibleFeatures(bool isVisible) {
         if (features) features->SetActive(isVisible);
     }

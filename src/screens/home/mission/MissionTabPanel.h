@@ -34,8 +34,7 @@ public:
     bool IsMoving() const { return m_SeqAdjust.IsPlaying(); }
 
     void SetVisibleQuestNotice(bool isVisible) { btnQuest->SetNoticeVisible(isVisible); }
-    // The column of the bonus and quest buttons. A popup over the page hides it, as on a wide screen it would stand
-    // beside the popup's close button.
+    // The column of the bonus and quest buttons, which the home puts away under a popup.
     void SetVisibleFeatures(bool isVisible) {
         if (features) features->SetActive(isVisible);
     }
