@@ -20,9 +20,11 @@ public:
     // How fast, in units per second, a fighter is eased away from the others at most: faster than any walks, so that
     // one who walks into a crowd goes round it rather than through it.
     static constexpr float MaxSpeed = 4;
-    // What a step into the depth counts for against a step across, over the ground: about how much less of the
-    // screen it takes under the battle's camera. Two that stand one behind the other hide each other's faces.
-    static constexpr float DepthWeight = 0.4f;
+    // What a step into the depth counts for against a step across, over the ground. The battle's camera shows it at
+    // about 0.4 of a step across, but a crowd parted that far into the depth spreads beyond the reach of the foe it
+    // surrounds, and those at its edges no longer strike: this parts two that stand one behind the other enough to
+    // show both faces, and leaves every one of six round a foe within its reach.
+    static constexpr float DepthWeight = 0.7f;
 
     // Eases apart the active, living fighters among these, all of one side. A bound fighter, one in mid-swing and the
     // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the

@@ -84,6 +84,26 @@ TEST_F(FieldSpacingTest, TwoOneBehindTheOtherPartUntilTheScreenShowsThemApart) {
     EXPECT_EQ(right.GetObject().Position(), Vec3(3.7f, 0, 0));
 }
 
+TEST_F(FieldSpacingTest, EveryOneOfACrowdRoundOneFoeGetsToStrikeIt) {
+    // Six that fight hand to hand, come down the route onto one guard: room is made for all of them within reach, so
+    // that none is kept out of the fight by those beside it.
+    BuildArena();
+    Dummy(AddGuard(Bramble, {-1, 0, 0}));
+    std::vector<CharaCore*> attackers;
+    for (int k = 0; k < 6; ++k) attackers.push_back(&AddEnemy(Dewdrop, {0.3f, 0, 0.02f * static_cast<float>(k)}));
+    std::vector<int> swings(attackers.size(), 0);
+    std::vector<bool> wasSwinging(attackers.size(), false);
+    for (float time = 0; time < 12; time += FrameTime) {
+        Step(1, FrameTime);
+        for (size_t k = 0; k < attackers.size(); ++k) {
+            const bool isSwinging = attackers[k]->charaAnimator()->IsPlaying(CharaAnimator::StateAttack);
+            if (isSwinging && !wasSwinging[k]) ++swings[k];
+            wasSwinging[k] = isSwinging;
+        }
+    }
+    for (size_t k = 0; k < attackers.size(); ++k) EXPECT_GE(swings[k], 3) << "attacker " << k;
+}
+
 TEST_F(FieldSpacingTest, NoFighterStandsNearerToTheCameraThanTheGroundInView) {
     BuildArena();
     const PlayStage& stage = *Master().GetPlayStage();
