@@ -33,9 +33,12 @@ struct TallScreenRigTest : RenderTest {
         return {viewport.x * Screen::Size().x, (1 - viewport.y) * Screen::Size().y};
     }
 
-    // A figure stands upright to the camera.
-    static float FigureHeight(const Vec3& foot) {
-        const Vec3 up = glm::normalize(Vec3(Camera::Main()->GetObject().LocalToWorld()[1]));
+    // The height on the screen of a figure standing at `foot`: it leans toward the camera as a fighter's model does,
+    // and not as far as the camera looks down, so a camera that looks down further shows it shorter.
+    float FigureHeight(const Vec3& foot) {
+        Object& guard = Spawn(R"(<Object use="Prefabs/Characters/Guard"/>)");
+        const Vec3 up = glm::normalize(Vec3(guard.Find("bodyOffset/model")->LocalToWorld()[1]));
+        guard.Destroy();
         return OnScreen(foot).y - OnScreen(foot + up * 1.6f).y;
     }
 
@@ -49,7 +52,7 @@ struct TallScreenRigTest : RenderTest {
     // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
     // and how far the nearest row stands above the screen's bottom, which the board covers to the same height on
     // every shape; and how far down the screen the horizon lies. The places are those of the play world.
-    static Framing Frame() {
+    Framing Frame() {
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
                 .bossRight = OnScreen({6.2f, 0, 0.6f}).x,
                 .bossStopRight = OnScreen({4.6f, 0, 0.6f}).x,
