@@ -101,6 +101,28 @@ TEST_F(RecycledGridTest, KeepsCellsForTheRowsInSightWhereverTheListIsScrolled) {
     ExpectCellsInPlace();
 }
 
+// A view that grows while the list is scrolled needs cells above and below those it keeps, and every entry in sight
+// is bound anew where the owner asks for it, on the cells that it keeps too.
+TEST_F(RecycledGridTest, BindsEveryCellInSightWhenTheViewGrowsAroundTheCellsThatItKeeps) {
+    m_View.SetNormalizedPosition(1, 0.5f);
+    Step();
+    const int made = m_Made;
+    m_Canvas.Find("list")->SetSize({440, 1600});
+    Layout::Rebuild(m_Canvas);
+    m_View.SetVelocity({0, 0});
+    m_Content.SetLocalPosition(m_Content.LocalPosition() - Vec3(0, 6 * Pitch, 0));
+    m_Bound = 0;
+    m_Grid.Rebind();
+    Step();
+    EXPECT_GT(m_Made, made);
+    EXPECT_GE(m_Bound, static_cast<int>(m_Grid.Cells().size()));
+    const std::vector<Object*> cells = m_Grid.Cells();
+    ASSERT_FALSE(cells.empty());
+    for (size_t i = 1; i < cells.size(); ++i)
+        EXPECT_EQ(std::stoi(cells[i]->Name()), std::stoi(cells[i - 1]->Name()) + 1);
+    for (const Object* cell : cells) EXPECT_EQ(m_Grid.IndexOf(*cell), std::stoi(cell->Name()));
+}
+
 // While the list is scrolled, the rows out of sight are the layout's padding, which the height for a count leaves out.
 TEST_F(RecycledGridTest, TellsTheHeightThatTheContentTakesForAnyCount) {
     m_View.SetNormalizedPosition(1, 0.5f);

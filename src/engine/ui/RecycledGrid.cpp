@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/ui/Layout.h"
@@ -115,25 +116,27 @@ void RecycledGrid::Bind(Window window, int changedFrom) {
     for (Cell& cell : m_Cells)
         if (cell.index < window.first || cell.index >= window.last) cell.index = -1;
 
-    // Cells that showed an entry of the window keep it, so that scrolling by a row binds only that row.
-    std::vector<Cell*> held(static_cast<size_t>(window.last - window.first), nullptr);
-    for (Cell& cell : m_Cells)
-        if (cell.index >= 0) held[static_cast<size_t>(cell.index - window.first)] = &cell;
+    // Cells that showed an entry of the window keep it, so that scrolling by a row binds only that row. They are
+    // found by their place among the cells, which a cell made for a row before theirs may move in memory.
+    constexpr size_t None = std::numeric_limits<size_t>::max();
+    std::vector<size_t> held(static_cast<size_t>(window.last - window.first), None);
+    for (size_t at = 0; at < m_Cells.size(); ++at)
+        if (m_Cells[at].index >= 0) held[static_cast<size_t>(m_Cells[at].index - window.first)] = at;
     size_t spare = 0;
     for (int index = window.first; index < window.last; ++index) {
-        Cell* cell = held[static_cast<size_t>(index - window.first)];
-        if (cell && index < changedFrom) continue;
-        if (!cell) {
+        size_t at = held[static_cast<size_t>(index - window.first)];
+        if (at != None && index < changedFrom) continue;
+        if (at == None) {
             while (spare < m_Cells.size() && m_Cells[spare].index >= 0) ++spare;
             if (spare == m_Cells.size()) {
                 Object& made = m_Make();
                 m_Cells.push_back({&made, -1});
             }
-            cell = &m_Cells[spare];
-            cell->index = index;
-            cell->object->SetActive(true);
+            at = spare;
+            m_Cells[at].index = index;
+            m_Cells[at].object->SetActive(true);
         }
-        m_Bind(*cell->object, index);
+        m_Bind(*m_Cells[at].object, index);
     }
     for (Cell& cell : m_Cells)
         if (cell.index < 0) cell.object->SetActive(false);
