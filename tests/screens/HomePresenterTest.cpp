@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RecycledGrid.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
@@ -9,6 +10,7 @@
 #include "screens/home/mission/AreaPanel.h"
 #include "screens/home/mission/AreaStagePopup.h"
 #include "screens/home/mission/MissionTabPanel.h"
+#include "screens/home/party/PartyMemberPanel.h"
 #include "screens/home/party/PartyPopup.h"
 #include "screens/title/TitlePanel.h"
 
@@ -153,6 +155,37 @@ TEST_F(HomePresenterTest, TheButtonsStayAwayUnderAPopupOverAPopupButNotUnderATal
     EXPECT_TRUE(features.IsActive());
     hide(talk);
     EXPECT_TRUE(features.IsActive());
+}
+
+// A guard who leaves a party while its popup is open, as one retired from there does, leaves every panel of the list
+// standing in no slot: a panel that the slots gave back to the list and that later shows a guard there is dropped as
+// one from the list.
+TEST_F(HomePresenterTest, ThePanelsThatTheSlotsGiveBackToThePartyListStandInNoSlot) {
+    RunUntil([] { return Presenter().LoadProgress() == 1; });
+    HomeView& view = *Named("homeView").Get<HomeView>();
+    const Object& party = Named("partyPopup");
+    view.onShowParty();
+    RunUntil([&] { return party.IsActiveInHierarchy() && !party.Get<UIView>()->IsFadeInNow(); });
+
+    CharacterModel& roster = CharacterModel::Instance();
+    const int partyNo = roster.CurrentPartyNo();
+    ASSERT_TRUE(roster.SetPartyMembers(partyNo, {roster.GetCurrentParty()->members[0]->CharacterUId()}));
+    PartyPopup& popup = *party.Get<PartyPopup>();
+    popup.RefreshCharacters(roster.GetMembers(), roster.CountMaxCharacter());
+    popup.RefreshParty(partyNo, roster.GetParties());
+    Step();
+
+    const auto lists = party.Tree(true);
+    const auto list = std::ranges::find_if(lists, [](const Object* node) { return node->Get<RecycledGrid>(); });
+    ASSERT_NE(list, lists.end());
+    int panels = 0;
+    for (const auto& child : (*list)->Children()) {
+        const auto* panel = child->Get<PartyMemberPanel>();
+        if (!panel) continue;
+        ++panels;
+        EXPECT_EQ(panel->MemberNo(), 0) << child->Name();
+    }
+    EXPECT_GT(panels, 0);
 }
 
 // However wide the strip of areas, the cards beside the middle one reach in from its sides by the same length.

@@ -53,13 +53,19 @@ void PartyPopup::RefreshParty(int currentPartyNo, Parties parties) {
 
 void PartyPopup::RefreshCharacters(const MemberList& members, int maxChara) {
     m_SeqMovePanel.Complete();
-    // Slots stay empty until RefreshParty; a guard that is picked up is dropped.
+    // Slots stay empty until RefreshParty; a guard that is picked up is dropped. A panel that the list takes back
+    // stands in no slot, or a guard that it shows there later would be dropped as one taken from that slot.
     if (PartyMemberPanel* panel = std::exchange(pnlActiveNow, nullptr)) {
         panel->CancelDrag();
+        panel->UnsetPartyMember();
         List().Adopt(panel->GetObject());
     }
-    for (Handle<PartyMemberPanel>& slot : m_DeckCharacters)
-        if (PartyMemberPanel* panel = std::exchange(slot, nullptr)) List().Adopt(panel->GetObject());
+    for (Handle<PartyMemberPanel>& slot : m_DeckCharacters) {
+        if (PartyMemberPanel* panel = std::exchange(slot, nullptr)) {
+            panel->UnsetPartyMember();
+            List().Adopt(panel->GetObject());
+        }
+    }
     m_ListMembers = members;
     ShowListed();
     ShowValueOfMax(*pnlCharaSpace, std::ssize(members), maxChara, std::ssize(members) < maxChara);
