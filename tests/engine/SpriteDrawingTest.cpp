@@ -95,6 +95,8 @@ TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
             <Object pos="0 0 -3"><SpriteRenderer color="#0000ff" order="9"/></Object>
             <Object><SortingGroup order="2"/><SpriteRenderer color="#ff0000" order="50"/></Object>
         </Object>
+        <Object pos="0 -2 0"><SpriteRenderer color="#ff0000"/></Object>
+        <Object pos="0 -2 1"><SortingGroup ahead="1.5"/><SpriteRenderer color="#00ff00"/></Object>
         <Object pos="0 2" layer="Puzzle"><SpriteRenderer/></Object>
         <Object pos="0 3" active="false"><SpriteRenderer/></Object>
         <Object pos="0 4"><SpriteRenderer enabled="false"/></Object></Object>)");
@@ -103,6 +105,7 @@ TEST_F(SpriteDrawing, SortsByOrderThenDistanceAndGroupsAsOne) {
     EXPECT_THAT(At(0, 0), IsColor("#00ff00"));
     EXPECT_THAT(At(2, 0.25f), IsColor("#00ff00"));
     EXPECT_THAT(At(2, -0.25f), IsColor("#0000ff"));
+    EXPECT_THAT(At(0, -2), IsColor("#00ff00")) << "a group that sorts ahead of where it stands";
     for (const float y : {2, 3, 4}) EXPECT_THAT(At(0, y), IsColor("#000000")) << y;
 }
 

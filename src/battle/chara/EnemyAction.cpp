@@ -1,6 +1,7 @@
 #include "battle/chara/EnemyAction.h"
 
 #include "battle/control/GameMaster.h"
+#include "engine/render/Sorting.h"
 #include "framework/util/TimeEvent.h"
 #include "gamestate/status/Enemy.h"
 
@@ -29,6 +30,12 @@ void EnemyAction::OnInit(CharaCore& core) {
 void EnemyAction::InitializeByStatus() {
     if (const GameMaster* master = GameMaster::Current()) SetRoute(master->GetEnemyRoute());
     if (m_Enemy->mEnemy()) SetCharacterAIById(m_Enemy->mEnemy()->ai_id);
+}
+
+void EnemyAction::SetBoss(bool isBoss) {
+    m_IsBoss = isBoss;
+    // The figure's own group is the outermost one below it; those of its hands nest inside.
+    if (auto* figure = GetObject().GetInChildren<SortingGroup>()) figure->SetAhead(isBoss ? m_BossAhead : 0);
 }
 
 void EnemyAction::SetRoute(std::vector<Vec3> route) {

@@ -25,7 +25,9 @@ public:
                   std::shared_ptr<const DebuffState> debuff = nullptr);
     int Level() const;
     bool IsBoss() const { return m_IsBoss; }
-    void SetBoss(bool isBoss) { m_IsBoss = isBoss; }
+    // A boss is painted over the figures that stand within `BossAhead` in front of it, so that the crowd that fights
+    // it leaves it whole.
+    void SetBoss(bool isBoss);
     bool IsElite() const { return m_IsElite; }
     void SetElite(bool isElite) { m_IsElite = isElite; }
     AppRes::Sound dyingSound() const { return m_DyingSound; }
@@ -49,13 +51,14 @@ public:
     void OnEndBadState(BadState state) override;
     virtual void OnDead();
 
-    LOAM_FIELDS(FighterAction, m_DyingSound, m_BoneBreaker)
+    LOAM_FIELDS(FighterAction, m_DyingSound, m_BoneBreaker, m_BossAhead)
 
 private:
     void InitializeByStatus() override;
 
     AppRes::Sound m_DyingSound = AppRes::Sound::None;
     Handle<BoneBreaker> m_BoneBreaker;
+    float m_BossAhead = 0;
     std::vector<Vec3> m_RoutePaths;
     // The point being walked to.
     size_t m_PathIndex = 0;

@@ -153,6 +153,7 @@ void Frame::AddCamera(const Camera& camera) {
     for (Drawable drawable : m_Drawables.All()) {
         if (!camera.Layers().Has(drawable.layer)) continue;
         drawable.distance = glm::dot(drawable.GetObject().Position() - view.eye, view.forward);
+        if (drawable.group) drawable.distance -= drawable.group->Ahead();
         m_Seen.push_back(drawable);
     }
     Pass& scene = AddPass(view, region, shown, target(), resolution);

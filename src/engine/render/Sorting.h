@@ -57,14 +57,19 @@ public:
 
     int Order() const { return m_Order; }
     void SetOrder(int order) { m_Order = order; }
+    // How much nearer to the camera than its object the group sorts, in world units along the view: a figure that must
+    // stay whole is painted over those that stand a little in front of it.
+    float Ahead() const { return m_Ahead; }
+    void SetAhead(float ahead) { m_Ahead = ahead; }
 
     // Paints the group's renderers and inner groups.
     void Draw(DrawList& list) const;
 
-    LOAM_FIELDS(Component, m_Order)
+    LOAM_FIELDS(Component, m_Order, m_Ahead)
 
 private:
     int m_Order = 0;
+    float m_Ahead = 0;
     // What Draw paints, in its order, as found at a drawing version of the object. Figures seldom change their parts,
     // so finding them anew each frame would be wasted.
     mutable std::vector<Drawable> m_Members;
