@@ -25,8 +25,8 @@ public:
                   std::shared_ptr<const DebuffState> debuff = nullptr);
     int Level() const;
     bool IsBoss() const { return m_IsBoss; }
-    // A boss is painted over the figures that stand within `BossAhead` in front of it, so that the crowd that fights
-    // it leaves it whole.
+    // A boss is painted over the figures that stand up to its authored `bossAhead` in front of it, so that the crowd
+    // that fights it leaves it whole.
     void SetBoss(bool isBoss);
     bool IsElite() const { return m_IsElite; }
     void SetElite(bool isElite) { m_IsElite = isElite; }
