@@ -16,10 +16,13 @@ const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 const float ClothValue = 0.87;
 // Figures take only part of the weather's light, so that they stand out at night.
 const float LightShare = 0.55;
+// A hit's blink covers a figure only so far that its ink still shows: a foe struck by many in a row blinks with
+// hardly a pause, and a full cover would leave a blank shape in its place.
+const float BlinkShare = 0.55;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
-    float alpha = a_Slot16.x, blend = a_Slot16.y, outlineBlend = a_Slot16.z;
+    float alpha = a_Slot16.x, blend = a_Slot16.y * BlinkShare, outlineBlend = a_Slot16.z;
     vec4 outline = mix(a_Slot4, outlineOverlay, outlineBlend);
 
     gl_Position = Project(a_Position);
