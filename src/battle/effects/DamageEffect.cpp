@@ -169,10 +169,14 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
             KeepOnScreen();
             const auto corners = TextCorners();
             if (!corners) return;
+            // A place that already covers as much as the best one found cannot take its place, so its sum stops there.
             float covered = 0;
-            for (size_t moment = 0; moment < theirs.size(); ++moment)
-                if (const auto rise = RiseLater(MomentLater(moment)))
-                    for (const Rect& other : theirs[moment]) covered += CoveredArea(boxOf(*corners, *rise), other);
+            for (size_t moment = 0; moment < theirs.size() && covered < leastCovered; ++moment) {
+                const auto rise = RiseLater(MomentLater(moment));
+                if (!rise) continue;
+                const Rect own = boxOf(*corners, *rise);
+                for (const Rect& other : theirs[moment]) covered += CoveredArea(own, other);
+            }
             if (covered <= 0) return;
             if (covered < leastCovered) {
                 leastCovered = covered;
