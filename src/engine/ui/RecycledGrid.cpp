@@ -90,6 +90,19 @@ void RecycledGrid::Adopt(Object& cell) {
     m_Cells.push_back({&cell, -1});
 }
 
+Object* RecycledGrid::CellInView(int index) const {
+    Object* cell = CellOf(index);
+    if (!cell) return nullptr;
+    // Reckoned from the scroll position as InSight does, since the layout places the cells only later in the frame.
+    const Object& content = GetObject();
+    const GridLayout& grid = Grid(content);
+    const int row = index / grid.Shape(m_Count).x;
+    const float top = content.LocalPosition().y + content.LocalRect().Max().y - m_Padding[1];
+    const float middle = top - static_cast<float>(row) * (grid.CellSize().y + grid.Spacing().y) - grid.CellSize().y / 2;
+    const Rect view = content.Parent() ? content.Parent()->LocalRect() : content.LocalRect();
+    return middle >= view.min.y && middle < view.Max().y ? cell : nullptr;
+}
+
 void RecycledGrid::Follow() {
     if (!m_IsSetUp) return;
     if (const Window window = InSight(); window != m_Window) Bind(window, m_Count);
@@ -155,6 +168,7 @@ void RecycledGrid::Bind(Window window, int changedFrom) {
     padding[3] += static_cast<float>(rows - (window.last + columns - 1) / columns) * pitch;
     if (padding != grid.Padding()) grid.SetPadding(padding);
     m_Window = window;
+    onBound();
 }
 
 }  // namespace loam

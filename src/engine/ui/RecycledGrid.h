@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Object.h"
 
 namespace loam {
@@ -45,6 +46,11 @@ public:
     Object* TakeSpare();
     // Takes a cell that the grid made, and that was released, back as a spare.
     void Adopt(Object& cell);
+    // The cell of the entry while its middle lies in the view, where the player sees it; null otherwise.
+    Object* CellInView(int index) const;
+
+    // Raised whenever the cells have been bound, once the entries they show may have changed.
+    Event<> onBound;
 
 private:
     struct Cell {

@@ -1,5 +1,6 @@
 #include "screens/common/Lesson.h"
 
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/UIView.h"
 
 namespace loam {
@@ -16,6 +17,39 @@ bool PlayLesson(UIView& view, TutorialStep step, Action onDone) {
 void PlayPointedLesson(UIView& view, TutorialStep step, Action onDone) {
     if (TutorialManagerExtension::CanDone(step)) TutorialManager::Instance().HidePointer();
     PlayLesson(view, step, std::move(onDone));
+}
+
+void EntryPointer::Watch(const Tracked& owner, RecycledGrid& list) {
+    m_List = &list;
+    list.onBound.Add(owner, [this] { Follow(); });
+    if (auto* view = list.GetObject().GetInParents<ScrollView>()) view->onScrolled.Add(owner, [this] { Follow(); });
+}
+
+void EntryPointer::Point(int index, Place place) {
+    m_Index = index;
+    m_Place = std::move(place);
+    // Laid out anew, or hidden when the entry is out of sight.
+    m_Cell = nullptr;
+    m_IsShown = true;
+    Follow();
+}
+
+void EntryPointer::Forget() {
+    m_Index = -1;
+    m_Place = {};
+    m_Cell = nullptr;
+}
+
+void EntryPointer::Follow() {
+    if (m_Index < 0 || !m_List) return;
+    Object* cell = m_List->CellInView(m_Index);
+    if (cell == m_Cell.Get() && (cell != nullptr) == m_IsShown) return;
+    m_Cell = cell;
+    m_IsShown = cell != nullptr;
+    if (cell)
+        m_Place(*cell);
+    else
+        TutorialManager::Instance().HidePointer();
 }
 
 }  // namespace loam

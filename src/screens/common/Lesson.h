@@ -1,6 +1,9 @@
 // The usual way for a view to give a step of the tutorial.
 #pragma once
 
+#include <functional>
+
+#include "engine/ui/RecycledGrid.h"
 #include "gamestate/tutorial/TutorialManager.h"
 
 namespace loam {
@@ -10,5 +13,28 @@ namespace loam {
 bool PlayLesson(UIView& view, TutorialStep step, Action onDone = {});
 // The same for the lesson that the hand has been leading to: the hand goes away when it starts.
 void PlayPointedLesson(UIView& view, TutorialStep step, Action onDone = {});
+
+// The hand on an entry of a long list, whose cells show other entries as it scrolls: it stands on whichever cell shows
+// the entry, goes while the entry is out of the list's view and comes back with it.
+class EntryPointer {
+public:
+    // Shows the hand on the cell.
+    using Place = std::function<void(Object& cell)>;
+
+    // Once, before pointing; the hand follows the list for as long as `owner` lives.
+    void Watch(const Tracked& owner, RecycledGrid& list);
+    void Point(int index, Place place);
+    // Stops following, and leaves the hand as it is.
+    void Forget();
+
+private:
+    void Follow();
+
+    RecycledGrid* m_List = nullptr;
+    int m_Index = -1;
+    Place m_Place;
+    Handle<Object> m_Cell;
+    bool m_IsShown = false;
+};
 
 }  // namespace loam

@@ -85,12 +85,14 @@ void PartyPopup::OnShowed() {
 
 // The hand leaves with the popup, rather than linger over the home.
 void PartyPopup::OnHideTransition(float t) {
+    m_Hand.Forget();
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     UIBasePopup::OnHideTransition(t);
 }
 
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
+        m_Hand.Forget();
         // From above, over the popup's ribbon: from below, the hand would lie over the party's name.
         TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Down, {}, {}, m_HandScale);
         m_IsPointing = true;
@@ -100,11 +102,12 @@ void PartyPopup::SetTutorialDisplay() {
 }
 
 void PartyPopup::PointAtList() {
-    Object* cell = IsMemberChange() ? List().CellOf(0) : nullptr;
-    if (!cell) return;
-    using enum TutoUIPoint::ArrowDir;
-    TutorialManager::Instance().ShowFollowPointer(*cell, Up, TutorialManager::OffsetBeside(*cell, Up));
+    if (!IsMemberChange() || List().Count() == 0) return;
     m_IsPointing = true;
+    m_Hand.Point(0, [](Object& cell) {
+        using enum TutoUIPoint::ArrowDir;
+        TutorialManager::Instance().ShowFollowPointer(cell, Up, TutorialManager::OffsetBeside(cell, Up));
+    });
 }
 
 bool PartyPopup::IsMemberChange() const {

@@ -10,6 +10,7 @@
 #include "framework/ui/UIControls.h"
 #include "framework/ui/UITabGroup.h"
 #include "gamestate/status/PartyInfo.h"
+#include "screens/common/Lesson.h"
 #include "screens/home/party/PartyMemberPanel.h"
 
 namespace loam {
@@ -79,6 +80,7 @@ private:
 
     // Whether the hand is this popup's.
     bool m_IsPointing = false;
+    EntryPointer m_Hand;
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;
     Handle<UITabGroup> tabParty;

@@ -15,11 +15,13 @@ constexpr std::string_view ArrangeHintKey = "msg_deck_hint_arrange";
 
 RecycledGrid& PartyPopup::List() {
     RecycledGrid& list = *scrCharacters->Content().Get<RecycledGrid>();
-    if (!list.IsSetUp())
+    if (!list.IsSetUp()) {
         list.Setup([this]() -> Object& { return MakePanel().GetObject(); },
                    [this](Object& cell, int index) {
                        cell.Get<PartyMemberPanel>()->Button().SetMember(m_ListMembers.at(static_cast<size_t>(index)));
                    });
+        m_Hand.Watch(*this, list);
+    }
     return list;
 }
 
@@ -131,6 +133,7 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     if (pnlActiveNow) return;
 
     if (event.pointer != MouseRight) {
+        m_Hand.Forget();
         if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
         panel.PickUp(event);
         pnlActiveNow = &panel;

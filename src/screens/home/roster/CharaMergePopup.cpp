@@ -36,6 +36,7 @@ void CharaMergePopup::ShowMerge(UIView* parent, const MemberList& characters, bo
 
 // The hand leaves with the popup, rather than linger over the camp.
 void CharaMergePopup::OnHideTransition(float t) {
+    m_Hand.Forget();
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     UIBasePopup::OnHideTransition(t);
 }
@@ -49,20 +50,22 @@ void CharaMergePopup::PointAtChoice() {
         });
         index = m_SelectedSub || equal == m_Listed.end() ? -1 : static_cast<int>(equal - m_Listed.begin());
     }
-    Object* cell = index >= 0 ? List().CellOf(index) : nullptr;
-    if (!cell) {
+    if (index < 0) {
         m_IsPointing = false;
+        m_Hand.Forget();
         return TutorialManager::Instance().HidePointer();
     }
-    // From below, where the list has room, and a little further off than beside, as a tapped guard grows.
-    constexpr Vec3 Swell{0, -20, 0};
-    using enum TutoUIPoint::ArrowDir;
-    TutorialManager::Instance().ShowFollowPointer(*cell, Up, TutorialManager::OffsetBeside(*cell, Up) + Swell);
+    m_Hand.Point(index, [](Object& cell) {
+        // From below, where the list has room, and a little further off than beside, as a tapped guard grows.
+        constexpr Vec3 Swell{0, -20, 0};
+        using enum TutoUIPoint::ArrowDir;
+        TutorialManager::Instance().ShowFollowPointer(cell, Up, TutorialManager::OffsetBeside(cell, Up) + Swell);
+    });
 }
 
 RecycledGrid& CharaMergePopup::List() {
     RecycledGrid& list = *scrCharacters->Content().Get<RecycledGrid>();
-    if (!list.IsSetUp())
+    if (!list.IsSetUp()) {
         list.Setup(
             [this]() -> Object& {
                 CharacterButton& button = CreateFromTemplate(*btnCharaBase);
@@ -70,6 +73,8 @@ RecycledGrid& CharaMergePopup::List() {
                 return button.GetObject();
             },
             [this](Object& cell, int index) { ShowEntry(*cell.Get<CharacterButton>(), index); });
+        m_Hand.Watch(*this, list);
+    }
     return list;
 }
 

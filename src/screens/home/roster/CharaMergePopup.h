@@ -8,6 +8,7 @@
 #include "framework/ui/UIClickablePanel.h"
 #include "framework/ui/UIControls.h"
 #include "screens/common/CharacterButton.h"
+#include "screens/common/Lesson.h"
 
 namespace loam {
 
@@ -55,6 +56,7 @@ private:
     MemberList m_Listed;
     // Whether the hand is this popup's.
     bool m_IsPointing = false;
+    EntryPointer m_Hand;
     std::shared_ptr<Member> m_SelectedMain, m_SelectedSub;
     Tween m_SeqMerge;
 };
