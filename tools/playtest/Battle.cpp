@@ -63,25 +63,39 @@ void PlayFor(const Line& line) {
         line.Number(0) + Patience);
 }
 
-int CountBosses() {
+template <bool (EnemyAction::*is)() const>
+int CountEnemies() {
     int count = 0;
     for (const CharaCore* enemy : Battle().GetEnemyMaster()->Enemies()) {
         const auto* action = dynamic_cast<const EnemyAction*>(enemy->charaAction());
-        count += enemy->IsActiveAndAlive() && action && action->IsBoss();
+        count += enemy->IsActiveAndAlive() && action && (action->*is)();
     }
     return count;
 }
 
-void PlayUntilBoss(const Line& line) {
+int CountBosses() {
+    return CountEnemies<&EnemyAction::IsBoss>();
+}
+
+template <bool (EnemyAction::*is)() const>
+void PlayUntilEnemy(const Line& line, const char* missing) {
     Driver& driver = line.driver;
     Play(
         driver,
         [&] {
-            if (CountBosses() > 0) return "";
+            if (CountEnemies<is>() > 0) return "";
             TryTap(driver, "continuePopup/btnYes");
-            return "no boss has come";
+            return missing;
         },
         line.Number(0, LongestBattle));
+}
+
+void PlayUntilBoss(const Line& line) {
+    PlayUntilEnemy<&EnemyAction::IsBoss>(line, "no boss has come");
+}
+
+void PlayUntilElite(const Line& line) {
+    PlayUntilEnemy<&EnemyAction::IsElite>(line, "no elite has come");
 }
 
 void ExpectDraws(const Line& line) {
@@ -108,6 +122,7 @@ const Command commands[] = {
     {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
     {"play-until-boss [SECONDS]", "the same until a boss stands on the battlefield, going on after a defeat",
      PlayUntilBoss},
+    {"play-until-elite [SECONDS]", "the same until an elite stands on the battlefield", PlayUntilElite},
     {"expect-draws MOST", "the picture takes no more draw calls than that", ExpectDraws},
 };
 const State states[] = {
@@ -118,6 +133,8 @@ const State states[] = {
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
     {"bosses", "how many bosses stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},
+    {"elites", "how many elites stand on the battlefield",
+     [](const Driver&, std::string_view) { return std::to_string(CountEnemies<&EnemyAction::IsElite>()); }},
 };
 
 const bool registered = Register(commands) && Register(states);
