@@ -34,8 +34,18 @@ void EnemyAction::InitializeByStatus() {
 
 void EnemyAction::SetBoss(bool isBoss) {
     m_IsBoss = isBoss;
+    SortAhead();
+}
+
+void EnemyAction::SetElite(bool isElite) {
+    m_IsElite = isElite;
+    SortAhead();
+}
+
+void EnemyAction::SortAhead() {
+    const float ahead = m_IsBoss ? m_BossAhead : m_IsElite ? m_EliteAhead : 0;
     // The figure's own group is the outermost one below it; those of its hands nest inside.
-    if (auto* figure = GetObject().GetInChildren<SortingGroup>()) figure->SetAhead(isBoss ? m_BossAhead : 0);
+    if (auto* figure = GetObject().GetInChildren<SortingGroup>()) figure->SetAhead(ahead);
 }
 
 void EnemyAction::SetRoute(std::vector<Vec3> route) {

@@ -25,11 +25,11 @@ public:
                   std::shared_ptr<const DebuffState> debuff = nullptr);
     int Level() const;
     bool IsBoss() const { return m_IsBoss; }
-    // A boss is painted over the figures that stand up to its authored `bossAhead` in front of it, so that the crowd
-    // that fights it leaves it whole.
+    // A boss is painted over the figures that stand up to its authored `bossAhead` in front of it, and an elite over
+    // those up to `eliteAhead`, so that the crowd that fights it leaves it whole.
     void SetBoss(bool isBoss);
     bool IsElite() const { return m_IsElite; }
-    void SetElite(bool isElite) { m_IsElite = isElite; }
+    void SetElite(bool isElite);
     AppRes::Sound dyingSound() const { return m_DyingSound; }
     BoneBreaker* boneBreaker() const { return m_BoneBreaker; }
 
@@ -51,14 +51,17 @@ public:
     void OnEndBadState(BadState state) override;
     virtual void OnDead();
 
-    LOAM_FIELDS(FighterAction, m_DyingSound, m_BoneBreaker, m_BossAhead)
+    LOAM_FIELDS(FighterAction, m_DyingSound, m_BoneBreaker, m_BossAhead, m_EliteAhead)
 
 private:
     void InitializeByStatus() override;
+    // Sets how far nearer than it stands the figure sorts, from what it is.
+    void SortAhead();
 
     AppRes::Sound m_DyingSound = AppRes::Sound::None;
     Handle<BoneBreaker> m_BoneBreaker;
     float m_BossAhead = 0;
+    float m_EliteAhead = 0;
     std::vector<Vec3> m_RoutePaths;
     // The point being walked to.
     size_t m_PathIndex = 0;

@@ -271,10 +271,10 @@ TEST_F(DamageTest, ABosssGaugeIsPaintedOverTheFiguresAndBelowTheNumbers) {
     EXPECT_EQ(orderOf(bossGauge), orderOf(guardGauge));
 }
 
-// A boss is painted over the guards that crowd it, those a little nearer the camera too, so that it shows whole; one
-// that stands well in front of it is still painted over it, and a boss no more sorts where it stands.
-TEST_F(DamageTest, ABossIsPaintedOverTheCrowdThatFightsIt) {
-    CharaCore& boss = Dummy(AddEnemy(Dewdrop, {0, 0, 0}));
+// A boss or an elite is painted over the guards that crowd it, those a little nearer the camera too, so that it shows
+// whole; one that stands well in front of it is still painted over it, and once it is neither it sorts where it stands.
+TEST_F(DamageTest, ABossOrAnEliteIsPaintedOverTheCrowdThatFightsIt) {
+    CharaCore& foe = Dummy(AddEnemy(Dewdrop, {0, 0, 0}));
     CharaCore& close = Dummy(AddGuard(Bramble, {-0.4f, 0, -0.6f}));
     CharaCore& far = Dummy(AddGuard(Wisteria, {0.4f, 0, -2.5f}));
     const auto figureOf = [](const CharaCore& chara) -> const void* {
@@ -288,22 +288,25 @@ TEST_F(DamageTest, ABossIsPaintedOverTheCrowdThatFightsIt) {
             const auto pieceOf = [&](const CharaCore& chara) {
                 return std::ranges::find(pieces, figureOf(chara), &DrawList::Piece::owner) - pieces.begin();
             };
-            if (pieceOf(boss) < std::ssize(pieces)) return std::tuple(pieceOf(close), pieceOf(boss), pieceOf(far));
+            if (pieceOf(foe) < std::ssize(pieces)) return std::tuple(pieceOf(close), pieceOf(foe), pieceOf(far));
         }
-        ADD_FAILURE() << "the boss is not painted";
+        ADD_FAILURE() << "the foe is not painted";
         return std::tuple<std::ptrdiff_t, std::ptrdiff_t, std::ptrdiff_t>();
     };
-    const auto [closeBefore, bossBefore, farBefore] = paintOrder();
-    EXPECT_LT(bossBefore, closeBefore) << "an enemy is painted under those in front of it";
+    const auto [closeBefore, foeBefore, farBefore] = paintOrder();
+    EXPECT_LT(foeBefore, closeBefore) << "an enemy is painted under those in front of it";
 
-    boss.ActionAs<EnemyAction>()->SetBoss(true);
-    const auto [closeAsBoss, bossAsBoss, farAsBoss] = paintOrder();
-    EXPECT_LT(closeAsBoss, bossAsBoss);
-    EXPECT_LT(bossAsBoss, farAsBoss);
+    for (const auto set : {&EnemyAction::SetBoss, &EnemyAction::SetElite}) {
+        SCOPED_TRACE(set == &EnemyAction::SetBoss ? "boss" : "elite");
+        (foe.ActionAs<EnemyAction>()->*set)(true);
+        const auto [closeAhead, foeAhead, farAhead] = paintOrder();
+        EXPECT_LT(closeAhead, foeAhead);
+        EXPECT_LT(foeAhead, farAhead);
 
-    boss.ActionAs<EnemyAction>()->SetBoss(false);
-    const auto [closeAfter, bossAfter, farAfter] = paintOrder();
-    EXPECT_LT(bossAfter, closeAfter);
+        (foe.ActionAs<EnemyAction>()->*set)(false);
+        const auto [closeAfter, foeAfter, farAfter] = paintOrder();
+        EXPECT_LT(foeAfter, closeAfter);
+    }
 }
 
 }  // namespace
