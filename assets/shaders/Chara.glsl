@@ -16,9 +16,10 @@ const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 const float ClothValue = 0.87;
 // Figures take only part of the weather's light, so that they stand out at night.
 const float LightShare = 0.55;
-// A hit's blink covers a figure only so far that its ink still shows: a foe struck by many in a row blinks with
-// hardly a pause, and a full cover would leave a blank shape in its place.
-const float BlinkShare = 0.55;
+// A hit's blink covers a figure only about a third, so that its colours and ink still show: a foe struck by many in a
+// row blinks with hardly a pause, and a stronger cover would flicker it between itself and a pale ghost of it, above
+// all on snow.
+const float BlinkShare = 0.35;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;

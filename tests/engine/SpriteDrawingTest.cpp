@@ -229,8 +229,8 @@ TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
     Render();
     EXPECT_THAT(At(-2, 0), IsColor("#000080"));
     EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
-    // A full blink covers the blue a little over half with its colour.
-    EXPECT_THAT(At(2, 0), IsColor("#701c9d"));
+    // A full blink covers the blue about a third with its colour.
+    EXPECT_THAT(At(2, 0), IsColor("#4712c1"));
     EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
 }
