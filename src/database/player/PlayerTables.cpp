@@ -39,9 +39,19 @@ void RequireEveryPlayersTables(const DBLocalStorage& storage) {
         throw std::runtime_error("a table that every player has is missing");
 }
 
-// What the rules take for granted of loaded tables.
+// What the rules take for granted of loaded tables. The balances and counts are never below 0 in a file that the game
+// wrote, and a gem count below 0 would be shown and spent from as it is.
 void Validate(const PlayerTables& tables) {
-    if (!tables.dbTUserCache.GetFirst()) throw std::runtime_error("there is no user");
+    const auto user = tables.dbTUserCache.GetFirst();
+    if (!user) throw std::runtime_error("there is no user");
+    if (user->free_gem < 0 || user->gold < 0) throw std::runtime_error("the gems or the gold are below 0");
+    for (const auto& guard : tables.dbTCharacterCache.GetAllRecords())
+        if (guard->exp < 0) throw std::runtime_error("the experience of a guard is below 0");
+    for (const auto& stock : tables.dbTCharacterStockCache.GetAllRecords())
+        if (stock->count < 0) throw std::runtime_error("a count of waiting guards is below 0");
+    for (const auto& item : tables.dbTItemCache.GetAllRecords())
+        if (item->count < 0 || item->equip < 0)
+            throw std::runtime_error("the count of item " + std::to_string(item->item_id) + " is below 0");
     for (const auto& area : tables.dbTAreaCache.GetAllRecords())
         if (area->stages.empty() || (area->last_stage_no != 0 && !area->FindStage(area->last_stage_no)))
             throw std::runtime_error("the map of area " + std::to_string(area->area_id) + " is broken");

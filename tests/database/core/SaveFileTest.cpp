@@ -134,6 +134,10 @@ TEST_F(SaveFileTest, AbsentTablesThatANewPlayerLacksAndALowCounterAreTolerated) 
 
 TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
     const auto with = [](const std::string& members) { return CryptData::Seal(Key, Storage(members)); };
+    const auto withUser = [](std::string_view row) {
+        return CryptData::Seal(Key, fmt::format(R"({{"version":539230761{}{}}})", Table("t_user", row),
+                                                HeroTable + GuardTable + PartyTable));
+    };
     const std::string good = with(R"(,"inc_t_character":99)");
     auto flipped = JsonParser::Decode<CryptData>(good);
     std::string cipher = CryptUtil::FromBase64(*flipped.encrypt);
@@ -161,6 +165,15 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"null row", with(Table("t_quest", "[null]"))},
         {"area without stages", with(Table("t_area", R"([{"area_id":1,"stages":null}])"))},
         {"last stage unknown", with(Table("t_area", R"([{"area_id":1,"last_stage_no":2,"stages":[{"no":1}]}])"))},
+        {"gems below 0", withUser(R"([{"user_id":1,"free_gem":-2147483648}])")},
+        {"gold below 0", withUser(R"([{"user_id":1,"gold":-1}])")},
+        {"experience below 0",
+         CryptData::Seal(Key,
+                         Storage("", 539230761,
+                                 HeroTable + PartyTable + Table("t_character", R"([{"character_uid":1,"exp":-1}])")))},
+        {"stock below 0", with(Table("t_character_stock", R"([{"character_id":1101,"rarity":1,"count":-3}])"))},
+        {"items below 0", with(Table("t_item", R"([{"item_id":1,"count":-1}])"))},
+        {"equipped below 0", with(Table("t_item", R"([{"item_id":1,"count":1,"equip":-1}])"))},
         {"nested too deep", with(R"(,"other":)" + std::string(100'000, '[') + std::string(100'000, ']'))},
     };
     for (const auto& [what, content] : cases) {
