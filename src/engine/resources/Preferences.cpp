@@ -52,6 +52,10 @@ std::optional<std::string> Get(std::string_view key) {
     return found->get<std::string>();
 }
 
+bool Has(std::string_view key) {
+    return PerRun<Store>().values.contains(key);
+}
+
 bool Set(const std::string& key, std::string value) {
     Store& store = PerRun<Store>();
     store.values[key] = std::move(value);

@@ -9,7 +9,10 @@
 
 namespace loam::Preferences {
 
+// Null also when the value under the key is not a text.
 std::optional<std::string> Get(std::string_view key);
+// Whether the file holds a value under the key, of any type.
+bool Has(std::string_view key);
 // False when the disk refused, or when a damaged file could not be moved aside; the value then still holds for this
 // run.
 bool Set(const std::string& key, std::string value);

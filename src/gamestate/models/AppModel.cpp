@@ -105,7 +105,11 @@ void AppModel::SavePrivacySetting(const PrivacySetting& setting) {
 
 bool AppModel::LoadConfig() {
     const auto stored = Preferences::Get(KeySaveData);
-    if (!stored) return false;
+    if (!stored) {
+        // A value that is not a text is damaged, like one that does not open, and is not written over unseen.
+        if (Preferences::Has(KeySaveData)) Preferences::SetAside();
+        return false;
+    }
     const std::string key = CryptKey();
     try {
         m_SaveData = JsonParser::Decode<SaveData>(CryptData::Open(key, *stored));

@@ -99,6 +99,14 @@ TEST_F(AppModelTest, ADamagedConfigurationIsKeptAsideAndAFailedWriteIsTold) {
     EXPECT_EQ(Files::Read(path + ".aside-1"), damaged);
     EXPECT_TRUE(App().SaveConfig());
 
+    // So is one that is not a text.
+    Files::WriteAtomically(path, R"({"savedata":5})");
+    Restart();
+    EXPECT_FALSE(App().IsConfigLoaded());
+    EXPECT_TRUE(AppModel::IsConfigSetAside());
+    EXPECT_EQ(Files::Read(path + ".aside-2"), R"({"savedata":5})");
+    EXPECT_TRUE(App().SaveConfig());
+
     // A folder in the file's place refuses the write, and the notice does not blame a full disk.
     Resources::Overlay("Database/lang/game_text_es", R"({"msg_save_failed":"full", "msg_save_failed_other":"other"})");
     AppText::Instance().SetLanguage(AppRes::Language::Spanish);
