@@ -32,8 +32,8 @@ const std::string HeroTable = Table("t_hero", R"([{"hero_id":1001}])"),
 // The text inside a save of one user, with `members` added to `tables`.
 std::string Storage(const std::string& members, int version = 539230761,
                     const std::string& tables = HeroTable + GuardTable + PartyTable) {
-    return fmt::format(R"({{"version":{},"t_user":"{}"{}{}}})", version, ToBase64(R"([{"user_id":1,"gold":5}])"),
-                       tables, members);
+    return fmt::format(R"({{"version":{},"t_user":"{}"{}{}}})", version,
+                       ToBase64(R"([{"user_id":1,"party_no":1,"gold":5}])"), tables, members);
 }
 
 class SaveFileTest : public EngineTest {
@@ -165,8 +165,9 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"null row", with(Table("t_quest", "[null]"))},
         {"area without stages", with(Table("t_area", R"([{"area_id":1,"stages":null}])"))},
         {"last stage unknown", with(Table("t_area", R"([{"area_id":1,"last_stage_no":2,"stages":[{"no":1}]}])"))},
-        {"gems below 0", withUser(R"([{"user_id":1,"free_gem":-2147483648}])")},
-        {"gold below 0", withUser(R"([{"user_id":1,"gold":-1}])")},
+        {"gems below 0", withUser(R"([{"user_id":1,"party_no":1,"free_gem":-2147483648}])")},
+        {"gold below 0", withUser(R"([{"user_id":1,"party_no":1,"gold":-1}])")},
+        {"no such party", withUser(R"([{"user_id":1,"party_no":5}])")},
         {"experience below 0",
          CryptData::Seal(Key,
                          Storage("", 539230761,
