@@ -45,10 +45,11 @@ void Validate(const PlayerTables& tables) {
     const auto user = tables.dbTUserCache.GetFirst();
     if (!user) throw std::runtime_error("there is no user");
     if (user->free_gem < 0 || user->gold < 0) throw std::runtime_error("the gems or the gold are below 0");
-    // The home shows the current party and a stage is played with it, so a number that names none leaves the player
-    // without a party.
+    // The home shows the current party and the hero in use, and a stage is played with them: a number that names none
+    // leaves the player without one. The game only ever puts to use a hero that it has given.
     if (user->party_no < DBTParty::StartPartyNo || user->party_no > DBTParty::MaxParties)
         throw std::runtime_error("there is no party " + std::to_string(user->party_no));
+    if (!tables.dbTHeroCache.Find(user->hero_id)) throw std::runtime_error("the hero in use is not owned");
     for (const auto& guard : tables.dbTCharacterCache.GetAllRecords())
         if (guard->exp < 0) throw std::runtime_error("the experience of a guard is below 0");
     for (const auto& stock : tables.dbTCharacterStockCache.GetAllRecords())

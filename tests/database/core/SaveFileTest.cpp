@@ -33,7 +33,7 @@ const std::string HeroTable = Table("t_hero", R"([{"hero_id":1001}])"),
 std::string Storage(const std::string& members, int version = 539230761,
                     const std::string& tables = HeroTable + GuardTable + PartyTable) {
     return fmt::format(R"({{"version":{},"t_user":"{}"{}{}}})", version,
-                       ToBase64(R"([{"user_id":1,"party_no":1,"gold":5}])"), tables, members);
+                       ToBase64(R"([{"user_id":1,"hero_id":1001,"party_no":1,"gold":5}])"), tables, members);
 }
 
 class SaveFileTest : public EngineTest {
@@ -50,7 +50,7 @@ protected:
     static void Fill() {
         DBModel& db = DB();
         db.dbTUserCache.Upsert({1, "k", "t", "l", "n", 2, 3, 4, 5, 6000000000, 7, 8, 9, 10});
-        db.dbTHeroCache.Upsert({1, 2, 3});
+        db.dbTHeroCache.Upsert({2, 1, 3});
         db.dbTCharacterCache.Upsert({db.dbTCharacterCache.NextKey(), 2, 3, 4, 5, 6, 7});
         db.dbTCharacterCache.NextKey();
         db.dbTCharacterStockCache.Upsert({1, 2, 3});
@@ -89,7 +89,7 @@ TEST_F(SaveFileTest, TheFileHasTheAgreedBytesAndLoadsBack) {
         Table("t_user", R"([{"user_id":1,"user_key":"k","token":"t","local_token":"l","nickname":"n","hero_id":2,)"
                         R"("character_max":3,"party_no":4,"free_gem":5,"gold":6000000000,"tutorial_step":7,)"
                         R"("start_ut":8,"login_ut":9,"check_ut":10}])") +
-        Table("t_hero", R"([{"hero_id":1,"count":2,"unlock_ut":3}])") +
+        Table("t_hero", R"([{"hero_id":2,"count":1,"unlock_ut":3}])") +
         Table("t_character",
               R"([{"character_uid":1,"character_id":2,"rarity":3,"lv":4,"exp":5,"equip1_id":6,"equip2_id":7}])") +
         Table("t_character_stock", R"([{"character_id":1,"rarity":2,"count":3}])") +
@@ -165,9 +165,10 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"null row", with(Table("t_quest", "[null]"))},
         {"area without stages", with(Table("t_area", R"([{"area_id":1,"stages":null}])"))},
         {"last stage unknown", with(Table("t_area", R"([{"area_id":1,"last_stage_no":2,"stages":[{"no":1}]}])"))},
-        {"gems below 0", withUser(R"([{"user_id":1,"party_no":1,"free_gem":-2147483648}])")},
-        {"gold below 0", withUser(R"([{"user_id":1,"party_no":1,"gold":-1}])")},
-        {"no such party", withUser(R"([{"user_id":1,"party_no":5}])")},
+        {"gems below 0", withUser(R"([{"user_id":1,"hero_id":1001,"party_no":1,"free_gem":-2147483648}])")},
+        {"gold below 0", withUser(R"([{"user_id":1,"hero_id":1001,"party_no":1,"gold":-1}])")},
+        {"no such party", withUser(R"([{"user_id":1,"hero_id":1001,"party_no":5}])")},
+        {"hero not owned", withUser(R"([{"user_id":1,"hero_id":1002,"party_no":1}])")},
         {"experience below 0",
          CryptData::Seal(Key,
                          Storage("", 539230761,
