@@ -101,6 +101,22 @@ TEST_F(RecycledGridTest, KeepsCellsForTheRowsInSightWhereverTheListIsScrolled) {
     ExpectCellsInPlace();
 }
 
+// An entry counts as in view only while the whole of its cell is: at the top the fourth row reaches 42 below the view,
+// and 50 further down the first row stands 38 above it.
+TEST_F(RecycledGridTest, GivesTheCellOfAnEntryOnlyWhileItIsWhollyInView) {
+    const auto inView = [this](int index) { return m_Grid.CellInView(index) != nullptr; };
+    EXPECT_TRUE(inView(0));
+    EXPECT_TRUE(inView(2 * Columns + 3));
+    EXPECT_FALSE(inView(3 * Columns));
+    m_View.SetVelocity({0, 0});
+    m_Content.SetLocalPosition(m_Content.LocalPosition() + Vec3(0, 50, 0));
+    Step();
+    EXPECT_FALSE(inView(0));
+    EXPECT_TRUE(inView(Columns));
+    EXPECT_TRUE(inView(3 * Columns + 3));
+    EXPECT_FALSE(inView(4 * Columns));
+}
+
 // A view that grows while the list is scrolled needs cells above and below those it keeps, and every entry in sight
 // is bound anew where the owner asks for it, on the cells that it keeps too.
 TEST_F(RecycledGridTest, BindsEveryCellInSightWhenTheViewGrowsAroundTheCellsThatItKeeps) {

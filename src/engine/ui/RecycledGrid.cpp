@@ -98,9 +98,11 @@ Object* RecycledGrid::CellInView(int index) const {
     const GridLayout& grid = Grid(content);
     const int row = index / grid.Shape(m_Count).x;
     const float top = content.LocalPosition().y + content.LocalRect().Max().y - m_Padding[1];
-    const float middle = top - static_cast<float>(row) * (grid.CellSize().y + grid.Spacing().y) - grid.CellSize().y / 2;
+    const float rowTop = top - static_cast<float>(row) * (grid.CellSize().y + grid.Spacing().y);
     const Rect view = content.Parent() ? content.Parent()->LocalRect() : content.LocalRect();
-    return middle >= view.min.y && middle < view.Max().y ? cell : nullptr;
+    // A little leeway for a cell laid exactly on an edge of the view.
+    constexpr float Leeway = 0.5f;
+    return rowTop - grid.CellSize().y >= view.min.y - Leeway && rowTop <= view.Max().y + Leeway ? cell : nullptr;
 }
 
 void RecycledGrid::Follow() {

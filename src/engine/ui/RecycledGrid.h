@@ -46,7 +46,7 @@ public:
     Object* TakeSpare();
     // Takes a cell that the grid made, and that was released, back as a spare.
     void Adopt(Object& cell);
-    // The cell of the entry while its middle lies in the view, where the player sees it; null otherwise.
+    // The cell of the entry while it lies wholly in the view, where the player sees all of it; null otherwise.
     Object* CellInView(int index) const;
 
     // Raised whenever the cells have been bound, once the entries they show may have changed.
