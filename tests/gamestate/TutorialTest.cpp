@@ -203,6 +203,17 @@ TEST_F(TutorialPointerTest, ItFollowsInsideItsAreaAndTurnsBackForTheNextRequest)
     EXPECT_FALSE(m_Pointer.IsVisible());
 }
 
+// A hand kept in its area away from what it follows still has the ring round that, rather than round the place where
+// the hand stands.
+TEST_F(TutorialPointerTest, TheRingStaysRoundTheTargetWhileTheHandIsKeptInItsArea) {
+    Object& button = Spawn(R"(<Object size="100 80" pos="30 -300"/>)", &m_Canvas);
+    Tutorial().ShowFollowPointer(button, ArrowDir::Down, {}, {{-200, -100}, {400, 300}});
+    Step(2);
+    EXPECT_EQ(Place(), Vec2(30, -100));
+    const Object& ring = *Panel().Find("effPointer");
+    EXPECT_NEAR(glm::distance(Vec2(ring.Position()), button.WorldRect().Center()), 0, 0.01f);
+}
+
 // A hand made smaller for a narrow room keeps its fingertip where it points, and the next request has it at its own
 // size.
 TEST_F(TutorialPointerTest, ASmallerHandKeepsItsFingertipAndShrinksWithItsBob) {

@@ -199,6 +199,15 @@ std::string LessonCover() {
         covers.push_back({"the hand", HandSweep(pointer)});
         const Object* ring = pointer.GetObject().Find("ring");
         const Object* control = host.PointedControl();
+        // A cell that is no control itself, such as a guard's panel round the button that it is dragged by, is asked
+        // for through the control that it holds.
+        if (const Object* target = pointer.Target(); target && !control) {
+            for (const Object* node : target->Tree())
+                if (IsControl(*node)) {
+                    control = node;
+                    break;
+                }
+        }
         // What lies all around the hand is the background of a popup that has come over the control. A button that
         // wobbles has been tapped, and swells for a moment under the hand as it answers: only that it is under the
         // hand is let pass then.

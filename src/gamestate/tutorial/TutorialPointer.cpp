@@ -95,10 +95,11 @@ void TutorialPointer::PlaceRing(const Vec3& world) {
     if (!effPointer) return;
     Vec3 centre = world;
     float scale = 1;
-    // A followed object in sight has the ring round it, no larger than its narrower side and the margin, so that it
-    // stays off its neighbours: a mere point placed on a control, which has no size, stands for that control.
-    // Otherwise the ring lies round the point itself, where the hand stands beside it.
-    if (const Object* target = Target(); target && Vec2(world) == Vec2(target->Position())) {
+    // A followed object has the ring round it, no larger than its narrower side and the margin, so that it stays off
+    // its neighbours, also while the hand is kept in its room away from it: a mere point placed on a control, which
+    // has no size, stands for that control. Otherwise the ring lies round the point itself, where the hand stands
+    // beside it.
+    if (const Object* target = Target()) {
         const Object* around = target->Size() == Vec2(0) && target->Parent() ? target->Parent() : target;
         centre = around->TransformPoint(Vec3((Vec2(0.5f) - around->Pivot()) * around->Size(), 0));
         const Vec2 size = around->Size() * Vec2(around->WorldScale()) / Vec2(GetObject().WorldScale());

@@ -40,6 +40,16 @@ void EntryPointer::Forget() {
     m_Cell = nullptr;
 }
 
+Rect EntryPointer::RoomAbove(const Object& cell) const {
+    const Object* view = m_List ? m_List->GetObject().Parent() : nullptr;
+    if (!view) return {};
+    const float viewTop = view->TransformPoint(Vec3(0, view->LocalRect().Max().y, 0)).y;
+    const float cellTop = cell.TransformPoint(Vec3(0, cell.LocalRect().Max().y, 0)).y - cell.Position().y;
+    // Unbounded across and upward: the hand is only kept from coming down into the list.
+    constexpr float Far = 1e6f;
+    return {{-Far, viewTop - cellTop}, {2 * Far, Far}};
+}
+
 void EntryPointer::Follow() {
     if (m_Index < 0 || !m_List) return;
     Object* cell = m_List->CellInView(m_Index);

@@ -15,7 +15,8 @@ bool PlayLesson(UIView& view, TutorialStep step, Action onDone = {});
 void PlayPointedLesson(UIView& view, TutorialStep step, Action onDone = {});
 
 // The hand on an entry of a long list, whose cells show other entries as it scrolls: it stands on whichever cell shows
-// the entry, goes while the entry is out of the list's view and comes back with it.
+// the entry, goes while the entry is not wholly in the list's view, so that neither it nor its ring lies over what
+// stands round the list, and comes back with it.
 class EntryPointer {
 public:
     // Shows the hand on the cell.
@@ -26,6 +27,9 @@ public:
     void Point(int index, Place place);
     // Stops following, and leaves the hand as it is.
     void Forget();
+    // The room, in the world, of a hand that points down at the cell from above the list's view, where it lies over
+    // none of the entries: the hand of an entry further down stays at the view's top edge, over the entry's column.
+    Rect RoomAbove(const Object& cell) const;
 
 private:
     void Follow();

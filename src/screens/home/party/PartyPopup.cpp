@@ -104,9 +104,13 @@ void PartyPopup::SetTutorialDisplay() {
 void PartyPopup::PointAtList() {
     if (!IsMemberChange() || List().Count() == 0) return;
     m_IsPointing = true;
-    m_Hand.Point(0, [](Object& cell) {
+    m_Hand.Point(0, [this](Object& cell) {
+        // From above the list, toward the slots it is to be dragged to: beside the guard, the hand would lie over the
+        // next one. A little smaller, to fit between the list and the slots.
+        constexpr float Smaller = 0.75f;
         using enum TutoUIPoint::ArrowDir;
-        TutorialManager::Instance().ShowFollowPointer(cell, Up, TutorialManager::OffsetBeside(cell, Up));
+        TutorialManager::Instance().ShowFollowPointer(cell, Down, TutorialManager::OffsetBeside(cell, Down),
+                                                      m_Hand.RoomAbove(cell), Smaller);
     });
 }
 

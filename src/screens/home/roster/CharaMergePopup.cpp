@@ -55,11 +55,11 @@ void CharaMergePopup::PointAtChoice() {
         m_Hand.Forget();
         return TutorialManager::Instance().HidePointer();
     }
-    m_Hand.Point(index, [](Object& cell) {
-        // From below, where the list has room, and a little further off than beside, as a tapped guard grows.
-        constexpr Vec3 Swell{0, -20, 0};
+    m_Hand.Point(index, [this](Object& cell) {
+        // From above the list, over the popup's hint: beside the guard, the hand would lie over the next one.
         using enum TutoUIPoint::ArrowDir;
-        TutorialManager::Instance().ShowFollowPointer(cell, Up, TutorialManager::OffsetBeside(cell, Up) + Swell);
+        TutorialManager::Instance().ShowFollowPointer(cell, Down, TutorialManager::OffsetBeside(cell, Down),
+                                                      m_Hand.RoomAbove(cell));
     });
 }
 
