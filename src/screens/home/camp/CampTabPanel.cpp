@@ -16,7 +16,13 @@ void CampTabPanel::Started() {
 }
 
 void CampTabPanel::SetHero(const Hero& hero) {
-    pnlStatus->SetStatus(hero.Status());
+    m_HeroStatus = hero.Status();
+    pnlStatus->SetStatus(*m_HeroStatus);
+}
+
+void CampTabPanel::OnChangeLanguage(AppRes::Language) {
+    if (m_HeroStatus) pnlStatus->SetStatus(*m_HeroStatus);
+    RefreshParty();
 }
 
 void CampTabPanel::SetTutorialDisplay() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "framework/core/AppRes.h"
+#include "gamestate/status/BasicStatus.h"
 #include "screens/common/StatusPanel.h"
 #include "screens/home/PartySlots.h"
 
@@ -26,7 +28,8 @@ public:
     // Once the Camp's lesson is done, and until the party editor's: the hand at Party, as the lesson ends by asking for
     // it, and again when the party popup closes before its editor is reached.
     void PointAtParty();
-    void OnChangeLanguage(AppRes::Language) { RefreshParty(); }
+    // The figures are written again with the new language's marks.
+    void OnChangeLanguage(AppRes::Language);
 
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;
@@ -45,6 +48,8 @@ private:
     Handle<PartySlots> pnlMembers;
     Handle<Object> features;
     float m_HandScale = 1;
+    // What the hero's figures show, kept to be written again in another language.
+    std::optional<BasicStatus> m_HeroStatus;
 };
 
 }  // namespace loam
