@@ -43,9 +43,8 @@ void EnemyAction::SetElite(bool isElite) {
 }
 
 void EnemyAction::SortAhead() {
-    const float ahead = m_IsBoss ? m_BossAhead : m_IsElite ? m_EliteAhead : 0;
     // The figure's own group is the outermost one below it; those of its hands nest inside.
-    if (auto* figure = GetObject().GetInChildren<SortingGroup>()) figure->SetAhead(ahead);
+    if (auto* figure = GetObject().GetInChildren<SortingGroup>()) figure->SetAhead(SortsAhead());
 }
 
 void EnemyAction::SetRoute(std::vector<Vec3> route) {

@@ -30,6 +30,8 @@ public:
     void SetBoss(bool isBoss);
     bool IsElite() const { return m_IsElite; }
     void SetElite(bool isElite);
+    // How much nearer than it stands the figure sorts, from what it is.
+    float SortsAhead() const { return m_IsBoss ? m_BossAhead : m_IsElite ? m_EliteAhead : 0; }
     AppRes::Sound dyingSound() const { return m_DyingSound; }
     BoneBreaker* boneBreaker() const { return m_BoneBreaker; }
 
@@ -55,7 +57,7 @@ public:
 
 private:
     void InitializeByStatus() override;
-    // Sets how far nearer than it stands the figure sorts, from what it is.
+    // Gives the figure's sorting group SortsAhead.
     void SortAhead();
 
     AppRes::Sound m_DyingSound = AppRes::Sound::None;

@@ -57,9 +57,10 @@ void LifeGauge::LiftForBoss() {
     // The wave makes an enemy a boss after the gauge is handed over, so this is asked while it shows.
     const auto* enemy = m_Target ? m_Target->ActionAs<EnemyAction>() : nullptr;
     const int lift = enemy && enemy->IsBoss() ? m_BossOrder : 0;
-    if (lift == m_Lift) return;
     auto* group = GetObject().Get<SortingGroup>();
     if (!group) return;
+    group->SetAhead(enemy ? enemy->SortsAhead() : 0);
+    if (lift == m_Lift) return;
     if (!m_Order) m_Order = group->Order();
     group->SetOrder(*m_Order + lift);
     m_Lift = lift;

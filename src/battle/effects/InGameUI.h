@@ -51,7 +51,9 @@ public:
 private:
     void LateTick() override;
     void AdjustPosition();
-    // A boss's gauge is painted over every figure, so that the fight's main bar never hides behind a guard.
+    // A boss's gauge is painted over every figure, so that the fight's main bar never hides behind a guard. Every
+    // gauge sorts as far ahead as its figure does, so that a boss or an elite, which sorts nearer than it stands,
+    // leaves its own bar over it.
     void LiftForBoss();
 
     // What shows, at the feet.

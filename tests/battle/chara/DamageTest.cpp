@@ -309,5 +309,31 @@ TEST_F(DamageTest, ABossOrAnEliteIsPaintedOverTheCrowdThatFightsIt) {
     }
 }
 
+// A boss or an elite, which sorts nearer than it stands, still has its bar painted over it, as every figure does.
+TEST_F(DamageTest, TheBarOfAFoeThatSortsAheadIsPaintedOverIt) {
+    CharaCore& foe = Dummy(AddEnemy(Dewdrop, {0, 0, 0}));
+    const void* figure = foe.bodyOffset()->Find("model")->Get<SortingGroup>();
+    const void* gauge = foe.charaHealth()->lifeGauge()->GetObject().Get<SortingGroup>();
+    for (const auto set : {&EnemyAction::SetElite, &EnemyAction::SetBoss}) {
+        SCOPED_TRACE(set == &EnemyAction::SetBoss ? "boss" : "elite");
+        (foe.ActionAs<EnemyAction>()->*set)(true);
+        foe.HitDamage(10);
+        Step();
+        Frame frame;
+        frame.Build();
+        const auto pass = std::ranges::find_if(frame.Passes(), [&](const Pass& pass) {
+            return std::ranges::any_of(pass.list.Pieces(), [&](const auto& piece) { return piece.owner == figure; });
+        });
+        ASSERT_NE(pass, frame.Passes().end());
+        const auto pieces = pass->list.Pieces();
+        const auto pieceOf = [&](const void* owner) {
+            return std::ranges::find(pieces, owner, &DrawList::Piece::owner) - pieces.begin();
+        };
+        ASSERT_LT(pieceOf(gauge), std::ssize(pieces));
+        EXPECT_LT(pieceOf(figure), pieceOf(gauge));
+        (foe.ActionAs<EnemyAction>()->*set)(false);
+    }
+}
+
 }  // namespace
 }  // namespace loam
