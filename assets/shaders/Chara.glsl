@@ -16,14 +16,16 @@ const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 const float ClothValue = 0.87;
 // Figures take only part of the weather's light, so that they stand out at night.
 const float LightShare = 0.55;
-// A hit's blink covers a figure only about a third, so that its colours and ink still show: a foe struck by many in a
-// row blinks with hardly a pause, and a stronger cover would flicker it between itself and a pale ghost of it, above
-// all on snow.
+// A pale blink, a foe's when it is hit, covers a figure only about a third, so that its colours and ink still show: a
+// foe struck by many in a row blinks with hardly a pause, and a stronger cover would flicker it between itself and a
+// pale ghost of it, above all on snow. A deep colour, the red of a keeper struck, stands out from the figure's own
+// colours as it is and covers nearly whole, as a warning should.
 const float BlinkShare = 0.35;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
-    float alpha = a_Slot16.x, blend = a_Slot16.y * BlinkShare, outlineBlend = a_Slot16.z;
+    float paleness = min(overlay.r, min(overlay.g, overlay.b));
+    float alpha = a_Slot16.x, blend = a_Slot16.y * mix(1.0, BlinkShare, paleness), outlineBlend = a_Slot16.z;
     vec4 outline = mix(a_Slot4, outlineOverlay, outlineBlend);
 
     gl_Position = Project(a_Position);

@@ -229,10 +229,14 @@ TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
     Render();
     EXPECT_THAT(At(-2, 0), IsColor("#000080"));
     EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
-    // A full blink covers the blue about a third with its colour.
-    EXPECT_THAT(At(2, 0), IsColor("#4712c1"));
+    // A full blink of a deep colour covers the blue nearly whole; a white one only about a third.
+    EXPECT_THAT(At(2, 0), IsColor("#b12c64"));
     EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
+
+    blinking.SetColor("_Overlay", {1, 1, 1});
+    Render("pale");
+    EXPECT_THAT(At(2, 0), IsColor("#5959ff"));
 }
 
 // A figure of four pixels, with its mask: cloth, shaded cloth, ink and skin.
