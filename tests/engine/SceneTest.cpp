@@ -133,6 +133,16 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre("oops"));
     EXPECT_EQ(Journal().back(), "b.tick");
+    EXPECT_FALSE(Application::Current().abortMessage);
+}
+
+TEST_F(SceneTest, DamagedFilesOfTheGameStopItWithTheirMessage) {
+    Spawn(R"(<Object name="a"><Probe/></Object>)").Get<Probe>()->onTick = [] {
+        throw ContentError("Settings.xml:1: Error parsing start element tag");
+    };
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Settings.xml:1:")));
+    EXPECT_THAT(Application::Current().abortMessage, testing::Optional(HasSubstr("Settings.xml:1:")));
 }
 
 TEST_F(SceneTest, CopiesTakeCurrentValuesAndPointIntoThemselves) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Environment.h"
 
 namespace loam {
@@ -14,6 +15,9 @@ void ReportError(std::string_view message) {
 void ReportCurrentException() {
     try {
         throw;
+    } catch (const ContentError& error) {
+        ReportError(error.what());
+        Application::Current().Abort(fmt::format("The game's files are damaged: {}", error.what()));
     } catch (const std::exception& error) {
         ReportError(error.what());
     } catch (...) {

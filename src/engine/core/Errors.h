@@ -1,5 +1,6 @@
 // An exception that leaves a hook, routine or callback ends that one only: the engine calls all of them through
-// Guarded, which reports the exception and lets the frame go on.
+// Guarded, which reports the exception and lets the frame go on. A ContentError also ends the game at the end of the
+// frame with its message, since a screen whose own files are damaged would otherwise stand half made for ever.
 #pragma once
 
 #include <stdexcept>

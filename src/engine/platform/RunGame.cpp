@@ -46,12 +46,17 @@ bool IsDismissal(const InputEvent& event) {
 }
 
 // Shows the message until the player dismisses it. The system's message box may lack the language's letters, or any
-// font at all, so it serves only where this cannot.
+// font at all, so it serves only where this cannot: also where the files that the layout needs are the damaged ones,
+// when the message that it would have shown is the one passed on.
 void ShowInWindow(const std::string& message, Display& display, SystemEvents& events) {
-    const Handle<Object> layout = Templates::Find("Layouts/Stopped");
-    if (!layout) throw std::runtime_error(message);
+    try {
+        const Handle<Object> layout = Templates::Find("Layouts/Stopped");
+        if (!layout) throw std::runtime_error(message);
+        layout->Clone().Find("message")->Get<Label>()->SetText(message);
+    } catch (const std::exception&) {
+        throw std::runtime_error(message);
+    }
     Audio::StopMusic();
-    layout->Clone().Find("message")->Get<Label>()->SetText(message);
     for (; !events.IsQuitRequested() && std::ranges::none_of(Input::BeginFrame(), IsDismissal); events.Poll()) {
         display.Attach();
         Layout::UpdateAll();
