@@ -142,6 +142,11 @@ bool IsLaterWeek(std::int64_t lastUt, std::int64_t nowUt) {
     return GetLastMonday(UtToDt(nowUt)) > GetLastMonday(UtToDt(lastUt));
 }
 
+bool IsFarAhead(std::int64_t stampUt, std::int64_t nowUt) {
+    return std::clamp(stampUt, EarliestUt, LatestUt) - std::clamp(nowUt, EarliestUt, LatestUt) >
+           std::int64_t{DayToSec(LongestLeadDays)};
+}
+
 std::int64_t RestOfWait(std::int64_t startUt, std::int64_t interval, std::int64_t nowUt) {
     const std::int64_t elapsed = std::clamp(nowUt, EarliestUt, LatestUt) - std::clamp(startUt, EarliestUt, LatestUt);
     return interval - std::max<std::int64_t>(elapsed, 0);

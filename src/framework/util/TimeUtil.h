@@ -45,6 +45,11 @@ bool IsSameWeek(std::int64_t ut1, std::int64_t ut2);
 // later local week. A clock that has gone back starts none, so that moving it back and forth counts no days.
 bool IsLaterDay(std::int64_t lastUt, std::int64_t nowUt);
 bool IsLaterWeek(std::int64_t lastUt, std::int64_t nowUt);
+// Whether a stamp lies further ahead of now than a clock moved back for a while leaves it: more than LongestLeadDays.
+// Only a clock that was set far ahead and has since been put right leaves that, and a day or week that waited for the
+// stamp would then keep the player's rewards back for as long.
+inline constexpr int LongestLeadDays = 30;
+bool IsFarAhead(std::int64_t stampUt, std::int64_t nowUt);
 // Seconds left of a wait of `interval` seconds from startUt; 0 or less once it is over. Never more than the interval:
 // a start later than now, which only a clock that was ahead leaves, counts as one that has only just begun.
 std::int64_t RestOfWait(std::int64_t startUt, std::int64_t interval, std::int64_t nowUt);

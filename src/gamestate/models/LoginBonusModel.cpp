@@ -22,6 +22,24 @@ bool LoginBonusModel::IsTodayFirst(std::int64_t now) const {
     return TimeUtil::IsLaterDay(UserModel::Instance().GetUser()->check_ut, now);
 }
 
+bool LoginBonusModel::PullBackFarFutureLogins() {
+    DBModel& db = DBModel::Instance();
+    const std::int64_t now = AppTime::UnixTime();
+    bool isChanged = false;
+    if (const auto user = UserModel::Instance().GetUser(); user && TimeUtil::IsFarAhead(user->check_ut, now)) {
+        UserModel::Instance().ModifyLoginCheck(now);
+        isChanged = true;
+    }
+    for (const auto& stored : db.dbTLoginBonusCache.GetAllRecords()) {
+        if (!TimeUtil::IsFarAhead(stored->last_ut, now)) continue;
+        DBTLoginBonus row = *stored;
+        row.last_ut = now;
+        db.dbTLoginBonusCache.Upsert(row);
+        isChanged = true;
+    }
+    return isChanged;
+}
+
 std::vector<LoginBonusInfo> LoginBonusModel::GetTodayBonus(bool isTodayFirst) {
     DBModel& db = DBModel::Instance();
     const std::int64_t now = AppTime::UnixTime();

@@ -57,6 +57,21 @@ std::map<QuestModel::QuestKind, int> QuestModel::GetAchievedCounts() const {
     return counts;
 }
 
+bool QuestModel::PullBackFarFutureProgress() {
+    auto& table = DBModel::Instance().dbTQuestCache;
+    const std::int64_t now = AppTime::UnixTime();
+    bool isChanged = false;
+    for (const auto& stored : table.GetAllRecords()) {
+        if (!TimeUtil::IsFarAhead(stored->quest_ut, now)) continue;
+        DBTQuest row = *stored;
+        row.quest_ut = now;
+        table.Upsert(row);
+        isChanged = true;
+    }
+    m_IsNeedResearch |= isChanged;
+    return isChanged;
+}
+
 bool QuestModel::IsNeedResearch() const {
     return m_IsNeedResearch || !TimeUtil::IsSameDay(m_LastSearchUt, AppTime::UnixTime());
 }

@@ -42,6 +42,10 @@ public:
     bool IsExistAchieved() const;
     // How many rewards wait, for each of the three kinds.
     std::map<QuestKind, int> GetAchievedCounts() const;
+    // Takes progress stamped far ahead of now (TimeUtil::IsFarAhead) as made now, so that a clock put right after a
+    // long time ahead opens the daily and weekly quests again with the next day and week, rather than when it reaches
+    // the stamps. The counts and claims stay. Gives whether a row changed.
+    bool PullBackFarFutureProgress();
     // Whether an achievement, a claim or a new day has come since GetQuestInfos.
     bool IsNeedResearch() const;
 

@@ -14,6 +14,7 @@
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
 #include "gamestate/models/HeroModel.h"
+#include "gamestate/models/LoginBonusModel.h"
 #include "gamestate/models/LootBoxModel.h"
 #include "gamestate/models/QuestModel.h"
 #include "gamestate/models/RewardTimeModel.h"
@@ -90,6 +91,8 @@ Routine HomePresenter::WaitForStartup() {
     bool isNeedSave = unlocked.changed;
     // Saved, so that a wait that the clock's return restarted does not start again with every visit.
     isNeedSave |= RewardTimeModel::Instance().PullBackFutureUses();
+    isNeedSave |= LoginBonusModel::Instance().PullBackFarFutureLogins();
+    isNeedSave |= QuestModel::Instance().PullBackFarFutureProgress();
     m_NewAreaId = unlocked.newAreaId;
     tutorialHost->Pointer().SetLock(true);
 

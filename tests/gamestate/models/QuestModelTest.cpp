@@ -139,6 +139,25 @@ TEST_F(QuestModelTest, TheClockGoingBackStartsNoNewPeriod) {
     EXPECT_THAT(Claimable(), ElementsAre(true, false));
 }
 
+TEST_F(QuestModelTest, AClockPutRightAfterAYearAheadOpensTheQuestsWithTheNextDayAndWeek) {
+    SetQuests({{Daily, ShareApp, 1}, {Weekly, ShareApp, 1}});
+    m_UnixSeconds += 365 * Day;
+    QuestModel::OnShareApp();
+    EXPECT_EQ(Quests().EarnRewardsByKind(All).size(), 2u);
+    // Wednesday again, a year back: the claims still count for today, and the daily quest opens tomorrow.
+    m_UnixSeconds -= 365 * Day;
+    EXPECT_TRUE(Quests().PullBackFarFutureProgress());
+    EXPECT_FALSE(Quests().PullBackFarFutureProgress());
+    QuestModel::OnShareApp();
+    EXPECT_THAT(Claimable(), ElementsAre(false, false));
+    m_UnixSeconds += Day;
+    QuestModel::OnShareApp();
+    EXPECT_THAT(Claimable(), ElementsAre(true, false));
+    m_UnixSeconds += 5 * Day;
+    QuestModel::OnShareApp();
+    EXPECT_THAT(Claimable(), ElementsAre(true, true));
+}
+
 TEST_F(QuestModelTest, CompletedQuestsFeedTheChains) {
     SetQuests({{Daily, StartMission, 1},
                {Daily, StartMission, 2},

@@ -210,6 +210,30 @@ TEST_F(RewardsTest, AUseWhileTheClockWasAheadWaitsOneIntervalOnceTheClockIsBack)
     EXPECT_TRUE(Times().CanRewardExTime());
 }
 
+TEST_F(RewardsTest, AClockPutRightAfterAYearAheadStartsANewDayTomorrow) {
+    SetMaster("dbm_login_bonus", R"([{"login_bonus_id":1}])");
+    SetMaster("dbm_login_bonus_detail", R"([{"login_bonus_id":1,"login_day":1,"gold":1},
+        {"login_bonus_id":1,"login_day":2,"gold":10}, {"login_bonus_id":1,"login_day":3,"gold":100}])");
+    EXPECT_EQ(LogIn(), (Days{{1, 1}}));
+    m_UnixSeconds += 365 * Day;
+    EXPECT_EQ(LogIn(), (Days{{1, 2}}));
+    // Back by a year, which only a clock put right does: today counts as granted, and tomorrow is a new day.
+    m_UnixSeconds -= 365 * Day;
+    EXPECT_TRUE(LoginBonusModel::Instance().PullBackFarFutureLogins());
+    EXPECT_FALSE(LoginBonusModel::Instance().PullBackFarFutureLogins());
+    EXPECT_EQ(LogIn(), (Days{{1, 2}}));
+    EXPECT_EQ(User()->gold, 11);
+    m_UnixSeconds += Day;
+    EXPECT_EQ(LogIn(), (Days{{1, 3}}));
+    EXPECT_EQ(User()->gold, 111);
+    // A clock that is back for a while, within the lead that a stamp may keep, still grants nothing early.
+    m_UnixSeconds -= 2 * Day;
+    EXPECT_FALSE(LoginBonusModel::Instance().PullBackFarFutureLogins());
+    m_UnixSeconds += Day;
+    EXPECT_EQ(LogIn(), (Days{{1, 3}}));
+    EXPECT_EQ(User()->gold, 111);
+}
+
 TEST_F(RewardsTest, TheTimeBonusDueFirstIsOfferedButNeverRightAfterAnother) {
     SetMaster("dbm_time_bonus", R"([{"time_bonus_id":2,"delay_min":60},{"time_bonus_id":1,"delay_min":60}])");
     EXPECT_EQ(NextBonus(), std::pair(2, 0));
