@@ -152,6 +152,14 @@ Routine HomePresenter::OnIntarvalAction(float period) {
 void HomePresenter::OnIntervalMiddleSpan() {
     if (!IsDone(TutorialStep::Play_Victory)) return;
     const bool canUse = CanUseAdOffer();
+    // A clock turned back while the home stands would hold its waits back until the next visit, which is what takes
+    // the uses stamped ahead of it as made now.
+    if (RewardTimeModel::Instance().PullBackFutureUses()) {
+        SaveGame();
+        homeView->SetTimeBonusInfo(RewardTimeModel::Instance().GetNextBonus(), canUse);
+        homeView->SetLootBox(LootBoxModel::Instance().GetLootBoxInfos(), UserModel::Instance().GetUser()->TotalGems(),
+                             IsAdReady(), AppModel::IsFreeAd(), false);
+    }
     homeView->RefreshTimeBonus(canUse);
     homeView->SetReadyAds(canUse);
 }
