@@ -210,6 +210,22 @@ TEST_F(RewardsTest, AUseWhileTheClockWasAheadWaitsOneIntervalOnceTheClockIsBack)
     EXPECT_TRUE(Times().CanRewardExTime());
 }
 
+TEST_F(RewardsTest, BeforeNineteenSeventyAnOfferTakenWaitsItsTime) {
+    SetMaster("dbm_lootbox", R"([{"loot_box_id":1,"use_ad":1}])");
+    SetMaster("dbm_time_bonus", R"([{"time_bonus_id":1,"delay_min":60}])");
+    m_UnixSeconds = -100 * Day;
+    const auto box = [] { return LootBoxModel::Instance().GetLootBoxInfos().at(0); };
+    EXPECT_TRUE(box().CanAdUse());
+    LootBoxModel::Instance().UpdateRewardTime(1);
+    Claim(1);
+    m_UnixSeconds += 600;
+    EXPECT_EQ(box().RestRewardTime(), AppModel::LootBoxInterval - 600);
+    EXPECT_FALSE(box().CanAdUse());
+    EXPECT_EQ(NextBonus(), std::pair(1, 3000));
+    m_UnixSeconds += AppModel::LootBoxInterval;
+    EXPECT_TRUE(box().CanAdUse());
+}
+
 TEST_F(RewardsTest, AClockPutRightAfterAYearAheadStartsANewDayTomorrow) {
     SetMaster("dbm_login_bonus", R"([{"login_bonus_id":1}])");
     SetMaster("dbm_login_bonus_detail", R"([{"login_bonus_id":1,"login_day":1,"gold":1},
