@@ -17,7 +17,7 @@ void ReportCurrentException() {
         throw;
     } catch (const ContentError& error) {
         ReportError(error.what());
-        Application::Current().Abort(fmt::format("The game's files are damaged: {}", error.what()));
+        Application::Current().Abort(fmt::format("The game's files are damaged or missing: {}", error.what()));
     } catch (const std::exception& error) {
         ReportError(error.what());
     } catch (...) {
