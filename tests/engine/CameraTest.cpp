@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -370,6 +371,79 @@ TEST_F(PaintingAhead, AChangeHiddenUnderSomethingSolidIsNotPaintedAgain) {
     EXPECT_GT(m_Painter.PaintedShare(), 0);
     EXPECT_LT(m_Painter.PaintedShare(), markShare * 0.8) << "only the half that shows";
     EXPECT_EQ(painted.pixels, PaintedWhole().pixels);
+}
+
+// A window that keeps its picture is told the parts that changed since the one painted there before, which hold every
+// pixel that differs from it; where a picture was painted offscreen whole in between, or the window may not have kept
+// its own, it is told nothing, and shows the frame whole.
+TEST_F(PaintingAhead, AWindowIsToldEveryPartThatChanged) {
+    m_Camera->GetObject().Get<Shift>()->SetEnabled(false);
+    Object& canvas = Spawn(R"(<Object><Canvas/><Object pos="-200 300" size="60 40"><Image color="#00ff00"/></Object>
+        <Object pos="200 -300" size="80 80"><Image color="#ffffff"/></Object></Object>)");
+    Graphic& one = *canvas.Children().front()->Get<Image>();
+    Graphic& other = *canvas.Children().back()->Get<Image>();
+    const Rect window{{0, 0}, Vec2(Screen::Size())};
+    bool isPainted = false;
+    const auto paint = [&](bool mayKeepWindow) {
+        Step();
+        m_Frame.Build();
+        isPainted = m_Painter.PaintToWindow(m_Frame, Screen::Size(), window, mayKeepWindow, true);
+        return m_Painter.ReadOffscreen(Screen::Size());
+    };
+    Frame("#ff0000");
+    // The first picture in the window is copied whole.
+    Picture last = paint(false);
+    for (int i = 0; i < 2; ++i) last = paint(true);
+
+    const Changes changes = {
+        {"a colour", [&] { one.SetColor(Color(0, 0, 1, 1)); }},
+        {"two things far apart",
+         [&] {
+             one.SetColor(Color(1, 1, 0, 1));
+             other.SetColor(Color(0, 1, 1, 1));
+         }},
+        {"a move",
+         [&] {
+             other.GetObject().SetLocalPosition({150, -250, 0});
+         }},
+    };
+    const Vec2i size = Screen::Size();
+    for (const auto& [name, change] : changes) {
+        change();
+        const Picture painted = paint(true);
+        const auto& parts = m_Painter.WindowParts();
+        ASSERT_TRUE(parts) << name;
+        double area = 0;
+        for (const auto& part : *parts) area += double{1} * part.size.x * part.size.y;
+        EXPECT_LT(area, 0.05 * size.x * size.y) << name;
+        int missed = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const size_t at = (size_t{1} * y * size.x + x) * 4;
+                if (std::equal(&painted.pixels[at], &painted.pixels[at + 4], &last.pixels[at])) continue;
+                missed += std::ranges::none_of(*parts, [&](const auto& part) {
+                    return x >= part.min.x && y >= part.min.y && x < part.min.x + part.size.x &&
+                           y < part.min.y + part.size.y;
+                });
+            }
+        }
+        EXPECT_EQ(missed, 0) << name;
+        EXPECT_EQ(painted.pixels, PaintedWhole().pixels) << name;
+        last = painted;
+    }
+    paint(true);
+    EXPECT_FALSE(isPainted) << "nothing changed, and the window keeps its picture";
+
+    Capture();
+    one.SetColor(Color(1, 0, 1, 1));
+    paint(true);
+    EXPECT_FALSE(m_Painter.WindowParts()) << "a capture painted the picture whole since";
+    one.SetColor(Color(0, 0, 1, 1));
+    paint(true);
+    EXPECT_TRUE(m_Painter.WindowParts());
+    one.SetColor(Color(1, 0, 1, 1));
+    paint(false);
+    EXPECT_FALSE(m_Painter.WindowParts()) << "a window that may not have kept its picture";
 }
 
 // A part of the screen painted again hands the driver only the triangles that reach it, and none of a pass that

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,11 +16,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #ifdef __linux__
+#include <dlfcn.h>
 #include <sched.h>
 #endif
 
 #include "engine/Engine.h"
 #include "engine/core/Environment.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Heap.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/render/Screen.h"
@@ -137,15 +141,18 @@ struct Display::Context {
 
     // Shows the last picture. Offscreen the wait for it stands for the one in showing a window's picture, so that both
     // cost the same.
-    void Show(bool isHoldingWork) {
+    // `parts`, in the window's pixels from its lower left, are all that changed since the picture shown last, or
+    // none where that is not known.
+    void Show(bool isHoldingWork, const std::optional<std::vector<GlPainter::WindowPart>>& parts) {
         if (isOffscreen) return pictureDone.Wait();
         // The game's context would hand over what it holds and wait for the driver to paint that too.
-        if (!isHoldingWork || !presenter || SDL_GL_MakeCurrent(window.get(), presenter.get()) != 0)
-            return SDL_GL_SwapWindow(window.get());
-        SDL_GL_SwapWindow(window.get());
-        if (SDL_GL_MakeCurrent(window.get(), gl.get()) != 0)
+        const bool isPresenting = isHoldingWork && presenter && SDL_GL_MakeCurrent(window.get(), presenter.get()) == 0;
+        Present(parts);
+        if (isPresenting && SDL_GL_MakeCurrent(window.get(), gl.get()) != 0)
             throw std::runtime_error(fmt::format("The game lost its drawing context ({}).", SDL_GetError()));
     }
+    // Whether the window's picture being painted holds the one shown last, all of it.
+    bool IsLastHeld() const { return isLastHeld; }
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
@@ -160,6 +167,55 @@ struct Display::Context {
     Vec2i paintedSize{0};
 
 private:
+    // A picture that changed in parts is shown by copying just those, where the system can: the window's picture
+    // being painted then stays as it is, rather than becoming one of unknown content as a swap leaves it, so that the
+    // next picture needs only its own changes copied into it. Without a graphics card, copying the whole picture into
+    // the window and the window to the screen was most of what a paused battle cost in every frame.
+    void Present(const std::optional<std::vector<GlPainter::WindowPart>>& parts) {
+        if (!copySubBuffer) copySubBuffer = FindCopySubBuffer();
+        isLastHeld = parts && *copySubBuffer;
+        if (!isLastHeld) return SDL_GL_SwapWindow(window.get());
+        for (const GlPainter::WindowPart& part : *parts) (*copySubBuffer)(part);
+    }
+
+    // Through GLX's copy of a part, where SDL made the context with GLX and it has that. Its functions are looked up
+    // only in a library that is loaded already.
+    static std::function<void(const GlPainter::WindowPart&)> FindCopySubBuffer() {
+        using CurrentContext = void* (*)();
+        using CurrentDisplay = void* (*)();
+        using CurrentDrawable = unsigned long (*)();
+        using QueryContext = int (*)(void*, void*, int, int*);
+        using QueryExtensions = const char* (*)(void*, int);
+        using ProcAddress = void (*(*)(const unsigned char*))();
+        using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+        constexpr int GlxScreen = 0x800C;
+        void* glx = ::dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!glx) glx = ::dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!glx) return {};
+        const auto context = reinterpret_cast<CurrentContext>(::dlsym(glx, "glXGetCurrentContext"));
+        const auto display = reinterpret_cast<CurrentDisplay>(::dlsym(glx, "glXGetCurrentDisplay"));
+        const auto drawable = reinterpret_cast<CurrentDrawable>(::dlsym(glx, "glXGetCurrentDrawable"));
+        const auto queryContext = reinterpret_cast<QueryContext>(::dlsym(glx, "glXQueryContext"));
+        const auto extensions = reinterpret_cast<QueryExtensions>(::dlsym(glx, "glXQueryExtensionsString"));
+        const auto address = reinterpret_cast<ProcAddress>(::dlsym(glx, "glXGetProcAddressARB"));
+        int screen = 0;
+        // GLX hands out a function for any name, so the extension must be a word of the screen's list.
+        if (!context || !display || !drawable || !queryContext || !extensions || !address || !context() ||
+            drawable() == 0 || queryContext(display(), context(), GlxScreen, &screen) != 0)
+            return {};
+        const char* list = extensions(display(), screen);
+        if (!list || std::ranges::count(Split(list, " "), std::string_view("GLX_MESA_copy_sub_buffer")) == 0) return {};
+        const auto copy =
+            reinterpret_cast<CopySubBuffer>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        if (!copy) return {};
+        return [=, window = drawable()](const GlPainter::WindowPart& part) {
+            copy(display(), window, part.min.x, part.min.y, part.size.x, part.size.y);
+        };
+    }
+
+    std::optional<std::function<void(const GlPainter::WindowPart&)>> copySubBuffer;
+    bool isLastHeld = false;
+
     // Of the current context. The main loop keeps the pace itself; waiting for the monitor only prevents tearing.
     static void KeepOwnPace() {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(0);
@@ -272,7 +328,8 @@ void Display::Draw() {
     if (isSourcesPainted) m_Context->sourcesDone.Set();
     bool isPainted = true;
     if (isWindow)
-        isPainted = m_Painter->PaintToWindow(*m_Frame, Screen::Size(), area, mayKeepWindow);
+        isPainted = m_Painter->PaintToWindow(*m_Frame, Screen::Size(), area, mayKeepWindow,
+                                             mayKeepWindow && m_Context->IsLastHeld());
     else
         m_Painter->PaintOffscreen(*m_Frame, Screen::Size(), true);
     m_Cost.drawCalls = m_Painter->DrawCalls();
@@ -292,7 +349,7 @@ void Display::Finish() {
 }
 
 void Display::Show(bool isHoldingWork) {
-    if (std::exchange(m_IsPending, false)) m_Context->Show(isHoldingWork);
+    if (std::exchange(m_IsPending, false)) m_Context->Show(isHoldingWork, m_Painter->WindowParts());
 }
 
 void Display::PaintToCapture() {

@@ -125,7 +125,7 @@ GlPainter::GlPainter() : m_LayerProgram({"StillLayer", LayerShader}), m_LayerRec
     glFrontFace(GL_CW);
 }
 
-bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow) {
+bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow, bool isLastHeld) {
     PrepareOnce(frame, size);
     // The window has no depth buffer, which lets the driver drop what a solid triangle covers.
     const bool needsDepth = std::ranges::any_of(
@@ -133,16 +133,44 @@ bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, 
     // What the window showed is gone once it is shown, so a picture that may be painted again in part is kept
     // offscreen.
     const bool mayPaintPart = m_Parts || m_PaintsExact || AreEffectsAsKept(frame);
+    m_WindowParts.reset();
     if (Vec2(size) == area.size && !needsDepth && !mayPaintPart) {
         Paint(frame, nullptr, area, true);
+        m_WindowShown.reset();
         return true;
     }
     // Copying the picture costs about as much as painting a plain one over the whole window, and showing it more.
     const bool isUnchanged = m_Parts && m_Parts->empty();
     PaintOffscreen(frame, size, true);
     if (mayKeepWindow && isUnchanged) return false;
+    // The copy reads the offscreen picture, which a frame that painted nothing may have left unbound.
+    m_Offscreen.Bind(size, false);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const Vec2i min = area.min, max = area.Max();
+    const bool isPixelForPixel = max - min == size;
+    // The driver copies what it is asked to pixel by pixel, and the window's picture is most of a frame's cost where
+    // little changes, as in a paused battle. Only a copy pixel for pixel can be cut into parts that match the whole.
+    const bool isShownKept = isPixelForPixel && m_WindowShown && m_WindowShown->first == area &&
+                             m_WindowShown->second == size && m_ChangedSinceWindow;
+    const auto changed = isShownKept ? std::exchange(m_ChangedSinceWindow, std::vector<PixelRect>()) : std::nullopt;
+    m_WindowShown = {area, size};
+    m_ChangedSinceWindow.emplace();
+    if (changed && mayKeepWindow) {
+        m_WindowParts.emplace();
+        for (const PixelRect& part : *changed) {
+            const Vec2i low = glm::clamp(part.min, Vec2i(0), size), high = glm::clamp(part.max, Vec2i(0), size);
+            if (high.x > low.x && high.y > low.y) m_WindowParts->push_back({min + low, high - low});
+        }
+    }
+    if (changed && isLastHeld) {
+        for (const PixelRect& part : *changed) {
+            const Vec2i low = glm::clamp(part.min, Vec2i(0), size), high = glm::clamp(part.max, Vec2i(0), size);
+            if (high.x <= low.x || high.y <= low.y) continue;
+            glBlitFramebuffer(low.x, low.y, high.x, high.y, min.x + low.x, min.y + low.y, min.x + high.x,
+                              min.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        return true;
+    }
     // The copy covers the picture's area, so only the bands beside it are cleared: a scissor past the window's edge
     // stops at it. A copy pixel for pixel reads each pixel's own, which the driver does for less without filtering.
     constexpr int Far = 1 << 16;
@@ -156,7 +184,6 @@ bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, 
         Clear({0, 0, 0});
     }
     glDisable(GL_SCISSOR_TEST);
-    const bool isPixelForPixel = max - min == size;
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
                       isPixelForPixel ? GL_NEAREST : GL_LINEAR);
     return true;
@@ -385,6 +412,10 @@ void GlPainter::Paint(const Frame& frame, GlTarget* target, const Rect& area, bo
     // Only the picture kept offscreen holds what the parts are painted over, and a picture that is read at once, as
     // a capture, is painted whole.
     if (target != &m_Offscreen || !mayPaintAhead) m_Parts.reset();
+    if (target == &m_Offscreen && m_Parts && m_ChangedSinceWindow)
+        m_ChangedSinceWindow->insert(m_ChangedSinceWindow->end(), m_Parts->begin(), m_Parts->end());
+    else if (target == &m_Offscreen)
+        m_ChangedSinceWindow.reset();
     if (m_Progress.nextPass == 0) StartPainting(frame);
     if (m_Parts) {
         PaintSourceParts(frame);

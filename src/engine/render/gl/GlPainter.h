@@ -28,8 +28,18 @@ public:
     // paints this frame's while the game goes on. While the pictures that effects read stay as they are, it paints
     // offscreen and copies that to the window, so that the next frame may paint only what changed. Where the window
     // may keep its picture, as when it shows the last one painted offscreen at that size, and nothing that shows has
-    // changed since, it is left as it is. Returns whether the window was painted.
-    bool PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow = false);
+    // changed since, it is left as it is. Returns whether the window was painted. Where the window's picture being
+    // painted still holds the last one that this copied there from offscreen, as `isLastHeld` tells, only what was
+    // painted offscreen since is copied again, and the bands around the area are left as they are.
+    bool PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, bool mayKeepWindow = false,
+                       bool isLastHeld = false);
+    // In the window's pixels, from its lower left.
+    struct WindowPart {
+        Vec2i min{0}, size{0};
+    };
+    // All that the last PaintToWindow changed in the window since the picture painted there before, which the window
+    // may keep: none where that is not known, as when the window could not keep it.
+    const std::optional<std::vector<WindowPart>>& WindowParts() const { return m_WindowParts; }
     // The same, unless it is to be read at once: such a picture shows its own frame, and is painted whole. Otherwise,
     // where the picture painted last offscreen is just that of the frame before and the pictures that effects read
     // look as they did, only the parts of the screen that changed are painted again, over the last picture, from the
@@ -324,6 +334,11 @@ private:
     // sets each one up, even where the part leaves nothing of it to paint.
     std::vector<std::vector<PixelRect>> m_TriangleBoxes;
     double m_PaintedShare = 1;
+    // The area and size of the last picture that the window was painted with from offscreen, and the parts of the
+    // offscreen picture, in its pixels, painted since: none where it was painted whole.
+    std::optional<std::pair<Rect, Vec2i>> m_WindowShown;
+    std::optional<std::vector<PixelRect>> m_ChangedSinceWindow;
+    std::optional<std::vector<WindowPart>> m_WindowParts;
     // Of the prepared frame, from LookOf or Prepare: each pass's looks, and which build of which frame they are of.
     std::vector<std::pair<size_t, size_t>> m_PassLooks;
     const Frame* m_LooksOf = nullptr;
