@@ -37,6 +37,8 @@ constexpr float NarrowestAspect = 9 / 21.f, WidestAspect = 3 / 4.f;
 constexpr double BuildAheadSeconds = 0.012;
 // Rows read back at once for a capture: few calls, and little memory beside the picture.
 constexpr int CaptureBandRows = 64;
+// The parts of a window's picture that are shown each on its own, at most.
+constexpr size_t MostPartsShownApart = 4;
 
 [[noreturn]] void FailToOpen() {
     throw std::runtime_error(
@@ -175,7 +177,18 @@ private:
         if (!copySubBuffer) copySubBuffer = FindCopySubBuffer();
         isLastHeld = parts && *copySubBuffer;
         if (!isLastHeld) return SDL_GL_SwapWindow(window.get());
-        for (const GlPainter::WindowPart& part : *parts) (*copySubBuffer)(part);
+        if (parts->size() <= MostPartsShownApart) {
+            for (const GlPainter::WindowPart& part : *parts) (*copySubBuffer)(part);
+            return;
+        }
+        // Each copy waits for the driver and hands the system a picture of its own, so many are shown as the one
+        // rectangle round them all, which the window's picture holds as well.
+        Vec2i min = parts->front().min, max = min;
+        for (const GlPainter::WindowPart& part : *parts) {
+            min = glm::min(min, part.min);
+            max = glm::max(max, part.min + part.size);
+        }
+        (*copySubBuffer)({min, max - min});
     }
 
     // Through GLX's copy of a part, where SDL made the context with GLX and it has that. Its functions are looked up
