@@ -64,6 +64,12 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.gold, fmt::join(levels, " "), user->gold, user->TotalGems());
+    if (!report.lessons.empty()) {
+        std::vector<std::string> lessons;
+        for (const StageReport::Lesson& lesson : report.lessons)
+            lessons.push_back(fmt::format("{} at {:.0f} s move {}", lesson.step, lesson.battleSeconds, lesson.moves));
+        fmt::print("    lessons in battle ({:.0f} s of battle): {}\n", report.battleSeconds, fmt::join(lessons, ", "));
+    }
     std::fflush(stdout);
 }
 

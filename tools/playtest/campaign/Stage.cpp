@@ -6,6 +6,7 @@
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
+#include "gamestate/models/AppModel.h"
 #include "harness/BoardBot.h"
 #include "screens/home/mission/MissionTabPanel.h"
 #include "screens/home/mission/StageNodeButton.h"
@@ -83,11 +84,17 @@ void Fight(Player& player, StageReport& report) {
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
     HitTally hits;
-    double lastEnemySince = -1, continuedAt = -1;
+    double lastEnemySince = -1, continuedAt = -1, lastLook = start;
+    const std::vector<int>& doneSteps = AppModel::Instance().systemSetting().tutoSteps;
+    const size_t stepsBefore = doneSteps.size();
     for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
         hits.Watch();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
+        if (Time::Scale() > 0) report.battleSeconds += now - lastLook;
+        lastLook = now;
+        for (size_t i = stepsBefore + report.lessons.size(); i < doneSteps.size(); ++i)
+            report.lessons.push_back({doneSteps[i], report.moves, report.battleSeconds});
         if (hits.heroStruck > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
         if (battle.HighRank() >= 2 && report.firstRankUpSeconds < 0) report.firstRankUpSeconds = report.seconds;
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;

@@ -1,6 +1,8 @@
 // One stage as a player lives it: from the Mission page to the battle, through it, and home again.
 #pragma once
 
+#include <vector>
+
 #include "../FieldReading.h"
 #include "Player.h"
 
@@ -25,6 +27,14 @@ struct StageReport {
     double firstRankUpSeconds = -1;
     // When the player first moved on the board; -1 for never.
     double firstMoveSeconds = -1;
+    // The battle's own clock, which stands while a lesson talks or a skill is chosen.
+    double battleSeconds = 0;
+    // Each lesson done during the battle, with the battle's clock and the moves made when it came.
+    struct Lesson {
+        int step = 0, moves = 0;
+        double battleSeconds = 0;
+    };
+    std::vector<Lesson> lessons;
 };
 
 // Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
