@@ -173,6 +173,32 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
     }
 }
 
+// A label that may not shrink cuts a word that is longer than its line, but never before a closing mark or inside a run
+// of katakana while another place will do.
+TEST_F(LabelTest, AWordCutInTwoKeepsItsMarksAndKatakana) {
+    const struct {
+        const char* widthOf;
+        const char* text;
+        Texts lines;
+    } cases[] = {
+        {"新たな英雄", "新たな英雄：マリー", {"新たな英", "雄：マリー"}},
+        {"あいう", "あいう」ゴ", {"あい", "う」ゴ"}},
+        {"あいう", "あいマリー", {"あい", "マリー"}},
+        // With no other place, the run is cut all the same.
+        {"マリー", "マリーゴールド", {"マリー", "ゴール", "ド"}},
+    };
+    for (const auto& [widthOf, text, lines] : cases) {
+        SetWidthOf(widthOf);
+        const float width = m_Label.GetObject().Size().x;
+        Label& label =
+            *Spawn(fmt::format(R"(<Object size="{} 200"><Label fontSize="20" minSize="20" isName="true"/></Object>)",
+                               width))
+                 .Get<Label>();
+        label.SetText(text);
+        ExpectLines(label, text, lines);
+    }
+}
+
 TEST_F(LabelTest, CutsPagesAtLines) {
     SetWidthOf("one two");
     EXPECT_EQ(m_Label.Paginate("one two one ", 50), Texts{"one two one "});

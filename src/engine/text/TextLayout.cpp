@@ -63,6 +63,13 @@ bool IsHan(char32_t character) {
     return character >= 0x3400 && character <= 0x9fff;
 }
 
+// Closing marks, small kana and the like, which never begin a line in Chinese or Japanese.
+bool IsNonStarter(char32_t character) {
+    constexpr std::u32string_view marks =
+        U",)]｝、。）〕〉》」』】〙〗〟’”｠»ァィゥェォッャュョヮヵヶっぁぃぅぇぉゃゅょゎ‐゠–〜ー?!！？‼⁇⁈⁉・:;.：；，";
+    return marks.find(character) != marks.npos;
+}
+
 // Chooses the face of each character, so that the Han characters of one text never come from two.
 class FontChoice {
 public:
@@ -92,6 +99,10 @@ bool TextLayout::MayPartName(char32_t before, char32_t after) {
     if (IsBlank(before) || IsBlank(after) || separators.find(before) != separators.npos) return true;
     const auto isOtherWord = [](char32_t each) { return IsHan(each) || IsHiragana(each); };
     return (IsKatakana(before) && isOtherWord(after)) || (isOtherWord(before) && IsKatakana(after));
+}
+
+bool TextLayout::MayCutWord(char32_t before, char32_t after) {
+    return !IsNonStarter(after) && !IsOpening(before) && !(IsKatakana(before) && IsKatakana(after));
 }
 
 TextLayout::TextLayout(std::string_view text, const Format& format) : m_Text(Markup::Parse(text)), m_Format(format) {
@@ -214,13 +225,20 @@ TextBlock TextLayout::Set(float width, float scale) const {
     for (int i = 0; i < std::ssize(m_Breaks); ++i) {
         while (i > begin && !IsBlank(m_Text.characters[i]) && Pen(i + 1) - Pen(begin) > room) {
             block.hasCutWord |= lastChance <= begin;
-            const int end = lastChance > begin ? lastChance : i;
+            const int end = lastChance > begin ? lastChance : CutPlace(begin, i);
             AddLine(block, std::exchange(begin, end), end);
         }
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
         if (m_Breaks[i] == LINEBREAK_MUSTBREAK) AddLine(block, std::exchange(begin, i + 1), i + 1);
     }
     return block;
+}
+
+int TextLayout::CutPlace(int begin, int overflow) const {
+    // Even a word cut in two keeps its closing mark, and its run of katakana where it can.
+    for (int at = overflow; at > begin; --at)
+        if (MayCutWord(m_Text.characters[at - 1], m_Text.characters[at])) return at;
+    return overflow;
 }
 
 void TextLayout::AddLine(TextBlock& block, int begin, int end) const {

@@ -54,6 +54,9 @@ public:
     // Han characters or hiragana. A run of kana, of Han
     // characters or of letters is one word, which is made smaller rather than parted.
     static bool MayPartName(char32_t before, char32_t after);
+    // Whether a word that is longer than its line may be cut between two of its characters: not before a closing mark
+    // or a small kana, not after an opening mark, and not inside a run of katakana.
+    static bool MayCutWord(char32_t before, char32_t after);
 
     TextLayout() = default;
     TextLayout(std::string_view text, const Format& format);
@@ -75,6 +78,8 @@ private:
     void AddReadings();
     void FindBreaks();
     void KeepNameWhole();
+    // Where a word that overflows its line at `overflow` is cut, after `begin`.
+    int CutPlace(int begin, int overflow) const;
     void AddLine(TextBlock& block, int begin, int end) const;
 
     Markup m_Text;

@@ -120,6 +120,12 @@ void Inspector::ReadNames() {
                 const TextLine& line = label->Lines()[i];
                 const size_t cut = line.end;
                 if (line.visibleEnd != line.end || cut == 0 || cut >= shown.size()) continue;
+                // A closing mark that begins a line, or a run of katakana in two, breaks whatever word it is in.
+                if (!TextLayout::MayCutWord(shown[cut - 1], shown[cut])) {
+                    Note("broken_name", fmt::format("\"{}\" parted at {} in {}",
+                                                    ReplaceAll(Utf8::Encode(shown), "\n", " "), cut, node->Path()));
+                    continue;
+                }
                 if (TextLayout::MayPartName(shown[cut - 1], shown[cut])) continue;
                 for (const std::u32string& name : Names()) {
                     // In running text, Chinese and Japanese lines part between any two Han characters, names too.
