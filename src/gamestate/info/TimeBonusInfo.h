@@ -15,7 +15,7 @@ struct TimeBonusInfo {
     // Carries the server's delay, if it set one.
     RowPtr<DBMTimeBonus> mTimeBonus;
     RowPtr<DBTRewardTime> tRewardTime;
-    // The latest claim of any time bonus.
+    // The latest claim of any time bonus; 0 for none.
     std::int64_t lastTime = 0;
 
     // Seconds until the bonus can be claimed; 0 or less when it can.

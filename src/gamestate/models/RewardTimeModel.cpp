@@ -66,11 +66,12 @@ RowPtr<DBMTimeBonus> RewardTimeModel::GetMasterTimeBonus(int timeBonusId) const 
 
 std::optional<TimeBonusInfo> RewardTimeModel::GetNextBonus() const {
     std::vector<TimeBonusInfo> bonuses;
+    // 0 for none claimed, as a row's stamp; a claim before 1970 is below it.
     std::int64_t lastTime = 0;
     for (const auto& bonus : DBModel::Instance().dbMTimeBonusCache.GetAllRecords()) {
         const auto row =
             std::make_shared<DBTRewardTime>(GetPreparedRewardTime(RewardType::TimeBonus, bonus->time_bonus_id));
-        lastTime = std::max(lastTime, row->last_ut);
+        if (row->last_ut != 0) lastTime = lastTime == 0 ? row->last_ut : std::max(lastTime, row->last_ut);
         bonuses.push_back({OverWriteTimeBonus(bonus), row});
     }
     if (bonuses.empty()) return std::nullopt;

@@ -226,6 +226,16 @@ TEST_F(RewardsTest, BeforeNineteenSeventyAnOfferTakenWaitsItsTime) {
     EXPECT_TRUE(box().CanAdUse());
 }
 
+// A time bonus never claimed, and one whose wait is over, show while the clock stands before 1970 as after it.
+TEST_F(RewardsTest, BeforeNineteenSeventyATimeBonusIsOfferedWhenDue) {
+    SetMaster("dbm_time_bonus", R"([{"time_bonus_id":1,"delay_min":60}])");
+    m_UnixSeconds = -100 * Day;
+    EXPECT_EQ(NextBonus(), std::pair(1, 0));
+    Claim(1);
+    m_UnixSeconds += 3600;
+    EXPECT_EQ(NextBonus(), std::pair(1, 0));
+}
+
 TEST_F(RewardsTest, AClockPutRightAfterAYearAheadStartsANewDayTomorrow) {
     SetMaster("dbm_login_bonus", R"([{"login_bonus_id":1}])");
     SetMaster("dbm_login_bonus_detail", R"([{"login_bonus_id":1,"login_day":1,"gold":1},
