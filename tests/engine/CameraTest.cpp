@@ -420,7 +420,8 @@ TEST_F(PaintingAhead, AWindowIsToldEveryPartThatChanged) {
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 const size_t at = (size_t{1} * y * size.x + x) * 4;
-                if (std::equal(&painted.pixels[at], &painted.pixels[at + 4], &last.pixels[at])) continue;
+                if (std::equal(painted.pixels.data() + at, painted.pixels.data() + at + 4, last.pixels.data() + at))
+                    continue;
                 missed += std::ranges::none_of(*parts, [&](const auto& part) {
                     return x >= part.min.x && y >= part.min.y && x < part.min.x + part.size.x &&
                            y < part.min.y + part.size.y;
