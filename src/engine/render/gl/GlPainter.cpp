@@ -155,21 +155,22 @@ bool GlPainter::PaintToWindow(const Frame& frame, Vec2i size, const Rect& area, 
     const auto changed = isShownKept ? std::exchange(m_ChangedSinceWindow, std::vector<PixelRect>()) : std::nullopt;
     m_WindowShown = {area, size};
     m_ChangedSinceWindow.emplace();
-    if (changed && mayKeepWindow) {
-        m_WindowParts.emplace();
+    if (changed) {
+        // The changed parts within the picture, in the window's pixels.
+        std::vector<WindowPart> parts;
         for (const PixelRect& part : *changed) {
             const Vec2i low = glm::clamp(part.min, Vec2i(0), size), high = glm::clamp(part.max, Vec2i(0), size);
-            if (high.x > low.x && high.y > low.y) m_WindowParts->push_back({min + low, high - low});
+            if (high.x > low.x && high.y > low.y) parts.push_back({min + low, high - low});
         }
-    }
-    if (changed && isLastHeld) {
-        for (const PixelRect& part : *changed) {
-            const Vec2i low = glm::clamp(part.min, Vec2i(0), size), high = glm::clamp(part.max, Vec2i(0), size);
-            if (high.x <= low.x || high.y <= low.y) continue;
-            glBlitFramebuffer(low.x, low.y, high.x, high.y, min.x + low.x, min.y + low.y, min.x + high.x,
-                              min.y + high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (isLastHeld) {
+            for (const WindowPart& part : parts) {
+                const Vec2i from = part.min - min, to = from + part.size;
+                glBlitFramebuffer(from.x, from.y, to.x, to.y, part.min.x, part.min.y, part.min.x + part.size.x,
+                                  part.min.y + part.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
         }
-        return true;
+        if (mayKeepWindow) m_WindowParts = std::move(parts);
+        if (isLastHeld) return true;
     }
     // The copy covers the picture's area, so only the bands beside it are cleared: a scissor past the window's edge
     // stops at it. A copy pixel for pixel reads each pixel's own, which the driver does for less without filtering.
