@@ -1,6 +1,7 @@
 #include "FieldReading.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <sstream>
 
@@ -11,12 +12,15 @@
 #include "battle/chara/EnemyAction.h"
 #include "battle/chara/HeroAction.h"
 #include "battle/control/GameMaster.h"
+#include "battle/effects/DamageEffect.h"
+#include "battle/effects/PlayEffector.h"
 #include "battle/stage/PostEffectRoundHorizon.h"
 #include "battle/stage/StageRoots.h"
 #include "battle/weapons/HitAttacker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sorting.h"
 #include "framework/core/AppLayer.h"
 #include "framework/core/CameraManager.h"
 
@@ -56,13 +60,12 @@ struct Projection {
     }
 };
 
-// All that the figure's renderers draw now, as the main camera's list takes it: what lies outside the view or is
-// wholly transparent is left out.
-std::optional<Rect> DrawnBox(CharaCore& chara, const Projection& projection, DrawList& list) {
-    CharaRenderer* looks = chara.charaRenderer();
-    if (!looks) return std::nullopt;
+// All that these renderers draw now, as the main camera's list takes it: what lies outside the view or is wholly
+// transparent is left out.
+template <class Renderers>
+std::optional<Rect> DrawnBox(const Renderers& renderers, const Projection& projection, DrawList& list) {
     list.Begin(projection.view);
-    for (Renderer* renderer : looks->renderers())
+    for (Renderer* renderer : renderers)
         if (renderer && renderer->IsActiveAndEnabled() &&
             projection.camera.Layers().Has(renderer->GetObject().GetLayer()))
             renderer->Draw(list);
@@ -80,6 +83,36 @@ std::optional<Rect> DrawnBox(CharaCore& chara, const Projection& projection, Dra
     }
     if (high.x < low.x || high.y < low.y) return std::nullopt;
     return Rect{low, high - low};
+}
+
+std::optional<Rect> DrawnBox(CharaCore& chara, const Projection& projection, DrawList& list) {
+    CharaRenderer* looks = chara.charaRenderer();
+    if (!looks) return std::nullopt;
+    return DrawnBox(looks->renderers(), projection, list);
+}
+
+// Where the figure comes in the painting, as the frame sorts it: by rising order, then from far to near, its own
+// group sorting nearer by as much as it stands ahead. A larger one is painted later.
+std::pair<int, float> PaintingPlace(const CharaCore& chara, const View& view) {
+    const auto* group = chara.GetObject().GetInChildren<SortingGroup>();
+    if (!group) return {0, -glm::dot(chara.GetObject().Position() - view.eye, view.forward)};
+    return {group->Order(), group->Ahead() - glm::dot(group->GetObject().Position() - view.eye, view.forward)};
+}
+
+// The boxes of the damage numbers that show, their marks too, which are painted over every figure.
+std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projection, DrawList& list) {
+    std::vector<Rect> boxes;
+    const PlayEffector* effector = stage.GetPlayEffector();
+    if (!effector) return boxes;
+    for (const DamageEffect* number : effector->GetObject().GetAllInChildren<DamageEffect>()) {
+        if (!number->GetObject().IsActiveInHierarchy()) continue;
+        for (Renderer* part : number->GetObject().GetAllInChildren<Renderer>()) {
+            if (part->GetColor().a < 0.1f) continue;
+            const std::array<Renderer*, 1> one{part};
+            if (const auto box = DrawnBox(one, projection, list)) boxes.push_back(*box);
+        }
+    }
+    return boxes;
 }
 
 std::optional<Rect> CutToScreen(const Rect& whole, Vec2 screen) {
@@ -115,9 +148,39 @@ std::vector<FigureBox> ReadFigures() {
                            .box = *box,
                            .whole = *whole,
                            .isStanding = chara->IsAlive() && action && !action->IsFlyable(),
-                           .isBoss = IsBoss(*chara)});
+                           .isBoss = IsBoss(*chara),
+                           .paintedAt = PaintingPlace(*chara, projection.view)});
     }
     return figures;
+}
+
+std::vector<Rect> ReadNumbers() {
+    const GameMaster* battle = GameMaster::Current();
+    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (!stage || !camera || !camera->IsActiveAndEnabled()) return {};
+    const Projection projection(*camera);
+    DrawList list;
+    std::vector<Rect> boxes;
+    for (const Rect& whole : NumberBoxes(*stage, projection, list))
+        if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
+    return boxes;
+}
+
+float HiddenShare(const FigureBox& figure, const std::vector<FigureBox>& figures, const std::vector<Rect>& numbers) {
+    std::vector<Rect> over = numbers;
+    for (const FigureBox& other : figures)
+        if (&other != &figure && other.paintedAt > figure.paintedAt) over.push_back(other.box);
+    // Counted at the middles of a grid of cells over the box: fine enough for a share in whole percent.
+    constexpr int Cells = 50;
+    int hidden = 0;
+    for (int row = 0; row < Cells; ++row)
+        for (int column = 0; column < Cells; ++column) {
+            const Vec2 point =
+                figure.box.min + figure.box.size * (Vec2(column, row) + 0.5f) / static_cast<float>(Cells);
+            hidden += std::ranges::any_of(over, [&](const Rect& box) { return box.Contains(point); });
+        }
+    return 100.f * static_cast<float>(hidden) / (Cells * Cells);
 }
 
 int CountCrowding(const std::vector<FigureBox>& figures) {
@@ -148,22 +211,31 @@ void FieldReading::Sample(const std::string& where) {
         m_Crowding = crowding;
         m_Worst = where;
     }
+    const std::vector<Rect> numbers = ReadNumbers();
     for (const FigureBox& figure : figures) {
         if (figure.isStanding) (figure.isBoss ? m_BossHeights : m_Heights).push_back(figure.box.size.y);
-        if (figure.isBoss && IsCut(figure, Screen::Size())) {
+        if (!figure.isBoss) continue;
+        if (IsCut(figure, Screen::Size())) {
             if (m_BossesCut++ == 0) m_FirstCut = where;
+        }
+        if (const float hidden = HiddenShare(figure, figures, numbers); hidden > m_BossHidden) {
+            m_BossHidden = hidden;
+            m_BossHiddenAt = where;
         }
     }
 }
 
 std::string FieldReading::Figures() const {
-    return fmt::format("crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f} bosses_cut={} bosses_cut_at={}",
-                       m_Crowding, m_Worst, MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut);
+    return fmt::format(
+        "crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f} bosses_cut={} bosses_cut_at={} "
+        "boss_hidden_pct={:.0f} boss_hidden_at={}",
+        m_Crowding, m_Worst, MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden,
+        m_BossHiddenAt);
 }
 
 std::string FieldReading::ToText() const {
-    std::string text =
-        fmt::format("{} {} {} {} {}", m_Crowding, m_BossesCut, m_FirstCut, m_Heights.size(), m_BossHeights.size());
+    std::string text = fmt::format("{} {} {} {:.1f} {} {} {}", m_Crowding, m_BossesCut, m_FirstCut, m_BossHidden,
+                                   m_BossHiddenAt, m_Heights.size(), m_BossHeights.size());
     for (const float height : m_Heights) text += fmt::format(" {:.1f}", height);
     for (const float height : m_BossHeights) text += fmt::format(" {:.1f}", height);
     return text + " " + m_Worst;
@@ -172,10 +244,15 @@ std::string FieldReading::ToText() const {
 void FieldReading::Merge(const std::string& text) {
     std::istringstream words(text);
     int crowding = -1, bossesCut = 0;
-    std::string firstCut;
+    float bossHidden = -1;
+    std::string firstCut, bossHiddenAt;
     size_t heights = 0, bossHeights = 0;
-    if (!(words >> crowding >> bossesCut >> firstCut >> heights >> bossHeights)) return;
+    if (!(words >> crowding >> bossesCut >> firstCut >> bossHidden >> bossHiddenAt >> heights >> bossHeights)) return;
     if (bossesCut > 0 && m_BossesCut == 0) m_FirstCut = firstCut;
+    if (bossHidden > m_BossHidden) {
+        m_BossHidden = bossHidden;
+        m_BossHiddenAt = bossHiddenAt;
+    }
     m_BossesCut += bossesCut;
     for (float height; heights > 0 && words >> height; --heights) m_Heights.push_back(height);
     for (float height; bossHeights > 0 && words >> height; --bossHeights) m_BossHeights.push_back(height);

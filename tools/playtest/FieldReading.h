@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,10 +23,18 @@ struct FigureBox {
     const CharaCore* chara = nullptr;
     Rect box, whole;
     bool isStanding = false, isBoss = false;
+    // Where it comes in the painting: one that compares larger is painted over it.
+    std::pair<int, float> paintedAt{0, 0};
 };
 
 // The figures of the running battle that show; none outside a battle.
 std::vector<FigureBox> ReadFigures();
+// The boxes of the damage numbers of the running battle that show, and of their marks, as the figures' are found;
+// they are painted over every figure.
+std::vector<Rect> ReadNumbers();
+
+// The share in percent of the figure's box that the figures painted over it and the numbers cover.
+float HiddenShare(const FigureBox& figure, const std::vector<FigureBox>& figures, const std::vector<Rect>& numbers);
 
 // The most boxes that overlap at one point.
 int CountCrowding(const std::vector<FigureBox>& figures);
@@ -40,8 +49,9 @@ public:
     // Takes the figures that show now; `where` names the frame in the figures.
     void Sample(const std::string& where);
     // crowding, where it was worst, figure_px and boss_px (the median heights of standing figures and bosses; -1
-    // for a figure that no frame had), and bosses_cut, the sampled bosses that were partly unseen, with the first
-    // frame that had one.
+    // for a figure that no frame had), bosses_cut, the sampled bosses that were partly unseen, with the first
+    // frame that had one, and boss_hidden_pct, the most of a boss's box that what was painted over it covered, with
+    // where (-1 without a boss).
     std::string Figures() const;
     // One line that Merge reads back, for a report from another process.
     std::string ToText() const;
@@ -52,6 +62,8 @@ private:
     std::string m_Worst = "none";
     int m_BossesCut = 0;
     std::string m_FirstCut = "none";
+    float m_BossHidden = -1;
+    std::string m_BossHiddenAt = "none";
     std::vector<float> m_Heights, m_BossHeights;
 };
 
