@@ -3,6 +3,8 @@
 // controller from its start until its object goes.
 #pragma once
 
+#include <utility>
+
 #include "battle/chara/CharaAction.h"
 #include "battle/chara/CharaAnimator.h"
 #include "battle/chara/CharaCondition.h"
@@ -46,6 +48,12 @@ public:
     Vec3 positionHit() const { return m_HitCollider ? m_HitCollider->Center() : GetObject().Position(); }
     Vec3 positionBody() const { return (m_BodyOffset ? *m_BodyOffset : GetObject()).Position(); }
     Vec3 DistanceToGround() const { return positionBody() - GetObject().Position(); }
+    // The world heights of the hit body's bottom and top; both at the ground without one.
+    std::pair<float, float> HitBodySpan() const {
+        if (!m_HitCollider) return {GetObject().Position().y, GetObject().Position().y};
+        const float middle = m_HitCollider->Center().y, half = m_HitCollider->HalfSize().y;
+        return {middle - half, middle + half};
+    }
 
     bool IsAlive() const { return CurrentLife() > 0; }
     // False while it fades in or out, when it can be neither targeted nor hit.

@@ -56,7 +56,7 @@ void DamageEffect::Spread(int turn, float reach) {
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
     const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
-    const Vec3 shift = Vec3(m_Spread * share * reach, 0) + Vec3(m_Nudge, 0, 0);
+    const Vec3 shift = Vec3(m_Spread * share * reach, 0) + Vec3(m_Nudge, m_Lift, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }
@@ -129,6 +129,25 @@ void DamageEffect::KeepOnScreen() {
         m_Nudge += wanted / perUnit;
         Spread(m_Turn, m_Reach);
     }
+}
+
+void DamageEffect::LiftOverHead() {
+    m_Lift = 0;
+    const Camera* camera = Camera::Main();
+    if (!m_Head || !camera) return;
+    Spread(m_Turn, m_Reach);
+    const auto corners = TextCorners();
+    if (!corners) return;
+    const Camera::Mapping mapping = camera->MappingNow();
+    const auto down = [&mapping](const Vec3& world) { return mapping.ToScreen(world).y; };
+    // The middle of the text's lower edge, and how far on the screen it moves as it is raised by a unit of the
+    // object's own, which leans back.
+    const Object& object = GetObject();
+    const Vec3 low = ((*corners)[0] + (*corners)[1]) * 0.5f;
+    const float perUnit = down(low + object.TransformPoint(Vec3(0, 1, 0)) - object.Position()) - down(low);
+    if (std::abs(perUnit) < 1e-3f) return;
+    m_Lift = std::max((down(*m_Head) - down(low)) / perUnit, 0.f);
+    Spread(m_Turn, m_Reach);
 }
 
 void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) {
@@ -226,6 +245,7 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
         m_StateRenderer->SetEnabled(m_StateRenderer->GetSprite());
         fadeFrom(*m_StateRenderer, Color());
     }
+    LiftOverHead();
 }
 
 }  // namespace loam

@@ -44,6 +44,10 @@ public:
     // miss or a fall, which shows alone.
     void KeepOnScreen();
     int SpreadTurn() const { return m_Turn; }
+    // From its next show on, the text and its mark begin as high as this point of the world shows on the screen, or
+    // higher: a number over a tall figure begins over its head rather than over its face. None begins where it
+    // stands.
+    void SetClearAbove(std::optional<Vec3> head) { m_Head = head; }
 
     LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread, m_EdgeGap)
 
@@ -79,6 +83,10 @@ private:
     float m_Reach = 1;
     // KeepOnScreen's shift across, in the object's own units.
     float m_Nudge = 0;
+    std::optional<Vec3> m_Head;
+    // How far the text and its mark are raised to stand over m_Head, in the object's own units.
+    float m_Lift = 0;
+    void LiftOverHead();
     // SpreadClearOf's boxes of the other texts, at each moment that it checks.
     std::array<std::vector<Rect>, CheckedMoments> m_OthersAt;
 };

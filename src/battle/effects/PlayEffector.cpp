@@ -1,5 +1,12 @@
 #include "battle/effects/PlayEffector.h"
 
+#include <optional>
+
+#include "battle/chara/CharaCore.h"
+#include "framework/core/AppDef.h"
+#include "framework/core/CameraManager.h"
+#include "framework/ui/UIEffector.h"
+
 namespace loam {
 namespace {
 
@@ -25,6 +32,28 @@ Shown& PlaceOf(std::vector<Shown>& shown, const GenericPool<T>& pool) {
     return shown[static_cast<size_t>(pool.IndexPool())];
 }
 
+// A tall figure's drawn height, along the lean of its model, over its hit body's.
+constexpr float FigureOverBody = 1.3f;
+
+// The top of a tall target's figure, over which its numbers rise so that they stay off its face, where the blows of
+// those who strike it low would put them; none for others.
+std::optional<Vec3> HeadOf(const Object* target) {
+    const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
+    const Object* body = chara ? chara->bodyOffset() : nullptr;
+    const Object* model = body ? body->Find("model") : nullptr;
+    if (!model) return std::nullopt;
+    const auto [bottom, top] = chara->HitBodySpan();
+    const float height = top - bottom;
+    if (height <= PlayEffector::TallBody) return std::nullopt;
+    const Vec3 up = model->TransformPoint(Vec3(0, 1, 0)) - model->Position();
+    const float length = glm::length(up);
+    if (length < 1e-6f) return std::nullopt;
+    const Vec3 head = model->Position() + up / length * height * FigureOverBody;
+    // The figure is painted in the curved world, which lowers what stands far off, and the number is not.
+    const Camera* camera = CameraManager::FindMainCamera();
+    return camera ? head + UIEffector::CurvedWorldShift(*camera, head, AppDef::WorldCurvature) : head;
+}
+
 }  // namespace
 
 LOAM_REGISTER(PlayEffector);
@@ -47,9 +76,11 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 
 void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
                               const Object* target) {
+    const std::optional<Vec3> head = HeadOf(target);
     if (target)
         for (const ShownNumber& shown : m_ShownNumbers)
             if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {
+                shown.number->SetClearAbove(head);
                 shown.number->AddValue(pos, value, damageState);
                 shown.number->SpreadClearOf(ShownNumbers(), shown.number->SpreadTurn());
                 return;
@@ -57,6 +88,7 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
     DamageEffect* number = Next(m_DamageEffectPool);
     if (!number) return;
     PlaceOf(m_ShownNumbers, m_DamageEffectPool) = {number, target, kind};
+    number->SetClearAbove(head);
     switch (kind) {
         case NumberKind::EnemyDamage: number->ShowEnemyDamage(pos, value, damageState); break;
         case NumberKind::PlayerDamage: number->ShowPlayerDamage(pos, value, damageState); break;

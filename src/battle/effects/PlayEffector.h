@@ -15,6 +15,8 @@ class PlayEffector : public Component {
 public:
     static constexpr int CountInGameUI = 100, CountDamageEffectPool = 20, CountHitEffectPool = 20,
                          CountCureEffectPool = 20;
+    // A figure whose hit body stands taller than this, an elite's or a boss's, shows its numbers from its top.
+    static constexpr float TallBody = 1.5f;
 
     // A free one, or null when all are taken.
     LifeGauge* GetLifeGauge();

@@ -3,8 +3,14 @@
 
 #include "battle/chara/ArenaTest.h"
 #include "battle/effects/InGameUI.h"
+#include "battle/effects/PlayEffector.h"
+#include "battle/stage/StageRoots.h"
 #include "battle/weapons/HitAttacker.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
+#include "engine/render/Screen.h"
+#include "framework/core/AppDef.h"
+#include "framework/ui/UIEffector.h"
 #include "gamestate/status/Enemy.h"
 
 namespace loam {
@@ -332,6 +338,45 @@ TEST_F(DamageTest, TheBarOfAFoeThatSortsAheadIsPaintedOverIt) {
         ASSERT_LT(pieceOf(gauge), std::ssize(pieces));
         EXPECT_LT(pieceOf(figure), pieceOf(gauge));
         (foe.ActionAs<EnemyAction>()->*set)(false);
+    }
+}
+
+// A blow that lands low on a boss or an elite, as a guard's does, shows its number rising from over the figure's head,
+// clear of its face, on the screen's usual and tall shapes; one on a figure of a normal size rises where it landed.
+TEST_F(DamageTest, ANumberOverATallFoeRisesFromOverItsHead) {
+    constexpr int Boss = 2201, Elite = 2101;
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+        Screen::SetDisplaySize(size);
+        GameMaster::ResetCamera();
+        for (const int id : {Boss, Elite, Dewdrop}) {
+            SCOPED_TRACE(testing::Message() << size.y << " " << id);
+            CharaCore& foe = Dummy(AddEnemy(id, {2, 0, 0.6f}));
+            const Vec3 blow = foe.GetObject().Position() + Vec3(-0.4f, 0.5f, 0);
+            Master().ShowEnemyDamage(foe.GetObject(), blow, 4321, DamageState::None);
+            Step();
+            const Camera& camera = *Camera::Main();
+            const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
+            const Label* text = nullptr;
+            for (const Label* label : Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
+                if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+            ASSERT_TRUE(text);
+            const float half = text->PreferredSize().y * 0.5f;
+            const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -half, 0)));
+            // The top of its hit body where the curved world shows it, below the head and hat that the figure
+            // draws over it.
+            Vec3 top = foe.GetObject().Position();
+            top.y = foe.HitBodySpan().second;
+            const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
+            if (id == Dewdrop) {
+                EXPECT_LT(lowEdge, head) << "a normal figure's number begins at its blow";
+            } else {
+                EXPECT_GT(lowEdge, head) << "the number begins over the face";
+                EXPECT_LT(up(text->GetObject().TransformPoint(Vec3(0, half, 0))), 0.95f * static_cast<float>(size.y))
+                    << "the number begins in the header";
+            }
+            foe.GetObject().Destroy();
+            Step(70);
+        }
     }
 }
 
