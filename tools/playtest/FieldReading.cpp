@@ -171,8 +171,8 @@ float HiddenShare(const FigureBox& figure, const std::vector<FigureBox>& figures
     std::vector<Rect> over = numbers;
     for (const FigureBox& other : figures)
         if (&other != &figure && other.paintedAt > figure.paintedAt) over.push_back(other.box);
-    // Counted at the middles of a grid of cells over the box: fine enough for a share in whole percent.
-    constexpr int Cells = 50;
+    // Counted at the middles of a grid of cells over the box, which finds a share to about a percent.
+    constexpr int Cells = 100;
     int hidden = 0;
     for (int row = 0; row < Cells; ++row)
         for (int column = 0; column < Cells; ++column) {
