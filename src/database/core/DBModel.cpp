@@ -116,7 +116,7 @@ bool DBModel::SaveSlot(int slotNo, const std::string& dataPath, std::string_view
 bool DBModel::LoadSlot(int slotNo, const std::string& dataPath, std::string_view decryptKey) {
     const std::string path = SlotPath(dataPath, slotNo);
     try {
-        LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path)));
+        LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path, MaxSaveBytes)));
         m_OwnSlots.insert(path);
         m_IsLoadData = true;
     } catch (const std::runtime_error&) {

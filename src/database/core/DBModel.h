@@ -3,6 +3,7 @@
 // renamed aside first.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ public:
     static constexpr int DefaultSaveSlotNo = 0;
     static constexpr float IntervalTrySave = 15;
     static constexpr std::string_view SaveFileFormat = "slot_{0:000}.sav";
+    // Far more than the game ever writes, which is some tens of kilobytes: a longer slot is damaged and is not read.
+    static constexpr std::uintmax_t MaxSaveBytes = 16 << 20;
 
     DBModel();
     ~DBModel() override;

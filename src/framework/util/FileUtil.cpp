@@ -20,16 +20,19 @@ void Write(const std::string& filename, std::string_view bytes) {
     Files::WriteAtomically(filename, bytes);
 }
 
-std::optional<std::string> Read(const std::string& filename) {
+std::optional<std::string> Read(const std::string& filename, std::uintmax_t maxBytes) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(filename, unknown);
+    if (!unknown && size > maxBytes) throw std::runtime_error(filename + " is too long");
     auto bytes = Files::Read(filename);
     if (!bytes) throw std::runtime_error("cannot read " + filename);
     if (bytes->empty()) return std::nullopt;
     return bytes;
 }
 
-std::string ReadText(const std::string& filename) {
+std::string ReadText(const std::string& filename, std::uintmax_t maxBytes) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const std::string text = Read(filename).value_or("");
+    const std::string text = Read(filename, maxBytes).value_or("");
     return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
 }
 

@@ -1,6 +1,7 @@
 // Whole files by their full paths. Every failure throws a std::runtime_error.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,10 +16,11 @@ bool DeleteFile(const std::string& filename);
 
 // A kill or a full disk leaves the old file whole.
 void Write(const std::string& filename, std::string_view bytes);
-// Nothing for an empty file. A missing file and a short read are failures.
-std::optional<std::string> Read(const std::string& filename);
+// Nothing for an empty file. A missing file, a short read and a file of more than `maxBytes` bytes are failures; a
+// file that is too long is not read at all.
+std::optional<std::string> Read(const std::string& filename, std::uintmax_t maxBytes = UINTMAX_MAX);
 // The text without its byte-order mark.
-std::string ReadText(const std::string& filename);
+std::string ReadText(const std::string& filename, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // What a player can do about a write that failed: free some space, let the game write to its folder, or neither.
 enum class WriteFailure { None, DiskFull, NotWritable, Other };

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -237,6 +238,34 @@ TEST_F(SaveFileTest, TheSlotLoadsAfterAKillAtAnyMoment) {
         EXPECT_GT(DB().dbTItemCache.Find(1)->count, before);
         EXPECT_EQ(DB().dbTItemCache.Find(1)->count, DB().dbTHeroCache.Find(1)->count);
     }
+}
+
+TEST_F(SaveFileTest, ASaveFarLongerThanAnyTheGameWritesIsDamagedAndIsNotRead) {
+    Fill();
+    ASSERT_TRUE(DB().Save());
+    const std::string content = FileUtil::ReadText(m_Slot);
+    const auto padded = [&](std::uintmax_t size) { return content + std::string(size - content.size(), ' '); };
+    // Spaces after the envelope still read, so the length alone decides.
+    FileUtil::Write(m_Slot, padded(DBModel::MaxSaveBytes));
+    Reopen();
+    EXPECT_TRUE(DB().Load());
+
+    Reopen();
+    FileUtil::Write(m_Slot, padded(DBModel::MaxSaveBytes + 1));
+    EXPECT_FALSE(DB().Load());
+    Fill();
+    EXPECT_TRUE(DB().Save());
+    EXPECT_EQ(FileUtil::ReadText(m_Slot + ".aside-1", DBModel::MaxSaveBytes + 1), padded(DBModel::MaxSaveBytes + 1));
+
+    // A file of many gigabytes, which would not fit in memory, is refused as quickly and set aside whole.
+    Reopen();
+    constexpr std::uintmax_t Huge = std::uintmax_t{64} << 30;
+    FileUtil::Write(m_Slot, "");
+    std::filesystem::resize_file(m_Slot, Huge);
+    EXPECT_FALSE(DB().Load());
+    Fill();
+    EXPECT_TRUE(DB().Save());
+    EXPECT_EQ(std::filesystem::file_size(m_Slot + ".aside-2"), Huge);
 }
 
 TEST_F(SaveFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldSave) {
