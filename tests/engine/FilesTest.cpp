@@ -59,6 +59,29 @@ TEST_F(FilesTest, AWriteTouchesNoOtherTemporaryFileAndFollowsNoLink) {
     EXPECT_EQ(Beside("blocked"), std::vector<std::string>{"blocked.tmp"});
 }
 
+// A kill in the middle of a write leaves its temporary file. Only such files of the one file named go, whatever else
+// the player keeps beside it.
+TEST_F(FilesTest, TheLeftoversOfCutWritesGoAndNothingElse) {
+    const std::vector<std::string> leftovers = {"slot~Ab12yZ", "slot~000000"};
+    const std::vector<std::string> kept = {"slot",        "slot~Ab12y",   "slot~Ab12yZ9",  "slot~Ab-2yZ",
+                                           "slot~Ab12y.", "slot.aside-1", "slots~Ab12yZ",  "xslot~Ab12yZ",
+                                           "slot~",       "other~Ab12yZ", "slot~Ab12yZ~b", "slot.tmp"};
+    for (const auto& name : leftovers) Files::WriteAtomically(m_Folder + name, "cut");
+    for (const auto& name : kept) Files::WriteAtomically(m_Folder + name, name);
+    Files::WriteAtomically(m_Folder + "victim", "victim");
+    fs::create_symlink(m_Folder + "victim", m_Folder + "slot~linkto");
+    fs::create_directory(m_Folder + "slot~folder");
+
+    Files::RemoveLeftovers(m_Folder + "slot");
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(m_Folder + name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(Files::Read(m_Folder + name), name) << name;
+    EXPECT_TRUE(fs::is_symlink(m_Folder + "slot~linkto"));
+    EXPECT_EQ(Files::Read(m_Folder + "victim"), "victim");
+    EXPECT_TRUE(fs::is_directory(m_Folder + "slot~folder"));
+    // A folder that cannot be listed is no failure.
+    Files::RemoveLeftovers(m_Folder + "missing/slot");
+}
+
 TEST_F(FilesTest, WritersAtTheSameTimeEachReplaceTheWholeFile) {
     constexpr int Writers = 3, Writes = 150;
     std::vector<pid_t> children;

@@ -115,6 +115,8 @@ bool DBModel::SaveSlot(int slotNo, const std::string& dataPath, std::string_view
 
 bool DBModel::LoadSlot(int slotNo, const std::string& dataPath, std::string_view decryptKey) {
     const std::string path = SlotPath(dataPath, slotNo);
+    // Only the copy of the game that holds the data folder loads, so these are no other writer's.
+    FileUtil::RemoveLeftovers(path);
     try {
         LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path, MaxSaveBytes)));
         m_OwnSlots.insert(path);

@@ -43,6 +43,7 @@ public:
     // Without `forceLoad`, data that is loaded already is not read again.
     bool Load(bool forceLoad = false);
     bool SaveSlot(int slotNo, const std::string& dataPath, std::string_view encryptKey);
+    // Also removes what writes to the slot left behind when they were cut short.
     bool LoadSlot(int slotNo, const std::string& dataPath, std::string_view decryptKey);
     // Saves at most once in IntervalTrySave seconds.
     bool TrySave();

@@ -14,6 +14,7 @@
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/resources/Files.h"
+#include "engine/resources/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -104,6 +105,8 @@ int Play(const std::string& title, const std::string& firstScene, const std::fun
     if (!lock.TryLock(Env().dataFolder + "/" + std::string(LockFileName))) {
         const std::string message = whyBusy ? whyBusy() : "";
         Application::Current().Abort(message.empty() ? "The game is already running." : message);
+    } else {
+        Preferences::RemoveLeftovers();
     }
 
     display.emplace(title);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,15 +25,24 @@ void FlushFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+constexpr std::string_view Letters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::size_t TemporaryLetters = 6;
+
 // "<path>~" and six random letters or digits: short enough to fit wherever a copy kept aside would, and unlikely to be
 // chosen by two writers at once. Creating it exclusively settles the rare tie.
 std::string TemporaryName(const std::string& path) {
-    constexpr std::string_view Letters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::random_device source;
     std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
     std::string name = path + '~';
-    for (int i = 0; i < 6; ++i) name += Letters[pick(source)];
+    for (std::size_t i = 0; i < TemporaryLetters; ++i) name += Letters[pick(source)];
     return name;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + 1 + TemporaryLetters || !name.starts_with(target) || name[target.size()] != '~')
+        return false;
+    name.remove_prefix(target.size() + 1);
+    return name.find_first_not_of(Letters) == std::string_view::npos;
 }
 
 // Creates a new temporary file for `path`; a name that exists already, a symbolic link included, is never opened.
@@ -93,6 +103,21 @@ void WriteAtomically(const std::string& path, std::string_view content) {
         throw std::system_error(reason, std::generic_category(), "cannot write " + path);
     }
     FlushFolder(folder);
+}
+
+void RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string name = target.filename().string();
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        std::error_code unknown;
+        if (IsTemporaryName(entries->path().filename().string(), name) && !entries->is_symlink(unknown) &&
+            entries->is_regular_file(unknown))
+            leftovers.push_back(entries->path());
+    }
+    for (const auto& leftover : leftovers) std::filesystem::remove(leftover, error);
 }
 
 FileLock::~FileLock() {

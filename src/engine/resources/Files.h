@@ -15,6 +15,10 @@ std::optional<std::string> Read(const std::string& path);
 // link or shared with another writer), and is the only one removed on failure. Makes missing folders. Throws
 // std::system_error, with the system's error code, on any failure.
 void WriteAtomically(const std::string& path, std::string_view content);
+// Removes the temporary files of writes to `path` that a kill or a power cut left beside it: only regular files that
+// bear its name, "~" and six letters or digits. For a caller that alone may write to `path`, such as the holder of the
+// folder's lock.
+void RemoveLeftovers(const std::string& path);
 
 // An advisory lock on a file, held until the object is destroyed or the process ends. The system drops the lock of a
 // process that dies, so a lock file left by a killed process never stands in the way.

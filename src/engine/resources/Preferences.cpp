@@ -13,6 +13,10 @@
 namespace loam::Preferences {
 namespace {
 
+std::string FilePath() {
+    return Env().dataFolder + "/preferences.json";
+}
+
 struct Store {
     Store() {
         if (values.is_object()) return;
@@ -35,7 +39,7 @@ struct Store {
         return !isPendingAside;
     }
 
-    std::string path = Env().dataFolder + "/preferences.json";
+    std::string path = FilePath();
     nlohmann::json values = JsonText::ParseOrDiscard(Files::Read(path).value_or(""));
     bool isSetAside = false;
     // A damaged file that is still in its place, and so must not be written over.
@@ -79,6 +83,10 @@ void SetAside() {
     if (!std::filesystem::exists(store.path, unknown)) return;
     store.isSetAside = store.isPendingAside = true;
     store.MoveAside();
+}
+
+void RemoveLeftovers() {
+    Files::RemoveLeftovers(FilePath());
 }
 
 bool IsSetAside() {

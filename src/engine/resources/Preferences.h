@@ -22,6 +22,8 @@ std::error_code LastWriteError();
 // For a reader that has found its value damaged: moves the file aside and goes on with the values in memory, which the
 // next Set writes afresh.
 void SetAside();
+// Removes the temporary files that writes cut short left beside the file. For the holder of the folder's lock alone.
+void RemoveLeftovers();
 // Whether the file was found damaged in this run, by the store (it does not hold an object of values) or by a reader.
 bool IsSetAside();
 

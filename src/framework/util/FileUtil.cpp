@@ -20,6 +20,10 @@ void Write(const std::string& filename, std::string_view bytes) {
     Files::WriteAtomically(filename, bytes);
 }
 
+void RemoveLeftovers(const std::string& filename) {
+    Files::RemoveLeftovers(filename);
+}
+
 std::optional<std::string> Read(const std::string& filename, std::uintmax_t maxBytes) {
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(filename, unknown);

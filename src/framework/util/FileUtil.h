@@ -16,6 +16,8 @@ bool DeleteFile(const std::string& filename);
 
 // A kill or a full disk leaves the old file whole.
 void Write(const std::string& filename, std::string_view bytes);
+// Removes the temporary files that writes to the file left when they were cut short.
+void RemoveLeftovers(const std::string& filename);
 // Nothing for an empty file. A missing file, a short read and a file of more than `maxBytes` bytes are failures; a
 // file that is too long is not read at all.
 std::optional<std::string> Read(const std::string& filename, std::uintmax_t maxBytes = UINTMAX_MAX);

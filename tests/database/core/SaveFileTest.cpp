@@ -75,6 +75,15 @@ protected:
         return FileUtil::ReadText(m_Folder + "out");
     }
 
+    // The names of the files beside the slot that begin as its temporary files do.
+    std::vector<std::string> LeftBeside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder))
+            if (entry.path().filename().string().starts_with("slot_000.sav~"))
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+
     const std::string m_Folder = m_Environment.dataFolder + "/", m_Slot = m_Folder + "slot_000.sav";
 };
 
@@ -237,7 +246,12 @@ TEST_F(SaveFileTest, TheSlotLoadsAfterAKillAtAnyMoment) {
         ASSERT_TRUE(DB().Load(true)) << "round " << round;
         EXPECT_GT(DB().dbTItemCache.Find(1)->count, before);
         EXPECT_EQ(DB().dbTItemCache.Find(1)->count, DB().dbTHeroCache.Find(1)->count);
+        // What the cut write left beside the slot is gone once the slot is loaded.
+        EXPECT_EQ(LeftBeside(), std::vector<std::string>{}) << "round " << round;
     }
+    FileUtil::Write(m_Slot + "~Ab12yZ", "cut");
+    ASSERT_TRUE(DB().Load(true));
+    EXPECT_EQ(LeftBeside(), std::vector<std::string>{});
 }
 
 TEST_F(SaveFileTest, ASaveFarLongerThanAnyTheGameWritesIsDamagedAndIsNotRead) {
