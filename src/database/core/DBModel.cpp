@@ -118,7 +118,7 @@ bool DBModel::LoadSlot(int slotNo, const std::string& dataPath, std::string_view
     // Only the copy of the game that holds the data folder loads, so these are no other writer's.
     FileUtil::RemoveLeftovers(path);
     try {
-        LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path, MaxSaveBytes)));
+        LoadTables(CryptData::Open(decryptKey, FileUtil::ReadText(path, MaxSaveBytes)), this);
         m_OwnSlots.insert(path);
         m_IsLoadData = true;
     } catch (const std::runtime_error&) {

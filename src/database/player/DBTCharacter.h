@@ -25,6 +25,10 @@ struct DBTCharacter {
 // Uids start at 1 and are never reused, not even after Drop.
 class DBTCharacterCache : public DBCacheTable<DBTCharacter> {
 public:
+    // Far beyond the guards that any player draws, and far enough below the end of the type that every draw after it
+    // still has a uid. A save whose counter is past it is damaged.
+    static constexpr std::int64_t MaxKey = std::int64_t{1} << 53;
+
     std::int64_t NextKey() { return ++m_AutoincrementKey; }
     // The last uid handed out.
     std::int64_t NowKey() const { return m_AutoincrementKey; }

@@ -1,5 +1,10 @@
 #include "database/player/PlayerTables.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
 #include "framework/util/CryptUtil.h"
 
 namespace loam {
@@ -41,7 +46,7 @@ void RequireEveryPlayersTables(const DBLocalStorage& storage) {
 
 // What the rules take for granted of loaded tables. The balances and counts are never below 0 in a file that the game
 // wrote, and a gem count below 0 would be shown and spent from as it is.
-void Validate(const PlayerTables& tables) {
+void Validate(const PlayerTables& tables, const MasterTables* masters) {
     const auto user = tables.dbTUserCache.GetFirst();
     if (!user) throw std::runtime_error("there is no user");
     if (user->free_gem < 0 || user->gold < 0) throw std::runtime_error("the gems or the gold are below 0");
@@ -50,16 +55,42 @@ void Validate(const PlayerTables& tables) {
     if (user->party_no < DBTParty::StartPartyNo || user->party_no > DBTParty::MaxParties)
         throw std::runtime_error("there is no party " + std::to_string(user->party_no));
     if (!tables.dbTHeroCache.Find(user->hero_id)) throw std::runtime_error("the hero in use is not owned");
-    for (const auto& guard : tables.dbTCharacterCache.GetAllRecords())
+    if (masters && masters->dbMHeroCache.IsMaster() && !masters->dbMHeroCache.Find(user->hero_id))
+        throw std::runtime_error("the hero in use is none of the game's");
+    // Taking off an item gives back one that the item's row counts as worn, so each item that guards wear is counted.
+    std::map<int, int> worn;
+    for (const auto& guard : tables.dbTCharacterCache.GetAllRecords()) {
         if (guard->exp < 0) throw std::runtime_error("the experience of a guard is below 0");
+        for (const int itemId : {guard->equip1_id, guard->equip2_id})
+            if (itemId > 0) ++worn[itemId];
+    }
+    for (const auto& [itemId, wearers] : worn)
+        if (const auto item = tables.dbTItemCache.Find(itemId); !item || item->equip < wearers)
+            throw std::runtime_error("item " + std::to_string(itemId) + " is worn more often than it is counted");
     for (const auto& stock : tables.dbTCharacterStockCache.GetAllRecords())
         if (stock->count < 0) throw std::runtime_error("a count of waiting guards is below 0");
     for (const auto& item : tables.dbTItemCache.GetAllRecords())
         if (item->count < 0 || item->equip < 0)
             throw std::runtime_error("the count of item " + std::to_string(item->item_id) + " is below 0");
-    for (const auto& area : tables.dbTAreaCache.GetAllRecords())
+    // Every draw of a guard takes the next uid, which must still be there.
+    if (tables.dbTCharacterCache.NowKey() > DBTCharacterCache::MaxKey)
+        throw std::runtime_error("the uids of the guards have run out");
+    // A guard stands in one slot of a party at most: the party's page would show one of them empty while the battle
+    // sent it out twice.
+    std::set<std::pair<int, std::int64_t>> placed;
+    for (const auto& slot : tables.dbTPartyCache.GetAllRecords())
+        if (!placed.emplace(slot->party_no, slot->character_uid).second)
+            throw std::runtime_error("a guard stands twice in party " + std::to_string(slot->party_no));
+    for (const auto& area : tables.dbTAreaCache.GetAllRecords()) {
         if (area->stages.empty() || (area->last_stage_no != 0 && !area->FindStage(area->last_stage_no)))
             throw std::runtime_error("the map of area " + std::to_string(area->area_id) + " is broken");
+        // A battle's enemies grow with the level of its stage, up to the area's last; past it they overflow.
+        const auto mArea = masters ? masters->dbMAreaCache.Find(area->area_id) : nullptr;
+        if (!mArea) continue;
+        for (const auto& stage : area->stages)
+            if (stage.level < 1 || stage.level > std::max(mArea->stage_max, 1))
+                throw std::runtime_error("a stage of area " + std::to_string(area->area_id) + " is off its map");
+    }
 }
 
 }  // namespace
@@ -70,7 +101,7 @@ std::string PlayerTables::ExportTables() const {
     return JsonParser::Encode(storage);
 }
 
-void PlayerTables::LoadTables(std::string_view json) {
+void PlayerTables::LoadTables(std::string_view json, const MasterTables* masters) {
     auto storage = JsonParser::Decode<DBLocalStorage>(json);
     if (storage.version != DBVersion) throw std::runtime_error("unknown version " + std::to_string(storage.version));
     RequireEveryPlayersTables(storage);
@@ -82,7 +113,7 @@ void PlayerTables::LoadTables(std::string_view json) {
         if (stored) table.Load(CryptUtil::FromBase64(*stored));
     });
     loaded.dbTCharacterCache.SetNowKey(storage.inc_t_character);
-    Validate(loaded);
+    Validate(loaded, masters);
     *this = std::move(loaded);
 }
 

@@ -59,6 +59,9 @@ protected:
         db.dbTTalentCache.Upsert({1, 2, 3, 4});
         db.dbTTalentBuffCache.Upsert({1, 2, 3, 4, 5, 6, 7, 8, 9});
         db.dbTItemCache.Upsert({1, 2, 3, 4});
+        // The guard's equipment.
+        db.dbTItemCache.Upsert({6, 7, 8, 9});
+        db.dbTItemCache.Upsert({7, 8, 9, 10});
         db.dbTAreaCache.Upsert({2, 3, 4, 5, 1, {{1, 2, 3, 0.1f, 5, 6, 7}}, {{1, 2}}, {}, {}, {}, {}, 6});
         db.dbTQuestCache.Upsert({1, 2, 3, 4});
         db.dbTLoginBonusCache.Upsert({1, 2, 3, 4});
@@ -107,7 +110,8 @@ TEST_F(SaveFileTest, TheFileHasTheAgreedBytesAndLoadsBack) {
         Table("t_talent", R"([{"talent_id":1,"unlocked":2,"limit":3,"last_ut":4}])") +
         Table("t_talent_buff", R"([{"talent_buff_no":1,"val_life":2,"val_str":3,"val_vit":4,"val_int":5,"val_men":6,)"
                                R"("val_agi":7,"val_dex":8,"val_luk":9}])") +
-        Table("t_item", R"([{"item_id":1,"count":2,"equip":3,"state":4}])") +
+        Table("t_item", R"([{"item_id":1,"count":2,"equip":3,"state":4},{"item_id":6,"count":7,"equip":8,"state":9},)"
+                        R"({"item_id":7,"count":8,"equip":9,"state":10}])") +
         Table("t_area", R"([{"area_id":2,"seed":3,"state":4,"reset":5,"last_stage_no":1,"stages":[{"no":1,)"
                         R"("stage_id":2,"level":3,"x":0.1,"y":5.0,"stars":6,"last_ut":7}],)"
                         R"("links":[{"from_no":1,"to_no":2}],"hero_buff":)" +
@@ -186,6 +190,25 @@ TEST_F(SaveFileTest, ADamagedSaveChangesNothingAndIsKeptAside) {
         {"stock below 0", with(Table("t_character_stock", R"([{"character_id":1101,"rarity":1,"count":-3}])"))},
         {"items below 0", with(Table("t_item", R"([{"item_id":1,"count":-1}])"))},
         {"equipped below 0", with(Table("t_item", R"([{"item_id":1,"count":1,"equip":-1}])"))},
+        {"guard twice in a party",
+         CryptData::Seal(Key, Storage("", 539230761,
+                                      HeroTable + GuardTable +
+                                          Table("t_party", R"([{"party_no":1,"no":1,"character_uid":1},)"
+                                                           R"({"party_no":1,"no":4,"character_uid":1}])")))},
+        {"uids run out", with(R"(,"inc_t_character":9007199254740993)")},
+        {"a uid past the last",
+         CryptData::Seal(Key, Storage("", 539230761,
+                                      HeroTable + PartyTable +
+                                          Table("t_character", R"([{"character_uid":9223372036854775807}])")))},
+        {"worn item not owned",
+         CryptData::Seal(
+             Key, Storage("", 539230761,
+                          HeroTable + PartyTable + Table("t_character", R"([{"character_uid":1,"equip1_id":101}])")))},
+        {"worn more often than counted",
+         CryptData::Seal(Key, Storage(Table("t_item", R"([{"item_id":101,"count":2,"equip":1}])"), 539230761,
+                                      HeroTable + PartyTable +
+                                          Table("t_character", R"([{"character_uid":1,"equip1_id":101},)"
+                                                               R"({"character_uid":2,"equip2_id":101}])")))},
         {"nested too deep", with(R"(,"other":)" + std::string(100'000, '[') + std::string(100'000, ']'))},
     };
     for (const auto& [what, content] : cases) {
@@ -299,7 +322,7 @@ TEST_F(SaveFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldSave) {
     EXPECT_FALSE(isSaved);
     EXPECT_EQ(DB().LastSaveFailure(), FileUtil::WriteFailure::Other);
     ASSERT_TRUE(DB().Load(true));
-    EXPECT_EQ(DB().dbTItemCache.RecordCount(), 1);
+    EXPECT_FALSE(DB().dbTItemCache.Find(2));
     EXPECT_TRUE(DB().Save());
     EXPECT_EQ(DB().LastSaveFailure(), FileUtil::WriteFailure::None);
 }
