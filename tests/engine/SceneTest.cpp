@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -381,6 +383,27 @@ TEST_F(SceneTest, DamagedPreferencesAreKeptAsideAsTheyWere) {
     Restart();
     EXPECT_EQ(Preferences::Get("key"), "value");
     EXPECT_EQ(Preferences::Get("other"), "2");
+}
+
+// The file is read whole, so one of some gigabytes would not fit in memory.
+TEST_F(SceneTest, PreferencesFarLongerThanAnyTheGameWritesAreKeptAsideUnread) {
+    const std::string path = Env().dataFolder + "/preferences.json", value = R"({"key":"value"})";
+    constexpr std::uintmax_t Most = std::uintmax_t{16} << 20, Huge = std::uintmax_t{64} << 30;
+    const std::pair<std::uintmax_t, bool> cases[] = {{Most, false}, {Most + 1, true}, {Huge, true}};
+    for (const auto& [size, isSetAside] : cases) {
+        if (size > Most + 1) {
+            Files::WriteAtomically(path, value);
+            std::filesystem::resize_file(path, size);
+        } else {
+            Files::WriteAtomically(path, value + std::string(size - value.size(), ' '));
+        }
+        Restart();
+        EXPECT_EQ(Preferences::IsSetAside(), isSetAside) << size;
+        EXPECT_EQ(Preferences::Get("key"), isSetAside ? std::nullopt : std::optional<std::string>("value")) << size;
+        EXPECT_TRUE(Preferences::Set("key", "value"));
+    }
+    EXPECT_EQ(std::filesystem::file_size(path + ".aside-1"), Most + 1);
+    EXPECT_EQ(std::filesystem::file_size(path + ".aside-2"), Huge);
 }
 
 }  // namespace

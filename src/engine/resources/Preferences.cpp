@@ -1,5 +1,6 @@
 #include "engine/resources/Preferences.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,15 @@ namespace {
 
 std::string FilePath() {
     return Env().dataFolder + "/preferences.json";
+}
+
+// Far more than the game keeps here, which is under a kilobyte: a longer file is damaged, and is not read.
+constexpr std::uintmax_t MaxFileBytes = 16 << 20;
+
+std::string ReadFile(const std::string& path) {
+    std::error_code unknown;
+    if (std::filesystem::file_size(path, unknown) > MaxFileBytes && !unknown) return "";
+    return Files::Read(path).value_or("");
 }
 
 struct Store {
@@ -40,7 +50,7 @@ struct Store {
     }
 
     std::string path = FilePath();
-    nlohmann::json values = JsonText::ParseOrDiscard(Files::Read(path).value_or(""));
+    nlohmann::json values = JsonText::ParseOrDiscard(ReadFile(path));
     bool isSetAside = false;
     // A damaged file that is still in its place, and so must not be written over.
     bool isPendingAside = false;
