@@ -55,6 +55,9 @@ public:
         return {middle - half, middle + half};
     }
 
+    // Half the hit body's size in world units along each axis; none without one.
+    Vec3 HitBodyHalfSize() const { return m_HitCollider ? m_HitCollider->HalfSize() : Vec3(0); }
+
     bool IsAlive() const { return CurrentLife() > 0; }
     // False while it fades in or out, when it can be neither targeted nor hit.
     bool IsActive() const { return IsActiveAndEnabled() && !m_SeqFade.IsPlaying(); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/chara/CharaCore.h"
+#include "battle/control/GameMaster.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/CameraManager.h"
 #include "framework/ui/UIEffector.h"
@@ -54,6 +55,38 @@ std::optional<Vec3> HeadOf(const Object* target) {
     return camera ? head + UIEffector::CurvedWorldShift(*camera, head, AppDef::WorldCurvature) : head;
 }
 
+// The head of a tall foe on whose figure a blow to a figure of a normal size lands, as it does on a guard that
+// stands at a boss's knees or in front of them: its number rises from there too, off the foe's face; none when the
+// blow lands clear of every tall foe.
+std::optional<Vec3> HeadOfTallFoeBehind(const Object* target, const Vec3& blow) {
+    const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
+    const GameMaster* master = GameMaster::Current();
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (!chara || !chara->IsPlayerSide() || !master || !camera) return std::nullopt;
+    const Vec3 seen = camera->WorldToScreen(blow);
+    std::optional<Vec3> highest;
+    float highestAt = 0;
+    for (const CharaCore* foe : master->GetEnemiesInRange(blow, -1)) {
+        const std::optional<Vec3> head = HeadOf(&foe->GetObject());
+        if (!head) continue;
+        // The figure's box on the screen: from its feet to its head, and as much wider than its hit body as it is
+        // taller.
+        Vec3 feet = foe->GetObject().Position();
+        feet += UIEffector::CurvedWorldShift(*camera, feet, AppDef::WorldCurvature);
+        const Vec3 top = camera->WorldToScreen(*head), bottom = camera->WorldToScreen(feet);
+        const Vec3 side = camera->WorldToScreen(feet + Vec3(foe->HitBodyHalfSize().x * FigureOverBody, 0, 0));
+        const float half = std::abs(side.x - bottom.x);
+        // A number that begins a little below the feet would rise into the figure as well.
+        const float below = (top.y - bottom.y) * 0.5f;
+        if (std::abs(seen.x - bottom.x) > half || seen.y < bottom.y - below || seen.y > top.y) continue;
+        if (!highest || top.y > highestAt) {
+            highest = head;
+            highestAt = top.y;
+        }
+    }
+    return highest;
+}
+
 }  // namespace
 
 LOAM_REGISTER(PlayEffector);
@@ -76,7 +109,8 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 
 void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
                               const Object* target) {
-    const std::optional<Vec3> head = HeadOf(target);
+    std::optional<Vec3> head = HeadOf(target);
+    if (!head) head = HeadOfTallFoeBehind(target, pos);
     if (target)
         for (const ShownNumber& shown : m_ShownNumbers)
             if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {

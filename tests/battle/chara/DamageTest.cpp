@@ -380,5 +380,56 @@ TEST_F(DamageTest, ANumberOverATallFoeRisesFromOverItsHead) {
     }
 }
 
+// A guard struck where it stands on a boss's figure, at its knees or in front of them, shows its number rising from
+// over the boss's head too, rather than across its face; one struck clear of the boss, or with no boss behind it, shows
+// it where the blow landed.
+TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
+    constexpr int Boss = 2201;
+    struct Case {
+        const char* where;
+        Vec3 guard;
+        bool isOverBoss;
+    };
+    const Case cases[] = {{"at its knees", {1.6f, 0, 0.6f}, true},
+                          {"two in front", {2.3f, 0, -1.4f}, true},
+                          {"clear to its left", {-2.5f, 0, 0.6f}, false}};
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(960, 1280)}) {
+        Screen::SetDisplaySize(size);
+        GameMaster::ResetCamera();
+        CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
+        for (const Case& each : cases) {
+            for (const bool isBossThere : {true, false}) {
+                if (!isBossThere && !each.isOverBoss) continue;
+                boss.GetObject().SetActive(isBossThere);
+                SCOPED_TRACE(testing::Message() << size.x << " " << each.where << (isBossThere ? "" : ", no boss"));
+                CharaCore& guard = Dummy(AddGuard(Bramble, each.guard));
+                guard.GetObject().SetPosition(each.guard);
+                Master().ShowPlayerDamage(guard.GetObject(), each.guard + Vec3(0, 0.5f, 0), 4321, DamageState::None);
+                Step();
+                const Camera& camera = *Camera::Main();
+                const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
+                const Label* text = nullptr;
+                for (const Label* label :
+                     Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
+                    if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+                ASSERT_TRUE(text);
+                const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
+                Vec3 top = boss.GetObject().Position();
+                top.y = boss.HitBodySpan().second;
+                const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
+                if (each.isOverBoss && isBossThere)
+                    EXPECT_GT(lowEdge, head) << "the number begins over the boss's face";
+                else
+                    EXPECT_LT(lowEdge, head) << "the number begins at its blow";
+                guard.GetObject().Destroy();
+                boss.GetObject().SetActive(true);
+                Step(70);
+            }
+        }
+        boss.GetObject().Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace loam
