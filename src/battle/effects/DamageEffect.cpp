@@ -47,6 +47,12 @@ int StrengthOf(DamageState state) {
 
 LOAM_REGISTER(DamageEffect);
 
+Vec2 DamageEffect::SpreadShift(int turn, float reach) const {
+    const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
+    const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
+    return m_Spread * share * reach;
+}
+
 void DamageEffect::Spread(int turn, float reach) {
     m_Turn = turn;
     m_Reach = reach;
@@ -54,9 +60,7 @@ void DamageEffect::Spread(int turn, float reach) {
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
-    const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
-    const Vec2 share = places.empty() ? Vec2(0) : places[static_cast<size_t>(std::abs(turn)) % places.size()];
-    const Vec3 shift = Vec3(m_Spread * share * reach, 0) + Vec3(m_Nudge, m_Lift, 0);
+    const Vec3 shift = Vec3(SpreadShift(turn, reach), 0) + Vec3(m_Nudge, m_Lift, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }
@@ -146,7 +150,9 @@ void DamageEffect::LiftOverHead() {
     const Vec3 low = ((*corners)[0] + (*corners)[1]) * 0.5f;
     const float perUnit = down(low + object.TransformPoint(Vec3(0, 1, 0)) - object.Position()) - down(low);
     if (std::abs(perUnit) < 1e-3f) return;
-    m_Lift = std::max((down(*m_Head) - down(low)) / perUnit, 0.f);
+    // Measured from where the text would stand without the rise of its place, the one it stood at last: so every
+    // place that SpreadClearOf then tries stands over the head, as high over it as that place stands over the first.
+    m_Lift = std::max((down(*m_Head) - down(low)) / perUnit + SpreadShift(m_Turn, m_Reach).y, 0.f);
     Spread(m_Turn, m_Reach);
 }
 

@@ -63,6 +63,8 @@ private:
     float m_EdgeGap = 0;
     using Corners = std::array<Vec3, 4>;
 
+    // The shift of the `turn`-th place, `reach` times as far out, in the object's own units.
+    Vec2 SpreadShift(int turn, float reach) const;
     void Spread(int turn, float reach);
     // Of the text's box, in the world; none when no text shows.
     std::optional<Corners> TextCorners() const;

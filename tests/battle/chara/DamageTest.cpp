@@ -431,5 +431,44 @@ TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
     }
 }
 
+// In a crowd, where the numbers over a boss spread to the places that stay clear of the others, every one of them
+// still begins over the boss's head, from wherever in the crowd its pooled object stood before.
+TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
+    constexpr int Boss = 2201;
+    Screen::SetDisplaySize({720, 1280});
+    GameMaster::ResetCamera();
+    CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
+    std::vector<CharaCore*> guards;
+    for (const Vec3& post : {Vec3(1.6f, 0, 0.6f), Vec3(2.3f, 0, -1.4f)}) {
+        guards.push_back(&Dummy(AddGuard(Bramble, post)));
+        guards.back()->GetObject().SetPosition(post);
+    }
+    Step();
+    const Camera& camera = *Camera::Main();
+    const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
+    Vec3 top = boss.GetObject().Position();
+    top.y = boss.HitBodySpan().second;
+    const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
+    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
+    // Three rounds of the pool; each of the three is struck again once its number is over, so none adds up.
+    for (int value = 1001; value <= 1000 + 3 * PlayEffector::CountDamageEffectPool; ++value) {
+        SCOPED_TRACE(value);
+        if (const int turn = value % 3; turn == 0)
+            Master().ShowEnemyDamage(boss.GetObject(), boss.GetObject().Position() + Vec3(-0.4f, 0.5f, 0), value,
+                                     DamageState::None);
+        else
+            Master().ShowPlayerDamage(guards[turn - 1]->GetObject(),
+                                      guards[turn - 1]->GetObject().Position() + Vec3(0, 0.5f, 0), value,
+                                      DamageState::None);
+        const Label* text = nullptr;
+        for (const Label* label : effector.GetAllInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        ASSERT_TRUE(text);
+        const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
+        EXPECT_GT(lowEdge, head) << "the number begins over the boss's face";
+        Step(30);
+    }
+}
+
 }  // namespace
 }  // namespace loam
