@@ -518,6 +518,42 @@ TEST_F(PaintingAhead, AStillRunOnTheScreenIsKeptUnderWhatMoves) {
     EXPECT_EQ(translucent.pixels, PaintedWhole().pixels);
 }
 
+// The same still run over a world that changes in every frame, as in a busy battle: a frame painted whole paints it
+// as it is, since copying a kept picture over what lies below costs the driver more than that, and it is painted from
+// its kept picture again once the world stands still and frames paint only what changed. Each frame looks as one
+// painted whole by a painter that has kept nothing.
+TEST_F(PaintingAhead, AStillRunOnTheScreenOverABusyWorldIsPaintedAsItIs) {
+    Object& canvas = Spawn(R"(<Object><Canvas/>
+        <Object pos="0 -100" size="560 660"><Image color="#c0ffee77"/></Object>
+        <Object pos="0 -100" size="520 620"><Image color="#3a7bd55a"/></Object>
+        <Object pos="-150 -200" size="40 40"><Image color="#ff00ff" material="Opaque"/></Object></Object>)");
+    Graphic& figure = *canvas.Children().back()->Get<Image>();
+    int frames = 0;
+    const auto busy = [&] {
+        ++frames;
+        m_World.Get<SpriteRenderer>()->SetColor(frames % 2 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+        figure.SetColor(frames % 2 ? Color(0, 0, 1, 1) : Color(1, 0, 1, 1));
+        Step();
+        // Each frame's own world, so that the two painters' pictures compare.
+        return Paint(false);
+    };
+    while (frames < 40) busy();
+    for (int i = 0; i < 2; ++i) {
+        const Picture painted = busy();
+        EXPECT_EQ(m_Painter.PaintedShare(), 1);
+        EXPECT_EQ(m_Painter.KeptLayers(), 0) << "frame " << frames;
+        EXPECT_EQ(painted.pixels, PaintedWhole().pixels) << "frame " << frames;
+    }
+
+    const int stillFrom = frames;
+    const auto idle = Idling(figure, frames);
+    while (frames < stillFrom + 40) idle();
+    EXPECT_EQ(m_Painter.KeptLayers(), 1) << "the still run under the figure";
+    EXPECT_LT(m_Painter.PaintedShare(), 0.01);
+    const Picture idling = idle();
+    EXPECT_EQ(idling.pixels, PaintedWhole().pixels);
+}
+
 // A still run is known by what it paints, wherever its corners lie in the list: a gauge before it whose fan takes more
 // or fewer corners from frame to frame, as a skill gauge fills, leaves the board beside it kept in a frame painted
 // whole.

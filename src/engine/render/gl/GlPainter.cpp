@@ -277,6 +277,14 @@ void GlPainter::Prepare(const Frame& frame, Vec2i size) {
     // whole, with each effect reading its own frame's picture, lets the next frame paint only what changed.
     m_PaintsExact = m_Parts && !m_IsKeptShown;
     if (!m_IsKeptShown) m_Parts.reset();
+    // A pass on the screen is painted from its kept layers only in a frame painted in parts. In one painted whole, as
+    // in a busy battle, the copy of such a layer over what lies below kept the driver's threads about two milliseconds
+    // longer than painting the run as it is, however few pixels the copy covered, which no count of the pixels that it
+    // spares foretells. The layers stay planned, ready for when the screen comes to rest.
+    if (!m_Parts) {
+        for (PassPlan& plan : m_Plans)
+            if (plan.isPainted && !plan.source && plan.layers) plan.runs = std::span(&plan.whole, 1);
+    }
     PlanUnder(frame);
 }
 
