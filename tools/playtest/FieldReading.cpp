@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -122,6 +124,15 @@ std::optional<Rect> CutToScreen(const Rect& whole, Vec2 screen) {
     return Rect{low, high - low};
 }
 
+// The stage of the battle on the screen and how its main camera shows it; none outside a battle.
+std::optional<std::pair<const PlayStage*, Projection>> ShownBattle() {
+    const GameMaster* battle = GameMaster::Current();
+    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (!stage || !camera || !camera->IsActiveAndEnabled()) return std::nullopt;
+    return std::pair<const PlayStage*, Projection>(stage, Projection(*camera));
+}
+
 double MedianOf(std::vector<float> values) {
     if (values.empty()) return -1;
     std::ranges::sort(values);
@@ -131,11 +142,9 @@ double MedianOf(std::vector<float> values) {
 }  // namespace
 
 std::vector<FigureBox> ReadFigures() {
-    const GameMaster* battle = GameMaster::Current();
-    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
-    const Camera* camera = CameraManager::FindMainCamera();
-    if (!stage || !camera || !camera->IsActiveAndEnabled()) return {};
-    const Projection projection(*camera);
+    const auto shown = ShownBattle();
+    if (!shown) return {};
+    const auto& [stage, projection] = *shown;
     DrawList list;
     std::vector<FigureBox> figures;
     for (CharaCore* chara : stage->GetObject().GetAllInChildren<CharaCore>()) {
@@ -155,11 +164,9 @@ std::vector<FigureBox> ReadFigures() {
 }
 
 std::vector<Rect> ReadNumbers() {
-    const GameMaster* battle = GameMaster::Current();
-    const PlayStage* stage = battle ? battle->GetPlayStage() : nullptr;
-    const Camera* camera = CameraManager::FindMainCamera();
-    if (!stage || !camera || !camera->IsActiveAndEnabled()) return {};
-    const Projection projection(*camera);
+    const auto shown = ShownBattle();
+    if (!shown) return {};
+    const auto& [stage, projection] = *shown;
     DrawList list;
     std::vector<Rect> boxes;
     for (const Rect& whole : NumberBoxes(*stage, projection, list))
