@@ -1,6 +1,8 @@
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "framework/core/AppText.h"
 #include "framework/ui/UICaptionLabelPanel.h"
 #include "gamestate/GameStateTest.h"
 #include "gamestate/models/CharacterModel.h"
@@ -55,10 +57,18 @@ protected:
         }
     }
 
+    static std::string ShownText(std::string_view path) {
+        return Node(path).Get<UICaptionLabelPanel>()->GetLabel()->Text();
+    }
+    static std::string Number(std::int64_t value) { return AppRes::ToFormat(AppRes::Str::format_number, value); }
+
     static int CountItem(int itemId) { return ItemInfo{.tItem = ItemModel::Instance().GetItem(itemId)}.Count(); }
     static GameMaster& Battle() { return *GameMaster::Current(); }
     static Object& Node(std::string_view path) { return *PlayPresenter::Current()->GetObject().Find(path); }
-    static bool IsShown(std::string_view path) { return Node(path).IsActiveInHierarchy(); }
+    static bool IsShown(std::string_view path) {
+        const Object* node = PlayPresenter::Current()->GetObject().Find(path);
+        return node && node->IsActiveInHierarchy();
+    }
 
     TestPointer m_Finger{[this] { Step(); }};
 };
@@ -144,7 +154,11 @@ TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {
     EXPECT_TRUE(IsShown("failedPopup/btnEarn"));
     EXPECT_FALSE(IsShown("resultPopup"));
     EXPECT_EQ(User()->gold - goldBefore, Battle().DropGold() / 2);
+    EXPECT_EQ(ShownText("failedPopup/pnlGold"), Number(Battle().DropGold() / 2));
     EXPECT_EQ(CountItem(itemId), items);
+    // It says what else is lost: the route of the area, which is drawn again.
+    ASSERT_TRUE(IsShown("failedPopup/lblLost"));
+    EXPECT_EQ(Node("failedPopup/lblLost").Get<Label>()->Text(), AppText::GetStr("msg_failed_route"));
 }
 
 TEST_F(PlayPresenterTest, ADefeatSaysWhatHelpsAgainstTheNext) {
