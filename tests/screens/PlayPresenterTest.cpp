@@ -57,6 +57,14 @@ protected:
         }
     }
 
+    // Opens chests until one holds coins.
+    static void FindCoins() {
+        const auto isCoins = [](const RewardInfo& drop) { return drop.kind() == RewardInfo::Kind::Gold; };
+        for (int chest = 0; chest < 1000 && std::ranges::none_of(Battle().DropRewards(), isCoins); ++chest)
+            Battle().OpenChest({});
+        ASSERT_TRUE(std::ranges::any_of(Battle().DropRewards(), isCoins));
+    }
+
     static std::string ShownText(std::string_view path) {
         return Node(path).Get<UICaptionLabelPanel>()->GetLabel()->Text();
     }
@@ -124,17 +132,22 @@ TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {
     EXPECT_EQ(User()->gold - goldBefore, earned);
 }
 
+// The gold line shows all the gold paid, the coins of the drops with it, before the double and after.
 TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
     const int itemId = FindItem();
+    FindCoins();
     const auto goldBefore = User()->gold;
     Battle().OnCompleteGame();
     RunUntil([] { return IsShown("btnExtend"); });
     const auto won = User()->gold - goldBefore;
     const int items = CountItem(itemId);
     EXPECT_GT(items, 0);
+    EXPECT_GT(won, ResultInfo::CalcByStar(3, Battle().DropGold())) << "the coins pay beside the chests' gold";
+    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(won));
 
     Tap("btnExtend");
     EXPECT_EQ(User()->gold - goldBefore, 2 * won);
+    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(2 * won));
     EXPECT_EQ(CountItem(itemId), items);
     EXPECT_FALSE(RewardTimeModel::Instance().CanRewardExTime());
 }

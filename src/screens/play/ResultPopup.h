@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "screens/play/EarningsPopup.h"
@@ -62,6 +63,8 @@ private:
 
     ResultInfo m_ResultInfo;
     bool m_IsExtendReward = false;
+    // What the gold line counts to: the stage's gold and the coins of the drops opened so far, doubled with them.
+    std::int64_t m_GoldShown = 0;
 };
 
 }  // namespace loam
