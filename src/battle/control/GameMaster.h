@@ -176,6 +176,8 @@ public:
     void GimmickShot(const Vec3& posPuzzle);
     void OnDyingEnemy(CharaCore& enemy, bool isBoss);
     std::string GetStageConditions() const;
+    // What the numbers over the field stay below once the stage is prepared (PlayEffector::SetNumbersCeiling).
+    void SetNumbersCeiling(std::function<std::optional<float>()> ceiling);
 
     // Skills.
 

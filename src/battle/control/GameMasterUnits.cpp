@@ -153,6 +153,10 @@ PlayEffector* GameMaster::Effector() const {
     return m_PlayStage ? m_PlayStage->GetPlayEffector() : nullptr;
 }
 
+void GameMaster::SetNumbersCeiling(std::function<std::optional<float>()> ceiling) {
+    if (PlayEffector* effector = Effector()) effector->SetNumbersCeiling(std::move(ceiling));
+}
+
 void GameMaster::AssignLifeGauge(CharaCore& chara) {
     CharaHealth* health = chara.charaHealth();
     if (!health || health->IsAssignedLifeGauge() || !Effector()) return;

@@ -26,6 +26,9 @@ constexpr float TextGap = 0.06f;
 // How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
 constexpr std::array<float, 3> Reaches{1, 2, 3};
 
+// The least share of its rise that a number keeps under a ceiling, so that it still reads as rising.
+constexpr float LeastRise = 0.4f;
+
 float MomentLater(size_t moment) {
     return DamageEffect::TimeEffect * static_cast<float>(moment) / DamageEffect::CheckedMoments;
 }
@@ -60,7 +63,7 @@ void DamageEffect::Spread(int turn, float reach) {
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
     if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
-    const Vec3 shift = Vec3(SpreadShift(turn, reach), 0) + Vec3(m_Nudge, m_Lift, 0);
+    const Vec3 shift = Vec3(SpreadShift(turn, reach), 0) + Vec3(m_Nudge, m_Lift - m_Drop, 0);
     if (label) label->SetLocalPosition(m_PartsAt->first + shift);
     if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
 }
@@ -86,13 +89,58 @@ std::optional<DamageEffect::Corners> DamageEffect::MarkCorners() const {
 std::optional<float> DamageEffect::RiseLater(float later) const {
     const float age = static_cast<float>(Time::Now() - m_ShownAt);
     if (age + later >= TimeEffect) return std::nullopt;
-    const auto risen = [this](float seconds) { return m_MoveUp * Evaluate(Ease::OutCubic, seconds / TimeEffect); };
+    const auto risen = [this](float seconds) { return m_Rise * Evaluate(Ease::OutCubic, seconds / TimeEffect); };
     return risen(age + later) - risen(age);
+}
+
+void DamageEffect::KeepUnderCeiling() {
+    m_Rise = m_MoveUp;
+    m_Drop = 0;
+    Spread(m_Turn, m_Reach);
+    const Camera* camera = Camera::Main();
+    if (!m_Ceiling || !camera || m_MoveUp <= 0) return;
+    const Camera::Mapping mapping = camera->MappingNow();
+    const IPictureBend* bend = camera->GetObject().Get<IPictureBend>();
+    // Up the screen, as a share of its height, where the picture shows a point of the world.
+    const auto up = [&](const Vec3& world) {
+        const Vec3 viewport = mapping.ToViewport(world);
+        return bend ? bend->BendViewportPoint(viewport).y : viewport.y;
+    };
+    // The top of the text and the mark, whichever show, where they stand now and how far it goes up on the screen as
+    // they rise by a unit of the world and as they are lowered by one of their own.
+    const auto top = [&]() -> std::optional<std::array<float, 3>> {
+        std::optional<std::array<float, 3>> highest;
+        const Object& object = GetObject();
+        const Vec3 ownUp = object.TransformPoint(Vec3(0, 1, 0)) - object.Position();
+        for (const auto& corners : {TextCorners(), MarkCorners()})
+            for (size_t i = 0; corners && i < corners->size(); ++i) {
+                const Vec3& corner = (*corners)[i];
+                const float at = up(corner);
+                if (!highest || at > (*highest)[0])
+                    highest = {at, up(corner + Vec3(0, 1, 0)) - at, up(corner + ownUp) - at};
+            }
+        return highest;
+    };
+    const auto start = top();
+    if (!start) return;
+    const auto [at, perRise, perOwn] = *start;
+    if (perRise <= 1e-6f || at + m_MoveUp * perRise <= *m_Ceiling) return;
+    m_Rise = std::clamp((*m_Ceiling - at) / perRise, m_MoveUp * LeastRise, m_MoveUp);
+    if (perOwn <= 1e-6f) return;
+    // The bent picture needs a step or two to find how far to lower it.
+    for (int step = 0; step < 3; ++step) {
+        const auto now = top();
+        if (!now) return;
+        const float over = (*now)[0] + m_Rise * (*now)[1] - *m_Ceiling;
+        if (over < 1e-4f) return;
+        m_Drop += over / (*now)[2];
+        Spread(m_Turn, m_Reach);
+    }
 }
 
 void DamageEffect::KeepOnScreen() {
     m_Nudge = 0;
-    Spread(m_Turn, m_Reach);
+    KeepUnderCeiling();
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Camera::Mapping mapping = camera->MappingNow();
@@ -114,7 +162,7 @@ void DamageEffect::KeepOnScreen() {
         Vec3 middle(0);
         for (const Vec3& corner : std::span(shown).first(count)) {
             middle += corner / static_cast<float>(count);
-            for (const float rise : {0.f, m_MoveUp}) {
+            for (const float rise : {0.f, m_Rise}) {
                 const float x = across(corner + Vec3(0, rise, 0));
                 low = std::min(low, x);
                 high = std::max(high, x);
@@ -227,14 +275,18 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
     m_State = damageState;
     m_ShownAt = Time::Now();
     m_Nudge = 0;
+    m_Drop = 0;
+    m_Rise = m_MoveUp;
+    m_Start = {pos.x, pos.y, Depth};
     Object& object = GetObject();
     object.SetActive(true);
-    object.SetPosition({pos.x, pos.y, Depth});
+    object.SetPosition(m_Start);
     m_SeqEffect.Kill();
-    m_SeqEffect =
-        Sequence(*this)
-            .Append(TweenPosition(object, {pos.x, pos.y + m_MoveUp, Depth}, TimeEffect).SetEase(Ease::OutCubic))
-            .OnComplete([this] { GetObject().SetActive(false); });
+    // The rise is read as it goes, since KeepOnScreen may shorten it once it has begun.
+    const auto rise = [this](float risen) { GetObject().SetPosition(m_Start + Vec3(0, m_Rise * risen, 0)); };
+    m_SeqEffect = Sequence(*this)
+                      .Append(TweenValue(*this, 0.f, 1.f, TimeEffect, rise).SetEase(Ease::OutCubic))
+                      .OnComplete([this] { GetObject().SetActive(false); });
     const auto fadeFrom = [this](Renderer& renderer, const Color& color) {
         renderer.SetColor(color);
         m_SeqEffect.Join(TweenAlpha(renderer, 0, TimeEffect).SetEase(Ease::InCubic));

@@ -41,8 +41,12 @@ public:
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
     // Moves the text and its mark across, by no more than it takes, so that both stand within the screen's sides for
     // as long as they rise: a number at the edge of the field is nudged in rather than cut, and so is the mark of a
-    // miss or a fall, which shows alone.
+    // miss or a fall, which shows alone. Below a ceiling they rise less, and begin lower only where even the least
+    // rise would take them over it.
     void KeepOnScreen();
+    // From its next show on, the text and its mark stay below this height on the screen, as a share of it from the
+    // bottom, for as long as they show: under what is painted over the top of the field. None keeps them anywhere.
+    void SetCeiling(std::optional<float> ceiling) { m_Ceiling = ceiling; }
     int SpreadTurn() const { return m_Turn; }
     // From its next show on, the text and its mark begin as high as this point of the world shows on the screen, or
     // higher: a number over a tall figure begins over its head rather than over its face. None begins where it
@@ -86,6 +90,13 @@ private:
     // KeepOnScreen's shift across, in the object's own units.
     float m_Nudge = 0;
     std::optional<Vec3> m_Head;
+    std::optional<float> m_Ceiling;
+    // Where it began and how far it rises in the world, which is less than m_MoveUp under a low ceiling.
+    Vec3 m_Start{0};
+    float m_Rise = 0;
+    // How far the text and its mark are lowered to stay under m_Ceiling, in the object's own units.
+    float m_Drop = 0;
+    void KeepUnderCeiling();
     // How far the text and its mark are raised to stand over m_Head, in the object's own units.
     float m_Lift = 0;
     void LiftOverHead();

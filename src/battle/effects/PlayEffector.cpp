@@ -111,10 +111,12 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
                               const Object* target) {
     std::optional<Vec3> head = HeadOf(target);
     if (!head) head = HeadOfTallFoeBehind(target, pos);
+    const std::optional<float> ceiling = m_NumbersCeiling ? m_NumbersCeiling() : std::nullopt;
     if (target)
         for (const ShownNumber& shown : m_ShownNumbers)
             if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {
                 shown.number->SetClearAbove(head);
+                shown.number->SetCeiling(ceiling);
                 shown.number->AddValue(pos, value, damageState);
                 shown.number->SpreadClearOf(ShownNumbers(), shown.number->SpreadTurn());
                 return;
@@ -123,6 +125,7 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
     if (!number) return;
     PlaceOf(m_ShownNumbers, m_DamageEffectPool) = {number, target, kind};
     number->SetClearAbove(head);
+    number->SetCeiling(ceiling);
     switch (kind) {
         case NumberKind::EnemyDamage: number->ShowEnemyDamage(pos, value, damageState); break;
         case NumberKind::PlayerDamage: number->ShowPlayerDamage(pos, value, damageState); break;

@@ -2,6 +2,8 @@
 // with it and go with it, so that play creates none. A missing template makes its operations do nothing.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/effects/DamageEffect.h"
@@ -36,6 +38,9 @@ public:
     void ShowCure(const Vec3& pos, int cure, const Object* target = nullptr);
     void ShowHitEffect(const Vec3& pos, const Object* target = nullptr);
     void ShowCureEffect(const Vec3& pos, const Object* target = nullptr);
+    // Asked at each number shown: the height on the screen, as a share of it from the bottom, that numbers stay
+    // below, or none. The play screen answers with the lower edge of the counters over the top of the field.
+    void SetNumbersCeiling(std::function<std::optional<float>()> ceiling) { m_NumbersCeiling = std::move(ceiling); }
 
     LOAM_FIELDS(Component, m_LifeGauge, m_StateIconNotifier, m_DamageEffect, m_HitEffect, m_CureEffect)
 
@@ -74,6 +79,7 @@ private:
     std::vector<ShownBurst> m_ShownHits, m_ShownCures;
     // Numbers shown, which sets where the next stands.
     int m_DamageTurn = 0;
+    std::function<std::optional<float>()> m_NumbersCeiling;
 };
 
 }  // namespace loam

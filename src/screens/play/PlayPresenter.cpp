@@ -81,6 +81,7 @@ void PlayPresenter::PrepareStage() {
     const auto [areaId, stageNo] = AppModel::Instance().playAreaParams();
     if (!Battle().PrepareStage(areaId, stageNo)) return;
     playView->PreparePlay(Battle().GimmickIcon(), Battle().GimmickNeedCount());
+    Battle().SetNumbersCeiling([view = playView] { return view ? view->LowerEdgeOfCounters() : std::nullopt; });
     SetLoadProgress(1);
 }
 

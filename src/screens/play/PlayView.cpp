@@ -2,6 +2,8 @@
 
 #include "battle/control/GameMaster.h"
 #include "battle/control/SkillMaster.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/ResManager.h"
 #include "framework/core/SoundPlayer.h"
 
@@ -40,6 +42,20 @@ void PlayView::Started() {
     UIView::onChangeSibiling().Add(*this, [this] { btnShare->GetObject().BringToFront(); });
     btnShare->onClick.Add(*this, [this] { onShare(); });
     btnPause->onClick.Add(*this, [this] { onPause(); });
+}
+
+std::optional<float> PlayView::LowerEdgeOfCounters() const {
+    const Canvas* canvas = GetObject().GetInParents<Canvas>();
+    if (!canvas) return std::nullopt;
+    std::optional<float> lowest;
+    for (const Object* counter : std::initializer_list<const Object*>{
+             btnShare ? &btnShare->GetObject() : nullptr, btnPause ? &btnPause->GetObject() : nullptr, imgLife.Get(),
+             pnlGold ? &pnlGold->GetObject() : nullptr, pnlChest ? &pnlChest->GetObject() : nullptr,
+             pnlGimmick ? &pnlGimmick->GetObject() : nullptr})
+        if (counter && counter->IsActiveInHierarchy())
+            lowest = std::min(lowest.value_or(counter->WorldRect().min.y), counter->WorldRect().min.y);
+    if (!lowest) return std::nullopt;
+    return canvas->WorldToScreen(Vec3(0, *lowest - m_CountersGap, 0)).y / static_cast<float>(Screen::Size().y);
 }
 
 void PlayView::PreparePlay(int gimmickIconId, int gimmickNeedCount) {

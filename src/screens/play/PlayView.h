@@ -3,6 +3,8 @@
 // catches up with the next.
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/UICaptionLabelPanel.h"
 #include "framework/ui/UIEffector.h"
 #include "framework/ui/UISoundButton.h"
@@ -33,6 +35,9 @@ public:
     void HideTutorialMask() { pnlTutoMask->Hide(); }
     // Where the board lies on the screen.
     Object& BoardArea() const { return *boardArea; }
+    // The height, as a share of the screen's from its bottom, kept clear below the lowest edge of the counters and
+    // buttons over the top of the field; none while none shows.
+    std::optional<float> LowerEdgeOfCounters() const;
     // The hole over the block to be dragged, active while the mask shows.
     Object* TutorialMaskHole() const { return pnlTutoMask->Hole(); }
 
@@ -44,7 +49,8 @@ public:
     Event<> onShare, onPause;
 
     LOAM_FIELDS(UIBaseView, btnShare, btnPause, imgLife, imgLifeGauge, pnlSkillGauge, pnlGold, pnlChest, pnlGimmick,
-                m_UIEffector, pnlTutoMask, boardArea, imgFillDamage, pnlVictory, effConfetti, effHalo, pnlFailed)
+                m_UIEffector, pnlTutoMask, boardArea, imgFillDamage, pnlVictory, effConfetti, effHalo, pnlFailed,
+                m_CountersGap)
 
 protected:
     void Started() override;
@@ -72,6 +78,8 @@ private:
     Handle<Image> imgFillDamage;
     Handle<UIAlphaPanel> pnlVictory, pnlFailed;
     Handle<Object> effConfetti, effHalo;
+    // Kept between the counters and what rises below them, in the interface's units.
+    float m_CountersGap = 0;
 
     bool m_UseGimmickCounter = false;
     int m_GimmickIconId = 0, m_GimmickNeedCount = 0;

@@ -470,5 +470,49 @@ TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
     }
 }
 
+// Under the counters over the top of the field, which a 3:4 screen brings down close to a boss's head, a number over
+// the boss rises less, and never into them, while it still begins over the head and rises.
+TEST_F(DamageTest, ANumberOverABossStaysUnderTheCounters) {
+    constexpr int Boss = 2201;
+    Screen::SetDisplaySize({960, 1280});
+    GameMaster::ResetCamera();
+    CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
+    Step();
+    const Camera& camera = *Camera::Main();
+    const IPictureBend* bend = camera.GetObject().Get<IPictureBend>();
+    // Up the picture, as a share of its height.
+    const auto up = [&](const Vec3& world) {
+        const Vec3 viewport = camera.WorldToViewport(world);
+        return bend ? bend->BendViewportPoint(viewport).y : viewport.y;
+    };
+    Vec3 top = boss.GetObject().Position();
+    top.y = boss.HitBodySpan().second;
+    const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
+    const float ceiling = head + 0.06f;
+    Master().SetNumbersCeiling([ceiling] { return ceiling; });
+
+    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
+    for (int value = 1001; value <= 1004; ++value) {
+        SCOPED_TRACE(value);
+        Master().ShowEnemyDamage(boss.GetObject(), boss.GetObject().Position() + Vec3(-0.4f, 0.5f, 0), value,
+                                 DamageState::Critical);
+        const Label* text = nullptr;
+        for (const Label* label : effector.GetAllInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        ASSERT_TRUE(text);
+        const float half = text->PreferredSize().y * 0.5f;
+        const auto edge = [&](float side) { return up(text->GetObject().TransformPoint(Vec3(0, side * half, 0))); };
+        EXPECT_GT(edge(-1), head) << "the number begins over the boss's face";
+        const float first = edge(1), height = first - edge(-1);
+        float highest = first;
+        for (int frame = 0; frame < 70 && text->GetObject().IsActiveInHierarchy(); ++frame) {
+            highest = std::max(highest, edge(1));
+            Step();
+        }
+        EXPECT_LE(highest, ceiling + 1e-3f) << "the number rises into the counters";
+        EXPECT_GT(highest - first, height / 2) << "the number hardly rises";
+    }
+}
+
 }  // namespace
 }  // namespace loam
