@@ -14,12 +14,11 @@ bool UIClickablePanel::CanReaction() const {
 }
 
 void UIClickablePanel::Click() {
-    PointerEvent none;
-    OnPointerClick(none);
+    if (CanReaction()) onClick(*this);
 }
 
 void UIClickablePanel::OnPointerClick(PointerEvent&) {
-    if (CanReaction()) onClick(*this);
+    if (!m_IsHeld) Click();
 }
 
 void UIClickablePanel::OnPointerDown(PointerEvent&) {

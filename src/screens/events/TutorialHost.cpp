@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/ui/UIBasePopup.h"
+#include "framework/ui/popups/HintPopup.h"
 
 namespace loam {
 namespace {
@@ -17,6 +19,16 @@ bool IsControl(const Object& node) {
 const Object* ControlAbove(const Object* node) {
     for (; node; node = node->Parent())
         if (IsControl(*node)) return node;
+    return nullptr;
+}
+
+// The popup's own backdrop, which a tap beside it falls on, unless the hand leads out of it through its close button.
+UIClickablePanel* BackdropAround(const Object& pointed) {
+    auto* popup = pointed.GetInParents<UIBasePopup>();
+    if (!popup || !popup->IsVisible() || dynamic_cast<const IFloatingPopup*>(popup)) return nullptr;
+    if (const Object* close = popup->GetObject().Find("btnClose"); close && pointed.IsWithin(*close)) return nullptr;
+    for (const auto& child : popup->GetObject().Children())
+        if (auto* backdrop = child->Get<UIClickablePanel>()) return backdrop;
     return nullptr;
 }
 
@@ -151,6 +163,7 @@ const Object* TutorialHost::PointedControl() const {
 }
 
 void TutorialHost::LateTick() {
+    HoldBackdrop();
     if (!tapHolder->IsActive()) return;
     if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
     // A tap that fell outside the run's places, or on what the lesson asks for, went through: the player has moved
@@ -160,6 +173,21 @@ void TutorialHost::LateTick() {
         return HoldRun();
     }
     PlaceTapHole();
+}
+
+void TutorialHost::HoldBackdrop() {
+    const TutorialPointer& pointer = *tutorialPointer;
+    const Object* pointed = pointer.Target() ? pointer.Target() : PointedControl();
+    UIClickablePanel* backdrop =
+        pointed && pointer.GetObject().IsActiveInHierarchy() ? BackdropAround(*pointed) : nullptr;
+    if (backdrop == m_HeldBackdrop.Get()) return;
+    if (m_HeldBackdrop) m_HeldBackdrop->SetHeld(false);
+    m_HeldBackdrop = backdrop;
+    if (backdrop) backdrop->SetHeld(true);
+}
+
+void TutorialHost::Destroyed() {
+    if (m_HeldBackdrop) m_HeldBackdrop->SetHeld(false);
 }
 
 void TutorialHost::PlaceTapHole() {

@@ -10,10 +10,15 @@
 // tap elsewhere is the player's own and goes through at once, and it ends the run; so does a tap on what the lesson
 // now asks for, wherever it lands: the control that the hand points at, or else the place set with SetAskedPlace,
 // such as the board.
+//
+// While the hand points into a popup, the popup's backdrop is held: a tap beside the popup, on the dim, leaves it open
+// with the hand where it was, so that no step of a lesson is dropped by a stray tap. Its own close button still closes
+// it, and a balloon, which is gone as soon as the player taps elsewhere, is left as it is.
 #pragma once
 
 #include <deque>
 
+#include "framework/ui/UIClickablePanel.h"
 #include "gamestate/tutorial/TutorialManager.h"
 #include "gamestate/tutorial/TutorialPointer.h"
 #include "screens/events/EventController.h"
@@ -51,6 +56,7 @@ public:
 
 protected:
     void LateTick() override;
+    void Destroyed() override;
 
 private:
     struct Lesson {
@@ -71,6 +77,8 @@ private:
     void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
+    // Holds the backdrop of the popup that the hand now points into, and lets go of any other.
+    void HoldBackdrop();
 
     Handle<EventController> eventController;
     Handle<EventTalkPopup> eventTalkPopup;
@@ -84,6 +92,7 @@ private:
     Rect m_TalkPlace{};
     std::uint64_t m_PressesSeen = 0;
     Handle<Object> m_AskedPlace;
+    Handle<UIClickablePanel> m_HeldBackdrop;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
     TutorialStep m_LastLesson = TutorialStep::None;
