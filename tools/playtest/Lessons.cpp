@@ -234,16 +234,21 @@ std::string LessonCover() {
             }
         }
     }
+    // The hand never lies over the talk, whose words it would hide, whatever the lesson asks for.
+    const EventTalkPopup& talk = host.TalkPopup();
+    const Object* window = talk.GetObject().Find("rtPanel");
+    const bool isTalkShown = IsShown(talk.GetObject()) && talk.IsVisible() && window && IsShown(*window);
+    if (isTalkShown && !covers.empty() && Overlap(covers.front().rect, TalkWindowRect(*window)))
+        return Fault(host, covers.front().name, covers.front().rect, "the talk window", TalkWindowRect(*window),
+                     "whose words it hides");
     if (found.mask && IsShown(found.mask->GetObject())) {
         for (const char* cell : {"imgUnmask", "imgFrame"})
             if (const Object* node = found.mask->GetObject().Find(cell)) asked.push_back({cell, ScreenRect(*node)});
     }
     if (asked.empty()) return "";
 
-    const EventTalkPopup& talk = host.TalkPopup();
-    if (IsShown(talk.GetObject()) && talk.IsVisible()) {
-        if (const Object* window = talk.GetObject().Find("rtPanel"))
-            covers.push_back({"the talk window", TalkWindowRect(*window)});
+    if (isTalkShown) {
+        covers.push_back({"the talk window", TalkWindowRect(*window)});
         if (const Object* picture = talk.GetObject().Find("pnlEventImage/icon"); picture && IsShown(*picture))
             covers.push_back({"the talk's picture", ScreenRect(*picture)});
     }

@@ -129,6 +129,19 @@ std::pair<Vec3, Vec3> TutorialPointer::HandTravel() const {
             hand->Parent()->TransformPoint(m_HandRests[index] + back)};
 }
 
+Rect TutorialPointer::HandSweep() const {
+    const Object* hand = m_CurrentHand.Get();
+    if (!hand || !hand->IsActive()) return {};
+    const Rect now = hand->WorldRect();
+    const auto [rest, back] = HandTravel();
+    const Vec2 a = Vec2(rest - hand->Position()), b = Vec2(back - hand->Position());
+    return {now.min + glm::min(a, b), now.size + glm::abs(b - a)};
+}
+
+void TutorialPointer::SetMuted(bool isMuted) {
+    if (std::exchange(m_IsMuted, isMuted) != isMuted) SetAlpha(isMuted ? 0 : 1);
+}
+
 void TutorialPointer::SetAnimation() {
     if (std::exchange(m_IsBobbing, true)) return;
     m_HandRests.assign(imgHands.size(), Vec3(0));

@@ -38,6 +38,11 @@ public:
     // Where the hand in use stands, in world units, at the two ends of its bob: forward at rest, and drawn back.
     // Both are its own position while it shows no hand.
     std::pair<Vec3, Vec3> HandTravel() const;
+    // What the hand in use lies over all along its bob, in world units; empty while it shows no hand.
+    Rect HandSweep() const;
+    // A muted pointer keeps its request and goes on following, unseen, until it is no longer muted.
+    bool IsMuted() const { return m_IsMuted; }
+    void SetMuted(bool isMuted);
 
     LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer, m_RingMargin)
 
@@ -68,6 +73,7 @@ private:
     Quat m_CurrentHandRotate;
     Vec2 m_CurrentHandTop{0, 1};
     bool m_IsLock = false;
+    bool m_IsMuted = false;
     bool m_IsBobbing = false;
     // Each hand's local position before its bob began, which is the forward end of the bob.
     std::vector<Vec3> m_HandRests;

@@ -163,6 +163,7 @@ const Object* TutorialHost::PointedControl() const {
 }
 
 void TutorialHost::LateTick() {
+    KeepHandOffTalk();
     HoldBackdrop();
     if (!tapHolder->IsActive()) return;
     if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
@@ -184,6 +185,24 @@ void TutorialHost::HoldBackdrop() {
     if (m_HeldBackdrop) m_HeldBackdrop->SetHeld(false);
     m_HeldBackdrop = backdrop;
     if (backdrop) backdrop->SetHeld(true);
+}
+
+void TutorialHost::KeepHandOffTalk() {
+    TutorialPointer& pointer = *tutorialPointer;
+    const EventTalkPopup& talk = *eventTalkPopup;
+    bool isOver = false;
+    if (pointer.GetObject().IsActiveInHierarchy() && talk.IsVisible()) {
+        const Rect hand = pointer.HandSweep();
+        const auto overlaps = [&hand](const Object& part) {
+            const Rect rect = part.WorldRect();
+            const Vec2 low = glm::max(hand.min, rect.min), high = glm::min(hand.Max(), rect.Max());
+            return high.x > low.x && high.y > low.y;
+        };
+        const Object* plate = talk.GetObject().Find("pnlName");
+        isOver =
+            hand.size.x > 0 && (overlaps(talk.Panel()) || (plate && plate->IsActiveInHierarchy() && overlaps(*plate)));
+    }
+    pointer.SetMuted(isOver);
 }
 
 void TutorialHost::Destroyed() {

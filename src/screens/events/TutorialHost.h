@@ -11,6 +11,8 @@
 // now asks for, wherever it lands: the control that the hand points at, or else the place set with SetAskedPlace,
 // such as the board.
 //
+// The hand never lies over the talk: one that would is kept unseen until the talk has gone, or has moved off it.
+//
 // While the hand points into a popup, the popup's backdrop is held: a tap beside the popup, on the dim, leaves it open
 // with the hand where it was, so that no step of a lesson is dropped by a stray tap. Its own close button still closes
 // it, and a balloon, which is gone as soon as the player taps elsewhere, is left as it is.
@@ -79,6 +81,8 @@ private:
     void PlaceTapHole();
     // Holds the backdrop of the popup that the hand now points into, and lets go of any other.
     void HoldBackdrop();
+    // Mutes the hand while it lies over the talk window or its name plate.
+    void KeepHandOffTalk();
 
     Handle<EventController> eventController;
     Handle<EventTalkPopup> eventTalkPopup;
