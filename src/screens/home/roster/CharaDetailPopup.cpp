@@ -163,7 +163,8 @@ void CharaDetailPopup::SetTutorialDisplay() {
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction()) return;
     if (!m_IsLvUpUnanswered && !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    // From below, over the popup's frame: from above, the fingertip would lie between the equipment's slots.
+    // From below, over the popup's frame: from above, the fingertip would lie between the equipment's slots. Below the
+    // popup lies only the tab bar under the dim, so the hand keeps its full size there and is plain to see.
     TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Up, OffsetLvUp, {},
                                                   m_HandScale);
 }
