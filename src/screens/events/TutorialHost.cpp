@@ -43,12 +43,12 @@ void TutorialHost::BindEvents() {
     });
 }
 
-void TutorialHost::ShowGuideTalk(UIView* parent, std::string text) {
+void TutorialHost::ShowGuideTalk(UIView* parent, std::string text, bool isTop) {
     if (IsRunning()) return;
     eventTalkPopup->ShowActor();
     eventTalkPopup->ShowTalk(
         parent, TalkInfo::CreateTalks(EventScriptParser::ParseName("t"), std::move(text)), [this] { HideTalk({}); }, {},
-        eventController->IsSkip(), false);
+        eventController->IsSkip(), isTop);
 }
 
 void TutorialHost::OnShowTutorial(UIView* parent, TutorialStep step, Action onComplete) {

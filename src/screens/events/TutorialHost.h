@@ -32,8 +32,9 @@ class TutorialHost : public Component {
 public:
     // Takes over TutorialManager's show, pointer, follow and hide events for as long as it lives.
     void BindEvents();
-    // A talk by the guide outside any lesson, at the bottom of the screen.
-    void ShowGuideTalk(UIView* parent, std::string text);
+    // A talk by the guide outside any lesson, at the bottom of the screen, or at its top where it would cover what the
+    // player is led to.
+    void ShowGuideTalk(UIView* parent, std::string text, bool isTop = false);
 
     bool IsRunning() const { return !m_Lessons.empty(); }
     // The lesson told last or being told, None before the first.

@@ -60,6 +60,7 @@ void HomePresenter::SetupEvent() {
 
     homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
     homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));
+    homeView->onLull.Add(*this, [this] { OnLull(); });
     SetupMissionEvent();
     SetupRosterEvent();
     SetupPartyEvent();
@@ -177,6 +178,15 @@ void HomePresenter::OnChangeViewFocus(UIView* view, UIView* previous) {
 void HomePresenter::OnLessonEnded(UIView* view) {
     if (!view || view == homeView || tutorialHost->IsRunning() || tutorialHost->Pointer().IsVisible()) return;
     homeView->PointAtCloseOf(*view);
+}
+
+// A player who has just been through a lesson, and is now led to the next stage with no word, is told why: once a
+// visit, and above, clear of the tab bar and of Set out, which the hand leads to. One who comes back from a stage to
+// the same lull knows the way.
+void HomePresenter::OnLull() {
+    if (m_HasToldLull || tutorialHost->IsRunning() || tutorialHost->LastLesson() == TutorialStep::None) return;
+    m_HasToldLull = true;
+    tutorialHost->ShowGuideTalk(homeView, AppText::GetStr("talk_lull"), true);
 }
 
 void HomePresenter::ReserveTutorialDisplay() {

@@ -76,6 +76,7 @@ private:
     void OnIntervalMiddleSpan();
     void OnChangeViewFocus(UIView* view, UIView* previous);
     void OnLessonEnded(UIView* view);
+    void OnLull();
     void OnChangeViewSibiling(UIView& view);
     void OnPreChangeHomeTab(HomeTabPage previous, HomeTabPage next);
     // Has the view show the tutorial as soon as nothing locks it.
@@ -121,6 +122,7 @@ private:
     Handle<ReviewPopup> reviewPopup;
     std::vector<LoginBonusInfo> m_LoginBonus;
     bool m_IsTodayFirst = false;
+    bool m_HasToldLull = false;
     int m_NewAreaId = 0;
 
     // From the start button to the scene "Play" (HomePresenterMission.cpp).

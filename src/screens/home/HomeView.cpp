@@ -201,6 +201,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     if (tab == TabPage::Talent && dueAct == TabPage::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
     const std::optional<TabPage> target = TabOfWayOn();
     if (tab == TabPage::Mission && target == TabPage::Mission && pnlMissionTab) pnlMissionTab->PointAtStart();
+    if (target == TabPage::Mission && IsLull()) onLull();
     // A lesson on the shown tab takes the hand away, whichever tab is suggested.
     if (target && target != tab && !IsTabLocked(*target)) {
         // From above, just over the tab's top edge, and small enough to fit under the lowest controls of the pages:
@@ -230,6 +231,13 @@ std::optional<HomeTabPage> HomeView::TabOfWayOn() const {
     // farewell points elsewhere.
     if (!target && suggested != TutorialStep::ShareApp) target = TabPage::Mission;
     return target;
+}
+
+bool HomeView::IsLull() const {
+    const TutorialStep suggested = TutorialManager::Instance().GetSuggestStep();
+    const std::optional<TabPage> next = TabOf(suggested);
+    return (!next || IsTabLocked(*next)) && !TabOfDueAct() && suggested != TutorialStep::ShareApp &&
+           suggested != TutorialStep::None;
 }
 
 void HomeView::PointAtCloseOf(UIView& popup) {

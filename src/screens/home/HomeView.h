@@ -91,6 +91,8 @@ public:
     // A world position of the interface and a talent's id.
     Event<const Vec3&, int> onShowTalentDetail, onShowTalentSkill, onShowTalentHint;
     Event<> onShowCharaStock, onShowDevPage, onShowConfig, onShowHelp, onShowPrivacy;
+    // Whenever the hand leads on to the next stage in a lull, where the player may need to be told why.
+    Event<> onLull;
 
     void Describe(FieldList& fields) override;
 
@@ -118,6 +120,8 @@ private:
     // The tab that the hand leads to next: the next lesson's once it is open, else one with an act still due, else in
     // a lull the Mission tab. None while the farewell waits.
     std::optional<TabPage> TabOfWayOn() const;
+    // Whether the next lesson waits for a tab that a further win opens, with no act due meanwhile.
+    bool IsLull() const;
 
     Handle<UISoundButton> btnShare, btnStartConfig;
     Handle<UICaptionLabelPanel> pnlGem, pnlGold;
