@@ -5,7 +5,8 @@ VARYING vec2 v_UV;
 flat VARYING vec4 v_Color;
 flat VARYING vec4 v_Change;
 flat VARYING vec4 v_InkShift;
-flat VARYING vec3 v_Overlay;
+// The blink's colour, premultiplied as the figure is, and in a how far it covers the figure.
+flat VARYING vec4 v_Overlay;
 // Whether the mask changes anything. A figure that keeps its painted cloth and ink, painted in this shader between two
 // that do not, skips reading it, which costs as much as the picture.
 flat VARYING float v_ReadsMask;
@@ -16,11 +17,11 @@ const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 const float ClothValue = 0.87;
 // Figures take only part of the weather's light, so that they stand out at night.
 const float LightShare = 0.55;
-// A pale blink, a foe's when it is hit, covers a figure only about a third, so that its colours and ink still show: a
-// foe struck by many in a row blinks with hardly a pause, and a stronger cover would flicker it between itself and a
-// pale ghost of it, above all on snow. A deep colour, the red of a keeper struck, stands out from the figure's own
-// colours as it is and covers nearly whole, as a warning should.
-const float BlinkShare = 0.35;
+// A pale blink, a foe's when it is hit, covers a figure's colours by half, a flash that a foe struck by many in a row
+// shows with hardly a pause: stronger, it would flicker the figure between itself and a blank shape. A deep colour,
+// the red of a keeper struck, stands out from the figure's own colours as it is and covers nearly whole, as a warning
+// should.
+const float BlinkShare = 0.5;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
@@ -30,13 +31,17 @@ void main() {
 
     gl_Position = Project(a_Position);
     v_UV = a_UV;
-    v_Color = Tint(LightShare) * alpha * vec4(vec3(1.0 - blend), 1.0);
+    v_Color = Tint(LightShare) * alpha;
     v_Change = vec4(change.rgb / ClothValue, change.a);
     v_InkShift = vec4(outline.rgb * outline.a, outline.a) - Ink;
-    v_Overlay = overlay.rgb * blend * a_Color.a * alpha;
+    v_Overlay = vec4(overlay.rgb * a_Color.a * alpha, blend);
     v_ReadsMask = v_Change.a != 0.0 || v_InkShift != vec4(0.0) ? 1.0 : 0.0;
 }
 #else
+// A blink leaves the ink as it is, and covers only what is brighter: a figure whose outline and dark lines paled with
+// the rest read as fading into what lies behind it, as if it had turned see-through, and not as struck.
+const float InkValue = 0.22, InkSoftness = 0.18;
+
 void main() {
     vec4 color = Sample(v_UV);
     // The pixels are premultiplied, so one with no cover would leave what lies below as it is: leaving it out spares
@@ -50,6 +55,9 @@ void main() {
         color += v_InkShift * (mask.g * color.a);
     }
 #endif
-    o_Color = color * v_Color + vec4(v_Overlay * color.a, 0.0);
+    vec4 lit = color * v_Color;
+    float value = max(color.r, max(color.g, color.b)) / color.a;
+    float cover = v_Overlay.a * smoothstep(InkValue, InkValue + InkSoftness, value);
+    o_Color = vec4(mix(lit.rgb, v_Overlay.rgb * color.a, cover), lit.a);
 }
 #endif

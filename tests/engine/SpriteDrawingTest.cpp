@@ -229,14 +229,14 @@ TEST_F(SpriteDrawing, PerObjectValuesShareABatchAndWhatIsUnseenCostsNothing) {
     Render();
     EXPECT_THAT(At(-2, 0), IsColor("#000080"));
     EXPECT_THAT(At(0, 0), IsColor("#0000ff"));
-    // A full blink of a deep colour covers the blue nearly whole; a white one only about a third.
-    EXPECT_THAT(At(2, 0), IsColor("#b12c64"));
+    // A full blink of a deep colour covers the blue nearly whole; a white one by half.
+    EXPECT_THAT(At(2, 0), IsColor("#b82e5f"));
     EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(blinking.GetColor("_Overlay"), (Color{0.8f, 0.2f, 0.3f}));
 
     blinking.SetColor("_Overlay", {1, 1, 1});
     Render("pale");
-    EXPECT_THAT(At(2, 0), IsColor("#5959ff"));
+    EXPECT_THAT(At(2, 0), IsColor("#8080ff"));
 }
 
 // A figure of four pixels, with its mask: cloth, shaded cloth, ink and skin.
@@ -277,6 +277,27 @@ TEST_F(SpriteDrawing, TheMaskRecoloursClothWithItsShadingAndInk) {
     // Ink of another colour alone still reads the mask.
     renderer.GetMaterial().SetColor("_ChangeColor", {1, 1, 1, 0});
     expect({"#de2828", "#6f1414", "#ffff00", "#ffcc99"});
+}
+
+// A blink covers the figure's colours, shaded ones too, and leaves its ink as dark as it is, so that a figure struck
+// flashes and never looks as if it were fading out; a deep colour covers nearly whole, a pale one by half.
+TEST_F(SpriteDrawing, AHitBlinkCoversTheColoursAndKeepsTheInk) {
+    const FourPixelFigure figure;
+    auto& renderer = *Add(R"(<Object><SpriteRenderer material="Unit"/></Object>)").Get<SpriteRenderer>();
+    renderer.SetSprite(&figure.sprite);
+    Material& material = renderer.GetMaterial();
+    material.SetFloat("_Blend", 1);
+    const struct {
+        Color overlay;
+        std::array<const char*, 4> expected;
+    } cases[] = {{{1, 1, 1}, {"#ef9494", "#b78a8a", "#33222b", "#ffe6cc"}},
+                 {{0.8f, 0.2f, 0.3f}, {"#ce3249", "#c33047", "#33222b", "#d14254"}}};
+    for (const auto& [overlay, expected] : cases) {
+        material.SetColor("_Overlay", overlay);
+        Render();
+        float x = -1.5f;
+        for (const char* color : expected) EXPECT_THAT(At(x++, 0), IsColor(color, 4));
+    }
 }
 
 // A figure whose cloth and ink keep their colours is painted without its mask, and looks the same. One that comes
