@@ -86,6 +86,13 @@ std::optional<DamageEffect::Corners> DamageEffect::MarkCorners() const {
                    mark.TransformPoint(Vec3(low.x, high.y, 0)), mark.TransformPoint(Vec3(high, 0))};
 }
 
+std::pair<std::array<Vec3, 8>, size_t> DamageEffect::ShownCorners() const {
+    std::pair<std::array<Vec3, 8>, size_t> shown{};
+    for (const auto& corners : {TextCorners(), MarkCorners()})
+        for (size_t i = 0; corners && i < corners->size(); ++i) shown.first[shown.second++] = (*corners)[i];
+    return shown;
+}
+
 std::optional<float> DamageEffect::RiseLater(float later) const {
     const float age = static_cast<float>(Time::Now() - m_ShownAt);
     if (age + later >= TimeEffect) return std::nullopt;
@@ -153,10 +160,7 @@ void DamageEffect::KeepOnScreen() {
     // The picture is bent, so a step or two of the way that the nudge is measured finds it.
     for (int step = 0; step < 3; ++step) {
         // The text and the mark, whichever show.
-        std::array<Vec3, 8> shown{};
-        size_t count = 0;
-        for (const auto& corners : {TextCorners(), MarkCorners()})
-            for (size_t i = 0; corners && i < corners->size(); ++i) shown[count++] = (*corners)[i];
+        const auto [shown, count] = ShownCorners();
         if (count == 0) return;
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
         Vec3 middle(0);
@@ -209,10 +213,11 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
     // Several hundred points go through it in a crowd.
     const std::optional<Camera::Mapping> mapping =
         camera ? std::optional(camera->MappingNow()) : std::optional<Camera::Mapping>();
-    // The box on the screen, or in world x and y without a camera, of a text whose corners have risen by `rise`.
-    const auto boxOf = [&mapping](const Corners& corners, float rise) {
+    // The box on the screen, or in world x and y without a camera, of a number's text and mark whose corners have
+    // risen by `rise`: a mark beside one number covers the text of another as much as a text does.
+    const auto boxOf = [&mapping](const std::pair<std::array<Vec3, 8>, size_t>& shown, float rise) {
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (const Vec3& corner : corners) {
+        for (const Vec3& corner : std::span(shown.first).first(shown.second)) {
             const Vec3 world = corner + Vec3(0, rise, 0);
             const Vec2 seen(mapping ? mapping->ToScreen(world) : world);
             low = glm::min(low, seen);
@@ -225,10 +230,11 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
     auto& theirs = m_OthersAt;
     for (std::vector<Rect>& boxes : theirs) boxes.clear();
     for (const DamageEffect* other : others) {
-        const auto corners = other != this ? other->TextCorners() : std::nullopt;
-        for (size_t moment = 0; corners && moment < theirs.size(); ++moment)
+        if (other == this) continue;
+        const auto corners = other->ShownCorners();
+        for (size_t moment = 0; corners.second > 0 && moment < theirs.size(); ++moment)
             if (const auto rise = other->RiseLater(MomentLater(moment)))
-                theirs[moment].push_back(boxOf(*corners, *rise));
+                theirs[moment].push_back(boxOf(corners, *rise));
     }
 
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
@@ -240,14 +246,14 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
             // Each place is judged where the text will stand, nudged in from a side of the screen.
             Spread(turn + i, reach);
             KeepOnScreen();
-            const auto corners = TextCorners();
-            if (!corners) return;
+            const auto corners = ShownCorners();
+            if (corners.second == 0) return;
             // A place that already covers as much as the best one found cannot take its place, so its sum stops there.
             float covered = 0;
             for (size_t moment = 0; moment < theirs.size() && covered < leastCovered; ++moment) {
                 const auto rise = RiseLater(MomentLater(moment));
                 if (!rise) continue;
-                const Rect own = boxOf(*corners, *rise);
+                const Rect own = boxOf(corners, *rise);
                 for (const Rect& other : theirs[moment]) covered += CoveredArea(own, other);
             }
             if (covered <= 0) return;

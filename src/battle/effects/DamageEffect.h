@@ -74,6 +74,8 @@ private:
     std::optional<Corners> TextCorners() const;
     // Of the mark's box, in the world; none when no mark shows.
     std::optional<Corners> MarkCorners() const;
+    // The corners of the text's box and of the mark's, of those that show; as many as show.
+    std::pair<std::array<Vec3, 8>, size_t> ShownCorners() const;
     // How far it will have risen `later` seconds from now; none when it is over by then.
     std::optional<float> RiseLater(float later) const;
 

@@ -30,6 +30,33 @@ protected:
         }
         return boxes;
     }
+    // The boxes of the numbers that can be seen, each with the mark of a special hit beside it, in world x and y.
+    std::vector<Rect> NumberBoxes() {
+        std::vector<Rect> boxes;
+        for (const DamageEffect* number : m_Effector->GetObject().GetAllInChildren<DamageEffect>()) {
+            if (!number->GetObject().IsActiveInHierarchy()) continue;
+            Vec2 low(1e9f), high(-1e9f);
+            const auto take = [&](const Object& part, Vec2 from, Vec2 to) {
+                for (const Vec2& corner : {from, to}) {
+                    const Vec2 world(part.TransformPoint(Vec3(corner, 0)));
+                    low = glm::min(low, world);
+                    high = glm::max(high, world);
+                }
+            };
+            for (const Label* label : number->GetObject().GetAllInChildren<Label>())
+                if (label->IsEnabled() && label->GetColor().a >= 0.1f) {
+                    const Vec2 half = label->PreferredSize() * 0.5f;
+                    take(label->GetObject(), -half, half);
+                }
+            for (const SpriteRenderer* mark : number->GetObject().GetAllInChildren<SpriteRenderer>())
+                if (mark->IsEnabled() && mark->GetSprite() && mark->GetColor().a >= 0.1f) {
+                    const Vec2 from = -mark->GetSprite()->pivot * mark->Size();
+                    take(mark->GetObject(), from, from + mark->Size());
+                }
+            if (low.x <= high.x) boxes.push_back({low, high - low});
+        }
+        return boxes;
+    }
     static bool Covers(const Rect& a, const Rect& b) {
         return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
     }
@@ -113,6 +140,30 @@ TEST_F(DamageNumberTest, NumbersOverAHeapOnOneSpotStayApart) {
         }
     }
     EXPECT_EQ(shown, 5);
+    EXPECT_EQ(covering, 0);
+}
+
+// The same crowd struck by special hits and misses: the mark beside a number, or a miss's mark alone, covers no other
+// number's text or mark either.
+TEST_F(DamageNumberTest, TheMarksOfSpecialHitsOverACrowdCoverNoOtherNumber) {
+    Step();
+    std::vector<Object*> targets;
+    for (int i = 0; i < 4; ++i) targets.push_back(&Spawn("<Object/>"));
+    int shown = 0, covering = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (const int hit = frame / 6; frame % 6 == 0 && hit < 8) {
+            const auto target = static_cast<size_t>(hit % 4);
+            const DamageState state = hit % 3 == 2 ? DamageState::Miss : DamageState::Critical;
+            m_Effector->ShowEnemyDamage(Vec3(-4 + 0.35f * static_cast<float>(target), 1, 0),
+                                        state == DamageState::Miss ? 0 : 100 + hit, state, targets[target]);
+        }
+        Step();
+        const std::vector<Rect> boxes = NumberBoxes();
+        shown = std::max(shown, static_cast<int>(boxes.size()));
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) covering += Covers(boxes[i], boxes[j]);
+    }
+    EXPECT_EQ(shown, 4);
     EXPECT_EQ(covering, 0);
 }
 
