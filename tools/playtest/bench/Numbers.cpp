@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "battle/control/GameMaster.h"
@@ -15,16 +16,31 @@ namespace {
 // A number at the very end of its fade is as good as gone.
 constexpr float SeenAlpha = 0.1f;
 
-// The bounds on the screen of the text's box, as the camera sees the label's plane.
-Rect ScreenBox(const Camera& camera, const Label& label) {
-    const Vec2 half = label.PreferredSize() * 0.5f;
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vec2& corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
-        const Vec2 screen(camera.WorldToScreen(label.GetObject().TransformPoint(Vec3(corner, 0))));
+// The bounds on the screen of a box in a part's plane, as the camera sees it.
+void Take(const Camera& camera, const Object& part, Vec2 from, Vec2 to, Vec2& low, Vec2& high) {
+    for (const Vec2& corner : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
+        const Vec2 screen(camera.WorldToScreen(part.TransformPoint(Vec3(corner, 0))));
         low = glm::min(low, screen);
         high = glm::max(high, screen);
     }
-    return {low, high - low};
+}
+
+// What a number shows: its text and the mark of a special hit beside it, which covers another number as its text
+// does; none when neither shows.
+std::optional<Rect> ScreenBox(const Camera& camera, const DamageEffect& number) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Label* label : number.GetObject().GetAllInChildren<Label>())
+        if (label->IsEnabled() && !label->Text().empty() && label->GetColor().a >= SeenAlpha) {
+            const Vec2 half = label->PreferredSize() * 0.5f;
+            Take(camera, label->GetObject(), -half, half, low, high);
+        }
+    for (const SpriteRenderer* mark : number.GetObject().GetAllInChildren<SpriteRenderer>())
+        if (mark->IsEnabled() && mark->GetSprite() && mark->GetColor().a >= SeenAlpha) {
+            const Vec2 from = -mark->GetSprite()->pivot * mark->Size();
+            Take(camera, mark->GetObject(), from, from + mark->Size(), low, high);
+        }
+    if (high.x < low.x) return std::nullopt;
+    return Rect{low, high - low};
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -42,9 +58,7 @@ void NumberOverlap::Sample() {
     std::vector<Rect> boxes;
     for (const DamageEffect* number : effector->GetObject().GetAllInChildren<DamageEffect>()) {
         if (!number->GetObject().IsActiveInHierarchy()) continue;
-        for (const Label* label : number->GetObject().GetAllInChildren<Label>())
-            if (label->IsEnabled() && !label->Text().empty() && label->GetColor().a >= SeenAlpha)
-                boxes.push_back(ScreenBox(*camera, *label));
+        if (const auto box = ScreenBox(*camera, *number)) boxes.push_back(*box);
     }
     for (size_t i = 0; i < boxes.size(); ++i) {
         ++m_Drawn;

@@ -3,7 +3,8 @@
 
 namespace loam::playtest {
 
-// Counts the damage numbers on the screen, and those among them whose text's box on the screen overlaps another's.
+// Counts the damage numbers on the screen, and those among them whose box on the screen, of the text and the mark of a
+// special hit beside it, overlaps another's.
 class NumberOverlap {
 public:
     // Looks at the numbers that the frame just made shows; none outside a battle.
