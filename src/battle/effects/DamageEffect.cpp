@@ -20,8 +20,9 @@ namespace {
 // In front of the characters.
 constexpr float Depth = -1;
 
-// Kept clear around each text, as a share of its height.
-constexpr float TextGap = 0.06f;
+// Kept clear around each number's text and mark, as a share of its height, so that two numbers stand at least twice as
+// far apart and read as two.
+constexpr float TextGap = 0.2f;
 
 // How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
 constexpr std::array<float, 3> Reaches{1, 2, 3};

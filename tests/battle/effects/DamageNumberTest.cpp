@@ -122,10 +122,11 @@ TEST_F(DamageNumberTest, NumbersOverACrowdFanOutAndStayApartAsTheyRise) {
 }
 
 // A heap of fighters on one spot, hit one after another faster than their numbers rise away: the numbers go out as
-// far as it takes to stay apart.
+// far as it takes to stay apart, with a clear space of a third of a number's height between any two, so that each
+// reads as a number of its own.
 TEST_F(DamageNumberTest, NumbersOverAHeapOnOneSpotStayApart) {
     Step();
-    int shown = 0, covering = 0;
+    int shown = 0, covering = 0, close = 0;
     std::vector<Object*> targets;
     for (int hit = 0; hit < 5; ++hit) {
         targets.push_back(&Spawn("<Object/>"));
@@ -136,11 +137,16 @@ TEST_F(DamageNumberTest, NumbersOverAHeapOnOneSpotStayApart) {
             const std::vector<Rect> boxes = TextBoxes();
             shown = std::max(shown, static_cast<int>(boxes.size()));
             for (size_t i = 0; i < boxes.size(); ++i)
-                for (size_t j = i + 1; j < boxes.size(); ++j) covering += Covers(boxes[i], boxes[j]);
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    covering += Covers(boxes[i], boxes[j]);
+                    const Vec2 room(boxes[i].size.y / 3);
+                    close += Covers({boxes[i].min - room, boxes[i].size + 2.f * room}, boxes[j]);
+                }
         }
     }
     EXPECT_EQ(shown, 5);
     EXPECT_EQ(covering, 0);
+    EXPECT_EQ(close, 0);
 }
 
 // The same crowd struck by special hits and misses: the mark beside a number, or a miss's mark alone, covers no other
