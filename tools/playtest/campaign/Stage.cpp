@@ -84,7 +84,7 @@ void Fight(Player& player, StageReport& report) {
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
     HitTally hits;
-    double lastEnemySince = -1, continuedAt = -1, lastLook = start;
+    double lastEnemySince = -1, continuedAt = -1, lastLook = start, bossSince = -1;
     const std::vector<int>& doneSteps = AppModel::Instance().systemSetting().tutoSteps;
     const size_t stepsBefore = doneSteps.size();
     for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
@@ -99,6 +99,8 @@ void Fight(Player& player, StageReport& report) {
         if (battle.HighRank() >= 2 && report.firstRankUpSeconds < 0) report.firstRankUpSeconds = report.seconds;
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         const EnemyMaster* waves = battle.GetEnemyMaster();
+        if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
+        if (bossSince >= 0) report.bossSeconds = now - bossSince;
         // A boss fought alone is a fight of its own, not a stage that drags on.
         if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 &&
             !IsActiveAndAlive(waves->BossEnemy()) && !battle.IsCompleted()) {

@@ -27,6 +27,8 @@ struct StageReport {
     double firstRankUpSeconds = -1;
     // When the player first moved on the board; -1 for never.
     double firstMoveSeconds = -1;
+    // From the boss's coming to the stage's end; -1 for a stage without one.
+    double bossSeconds = -1;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
     double battleSeconds = 0;
     // Each lesson done during the battle, with the battle's clock and the moves made when it came.
