@@ -56,8 +56,10 @@ void main() {
     }
 #endif
     vec4 lit = color * v_Color;
-    float value = max(color.r, max(color.g, color.b)) / color.a;
-    float cover = v_Overlay.a * smoothstep(InkValue, InkValue + InkSoftness, value);
-    o_Color = vec4(mix(lit.rgb, v_Overlay.rgb * color.a, cover), lit.a);
+    // The pixels are premultiplied, so the ink's value is weighed against its cover: a ramp from the ink up, which
+    // costs a crowd of figures little where the picture is painted a pixel at a time.
+    float cover = clamp((max(color.r, max(color.g, color.b)) - InkValue * color.a) * (v_Overlay.a / InkSoftness), 0.0,
+                        v_Overlay.a);
+    o_Color = vec4(lit.rgb + (v_Overlay.rgb * color.a - lit.rgb) * cover, lit.a);
 }
 #endif
