@@ -14,11 +14,12 @@ bool UIClickablePanel::CanReaction() const {
 }
 
 void UIClickablePanel::Click() {
-    if (CanReaction()) onClick(*this);
+    PointerEvent none;
+    OnPointerClick(none);
 }
 
 void UIClickablePanel::OnPointerClick(PointerEvent&) {
-    if (!m_IsHeld) Click();
+    if (CanReaction()) onClick(*this);
 }
 
 void UIClickablePanel::OnPointerDown(PointerEvent&) {

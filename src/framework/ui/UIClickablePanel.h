@@ -12,12 +12,8 @@ public:
     UIReactionController* ReactionController() const;
     void SetReactionController(UIReactionController* controller) { m_ReactionController = controller; }
     virtual bool CanReaction() const;
-    // A tap made by code. It answers also while the panel is held.
+    // A tap made by code.
     void Click();
-    // A held panel lets the player's taps fall on it unanswered, as a popup's backdrop does while what the player is
-    // asked for lies inside the popup.
-    bool IsHeld() const { return m_IsHeld; }
-    void SetHeld(bool isHeld) { m_IsHeld = isHeld; }
 
     void OnPointerClick(PointerEvent& event) override;
     void OnPointerDown(PointerEvent& event) override;
@@ -29,7 +25,6 @@ public:
 
 private:
     Handle<UIReactionController> m_ReactionController;
-    bool m_IsHeld = false;
 };
 
 }  // namespace loam

@@ -3,8 +3,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/ui/UIBasePopup.h"
-#include "framework/ui/popups/HintPopup.h"
 
 namespace loam {
 namespace {
@@ -19,16 +17,6 @@ bool IsControl(const Object& node) {
 const Object* ControlAbove(const Object* node) {
     for (; node; node = node->Parent())
         if (IsControl(*node)) return node;
-    return nullptr;
-}
-
-// The popup's own backdrop, which a tap beside it falls on, unless the hand leads out of it through its close button.
-UIClickablePanel* BackdropAround(const Object& pointed) {
-    auto* popup = pointed.GetInParents<UIBasePopup>();
-    if (!popup || !popup->IsVisible() || dynamic_cast<const IFloatingPopup*>(popup)) return nullptr;
-    if (const Object* close = popup->GetObject().Find("btnClose"); close && pointed.IsWithin(*close)) return nullptr;
-    for (const auto& child : popup->GetObject().Children())
-        if (auto* backdrop = child->Get<UIClickablePanel>()) return backdrop;
     return nullptr;
 }
 
@@ -164,7 +152,6 @@ const Object* TutorialHost::PointedControl() const {
 
 void TutorialHost::LateTick() {
     KeepHandOffTalk();
-    HoldBackdrop();
     if (!tapHolder->IsActive()) return;
     if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
     // A tap that fell outside the run's places, or on what the lesson asks for, went through: the player has moved
@@ -174,17 +161,6 @@ void TutorialHost::LateTick() {
         return HoldRun();
     }
     PlaceTapHole();
-}
-
-void TutorialHost::HoldBackdrop() {
-    const TutorialPointer& pointer = *tutorialPointer;
-    const Object* pointed = pointer.Target() ? pointer.Target() : PointedControl();
-    UIClickablePanel* backdrop =
-        pointed && pointer.GetObject().IsActiveInHierarchy() ? BackdropAround(*pointed) : nullptr;
-    if (backdrop == m_HeldBackdrop.Get()) return;
-    if (m_HeldBackdrop) m_HeldBackdrop->SetHeld(false);
-    m_HeldBackdrop = backdrop;
-    if (backdrop) backdrop->SetHeld(true);
 }
 
 void TutorialHost::KeepHandOffTalk() {
@@ -203,10 +179,6 @@ void TutorialHost::KeepHandOffTalk() {
             hand.size.x > 0 && (overlaps(talk.Panel()) || (plate && plate->IsActiveInHierarchy() && overlaps(*plate)));
     }
     pointer.SetMuted(isOver);
-}
-
-void TutorialHost::Destroyed() {
-    if (m_HeldBackdrop) m_HeldBackdrop->SetHeld(false);
 }
 
 void TutorialHost::PlaceTapHole() {

@@ -12,15 +12,10 @@
 // such as the board.
 //
 // The hand never lies over the talk: one that would is kept unseen until the talk has gone, or has moved off it.
-//
-// While the hand points into a popup, the popup's backdrop is held: a tap beside the popup, on the dim, leaves it open
-// with the hand where it was, so that no step of a lesson is dropped by a stray tap. Its own close button still closes
-// it, and a balloon, which is gone as soon as the player taps elsewhere, is left as it is.
 #pragma once
 
 #include <deque>
 
-#include "framework/ui/UIClickablePanel.h"
 #include "gamestate/tutorial/TutorialManager.h"
 #include "gamestate/tutorial/TutorialPointer.h"
 #include "screens/events/EventController.h"
@@ -59,7 +54,6 @@ public:
 
 protected:
     void LateTick() override;
-    void Destroyed() override;
 
 private:
     struct Lesson {
@@ -80,8 +74,6 @@ private:
     void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
-    // Holds the backdrop of the popup that the hand now points into, and lets go of any other.
-    void HoldBackdrop();
     // Mutes the hand while it lies over the talk window or its name plate.
     void KeepHandOffTalk();
 
@@ -97,7 +89,6 @@ private:
     Rect m_TalkPlace{};
     std::uint64_t m_PressesSeen = 0;
     Handle<Object> m_AskedPlace;
-    Handle<UIClickablePanel> m_HeldBackdrop;
     // The first is the one being told.
     std::deque<Lesson> m_Lessons;
     TutorialStep m_LastLesson = TutorialStep::None;
