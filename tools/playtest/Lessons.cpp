@@ -178,13 +178,11 @@ std::string Fault(const TutorialHost& host, std::string_view cover, const Rect& 
 Rect HandSweep(const TutorialPointer& pointer) {
     const Object* hand = pointer.Hand();
     if (!hand) return {};
-    const Rect now = ScreenRect(*hand);
     const auto* canvas = hand->GetInParents<Canvas>();
-    if (!canvas) return now;
-    const auto [rest, back] = pointer.HandTravel();
-    const Vec2 at = canvas->WorldToScreen(hand->Position());
-    const Vec2 a = canvas->WorldToScreen(rest) - at, b = canvas->WorldToScreen(back) - at;
-    return {now.min + glm::min(a, b), now.size + glm::abs(b - a)};
+    const Rect sweep = pointer.HandSweep();
+    if (!canvas || sweep.size.x <= 0) return ScreenRect(*hand);
+    const Vec2 a = canvas->WorldToScreen(Vec3(sweep.min, 0)), b = canvas->WorldToScreen(Vec3(sweep.Max(), 0));
+    return {glm::min(a, b), glm::abs(b - a)};
 }
 
 std::string LessonCover() {

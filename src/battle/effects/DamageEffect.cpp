@@ -120,13 +120,13 @@ void DamageEffect::KeepUnderCeiling() {
         std::optional<std::array<float, 3>> highest;
         const Object& object = GetObject();
         const Vec3 ownUp = object.TransformPoint(Vec3(0, 1, 0)) - object.Position();
-        for (const auto& corners : {TextCorners(), MarkCorners()})
-            for (size_t i = 0; corners && i < corners->size(); ++i) {
-                const Vec3& corner = (*corners)[i];
-                const float at = up(corner);
-                if (!highest || at > (*highest)[0])
-                    highest = {at, up(corner + Vec3(0, 1, 0)) - at, up(corner + ownUp) - at};
-            }
+        const auto [shown, count] = ShownCorners();
+        for (size_t i = 0; i < count; ++i) {
+            const Vec3& corner = shown[i];
+            const float at = up(corner);
+            if (!highest || at > (*highest)[0])
+                highest = {at, up(corner + Vec3(0, 1, 0)) - at, up(corner + ownUp) - at};
+        }
         return highest;
     };
     const auto start = top();

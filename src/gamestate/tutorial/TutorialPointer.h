@@ -41,7 +41,6 @@ public:
     // What the hand in use lies over all along its bob, in world units; empty while it shows no hand.
     Rect HandSweep() const;
     // A muted pointer keeps its request and goes on following, unseen, until it is no longer muted.
-    bool IsMuted() const { return m_IsMuted; }
     void SetMuted(bool isMuted);
 
     LOAM_FIELDS(UIAlphaPanel, imgHands, effPointer, m_RingMargin)
