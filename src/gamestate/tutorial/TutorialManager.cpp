@@ -97,6 +97,13 @@ void TutorialManager::DoneStep(TutorialStep step) {
     AppModel::Instance().SaveTutorialSteps(m_DoneSteps);
 }
 
+void TutorialManager::SetActLeft(TutorialStep step, bool isLeft) {
+    if (isLeft)
+        m_LeftActs.insert(step);
+    else
+        m_LeftActs.erase(step);
+}
+
 TutorialStep TutorialManager::GetSuggestStep() const {
     if (IsTutorialEnded()) return None;
     for (const TutorialStep step : TutoPriorities)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -71,6 +72,12 @@ public:
     // may be shown again but no lesson is skipped that the player has not had.
     std::vector<TutorialStep> DoneStepsProvenBy(const PlayerTables& tables);
 
+    // The act that a step's lesson asks for inside a popup, left unfinished when the popup closed before it was done:
+    // the hand leads back to what opens the popup, and points into it again when it opens. Kept for this run of the
+    // game only, and no step is marked done or undone by it.
+    void SetActLeft(TutorialStep step, bool isLeft);
+    bool IsActLeft(TutorialStep step) const { return m_LeftActs.contains(step); }
+
     // Keeps other lessons of the battle away until this step is done, or until the active scene has gone.
     void ReserveStep(TutorialStep step);
     bool IsReserveAnyStep() const;
@@ -105,6 +112,7 @@ private:
 
     // In the order in which they were done. Saved numbers that name no step are kept.
     std::vector<int> m_DoneSteps;
+    std::set<TutorialStep> m_LeftActs;
     // With the scene that each was reserved in.
     std::map<TutorialStep, Handle<Object>> m_ReserveSteps;
 };

@@ -25,6 +25,8 @@ public:
     // Once, before pointing; the hand follows the list for as long as `owner` lives.
     void Watch(const Tracked& owner, RecycledGrid& list);
     void Point(int index, Place place);
+    // Whether it is following an entry.
+    bool IsPointing() const { return m_Index >= 0; }
     // Stops following, and leaves the hand as it is.
     void Forget();
     // The room, in the world, of a hand that points down at the cell from above the list's view, where it lies over

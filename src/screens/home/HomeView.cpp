@@ -253,7 +253,9 @@ void HomeView::PointAtCloseOf(UIView& popup) {
 
 std::optional<HomeTabPage> HomeView::TabOfDueAct() const {
     using enum TutorialStep;
-    if (TutorialManagerExtension::CanDone(Camp_Party) || TutorialManagerExtension::CanDone(Camp_MemberChange))
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (TutorialManagerExtension::CanDone(Camp_Party) || TutorialManagerExtension::CanDone(Camp_MemberChange) ||
+        tutorial.IsActLeft(Camp_MemberChange) || tutorial.IsActLeft(Camp_Merge))
         return TabPage::Camp;
     if (TutorialManagerExtension::IsDone(Talent) && pnlTalentTab && pnlTalentTab->IsFirstUnlockDue(m_Gems))
         return TabPage::Talent;

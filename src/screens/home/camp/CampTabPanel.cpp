@@ -31,12 +31,18 @@ void CampTabPanel::SetTutorialDisplay() {
 }
 
 void CampTabPanel::PointAtParty() {
-    // Also once the party lesson has been told, until the party editor's lesson: a party popup closed before it is
-    // reached there again.
-    if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party) &&
-        !TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange))
-        return;
     using enum TutoUIPoint::ArrowDir;
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsActLeft(TutorialStep::Camp_Merge)) {
+        Object& merge = btnMerge->GetObject();
+        return tutorial.ShowFollowPointer(merge, Up, TutorialManager::OffsetBeside(merge, Up), {}, m_HandScale);
+    }
+    // Also once the party lesson has been told, until the party editor's lesson: a party popup closed before it is
+    // reached there again, and so is one closed before a guard was dragged there.
+    if (!TutorialManagerExtension::CanDone(TutorialStep::Camp_Party) &&
+        !TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange) &&
+        !tutorial.IsActLeft(TutorialStep::Camp_MemberChange))
+        return;
     // From below, small enough for the room above the tab bar, and at the button's picture, which stands over the
     // Shop tab: from above, the hand would lie over the figures of the party's lower row, and further right over the
     // Camp tab, which rises higher while it is chosen.

@@ -26,7 +26,8 @@ public:
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
     // Once the Camp's lesson is done, and until the party editor's: the hand at Party, as the lesson ends by asking for
-    // it, and again when the party popup closes before its editor is reached.
+    // it, and again when the party popup closes before its editor is reached or before a guard is dragged there. The
+    // hand at Merge while the merge that its lesson asked for was left by closing the popup.
     void PointAtParty();
     // The figures are written again with the new language's marks.
     void OnChangeLanguage(AppRes::Language);

@@ -85,6 +85,8 @@ void PartyPopup::OnShowed() {
 
 // The hand leaves with the popup, rather than linger over the home.
 void PartyPopup::OnHideTransition(float t) {
+    // Closed while the hand pointed at the list, before a guard was dragged: the lesson's act is left.
+    if (m_Hand.IsPointing()) TutorialManager::Instance().SetActLeft(TutorialStep::Camp_MemberChange, true);
     m_Hand.Forget();
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     UIBasePopup::OnHideTransition(t);
@@ -98,7 +100,9 @@ void PartyPopup::SetTutorialDisplay() {
         m_IsPointing = true;
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);
-    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange)) pointAtTab();
+    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange) ||
+        TutorialManager::Instance().IsActLeft(TutorialStep::Camp_MemberChange))
+        pointAtTab();
 }
 
 void PartyPopup::PointAtList() {
@@ -120,6 +124,11 @@ bool PartyPopup::IsMemberChange() const {
 
 void PartyPopup::OnChangePage() {
     if (IsMemberChange()) PlayPointedLesson(*this, TutorialStep::Camp_MemberChange, [this] { PointAtList(); });
+    // Back at the page whose act was left: the hand points into the list again, as the first time.
+    if (IsMemberChange() && TutorialManager::Instance().IsActLeft(TutorialStep::Camp_MemberChange)) {
+        TutorialManager::Instance().SetActLeft(TutorialStep::Camp_MemberChange, false);
+        PointAtList();
+    }
     ValidateDeckSlots();
 }
 

@@ -32,12 +32,21 @@ void CharaMergePopup::ShowMerge(UIView* parent, const MemberList& characters, bo
         m_IsPointing = true;
         PointAtChoice();
     });
+    // Closed before the merge that its lesson asked for: the hand points into the list again, as the first time.
+    if (TutorialManager::Instance().IsActLeft(TutorialStep::Camp_Merge)) {
+        TutorialManager::Instance().SetActLeft(TutorialStep::Camp_Merge, false);
+        m_IsPointing = true;
+        PointAtChoice();
+    }
 }
 
 // The hand leaves with the popup, rather than linger over the camp.
 void CharaMergePopup::OnHideTransition(float t) {
     m_Hand.Forget();
-    if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
+    if (std::exchange(m_IsPointing, false)) {
+        TutorialManager::Instance().SetActLeft(TutorialStep::Camp_Merge, true);
+        TutorialManager::Instance().HidePointer();
+    }
     UIBasePopup::OnHideTransition(t);
 }
 
