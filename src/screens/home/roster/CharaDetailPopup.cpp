@@ -15,7 +15,8 @@ namespace {
 using AppRes::Str;
 
 constexpr std::string_view IconKey_Plus = "ico_plus";
-constexpr Vec3 OffsetLvUp{0, -4, 0};
+// From the point that the layout gives the hand on Level up.
+constexpr Vec3 OffSetLvUp{0, 10, 0};
 
 void ShowSlot(IconPanelButton& button, const DBMItem* item, Str emptyCaption) {
     const ResManager& resources = ResManager::Instance();
@@ -156,16 +157,15 @@ void CharaDetailPopup::OnClickRetire() {
 }
 
 void CharaDetailPopup::SetTutorialDisplay() {
-    PlayLesson(*this, TutorialStep::Camp_Character, [this] { PointAtEnhance(); });
-    PointAtEnhance();
+    // The guard's lesson points at Level up once told: a hand shown before its talk would stand there only for the
+    // frames until the talk window comes.
+    if (!PlayLesson(*this, TutorialStep::Camp_Character, [this] { PointAtEnhance(); })) PointAtEnhance();
 }
 
 void CharaDetailPopup::PointAtEnhance() {
     if (btnEnhance->IsCloseFunction()) return;
     if (!m_IsLvUpUnanswered && !TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp)) return;
-    // From below, over the popup's frame: from above, the fingertip would lie between the equipment's slots. Below the
-    // popup lies only the tab bar under the dim, so the hand keeps its full size there and is plain to see.
-    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Up, OffsetLvUp, {},
+    TutorialManager::Instance().ShowFollowPointer(*tfLvUpPointer, TutoUIPoint::ArrowDir::Down, OffSetLvUp, {},
                                                   m_HandScale);
 }
 
