@@ -10,6 +10,8 @@ namespace {
 using AppRes::Str;
 
 constexpr int HintCount = 2;
+// From the point that the layout gives the hand on the arrange tab.
+constexpr Vec3 OffsetChangeTab{0, 10, 0};
 
 }  // namespace
 
@@ -95,8 +97,8 @@ void PartyPopup::OnHideTransition(float t) {
 void PartyPopup::SetTutorialDisplay() {
     const auto pointAtTab = [this] {
         m_Hand.Forget();
-        // From above, over the popup's ribbon: from below, the hand would lie over the party's name.
-        TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Down, {}, {}, m_HandScale);
+        TutorialManager::Instance().ShowFollowPointer(*tfTabPointer, TutoUIPoint::ArrowDir::Down, OffsetChangeTab, {},
+                                                      m_HandScale);
         m_IsPointing = true;
     };
     PlayLesson(*this, TutorialStep::Camp_Party, pointAtTab);
