@@ -9,6 +9,7 @@
 
 #include "engine/input/Typing.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
@@ -121,6 +122,39 @@ TEST_F(Platform, TheEnvironmentFollowsTheSystemsSettings) {
     EXPECT_EQ(system.locale, "zh-TW");
     EXPECT_EQ(system.utcOffset(0), 9 * 3600);
     for (const auto& [name, value] : settings) ::unsetenv(name);
+}
+
+// A page is said to be on its way only when there is a program to take it to the browser.
+TEST_F(Platform, APageGoesToTheBrowserOnlyThroughAnOpenerThatCanRun) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(Env().dataFolder) / "openers", opened = root / "opened.txt";
+    const auto makeOpener = [&](const char* folder, fs::perms perms) {
+        fs::create_directories(root / folder);
+        std::ofstream(root / folder / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << opened.string() << "\n";
+        fs::permissions(root / folder / "xdg-open", perms);
+    };
+    makeOpener("runs", fs::perms::owner_all);
+    makeOpener("unrunnable", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(root / "none" / "xdg-open");
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("XDG_DATA_HOME", Env().dataFolder.c_str(), 1);
+    const Environment system = SystemEnvironment("game");
+    const std::string page = FileUrl(Env().resourceFolder + "/Pages/privacy_en.html");
+
+    for (const std::string& path : {std::string(), (root / "none").string(), (root / "unrunnable").string() + ":"}) {
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_FALSE(system.openUrl(page)) << "PATH=" << path;
+    }
+    ::setenv("PATH", (root / "none").string().append(":").append((root / "runs").string()).c_str(), 1);
+    EXPECT_TRUE(system.openUrl(page));
+    ::setenv("PATH", savedPath.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    std::string line;
+    for (int i = 0; i < 250 && line.empty(); ++i) {
+        SDL_Delay(20);
+        std::ifstream(opened) >> line;
+    }
+    EXPECT_EQ(line, page);
 }
 
 // A library's code comes back from its file as it was; what the process wrote into a mapping of one exists nowhere

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/platform/Links.h"
 
@@ -46,9 +48,27 @@ int UtcOffset(std::int64_t unixSeconds) {
     return ::localtime_r(&time, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
+// SDL hands the address to xdg-open on such a desktop, from a child process whose end it does not wait for: without
+// the program it still answers that all went well, and the player would be told of a page that never comes.
+bool HasBrowserOpener() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+        const std::string_view folder = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+        const std::string program = std::string(folder) + "/xdg-open";
+        if (!folder.empty() && ::access(program.c_str(), X_OK) == 0 && !std::filesystem::is_directory(program))
+            return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::function<bool(const std::string&)> LinkOpener(std::string resourceFolder) {
     return [resourceFolder = std::move(resourceFolder)](const std::string& url) {
-        if (IsOpenableLink(url, resourceFolder) && SDL_OpenURL(url.c_str()) == 0) return true;
+        if (IsOpenableLink(url, resourceFolder) && HasBrowserOpener() && SDL_OpenURL(url.c_str()) == 0) return true;
         fmt::print(stderr, "note: cannot open the link \"{}\"\n", url);
         return false;
     };
