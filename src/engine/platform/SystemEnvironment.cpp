@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <SDL.h>
@@ -57,7 +58,8 @@ bool HasBrowserOpener() {
         const std::string_view folder = rest.substr(0, rest.find(':'));
         rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
         const std::string program = std::string(folder) + "/xdg-open";
-        if (!folder.empty() && ::access(program.c_str(), X_OK) == 0 && !std::filesystem::is_directory(program))
+        std::error_code error;
+        if (!folder.empty() && ::access(program.c_str(), X_OK) == 0 && !std::filesystem::is_directory(program, error))
             return true;
     }
     return false;
