@@ -32,8 +32,8 @@ public:
     static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime);
 
     // How far before the nearest row of posts the ground that the camera shows above the board ends: a fighter who
-    // stood nearer would have its feet behind the skill bar.
-    static constexpr float NearMargin = 0.3f;
+    // stood nearer would have its feet behind the skill bar. The road runs on that ground, in front of the posts.
+    static constexpr float NearMargin = 1.5f;
 
     // Brings back onto the ground in view any of these who stands nearer to the camera than `nearestZ`. A crowd round
     // a guard of the nearest row spreads every way, and those on its near side would otherwise slip below the field.

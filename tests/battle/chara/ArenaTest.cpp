@@ -9,7 +9,7 @@ namespace loam {
 void ArenaTest::BuildArena(std::string_view enemyRoute) {
     if (m_Arena) m_Arena->Destroy();
     m_Arena = &Spawn(R"(<Object><GameMaster/><Object use="Stage/Cameras"/><Object name="playStage">
-                          <PlayStage heroBasePosition="0 0 0" baseOrigin="2.6 0 -3.3" baseScale="1.05 0 1.6"
+                          <PlayStage heroBasePosition="0 0 0" baseOrigin="2.6 0 -2.1" baseScale="1.05 0 1.2"
                                      baseXZShift="0.1 0" enemyRoute=")" +
                      std::string(enemyRoute) + R"("/>
                           <Object name="playEffector" use="Prefabs/Effects/PlayEffector"/>

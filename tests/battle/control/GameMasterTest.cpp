@@ -3,6 +3,8 @@
 #include "battle/StageTest.h"
 #include "battle/chara/EnemyAction.h"
 #include "battle/chara/GuardAction.h"
+#include "battle/chara/ai/MoveNodes.h"
+#include "battle/control/FieldSpacing.h"
 #include "battle/control/SkillMaster.h"
 #include "battle/stage/StageRoots.h"
 #include "battle/weapons/Bullet.h"
@@ -114,6 +116,25 @@ TEST_F(GameMasterTest, ThePostsStandBeforeTheHeroAndNearerToTheRoutesEndThanItIs
             EXPECT_LT(glm::distance(routeEnd, post), glm::distance(routeEnd, hero));
         }
     }
+}
+
+// Every point of the road, however its jitter moves it, lies on the ground in view or within a step of it: one that lay
+// nearer to the camera could never be reached by an enemy held at that ground's edge, which would stand there for the
+// rest of the stage.
+TEST_F(GameMasterTest, EveryPointOfAJitteredRouteCanBeReachedOnTheGroundInView) {
+    Prepare(QuietRow());
+    const PlayStage& stage = *Master().GetPlayStage();
+    float nearestPost = stage.GridPosToBasePos({0, 0}).z;
+    for (int x = 1; x < PuzzleField::MaxCols; ++x)
+        nearestPost = std::min(nearestPost, stage.GridPosToBasePos({x, 0}).z);
+    const float groundEdge = nearestPost - FieldSpacing::NearMargin;
+    std::vector<float> nearest(stage.EnemyRoute().size(), std::numeric_limits<float>::max());
+    for (int i = 0; i < 4000; ++i) {
+        const std::vector<Vec3> route = Master().GetEnemyRoute();
+        for (size_t point = 0; point < route.size(); ++point) nearest[point] = std::min(nearest[point], route[point].z);
+    }
+    for (size_t point = 0; point < nearest.size(); ++point)
+        EXPECT_GT(nearest[point], groundEdge - AINodeRoute::NearPosition) << "route point " << point;
 }
 
 TEST_F(GameMasterTest, AGuardWhoseUnitLeftBeforeItStartedIsErased) {

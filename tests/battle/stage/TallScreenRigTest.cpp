@@ -50,22 +50,23 @@ struct TallScreenRigTest : RenderTest {
     // right of a boss that has stopped at the route's last point, as far right as its jitter takes it, and of one that
     // the guards have met on its way, at x 5, where a tall screen has the room to show it whole; the height of a
     // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
-    // and how far the nearest row stands above the screen's bottom, which the board covers to the same height on
-    // every shape; and how far down the screen the horizon lies. The places are those of the play world.
+    // and how far the nearest ground that a fighter comes to, just before the road, stands above the screen's bottom,
+    // which the board covers to the same height on every shape; and how far down the screen the horizon lies. The
+    // places are those of the play world.
     Framing Frame() {
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
-                .bossRight = OnScreen({6.2f, 0, 0.6f}).x,
-                .bossStopRight = OnScreen({4.6f, 0, 0.6f}).x,
-                .bossFightRight = OnScreen({6.6f, 0, 0.6f}).x,
+                .bossRight = OnScreen({6.2f, 0, -1.5f}).x,
+                .bossStopRight = OnScreen({4.6f, 0, -2.5f}).x,
+                .bossFightRight = OnScreen({6.6f, 0, -1.85f}).x,
                 .figureHeight = FigureHeight({0, 0, 1}),
-                .fieldDepth = OnScreen({0, 0, -2.8f}).y - OnScreen({0, 0, 5.2f}).y,
+                .fieldDepth = OnScreen({0, 0, -1.6f}).y - OnScreen({0, 0, 4.4f}).y,
                 .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -2.8f}).y,
                 .horizon = OnScreen({0, 0, 16}).y};
     }
 };
 
-// Over a battle the rig leans the camera a little further down than its own pose: the rows of posts spread over more
-// of the screen, while the nearest stays as high above the board and the figures keep their size. On the tall screen
+// Over a battle the rig leans the camera further down than its own pose: the rows of posts spread over more of the
+// screen, while the road before them stays as high above the board and the figures keep their size. On the tall screen
 // the field fills the height down to the board, with no band of bare ground below its nearest posts, and its figures
 // are no smaller, while the far field rises so that no more than the upper fifth of the screen, the header's band
 // and a strip above the horizon, is sky; on both, a boss that has stopped is whole in view.
