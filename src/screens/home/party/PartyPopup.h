@@ -86,7 +86,7 @@ private:
     Handle<UITabGroup> tabParty;
     Handle<UITabButton> btnTabDeck;
     Handle<Object> tfTabPointer;
-    // Of the hand at the Arrange tab, which stands in the room above it.
+    // Of the hand at the Arrange tab, which stands on the tab's right end.
     float m_HandScale = 1;
     Handle<Object> tfPartyDeck;
     std::vector<Handle<Object>> m_MemberPositions;

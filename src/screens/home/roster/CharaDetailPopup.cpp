@@ -157,9 +157,10 @@ void CharaDetailPopup::OnClickRetire() {
 }
 
 void CharaDetailPopup::SetTutorialDisplay() {
-    // The guard's lesson points at Level up once told: a hand shown before its talk would stand there only for the
-    // frames until the talk window comes.
-    if (!PlayLesson(*this, TutorialStep::Camp_Character, [this] { PointAtEnhance(); })) PointAtEnhance();
+    // The hand at Level up shows at once, while the guard's lesson is told as well: it stands clear of the talk, on the
+    // button that the talk speaks of.
+    PlayLesson(*this, TutorialStep::Camp_Character, [this] { PointAtEnhance(); });
+    PointAtEnhance();
 }
 
 void CharaDetailPopup::PointAtEnhance() {

@@ -59,7 +59,7 @@ private:
     Handle<UISoundButton> btnClose, btnEnhance, btnRetire;
     Handle<GuardPreview> tfGuardMount;
     Handle<Object> tfLvUpPointer;
-    // Of the hand at Level up, which stands in the room below it.
+    // Of the hand at Level up, which stands on the button's right end.
     float m_HandScale = 1;
     Handle<IconPanel> pnlGuard;
     Handle<Label> lblCharaName, lblLv;
