@@ -60,7 +60,7 @@ struct TallScreenRigTest : RenderTest {
                 .bossFightRight = OnScreen({6.6f, 0, -1.85f}).x,
                 .figureHeight = FigureHeight({0, 0, 1}),
                 .fieldDepth = OnScreen({0, 0, -1.6f}).y - OnScreen({0, 0, 4.4f}).y,
-                .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -2.8f}).y,
+                .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -3.1f}).y,
                 .horizon = OnScreen({0, 0, 16}).y};
     }
 };
