@@ -20,13 +20,13 @@ void UnitChara::ChangeAnimation(std::string_view state, const AnimationClip& cli
 void UnitChara::Move(Vec2 vec, float duration) {
     if (vec.x < 0) return PlayJump(duration);
     if (vec.x == 0) return;
-    if (m_CustomAnimator) m_CustomAnimator->PlayIf("Dash");
+    PlayMove("Dash", 0, true);
     LandAfter(duration);
 }
 
 void UnitChara::Select() {
     LiftPivot(PickOffset * UnitCharaScale);
-    if (m_CustomAnimator) m_CustomAnimator->Play("Drag");
+    PlayMove("Drag", 0);
 }
 
 void UnitChara::Deselect() {
@@ -35,7 +35,7 @@ void UnitChara::Deselect() {
 }
 
 void UnitChara::PlayJump(float duration) {
-    if (m_CustomAnimator) m_CustomAnimator->Play("Jump", duration);
+    PlayMove("Jump", duration);
     LandAfter(duration);
 }
 
@@ -48,6 +48,21 @@ void UnitChara::Land() {
     OnMoved();
     AppRes::Play(AppRes::Sound::Landing);
     if (m_CustomAnimator) m_CustomAnimator->PlayIf("Idle");
+    KeepIdleOnBattleTime();
+}
+
+void UnitChara::PlayMove(std::string_view state, float duration, bool onlyIfNew) {
+    if (!m_CustomAnimator) return;
+    if (Animator* animator = m_CustomAnimator->GetAnimator()) animator->SetClock(Clock::Unscaled);
+    if (onlyIfNew)
+        m_CustomAnimator->PlayIf(state, duration);
+    else
+        m_CustomAnimator->Play(state, duration);
+}
+
+void UnitChara::KeepIdleOnBattleTime() {
+    if (!m_CustomAnimator || !GetPuzzleBlock()) return;
+    if (Animator* animator = m_CustomAnimator->GetAnimator()) animator->SetClock(Clock::Scaled);
 }
 
 void UnitChara::OnMoved() {

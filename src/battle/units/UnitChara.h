@@ -1,4 +1,6 @@
-// A party member standing on a ranked block. Whenever it has landed on a cell, its guard is told to follow.
+// A party member standing on a ranked block. Whenever it has landed on a cell, its guard is told to follow. Its moves
+// play on unscaled time, as the board's do, but on the board its idling keeps the battle's time and holds still with
+// the rest of the field while the battle is paused; standing alone, as in the result popup, it idles all the while.
 #pragma once
 
 #include "battle/chara/CustomAnimator.h"
@@ -24,7 +26,13 @@ public:
 
     LOAM_FIELDS(UnitAction, m_CustomAnimator, m_CharacterKind)
 
+protected:
+    void Started() override { KeepIdleOnBattleTime(); }
+
 private:
+    // Plays a move's state on unscaled time.
+    void PlayMove(std::string_view state, float duration, bool onlyIfNew = false);
+    void KeepIdleOnBattleTime();
     void PlayJump(float duration);
     void LandAfter(float duration);
     void Land();

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "battle/StageTest.h"
+#include "battle/units/UnitChara.h"
 #include "battle/units/UnitGimmick.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -109,6 +110,39 @@ TEST_F(SettleTest, AGimmicksSparksAreGoneWhenItsPictureIs) {
         ++played;
     }
     EXPECT_EQ(played, 4);
+}
+
+// A paused battle holds still, the guards on the board with the field, so that nothing of it need be painted again;
+// the same guard standing alone, as in the result popup, idles on.
+TEST_F(SettleTest, AGuardOnTheBoardHoldsStillWhileTheBattleIsPaused) {
+    Start();
+    Lay("a");
+    WaitForRest();
+    Object* guard = nullptr;
+    int prefabId = 0;
+    for (int cell = 0; cell < 36 && !guard; ++cell)
+        if (auto* unit = dynamic_cast<UnitChara*>(Board().BlockAt({cell % 6, cell / 6})->Unit())) {
+            guard = &unit->GetObject();
+            prefabId = unit->PrefabId();
+        }
+    ASSERT_TRUE(guard) << "no guard stands on the board";
+    UnitAction* alone = UnitAction::Create(prefabId, m_World.Get());
+    ASSERT_TRUE(alone);
+    const auto poses = [](const Object& object) {
+        std::vector<Mat4> poses;
+        for (const Renderer* renderer : object.GetAllInChildren<Renderer>())
+            poses.push_back(renderer->GetObject().LocalToWorld());
+        return poses;
+    };
+    Master().PauseGame();
+    Step();
+    const auto onBoard = poses(*guard), standing = poses(alone->GetObject());
+    for (int frame = 0; frame < 30; ++frame) Step();
+    EXPECT_EQ(poses(*guard), onBoard) << "a guard on the board moved while the battle was paused";
+    EXPECT_NE(poses(alone->GetObject()), standing) << "a guard standing alone stopped idling";
+    Master().ResumeGame();
+    for (int frame = 0; frame < 30; ++frame) Step();
+    EXPECT_NE(poses(*guard), onBoard) << "a guard on the board stopped idling once the battle went on";
 }
 
 }  // namespace
