@@ -53,8 +53,9 @@ int UtcOffset(std::int64_t unixSeconds) {
 // the program it still answers that all went well, and the player would be told of a page that never comes.
 bool HasBrowserOpener() {
 #if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+    // Without a search path the program is looked for where the system looks for it then.
     const char* path = std::getenv("PATH");
-    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    for (std::string_view rest = path ? path : "/bin:/usr/bin"; !rest.empty();) {
         const std::string_view folder = rest.substr(0, rest.find(':'));
         rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
         const std::string program = std::string(folder) + "/xdg-open";
