@@ -10,6 +10,7 @@
 #include "gamestate/models/RewardTimeModel.h"
 #include "gamestate/models/SkillModel.h"
 #include "gamestate/tutorial/TutorialManager.h"
+#include "screens/play/GuardResultPanel.h"
 #include "screens/play/PlayPresenter.h"
 #include "support/TestPointer.h"
 
@@ -150,6 +151,38 @@ TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
     EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(2 * won));
     EXPECT_EQ(CountItem(itemId), items);
     EXPECT_FALSE(RewardTimeModel::Instance().CanRewardExTime());
+}
+
+// Each guard's row shows what the stage gave it beside all the experience that it has saved, which may pass the full
+// gauge; the doubled reward saves that gain once more, and the row counts on to twice it.
+TEST_F(PlayPresenterTest, EachGuardsRowShowsItsGainAndTheDoubleShowsTwiceIt) {
+    RunUntil([] { return Battle().EarnExp() > 0; });
+    Battle().OnCompleteGame();
+    RunUntil([] { return IsShown("btnExtend"); });
+    // Without drops to open, the offer comes as the rows begin to count.
+    RunFor(1.5f);
+    std::vector<const GuardResultPanel*> rows;
+    for (const auto& child : Node("resultPopup/pnlGuards").Children())
+        if (child->IsActive()) rows.push_back(child->Get<GuardResultPanel>());
+    ASSERT_FALSE(rows.empty());
+    const auto gain = [](int exp) { return AppRes::ToFormat(AppRes::Str::format_exp_gain, exp); };
+    const auto shown = [](const GuardResultPanel& row, std::string_view part) {
+        return row.GetObject().Find(part)->Get<UICaptionLabelPanel>()->GetLabel()->Text();
+    };
+    for (const GuardResultPanel* row : rows) {
+        const MemberResult& result = row->memberResult();
+        ASSERT_GT(result.exp, 0);
+        EXPECT_EQ(shown(*row, "lblGain"), gain(result.exp));
+        EXPECT_EQ(shown(*row, "pnlExp"), Number(result.nowExp + result.exp));
+    }
+
+    Tap("btnExtend");
+    for (const GuardResultPanel* row : rows) {
+        const MemberResult& result = row->memberResult();
+        EXPECT_EQ(shown(*row, "lblGain"), gain(2 * result.exp));
+        EXPECT_EQ(shown(*row, "pnlExp"), Number(result.nowExp + 2 * result.exp));
+        EXPECT_EQ(result.member->tCharacter()->exp, result.nowExp + 2 * result.exp);
+    }
 }
 
 TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {

@@ -46,7 +46,7 @@ enum class Str {
     name_wizzard, name_priest, name_scout, name_archer, name_block_kind, name_block_fighter, name_block_tank,
     name_block_wizzard, name_block_priest, name_block_scout, name_block_archer, name_debuff_type,
     name_debuff_freeze, name_debuff_bind, name_debuff_poison, name_debuff_burn, name_debuff_charm,
-    name_debuff_blind, name_npc_tuto, menu_back, menu_exit, menu_help, menu_config, msg_confirm_to_home,
+    name_debuff_blind, name_npc_tuto, menu_back, menu_exit, menu_help, menu_config, msg_confirm_to_home, format_exp_gain,
 };
 
 enum class Emoji {
@@ -68,7 +68,7 @@ enum class Emoji {
 }  // namespace AppRes
 
 template <>
-inline constexpr int enumLimit<AppRes::Str> = static_cast<int>(AppRes::Str::msg_confirm_to_home) + 1;
+inline constexpr int enumLimit<AppRes::Str> = static_cast<int>(AppRes::Str::format_exp_gain) + 1;
 template <>
 inline constexpr int enumLimit<AppRes::Emoji> = static_cast<int>(AppRes::Emoji::ico_magistone) + 1;
 

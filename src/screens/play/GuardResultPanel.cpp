@@ -28,13 +28,16 @@ void GuardResultPanel::SetUnitResult(MemberResult result) {
     lblLv->SetText(AppRes::ToFormat(Str::format_lv, member.Level()));
     pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), m_MemberResult.nowExp);
     gaugeExp->SetFillAmount(ExpFill(m_MemberResult.nowExp));
+    lblGain->SetCountLabel(AppRes::ToText(Str::format_exp_gain), 0);
 }
 
 void GuardResultPanel::CountUpExp(int rate) {
     if (!m_MemberResult.member) return;
     const int from = m_MemberResult.nowExp, to = from + m_MemberResult.exp * rate;
-    pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), from, std::min(to, m_MemberResult.member->GetLimitExp()),
-                          TimeExpCountUp, {});
+    const int saved = std::min(to, m_MemberResult.member->GetLimitExp());
+    pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), from, saved, TimeExpCountUp, {});
+    // From what it showed, so that a doubled gain counts on from the first.
+    lblGain->SetCountLabel(AppRes::ToText(Str::format_exp_gain), std::max(saved - from, 0), TimeExpCountUp, {});
     m_SeqExpGauge.Kill();
     m_SeqExpGauge = TweenValue(*this, ExpFill(from), ExpFill(to), TimeExpCountUp, [this](float fill) {
                         gaugeExp->SetFillAmount(fill);
