@@ -1,3 +1,5 @@
+#include "battle/chara/CharaCore.h"
+#include "battle/chara/CharaHealth.h"
 #include "battle/control/GameMaster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
@@ -151,6 +153,20 @@ TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
     EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(2 * won));
     EXPECT_EQ(CountItem(itemId), items);
     EXPECT_FALSE(RewardTimeModel::Instance().CanRewardExTime());
+}
+
+// The life gauge pours the hero's life into the score, and a shade of what it held stays, so that a won stage does
+// not read as one whose life ran out.
+TEST_F(PlayPresenterTest, TheResultKeepsAShadeOfTheLifeThatWasLeft) {
+    CharaHealth& health = *Battle().GetHero()->charaHealth();
+    health.SetLife(health.LifeMax() * 3 / 5, health.LifeMax());
+    const float life = Battle().HeroLife();
+    Battle().OnCompleteGame();
+    RunUntil([] { return IsShown("resultPopup/btnEarn"); });
+    const auto fill = [](std::string_view gauge) { return Node(gauge).Get<Image>()->FillAmount(); };
+    EXPECT_FLOAT_EQ(fill("resultPopup/imgLifeGauge"), 0);
+    EXPECT_FLOAT_EQ(fill("resultPopup/imgScoreGauge"), life);
+    EXPECT_FLOAT_EQ(fill("resultPopup/imgLifeShade"), life);
 }
 
 // Each guard's row shows what the stage gave it beside all the experience that it has saved, which may pass the full

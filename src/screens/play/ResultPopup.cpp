@@ -88,6 +88,7 @@ Tween ResultPopup::PlayShowScore() {
         imgScoreGauge->SetFillAmount(score);
     };
     showScore(0);
+    imgLifeShade->SetFillAmount(life);
     Tween score = Sequence(*this).Append(TweenValue(*this, 0.f, life, exchange, showScore).SetEase(Ease::Linear));
 
     const float start = exchange + TimeStarDelay;

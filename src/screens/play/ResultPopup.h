@@ -21,9 +21,9 @@ public:
 
     ExtendRequest onAdView, onExtend;
 
-    LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgScoreGauge, imgStar1, imgStar2, imgStar3,
-                pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfButtons, m_PosResultYPosStart,
-                m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin)
+    LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgLifeShade, imgScoreGauge, imgStar1, imgStar2,
+                imgStar3, pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfButtons,
+                m_PosResultYPosStart, m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin)
 
 protected:
     void Started() override;
@@ -45,6 +45,8 @@ private:
     Handle<Image> imgPopupBG;
     Handle<UIAlphaPanel> pnlResult;
     Handle<Image> imgLifeGauge, imgScoreGauge, imgStar1, imgStar2, imgStar3;
+    // Keeps the life that was left in sight, faintly, once the life gauge has poured it into the score.
+    Handle<Image> imgLifeShade;
     Handle<UIPanel> pnlGuards;
     Handle<UIAlphaPanel> pnlReward;
     Handle<UISoundButton> btnExtend, btnAdView;
