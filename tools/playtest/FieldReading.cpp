@@ -13,6 +13,7 @@
 #include "battle/chara/CharaRenderer.h"
 #include "battle/chara/EnemyAction.h"
 #include "battle/chara/HeroAction.h"
+#include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/PlayEffector.h"
@@ -291,6 +292,28 @@ void HitTally::Watch() {
     }
 }
 
+void HitTally::LookAtHero() {
+    // Within an ordinary enemy's reach of the hero's side, as the player sees the two together.
+    constexpr float Beside = 1.5f;
+    const GameMaster* battle = GameMaster::Current();
+    const EnemyMaster* waves = battle ? battle->GetEnemyMaster() : nullptr;
+    const CharaCore* hero = battle ? battle->GetHero() : nullptr;
+    if (!waves || !hero) return;
+    const auto flat = [](const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); };
+    const CharaCore* any = nullptr;
+    bool isBeside = false;
+    for (const Handle<CharaCore>& enemy : waves->Enemies()) {
+        if (!enemy || !enemy->IsActiveAndAlive()) continue;
+        any = enemy.Get();
+        isBeside |= flat(enemy->GetObject().Position(), hero->GetObject().Position()) <= Beside;
+    }
+    const auto isStanding = [&](const Handle<CharaCore>& guard) {
+        return guard && guard.Get() != hero && guard->IsActiveAndAlive();
+    };
+    if (!any || !std::ranges::any_of(battle->GetTargets(*any), isStanding)) return;
+    ++(isBeside ? beset.hero : beset.guards);
+}
+
 // A contact of an armed attack of a normal enemy or a boss, at the moment it struck.
 void HitTally::OnContact(const CharaCore& target, Collider& other) {
     if (other.GetObject().GetLayer() != AppLayer::HitAttack() || !target.IsActive()) return;
@@ -301,6 +324,7 @@ void HitTally::OnContact(const CharaCore& target, Collider& other) {
     if (!enemy) return;
     const bool isHero = dynamic_cast<const HeroAction*>(target.charaAction()) != nullptr;
     heroStruck += isHero;
+    ++(isHero ? every.hero : every.guards);
     if (enemy->IsElite()) return;
     HitCount& count = enemy->IsBoss() ? boss : normal;
     if (!isHero) {

@@ -81,13 +81,20 @@ struct HitCount {
 };
 
 // Counts the hits of normal enemies and of bosses on the player's side, as they land, in the battles of the running
-// game. Elites' hits are left out of those two, not of `heroStruck`.
+// game. Elites' hits are left out of those two, not of `every` and `heroStruck`.
 class HitTally {
 public:
     // Once a frame: listens to the figures that have come since.
     void Watch();
+    // Looks once whether an enemy, a boss too, stands beside the hero while a guard stands.
+    void LookAtHero();
 
     HitCount normal, boss;
+    // Every enemy's hits, on the hero whether a guard stood or not: what the player sees strike the hero.
+    HitCount every;
+    // Of the looks at a battle with an enemy in it while a guard stood, those with an enemy beside the hero (`hero`)
+    // and the others (`guards`).
+    HitCount beset;
     // Every enemy's hits on the hero, guards standing or not.
     int heroStruck = 0;
 

@@ -103,6 +103,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::NonNegativeNumber);
     campaign->add_option("--move-every", plan.pace.moveEvery, "Seconds between moves, in place of the player's pace")
         ->check(CLI::PositiveNumber);
+    campaign->add_flag_callback(
+        "--never-level", [&plan] { plan.pace.isLevelling = false; },
+        "Never levels a guard at Camp, as some people play");
     campaign->add_option("--areas", plan.areas, "Stop when so many are cleared")->check(CLI::PositiveNumber);
     campaign->add_option("--from-area", plan.fromArea, "Begin as prepare-area does, at that area's first stage")
         ->check(CLI::Range(2, 5));

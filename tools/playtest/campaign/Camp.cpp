@@ -131,12 +131,12 @@ void Equip(Player& player, const Member& guard, Slot slot) {
 void Train(Player& player, const Guard& guard) {
     const CharacterModel& model = CharacterModel::Instance();
     const bool isCurious = CanDone(TutorialStep::Camp_Retire) && model.CanRetireCharacter(guard->CharacterUId());
-    if (!isCurious && !CanLevelUp(*guard) && !BetterItem(*guard, Slot::EquipMain) &&
-        !BetterItem(*guard, Slot::EquipSub))
+    const bool isLevelled = player.pace.isLevelling && CanLevelUp(*guard);
+    if (!isCurious && !isLevelled && !BetterItem(*guard, Slot::EquipMain) && !BetterItem(*guard, Slot::EquipSub))
         return;
 
     player.Tap(fmt::format("pnlCampTab/btnMemberBase#{}", guard->PartyMemberNo()));
-    if (CanLevelUp(*guard)) {
+    if (isLevelled) {
         player.Tap("btnEnhance");
         player.Await("enhanceConfirmPopup/btnDecide");
         while (player.TryTap("enhanceConfirmPopup/btnPlus")) {

@@ -35,8 +35,8 @@ struct Tally {
     int areasCleared = 0, lessons = 0, days = 1;
     double gameMinutes = 0, simSpeed = 0;
     std::vector<StagePlay> plays;
-    // The hits of normal enemies and of bosses.
-    HitCount normalHits, bossHits;
+    // The hits of normal enemies and of bosses, and of every enemy; the looks with an enemy beside the hero.
+    HitCount normalHits, bossHits, everyHits, beset;
 
     int Defeats() const { return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon)); }
 };
@@ -86,6 +86,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .continueSeconds = report.continueSeconds});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
+    tally.everyHits += report.everyHits;
+    tally.beset += report.beset;
     tally.areasCleared =
         static_cast<int>(std::ranges::count_if(AreaModel::Instance().GetAreaInfos(), &AreaInfo::IsCleared));
 }
@@ -185,9 +187,12 @@ int TutorialDefeats(const std::vector<StagePlay>& plays) {
         plays, [](const StagePlay& play) { return !play.isWon && play.area == DBMArea::AreaTutorial; }));
 }
 
-// The shares of the hits of normal enemies and of bosses that struck the hero while a guard stood.
-std::string HitFigures(const HitCount& normal, const HitCount& boss) {
-    return fmt::format("hero_hit_pct={:.1f} boss_hero_hit_pct={:.1f}", normal.HeroPct(), boss.HeroPct());
+// The shares of the hits of normal enemies and of bosses that struck the hero while a guard stood, of every enemy's
+// hits that struck the hero, guards standing or not, and of the looks at a fight in which an enemy stood beside the
+// hero while a guard stood.
+std::string HitFigures(const HitCount& normal, const HitCount& boss, const HitCount& every, const HitCount& beset) {
+    return fmt::format("hero_hit_pct={:.1f} boss_hero_hit_pct={:.1f} every_hero_hit_pct={:.1f} hero_beset_pct={:.1f}",
+                       normal.HeroPct(), boss.HeroPct(), every.HeroPct(), beset.HeroPct());
 }
 
 void PrintFigures(const Tally& tally) {
@@ -196,15 +201,16 @@ void PrintFigures(const Tally& tally) {
         "days={} {} {} sim_speed={:.0f}\n",
         tally.hasPassed ? "passed" : "failed", tally.areasCleared, tally.plays.size(), tally.Defeats(),
         tally.gameMinutes, tally.lessons, TutorialDefeats(tally.plays), tally.days, StageFigures(tally.plays),
-        HitFigures(tally.normalHits, tally.bossHits), tally.simSpeed);
+        HitFigures(tally.normalHits, tally.bossHits, tally.everyHits, tally.beset), tally.simSpeed);
 }
 
 // What a campaign in a process of its own hands back, one record a line.
 std::string ToText(const Tally& tally) {
     std::string text =
-        fmt::format("run {:d} {} {:.17g} {} {} {:.17g} {} {} {} {}\n", tally.hasPassed, tally.areasCleared,
+        fmt::format("run {:d} {} {:.17g} {} {} {:.17g} {} {} {} {} {} {} {} {}\n", tally.hasPassed, tally.areasCleared,
                     tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
-                    tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards);
+                    tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero,
+                    tally.everyHits.guards, tally.beset.hero, tally.beset.guards);
     for (const StagePlay& play : tally.plays)
         text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g}\n", play.area, play.level,
                             play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
@@ -220,7 +226,8 @@ Tally FromText(const std::string& text) {
         if (kind == "run") {
             lines >> tally.hasPassed >> tally.areasCleared >> tally.gameMinutes >> tally.lessons >> tally.days >>
                 tally.simSpeed >> tally.normalHits.hero >> tally.normalHits.guards >> tally.bossHits.hero >>
-                tally.bossHits.guards;
+                tally.bossHits.guards >> tally.everyHits.hero >> tally.everyHits.guards >> tally.beset.hero >>
+                tally.beset.guards;
         } else {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
@@ -280,10 +287,12 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
 
     std::vector<double> minutes;
     int failures = 0, fewestAreas = std::numeric_limits<int>::max();
-    HitCount normalHits, bossHits;
+    HitCount normalHits, bossHits, everyHits, beset;
     for (const Tally& tally : tallies) {
         normalHits += tally.normalHits;
         bossHits += tally.bossHits;
+        everyHits += tally.everyHits;
+        beset += tally.beset;
         failures += !tally.hasPassed;
         fewestAreas = std::min(fewestAreas, tally.areasCleared);
         minutes.push_back(tally.gameMinutes);
@@ -294,7 +303,7 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
         "result={} runs={} failed_runs={} fewest_areas_cleared={} stages={} defeats={} shortest_game_minutes={:.0f} "
         "median_game_minutes={:.0f} longest_game_minutes={:.0f} tutorial_defeats={} {} {}\n",
         failures ? "failed" : "passed", plan.runs, failures, fewestAreas, plays.size(), defeats, shortest, median,
-        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(normalHits, bossHits));
+        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(normalHits, bossHits, everyHits, beset));
     return failures ? 1 : 0;
 }
 

@@ -13,9 +13,10 @@ namespace loam::playtest {
 enum class Skill { Idle, Casual, Slow, Novice, Good };
 
 // A person's own rhythm over the skill's choices: so long over the board before the first move of each battle, and
-// then a move every so often in place of the skill's pace, when above 0.
+// then a move every so often in place of the skill's pace, when above 0; and whether it levels its guards at Camp.
 struct Pace {
     float readFirst = 0, moveEvery = 0;
+    bool isLevelling = true;
 };
 
 class Player {

@@ -89,6 +89,7 @@ void Fight(Player& player, StageReport& report) {
     const size_t stepsBefore = doneSteps.size();
     for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
         hits.Watch();
+        if (Time::Scale() > 0) hits.LookAtHero();
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         if (Time::Scale() > 0) report.battleSeconds += now - lastLook;
@@ -129,6 +130,8 @@ void Fight(Player& player, StageReport& report) {
     }
     report.normalHits = hits.normal;
     report.bossHits = hits.boss;
+    report.everyHits = hits.every;
+    report.beset = hits.beset;
     report.heroLife = battle.HeroLife();
     report.isContinued = battle.IsContinued();
     if (continuedAt >= 0) report.continueSeconds = driver.GameSeconds() - continuedAt;

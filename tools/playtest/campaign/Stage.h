@@ -14,8 +14,8 @@ struct StageReport {
     int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
-    // The hits of normal enemies and of bosses.
-    HitCount normalHits, bossHits;
+    // The hits of normal enemies and of bosses, and of every enemy; the looks with an enemy beside the hero.
+    HitCount normalHits, bossHits, everyHits, beset;
     // From the stage's conditions to its end, with the choices of skills and the lessons.
     double seconds = 0;
     // The longest stretch with one enemy on the field, not the boss, and no
