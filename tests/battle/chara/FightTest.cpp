@@ -91,6 +91,24 @@ TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRo
     }
 }
 
+TEST_F(FightTest, AnEnemyBoundForTheHeroTurnsToAGuardThatGetsUpNearer) {
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+        BuildArena("5 0 0; 4.5 0 0");
+        CharaCore& enemy = AddEnemy(id);
+        if (enemy.charaAction()->ShootRange() > 0) continue;
+        SCOPED_TRACE(id);
+        // Down as the enemy ends its route, so that only the hero is left to go for.
+        CharaCore& guard = Dummy(AddGuard(Bramble, {3.3f, 0, 1.6f}));
+        Kill(guard);
+        CharaCore& hero = Dummy(AddHero());
+        ASSERT_TRUE(RunUntil([&] { return enemy.charaAction()->targetChara() == &hero; }, 30));
+        guard.charaHealth()->RecoverLife(PlentyOfLife);
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(guard) || IsHurt(hero); }, 30));
+        EXPECT_TRUE(IsHurt(guard));
+        EXPECT_FALSE(IsHurt(hero));
+    }
+}
+
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
     // The play stage's route and some posts of its board, seen from the hero's post; none of these guards shoots.
     constexpr std::string_view Route = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
