@@ -138,6 +138,38 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
         }
 }
 
+TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
+    // The play stage's route and the posts of a whole party, which stands still to be shot at.
+    constexpr std::string_view Route = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
+    const std::pair<int, Vec3> party[] = {{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}},
+                                          {1501, {3.85f, 0, -0.1f}},   {Bramble, {4.7f, 0, -3.3f}},
+                                          {1201, {5.2f, 0, 4.7f}},     {1501, {2.9f, 0, 1.5f}}};
+    // Turning back now and then reads as a new choice; more than once in four seconds, as dithering.
+    constexpr float Watched = 60;
+    constexpr int MostTurns = 15;
+    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+        BuildArena(Route);
+        CharaCore& enemy = AddEnemy(id);
+        if (enemy.charaAction()->ShootRange() <= 0) continue;
+        SCOPED_TRACE(id);
+        enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        Dummy(AddHero());
+        for (const auto& [guardId, post] : party) Dummy(AddGuard(guardId, post));
+        ASSERT_TRUE(RunUntil([&] { return dynamic_cast<IAIMoveRoute&>(*enemy.charaAction()).IsEndOfRoute(); }, 20));
+        int turns = 0;
+        float way = 0;
+        for (float time = 0; time < Watched; time += FrameTime) {
+            const float before = enemy.GetObject().Position().x;
+            Step(1, FrameTime);
+            const float step = enemy.GetObject().Position().x - before;
+            if (std::abs(step) < 1e-4f) continue;
+            turns += way != 0 && (step > 0) != (way > 0);
+            way = step;
+        }
+        EXPECT_LE(turns, MostTurns);
+    }
+}
+
 TEST_F(FightTest, EveryGuardHitsMostOfTheTimeWhileAQuickEnemyPassesBy) {
     BuildArena("6 0 0; -60 0 0");
     for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) {
