@@ -323,7 +323,6 @@ void HitTally::OnContact(const CharaCore& target, Collider& other) {
     const auto* enemy = owner ? dynamic_cast<const EnemyAction*>(owner->charaAction()) : nullptr;
     if (!enemy) return;
     const bool isHero = dynamic_cast<const HeroAction*>(target.charaAction()) != nullptr;
-    heroStruck += isHero;
     ++(isHero ? every.hero : every.guards);
     if (enemy->IsElite()) return;
     HitCount& count = enemy->IsBoss() ? boss : normal;

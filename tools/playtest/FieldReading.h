@@ -81,7 +81,7 @@ struct HitCount {
 };
 
 // Counts the hits of normal enemies and of bosses on the player's side, as they land, in the battles of the running
-// game. Elites' hits are left out of those two, not of `every` and `heroStruck`.
+// game. Elites' hits are left out of those two, not of `every`.
 class HitTally {
 public:
     // Once a frame: listens to the figures that have come since.
@@ -95,8 +95,6 @@ public:
     // Of the looks at a battle with an enemy in it while a guard stood, those with an enemy beside the hero (`hero`)
     // and the others (`guards`).
     HitCount beset;
-    // Every enemy's hits on the hero, guards standing or not.
-    int heroStruck = 0;
 
 private:
     void OnContact(const CharaCore& target, Collider& other);

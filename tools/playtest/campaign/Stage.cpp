@@ -96,7 +96,7 @@ void Fight(Player& player, StageReport& report) {
         lastLook = now;
         for (size_t i = stepsBefore + report.lessons.size(); i < doneSteps.size(); ++i)
             report.lessons.push_back({doneSteps[i], report.moves, report.battleSeconds});
-        if (hits.heroStruck > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
+        if (hits.every.hero > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
         if (battle.HighRank() >= 2 && report.firstRankUpSeconds < 0) report.firstRankUpSeconds = report.seconds;
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         const EnemyMaster* waves = battle.GetEnemyMaster();
