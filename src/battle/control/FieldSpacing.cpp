@@ -27,7 +27,8 @@ bool IsMovable(const CharaCore& chara, const CharaCore* fixed) {
 
 }  // namespace
 
-void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime) {
+void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
+                             const CharaCore* shunned) {
     if (deltaTime <= 0) return;
     std::vector<Fighter> fighters;
     fighters.reserve(side.size());
@@ -45,18 +46,29 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
             Vec3 apart = second.position - first.position;
             apart.y = 0;
             const float distance = std::hypot(apart.x, apart.z * DepthWeight);
-            if (distance >= Spacing) continue;
+            if (distance >= spacing) continue;
             const float length = glm::length(apart);
             const Vec3 way = length > 1e-4f ? apart / length : Vec3(0, 0, 1);
-            const float overlap = Spacing - distance;
+            const float overlap = spacing - distance;
             const float share = first.isMovable && second.isMovable ? 0.5f : 1.0f;
             if (first.isMovable) first.push -= way * overlap * share;
             if (second.isMovable) second.push += way * overlap * share;
         }
     }
 
+    const bool isShunning = shunned && IsActiveAndAlive(shunned);
+    const Vec3 shunnedAt = isShunning ? shunned->GetObject().Position() : Vec3(0);
     const float most = MaxSpeed * deltaTime;
-    for (const Fighter& fighter : fighters) {
+    for (Fighter& fighter : fighters) {
+        if (isShunning) {
+            Vec3 toward = shunnedAt - fighter.position;
+            toward.y = 0;
+            const float distance = glm::length(toward);
+            if (distance > 1e-4f) {
+                toward /= distance;
+                if (const float nearer = glm::dot(fighter.push, toward); nearer > 0) fighter.push -= toward * nearer;
+            }
+        }
         const float length = glm::length(fighter.push);
         if (length <= 1e-6f) continue;
         const Vec3 step = length > most ? fighter.push * (most / length) : fighter.push;

@@ -1,7 +1,7 @@
-// Fighters of one side keep a little apart. Every attacker of one target aims at the same point beside it, on its own
-// side, so without this they come to stand on one another: those behind hide the faces and life bars of those in
-// front. Each frame two fighters of a side that stand closer on the screen than the spacing are eased apart, a
-// little at a time, as a crowd makes room; their AI still decides where each one goes and when it strikes.
+// Fighters of one side keep apart. Every attacker of one target aims at the same point beside it, on its own side, so
+// without this they come to stand on one another: those behind hide the faces and life bars of those in front. Each
+// frame two fighters of a side that stand closer on the screen than their side's spacing are eased apart, a little at
+// a time, as a crowd makes room; their AI still decides where each one goes and when it strikes.
 #pragma once
 
 #include <span>
@@ -16,7 +16,11 @@ class FieldSpacing {
 public:
     // How close two fighters of a side may stand: across the ground, with their distance into the depth counted at
     // `DepthWeight`.
-    static constexpr float Spacing = 0.55f;
+    // A standing figure is about 1.3 wide. Guards, who keep to their posts and come to the hero's side, part by less
+    // than half of that; enemies by more than all of it, since a whole wave makes for the guard nearest to the road's
+    // end.
+    static constexpr float GuardSpacing = 0.55f;
+    static constexpr float EnemySpacing = 1.6f;
     // How fast, in units per second, a fighter is eased away from the others at most: faster than any walks, so that
     // one who walks into a crowd goes round it rather than through it.
     static constexpr float MaxSpeed = 4;
@@ -28,8 +32,11 @@ public:
 
     // Eases apart the active, living fighters among these, all of one side. A bound fighter, one in mid-swing and the
     // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the
-    // earlier in the list to the near side, so the order is the same at every frame and at every run.
-    static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float deltaTime);
+    // earlier in the list to the near side, so the order is the same at every frame and at every run. With a `shunned`
+    // one, none is eased any nearer to it across the ground: a crowd of enemies round a guard makes room sideways and
+    // away from the hero, and only the enemies' own steps bring them to the hero.
+    static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
+                          const CharaCore* shunned = nullptr);
 
     // How far before the nearest row of posts the ground that the camera shows above the board ends: a fighter who
     // stood nearer would have its feet behind the skill bar. The road runs on that ground, in front of the posts.

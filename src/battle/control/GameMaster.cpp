@@ -69,13 +69,13 @@ void GameMaster::LateTick() {
     float nearestPost = m_PlayStage->GridPosToBasePos({0, 0}).z;
     for (int x = 1; x < PuzzleField::MaxCols; ++x)
         nearestPost = std::min(nearestPost, m_PlayStage->GridPosToBasePos({x, 0}).z);
-    const auto keepApart = [&](const CharaList& side) {
+    const auto keepApart = [&](const CharaList& side, float spacing, const CharaCore* shunned) {
         std::vector<CharaCore*> fighters(side.begin(), side.end());
-        FieldSpacing::KeepApart(fighters, m_Hero.Get(), Time::Delta());
+        FieldSpacing::KeepApart(fighters, m_Hero.Get(), spacing, Time::Delta(), shunned);
         FieldSpacing::KeepInView(fighters, nearestPost - FieldSpacing::NearMargin);
     };
-    keepApart(m_Guards);
-    if (m_EnemyMaster) keepApart(m_EnemyMaster->Enemies());
+    keepApart(m_Guards, FieldSpacing::GuardSpacing, nullptr);
+    if (m_EnemyMaster) keepApart(m_EnemyMaster->Enemies(), FieldSpacing::EnemySpacing, m_Hero.Get());
 }
 
 void GameMaster::Destroyed() {

@@ -43,12 +43,14 @@ TEST_F(FieldSpacingTest, AttackersOfOneFoeKeepApartAndStillStrikeIt) {
                                                 : &AddGuard(id, {0, 0, row - 2.5f}));
         }
         ASSERT_TRUE(RunUntil([&] { return IsHurt(foe); }, 10));
+        // Those that came from one spot have a moment to part: an enemy's spacing is wider than a figure.
+        Step(30, FrameTime);
         float closest = std::numeric_limits<float>::max();
         for (float time = 0; time < 4; time += FrameTime) {
             Step(1, FrameTime);
             closest = std::min(closest, Closest(attackers));
         }
-        EXPECT_GT(closest, 0.8f * FieldSpacing::Spacing);
+        EXPECT_GT(closest, 0.8f * (test.areEnemies ? FieldSpacing::EnemySpacing : FieldSpacing::GuardSpacing));
         // And none has been pushed out of the fight for good: the foe keeps being struck.
         const int lifeBefore = foe.CurrentLife();
         EXPECT_TRUE(RunUntil([&] { return foe.CurrentLife() < lifeBefore; }, 4));
@@ -65,8 +67,25 @@ TEST_F(FieldSpacingTest, TheHeroAndABoundFighterStandFastWhileOthersMakeRoom) {
     Step(60, FrameTime);
     EXPECT_EQ(hero.GetObject().Position(), Vec3(0));
     EXPECT_EQ(bound.GetObject().Position(), Vec3(3, 0, 0));
-    EXPECT_NEAR(near.GetObject().Position().x, FieldSpacing::Spacing, 0.01f);
-    EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::Spacing, 0.01f);
+    EXPECT_NEAR(near.GetObject().Position().x, FieldSpacing::GuardSpacing, 0.01f);
+    EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::GuardSpacing, 0.01f);
+}
+
+TEST_F(FieldSpacingTest, EnemiesMakingRoomAreNeverEasedNearerToTheHero) {
+    // A heap of enemies beside the hero spreads sideways and away from it, not into its reach.
+    BuildArena();
+    CharaCore& hero = Dummy(AddHero());
+    std::vector<CharaCore*> heap;
+    for (int k = 0; k < 4; ++k)
+        heap.push_back(
+            &Dummy(AddEnemy(Dewdrop, {2 + 0.05f * static_cast<float>(k), 0, 0.03f * static_cast<float>(k)})));
+    std::vector<float> before;
+    for (const CharaCore* enemy : heap) before.push_back(glm::length(enemy->GetObject().Position()));
+    std::vector<CharaCore*> side(heap.begin(), heap.end());
+    for (int frame = 0; frame < 60; ++frame) FieldSpacing::KeepApart(side, nullptr, 1.6f, FrameTime, &hero);
+    for (size_t k = 0; k < heap.size(); ++k)
+        EXPECT_GE(glm::length(heap[k]->GetObject().Position()), before[k] - 1e-3f) << "enemy " << k;
+    EXPECT_GT(Closest(side), 0.9f) << "and they did part";
 }
 
 TEST_F(FieldSpacingTest, TwoOneBehindTheOtherPartUntilTheScreenShowsThemApart) {
@@ -79,29 +98,42 @@ TEST_F(FieldSpacingTest, TwoOneBehindTheOtherPartUntilTheScreenShowsThemApart) {
     Step(120, FrameTime);
     const Vec3 apart = behind.GetObject().Position() - front.GetObject().Position();
     EXPECT_NEAR(apart.x, 0, 1e-4f) << "they part along the line they stand on";
-    EXPECT_NEAR(apart.z * FieldSpacing::DepthWeight, FieldSpacing::Spacing, 0.01f);
+    EXPECT_NEAR(apart.z * FieldSpacing::DepthWeight, FieldSpacing::GuardSpacing, 0.01f);
     EXPECT_EQ(left.GetObject().Position(), Vec3(3, 0, 0)) << "side by side, they are apart already";
     EXPECT_EQ(right.GetObject().Position(), Vec3(3.7f, 0, 0));
 }
 
-TEST_F(FieldSpacingTest, EveryOneOfACrowdRoundOneFoeGetsToStrikeIt) {
-    // Six that fight hand to hand, come down the route onto one guard: room is made for all of them within reach, so
-    // that none is kept out of the fight by those beside it.
+TEST_F(FieldSpacingTest, ACrowdRoundOneFoeTakesTurnsAsThoseInFrontFall) {
+    // Six that fight hand to hand come down the route onto one guard. Not all of them find room within reach at once,
+    // but none is kept out of the fight for good: as those that strike fall, those that waited step up and strike.
     BuildArena();
     Dummy(AddGuard(Bramble, {-1, 0, 0}));
     std::vector<CharaCore*> attackers;
     for (int k = 0; k < 6; ++k) attackers.push_back(&AddEnemy(Dewdrop, {0.3f, 0, 0.02f * static_cast<float>(k)}));
-    std::vector<int> swings(attackers.size(), 0);
-    std::vector<bool> wasSwinging(attackers.size(), false);
-    for (float time = 0; time < 12; time += FrameTime) {
-        Step(1, FrameTime);
-        for (size_t k = 0; k < attackers.size(); ++k) {
-            const bool isSwinging = attackers[k]->charaAnimator()->IsPlaying(CharaAnimator::StateAttack);
-            if (isSwinging && !wasSwinging[k]) ++swings[k];
-            wasSwinging[k] = isSwinging;
+    // A fallen one is gone from the field, and is not looked at again.
+    std::vector<bool> hasStruck(attackers.size(), false), hasFallen(attackers.size(), false);
+    const auto watch = [&](float seconds) {
+        for (float time = 0; time < seconds; time += FrameTime) {
+            Step(1, FrameTime);
+            for (size_t k = 0; k < attackers.size(); ++k)
+                if (!hasFallen[k] && attackers[k]->charaAnimator()->IsPlaying(CharaAnimator::StateAttack))
+                    hasStruck[k] = true;
         }
+    };
+    watch(6);
+    const auto struck = [&] { return std::count(hasStruck.begin(), hasStruck.end(), true); };
+    EXPECT_GE(struck(), 2) << "more than one strikes at once";
+    for (int round = 0; round < 6 && struck() < static_cast<long>(attackers.size()); ++round) {
+        const long before = struck();
+        for (size_t k = 0; k < attackers.size(); ++k)
+            if (hasStruck[k] && !hasFallen[k]) {
+                Kill(*attackers[k]);
+                hasFallen[k] = true;
+            }
+        watch(6);
+        ASSERT_GT(struck(), before) << "round " << round << ": with those in front fallen, one that waited strikes";
     }
-    for (size_t k = 0; k < attackers.size(); ++k) EXPECT_GE(swings[k], 3) << "attacker " << k;
+    for (size_t k = 0; k < attackers.size(); ++k) EXPECT_TRUE(hasStruck[k]) << "attacker " << k;
 }
 
 TEST_F(FieldSpacingTest, NoFighterStandsNearerToTheCameraThanTheGroundInView) {
