@@ -27,6 +27,27 @@ struct FightTest : ArenaTest {
         return chara.charaAnimator()->IsPlaying("Attack") || chara.charaAnimator()->IsPlaying("Shot");
     }
 
+    // Every enemy that fights hand to hand walks the route and strikes the one guard before the hero. `isDownFirst`
+    // lays the guard down as the enemy comes, so that it first makes for the hero, and has it get up then.
+    void ExpectEveryBrawlerToStrikeTheGuard(std::string_view route, const Vec3& post, bool isDownFirst) {
+        for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
+            BuildArena(route);
+            CharaCore& enemy = AddEnemy(id);
+            if (enemy.charaAction()->ShootRange() > 0) continue;
+            SCOPED_TRACE(id);
+            CharaCore& guard = Dummy(AddGuard(Bramble, post));
+            if (isDownFirst) Kill(guard);
+            CharaCore& hero = Dummy(AddHero());
+            if (isDownFirst) {
+                ASSERT_TRUE(RunUntil([&] { return enemy.charaAction()->targetChara() == &hero; }, 30));
+                guard.charaHealth()->RecoverLife(PlentyOfLife);
+            }
+            EXPECT_TRUE(RunUntil([&] { return IsHurt(guard) || IsHurt(hero); }, 30));
+            EXPECT_TRUE(IsHurt(guard));
+            EXPECT_FALSE(IsHurt(hero));
+        }
+    }
+
     // Expects its first attack on a foe that stands at the origin to touch it, and one of the first few to hurt.
     void ExpectToLandFrom(const Vec3& from, Deck deck, int id, int foeId, float frameTime = FrameTime) {
         SCOPED_TRACE(testing::Message() << id << " on " << foeId << " from " << from.x << ", " << from.z);
@@ -77,36 +98,12 @@ TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASwor
 }
 
 TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRoutesEnd) {
-    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
-        BuildArena("11 0 0; 7 0 0");
-        CharaCore& enemy = AddEnemy(id);
-        if (enemy.charaAction()->ShootRange() > 0) continue;
-        SCOPED_TRACE(id);
-        // Nearer than the hero wherever the route's end falls, and mostly beyond what the enemy looks for nearby.
-        CharaCore& guard = Dummy(AddGuard(Bramble, {7, 0, 3.2f}));
-        CharaCore& hero = Dummy(AddHero());
-        EXPECT_TRUE(RunUntil([&] { return IsHurt(guard) || IsHurt(hero); }, 30));
-        EXPECT_TRUE(IsHurt(guard));
-        EXPECT_FALSE(IsHurt(hero));
-    }
+    // Nearer than the hero wherever the route's end falls, and mostly beyond what the enemy looks for nearby.
+    ExpectEveryBrawlerToStrikeTheGuard("11 0 0; 7 0 0", {7, 0, 3.2f}, false);
 }
 
 TEST_F(FightTest, AnEnemyBoundForTheHeroTurnsToAGuardThatGetsUpNearer) {
-    for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
-        BuildArena("5 0 0; 4.5 0 0");
-        CharaCore& enemy = AddEnemy(id);
-        if (enemy.charaAction()->ShootRange() > 0) continue;
-        SCOPED_TRACE(id);
-        // Down as the enemy ends its route, so that only the hero is left to go for.
-        CharaCore& guard = Dummy(AddGuard(Bramble, {3.3f, 0, 1.6f}));
-        Kill(guard);
-        CharaCore& hero = Dummy(AddHero());
-        ASSERT_TRUE(RunUntil([&] { return enemy.charaAction()->targetChara() == &hero; }, 30));
-        guard.charaHealth()->RecoverLife(PlentyOfLife);
-        EXPECT_TRUE(RunUntil([&] { return IsHurt(guard) || IsHurt(hero); }, 30));
-        EXPECT_TRUE(IsHurt(guard));
-        EXPECT_FALSE(IsHurt(hero));
-    }
+    ExpectEveryBrawlerToStrikeTheGuard("5 0 0; 4.5 0 0", {3.3f, 0, 1.6f}, true);
 }
 
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
