@@ -48,6 +48,16 @@ struct FightTest : ArenaTest {
         }
     }
 
+    // A shooting enemy with plenty of life on the play stage's route, seen from the hero's post; none for an enemy that
+    // does not shoot.
+    CharaCore* AddShooterOnThePlayRoute(int id) {
+        BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
+        CharaCore& enemy = AddEnemy(id);
+        if (enemy.charaAction()->ShootRange() <= 0) return nullptr;
+        enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        return &enemy;
+    }
+
     // Expects its first attack on a foe that stands at the origin to touch it, and one of the first few to hurt.
     void ExpectToLandFrom(const Vec3& from, Deck deck, int id, int foeId, float frameTime = FrameTime) {
         SCOPED_TRACE(testing::Message() << id << " on " << foeId << " from " << from.x << ", " << from.z);
@@ -107,8 +117,7 @@ TEST_F(FightTest, AnEnemyBoundForTheHeroTurnsToAGuardThatGetsUpNearer) {
 }
 
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
-    // The play stage's route and some posts of its board, seen from the hero's post; none of these guards shoots.
-    constexpr std::string_view Route = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
+    // Some posts of the play stage's board, seen from the hero's post; none of these guards shoots.
     using Party = std::vector<std::pair<int, Vec3>>;
     const Party parties[] = {{{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}}, {1501, {3.85f, 0, -0.1f}}},
                              {{Bramble, {4.7f, 0, -3.3f}}, {1201, {5.2f, 0, 4.7f}}, {1501, {2.9f, 0, 1.5f}}},
@@ -116,11 +125,10 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
     constexpr float LongestUnstruck = 30, Watched = 90;
     for (const Party& party : parties)
         for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
-            BuildArena(Route);
-            CharaCore& enemy = AddEnemy(id);
-            if (enemy.charaAction()->ShootRange() <= 0) continue;
+            CharaCore* const shooter = AddShooterOnThePlayRoute(id);
+            if (!shooter) continue;
+            CharaCore& enemy = *shooter;
             SCOPED_TRACE(id);
-            enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
             AddHero().charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
             for (const auto& [guardId, post] : party)
                 AddGuard(guardId, post).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
@@ -136,8 +144,7 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
 }
 
 TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
-    // The play stage's route and the posts of a whole party, which stands still to be shot at.
-    constexpr std::string_view Route = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
+    // The posts of a whole party, which stands still to be shot at.
     const std::pair<int, Vec3> party[] = {{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}},
                                           {1501, {3.85f, 0, -0.1f}},   {Bramble, {4.7f, 0, -3.3f}},
                                           {1201, {5.2f, 0, 4.7f}},     {1501, {2.9f, 0, 1.5f}}};
@@ -145,11 +152,10 @@ TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
     constexpr float Watched = 60;
     constexpr int MostTurns = 15;
     for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
-        BuildArena(Route);
-        CharaCore& enemy = AddEnemy(id);
-        if (enemy.charaAction()->ShootRange() <= 0) continue;
+        CharaCore* const shooter = AddShooterOnThePlayRoute(id);
+        if (!shooter) continue;
+        CharaCore& enemy = *shooter;
         SCOPED_TRACE(id);
-        enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
         Dummy(AddHero());
         for (const auto& [guardId, post] : party) Dummy(AddGuard(guardId, post));
         ASSERT_TRUE(RunUntil([&] { return dynamic_cast<IAIMoveRoute&>(*enemy.charaAction()).IsEndOfRoute(); }, 20));
