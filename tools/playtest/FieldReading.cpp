@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -215,7 +216,9 @@ bool IsCut(const FigureBox& figure, Vec2 screen) {
 void FieldReading::Sample(const std::string& where) {
     const std::vector<FigureBox> figures = ReadFigures();
     if (figures.empty()) return;
-    if (const int crowding = CountCrowding(figures); crowding > m_Crowding) {
+    const int crowding = CountCrowding(figures);
+    m_Crowdings.push_back(crowding);
+    if (crowding > m_Crowding) {
         m_Crowding = crowding;
         m_Worst = where;
     }
@@ -235,10 +238,13 @@ void FieldReading::Sample(const std::string& where) {
 
 std::string FieldReading::Figures() const {
     return fmt::format(
-        "crowding={} crowding_at={} figure_px={:.0f} boss_px={:.0f} bosses_cut={} bosses_cut_at={} "
-        "boss_hidden_pct={:.0f} boss_hidden_at={}",
-        m_Crowding, m_Worst, MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden,
-        m_BossHiddenAt);
+        "crowding={} crowding_at={} crowding_mean={:.2f} figure_px={:.0f} boss_px={:.0f} bosses_cut={} "
+        "bosses_cut_at={} boss_hidden_pct={:.0f} boss_hidden_at={}",
+        m_Crowding, m_Worst,
+        m_Crowdings.empty()
+            ? -1.0
+            : std::accumulate(m_Crowdings.begin(), m_Crowdings.end(), 0.0) / static_cast<double>(m_Crowdings.size()),
+        MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden, m_BossHiddenAt);
 }
 
 std::string FieldReading::ToText() const {
@@ -246,6 +252,8 @@ std::string FieldReading::ToText() const {
                                    m_BossHiddenAt, m_Heights.size(), m_BossHeights.size());
     for (const float height : m_Heights) text += fmt::format(" {:.1f}", height);
     for (const float height : m_BossHeights) text += fmt::format(" {:.1f}", height);
+    text += fmt::format(" {}", m_Crowdings.size());
+    for (const int crowding : m_Crowdings) text += fmt::format(" {}", crowding);
     return text + " " + m_Worst;
 }
 
@@ -264,6 +272,9 @@ void FieldReading::Merge(const std::string& text) {
     m_BossesCut += bossesCut;
     for (float height; heights > 0 && words >> height; --heights) m_Heights.push_back(height);
     for (float height; bossHeights > 0 && words >> height; --bossHeights) m_BossHeights.push_back(height);
+    size_t crowdings = 0;
+    words >> crowdings;
+    for (int count; crowdings > 0 && words >> count; --crowdings) m_Crowdings.push_back(count);
     std::string where;
     std::getline(words >> std::ws, where);
     if (crowding > m_Crowding) {

@@ -48,10 +48,10 @@ class FieldReading {
 public:
     // Takes the figures that show now; `where` names the frame in the figures.
     void Sample(const std::string& where);
-    // crowding, where it was worst, figure_px and boss_px (the median heights of standing figures and bosses; -1
-    // for a figure that no frame had), bosses_cut, the sampled bosses that were partly unseen, with the first
-    // frame that had one, and boss_hidden_pct, the most of a boss's box that what was painted over it covered, with
-    // where (-1 without a boss).
+    // crowding, where it was worst, crowding_mean (over the sampled frames that showed a figure), figure_px and boss_px
+    // (the median heights of standing figures and bosses; -1 for a figure that no frame had), bosses_cut, the sampled
+    // bosses that were partly unseen, with the first frame that had one, and boss_hidden_pct, the most of a boss's box
+    // that what was painted over it covered, with where (-1 without a boss).
     std::string Figures() const;
     // One line that Merge reads back, for a report from another process.
     std::string ToText() const;
@@ -65,6 +65,7 @@ private:
     float m_BossHidden = -1;
     std::string m_BossHiddenAt = "none";
     std::vector<float> m_Heights, m_BossHeights;
+    std::vector<int> m_Crowdings;
 };
 
 // Hits on the player's side: those on the hero while a guard stood, and those on the guards.
