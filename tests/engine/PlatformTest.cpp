@@ -42,6 +42,24 @@ TEST_F(Platform, ThePictureStaysPortrait) {
 }
 
 // Woken for a frame, the driver's painting threads wait for a free core rather than take the game's.
+TEST(Display, TheWindowTakesAllTheDesktopThatItsFrameLeaves) {
+    struct Case {
+        Vec2i usable;
+        glm::ivec4 frame;
+        Vec2i window;
+    };
+    for (const Case& c : {
+             Case{{720, 1280}, {0, 0, 0, 0}, {720, 1280}},
+             Case{{1080, 1920}, {0, 0, 0, 0}, {720, 1280}},
+             Case{{1920, 1080}, {0, 0, 0, 0}, {607, 1080}},
+             Case{{720, 1280}, {24, 2, 2, 2}, {705, 1254}},
+             Case{{1920, 1040}, {30, 4, 4, 4}, {565, 1006}},
+             Case{{600, 1280}, {0, 0, 0, 0}, {599, 1066}},
+             Case{{100, 100}, {0, 0, 0, 0}, {180, 320}},
+         })
+        EXPECT_EQ(Display::FitWindow(c.usable, c.frame), c.window) << c.usable.x << " x " << c.usable.y;
+}
+
 TEST_F(Platform, TheDriversPaintersAreBatchThreadsAndTheGamesIsNot) {
     GetDisplay();
     EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);

@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -45,13 +46,28 @@ constexpr size_t MostPartsShownApart = 4;
         fmt::format("The game needs a display with OpenGL ES 3.0 and could not open one ({}).", SDL_GetError()));
 }
 
-Vec2i FitToDesktop() {
-    int height = 1280;
+Vec2i FitToDesktop(glm::ivec4 frame = glm::ivec4(0)) {
     SDL_Rect desktop;
-    // Leaves room for the title bar.
-    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-        height = std::min({height, desktop.h * 92 / 100, desktop.w * 16 / 9});
-    return {height * 9 / 16, height};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Display::FitWindow({720, 1280});
+    return Display::FitWindow({desktop.w, desktop.h}, frame);
+}
+
+// The window system frames a window once it is shown, and only then tells how thick the frame is; with no window
+// manager there is none. A window that fits only without its frame is made smaller to fit with it, and centred again.
+void FitFrameToDesktop(SDL_Window* window) {
+    glm::ivec4 frame(0);
+    for (int tries = 0; tries < 20; ++tries) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &frame[0], &frame[1], &frame[2], &frame[3]) != 0) return;
+        if (frame != glm::ivec4(0)) break;
+        SDL_Delay(10);
+    }
+    const Vec2i fit = FitToDesktop(frame);
+    Vec2i size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    if (fit.y >= size.y) return;
+    SDL_SetWindowSize(window, fit.x, fit.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 // Without a graphics card, Mesa paints with a thread for each core, and the game's next frame is updated while they
@@ -137,6 +153,7 @@ struct Display::Context {
         if (!gl) FailToOpen();
         if (isOffscreen) return;
         SDL_SetWindowMinimumSize(window.get(), 180, 320);
+        FitFrameToDesktop(window.get());
         KeepOwnPace();
         MakePresenter();
     }
@@ -396,6 +413,12 @@ std::string Display::CapturePng() {
         }
         std::copy_n(&band[stride * (row - bandLowest)], stride, pixels);
     });
+}
+
+Vec2i Display::FitWindow(Vec2i usable, glm::ivec4 frame) {
+    const int width = usable.x - frame[1] - frame[3], height = usable.y - frame[0] - frame[2];
+    const int fit = std::max(std::min({1280, height, width * 16 / 9}), 320);
+    return {fit * 9 / 16, fit};
 }
 
 Rect Display::PictureArea(Vec2i available) {
