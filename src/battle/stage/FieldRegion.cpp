@@ -1,6 +1,6 @@
 #include "battle/stage/FieldRegion.h"
 
-#include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
 
 namespace loam {
 
@@ -9,8 +9,9 @@ LOAM_REGISTER(FieldRegion);
 void FieldRegion::LateTick() {
     m_Camera = Camera::Main();
     if (!m_Camera) return;
-    const float screenHeight = std::max<float>(AppDef::ScreenBaseHeight, AppDef::ScreenBaseWidth / m_Camera->Aspect());
-    const float line = Clamp01(m_Anchor + m_Bottom / screenHeight);
+    const float aspect = m_Camera->Aspect();
+    const float line =
+        Clamp01(m_Anchor + (m_Bottom + AppManager::GetBoardRise(aspect)) / AppManager::GetScreenHeight(aspect));
     m_Camera->SetRegion({{0, line}, {1, 1 - line}});
 }
 

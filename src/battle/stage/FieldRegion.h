@@ -14,7 +14,8 @@ private:
     void LateTick() override;
     void Disabled() override;
 
-    // The line lies `bottom` interface pixels above the share `anchor` of the screen's height.
+    // The line lies `bottom` interface pixels above the share `anchor` of the screen's height, and higher by as much as
+    // the board rises on a tall screen.
     float m_Anchor = 0.5f, m_Bottom = 0;
     Handle<Camera> m_Camera;
 };

@@ -172,7 +172,18 @@ float AppManager::GetOrthographicSize(float aspectRatio) {
 }
 
 float AppManager::GetPuzzleCameraLift(float aspectRatio) {
-    return GetOrthographicSize(aspectRatio) - BaseOrthSize;
+    // The board's camera shows as many world units to a pixel on every narrow screen as on the base one.
+    const float unitsPerPixel = 2 * BaseOrthSize / AppDef::ScreenBaseHeight;
+    return GetOrthographicSize(aspectRatio) - BaseOrthSize - GetBoardRise(aspectRatio) * unitsPerPixel;
+}
+
+float AppManager::GetBoardRise(float aspectRatio) {
+    constexpr float ShareBelowBoard = 0.4f;
+    return ShareBelowBoard * (GetScreenHeight(aspectRatio) - AppDef::ScreenBaseHeight);
+}
+
+float AppManager::GetScreenHeight(float aspectRatio) {
+    return std::max<float>(AppDef::ScreenBaseHeight, AppDef::ScreenBaseWidth / aspectRatio);
 }
 
 float AppManager::GameSpeed() {

@@ -43,9 +43,14 @@ public:
     static float GetFieldOfView(float aspectRatio);
     static float HorizontalToVerticalFov(float horizontalFov, float aspectRatio);
     static float GetOrthographicSize(float aspectRatio);
-    // How far the board's camera rises above its place at 720 x 1280, so that the board keeps its distance from the
-    // bottom edge on narrow screens and the battle above it takes the extra height.
+    // How far the board's camera rises above its place at 720 x 1280, so that the board stands `GetBoardRise` above
+    // the bottom edge on narrow screens and the battle above it takes the rest of the extra height.
     static float GetPuzzleCameraLift(float aspectRatio);
+    // In interface pixels: on a screen taller than 9:16, the share of the extra height that goes below the board,
+    // where the thumb rests, so that the battle is not drawn out over all of it.
+    static float GetBoardRise(float aspectRatio);
+    // The height of the screen in interface pixels, which are as wide as the base screen's on narrow screens.
+    static float GetScreenHeight(float aspectRatio);
 
     static float GameSpeed();
     // A paused game stays paused.

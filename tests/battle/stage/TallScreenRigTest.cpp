@@ -6,6 +6,7 @@
 #include "battle/stage/TallScreenRig.h"
 #include "engine/render/Screen.h"
 #include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
 #include "framework/core/CameraManager.h"
 #include "framework/ui/UIEffector.h"
 #include "support/RenderTest.h"
@@ -51,8 +52,8 @@ struct TallScreenRigTest : RenderTest {
     // the guards have met on its way, at x 5, where a tall screen has the room to show it whole; the height of a
     // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
     // and how far the nearest ground that a fighter comes to, just before the road, stands above the screen's bottom,
-    // which the board covers to the same height on every shape; and how far down the screen the horizon lies. The
-    // places are those of the play world.
+    // which the board covers to the same height on every shape but for its rise on a tall screen; and how far down the
+    // screen the horizon lies. The places are those of the play world.
     Framing Frame() {
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
                 .bossRight = OnScreen({6.2f, 0, -1.5f}).x,
@@ -67,7 +68,8 @@ struct TallScreenRigTest : RenderTest {
 
 // Over a battle the rig leans the camera further down than its own pose: the rows of posts spread over more of the
 // screen, while the road before them stays as high above the board and the figures keep their size. On the tall screen
-// the field fills the height down to the board, with no band of bare ground below its nearest posts, and its figures
+// the field fills the height down to the board, which stands higher off the bottom edge, with the road in sight above
+// it and no band of bare ground below its nearest posts, and its figures
 // are no smaller, while the far field rises so that no more than the upper fifth of the screen, the header's band
 // and a strip above the horizon, is sky; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
@@ -90,7 +92,9 @@ TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepth
     EXPECT_LT(tall.bossFightRight, 0.95f * 720);
     EXPECT_GT(tall.figureHeight, usual.figureHeight);
     EXPECT_GT(tall.fieldDepth, 1.25f * usual.fieldDepth);
-    EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow);
+    const float rise = AppManager::GetBoardRise(720.f / 1680);
+    EXPECT_GT(tall.groundBelow, usual.groundBelow + rise);
+    EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow + rise);
     EXPECT_LT(tall.horizon, 0.22f * 1680);
 }
 
