@@ -42,11 +42,15 @@ NameMap<std::string>& Memory() {
     return values;
 }
 
+// "$name", or "$name+N" for a number remembered and N added to it.
 std::string Recall(const std::string& word) {
     if (!word.starts_with('$')) return word;
-    const auto found = Memory().find(word.substr(1));
-    if (found == Memory().end()) throw Failure("nothing is remembered as " + word);
-    return found->second;
+    const size_t plus = word.find('+');
+    const std::string name = word.substr(1, plus == std::string::npos ? std::string::npos : plus - 1);
+    const auto found = Memory().find(name);
+    if (found == Memory().end()) throw Failure("nothing is remembered as $" + name);
+    if (plus == std::string::npos) return found->second;
+    return fmt::format("{}", std::stod(found->second) + std::stod(word.substr(plus + 1)));
 }
 
 // Why "STATE OP VALUE" does not hold. Two numbers compare as numbers, anything else as texts.
@@ -170,7 +174,7 @@ const Command commands[] = {
     {"wait-until STATE OP VALUE [SECONDS]", "until the comparison holds",
      [](const Line& line) { line.driver.WaitOut([&] { return StateObstacle(line); }, line.Number(3, Patience)); }},
 
-    {"expect STATE OP VALUE", "OP is ==, !=, <, <=, > or >=; VALUE may be $NAME",
+    {"expect STATE OP VALUE", "OP is ==, !=, <, <=, > or >=; VALUE may be $NAME or $NAME+N",
      [](const Line& line) { line.driver.WaitOut([&] { return StateObstacle(line); }, 0); }},
     {"expect-text NODE TEXT", "its labels come to hold the text, or that of @key", ExpectText},
     {"expect-fit", "no shown text overflows or lacks a glyph", ExpectFit},

@@ -140,6 +140,8 @@ const State states[] = {
     {"scene", "the active scene, or \"switching\"", Scene},
     {"time-scale", "0 while the game is paused",
      [](const Driver&, std::string_view) { return fmt::format("{}", Time::Scale()); }},
+    {"game-time", "seconds of the game's clock, which stands still while the game is paused",
+     [](const Driver&, std::string_view) { return fmt::format("{}", Time::Now()); }},
     {"shown:NODE", "true or false",
      [](const Driver&, std::string_view path) { return fmt::format("{}", FindShown(path) != nullptr); }},
     {"ready:NODE", "whether it can be tapped",
