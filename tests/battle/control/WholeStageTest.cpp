@@ -2,6 +2,8 @@
 #include "battle/StageTest.h"
 #include "battle/chara/CharaCore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "framework/core/AppManager.h"
 #include "support/RenderTest.h"
 
 namespace loam {
@@ -82,21 +84,25 @@ TEST_F(WholeStageTest, TheBoardAndTheFieldFollowAWindowThatChangesShape) {
     EXPECT_EQ(views(), fitted);
 }
 
-TEST_F(WholeStageTest, OnATallScreenTheBoardKeepsToTheBottomEdgeAndTheFieldTakesTheRest) {
-    // Pixels from the bottom edge to the lowest row, and to the line where the field's picture ends.
+TEST_F(WholeStageTest, OnATallScreenTheBoardStandsHigherOffTheBottomEdgeAndTheFieldTakesTheRest) {
+    // Pixels from the bottom edge to the lowest row, and to the line where the field's picture ends, less how far the
+    // board rises on that screen.
     std::vector<std::pair<float, float>> fromBottom;
-    float topRow = 0;
     for (const Vec2i& size : {Vec2i(720, 1280), {720, 1680}, {960, 1280}}) {
         AttachDisplay(size);
         Start();
-        fromBottom.emplace_back(At(0, 0).y, Camera::Main()->Region().min.y * static_cast<float>(size.y));
-        topRow = At(0, PuzzleField::MaxRows - 1).y;
+        const float rise = AppManager::GetBoardRise(Screen::Aspect()) * static_cast<float>(size.y) /
+                           AppManager::GetScreenHeight(Screen::Aspect());
+        const float line = Camera::Main()->Region().min.y * static_cast<float>(size.y);
+        fromBottom.emplace_back(At(0, 0).y - rise, line - rise);
+        EXPECT_GT(line, At(0, PuzzleField::MaxRows - 1).y + 52);
     }
     for (const auto& [row, line] : fromBottom) {
         EXPECT_NEAR(row, fromBottom[0].first, 1);
         EXPECT_NEAR(line, fromBottom[0].second, 1);
-        EXPECT_GT(line, topRow + 52);
     }
+    // More than a fifth of a 9:21 screen's extra height goes below the board, where the thumb rests.
+    EXPECT_GT(AppManager::GetBoardRise(720.f / 1680), 80);
 }
 
 TEST_F(WholeStageTest, TheBoardTakesFewDrawCalls) {

@@ -34,7 +34,7 @@ TEST_F(HorizonTest, AMarkerShowsWhereTheMappingPutsIt) {
         const Camera& camera = *Camera::Main();
         Object& marker = Spawn(R"(<Object euler="45 0 0">
             <SpriteRenderer sprite="ui/white" size="0.12 0.12" material="World"/></Object>)");
-        Object& field = Spawn(R"(<Object><FieldRegion/></Object>)");
+        Object& field = Spawn(R"(<Object><FieldRegion anchor="0.3"/></Object>)");
         for (const bool isCropped : {true, false}) {
             field.SetActive(isCropped);
             for (const Vec3& point : {Vec3(-4.3f, 0, -0.4f), Vec3(4.2f, 0.5f, -3), Vec3(4.5f, 3, 5)}) {
