@@ -55,5 +55,23 @@ TEST(ClimbTest, OnlyWinsWithoutGoldCount) {
     EXPECT_EQ(MeasureClimb(plays).zeroGoldWins, 1);
 }
 
+TEST(ClimbTest, StarSharesCountOnlyWins) {
+    std::vector<StagePlay> plays;
+    Add(plays, 1, 3, 1, 2, 1);
+    Add(plays, 2, 3, 1, 2, 0);
+    // Area 1: three stars untouched, three stars struck, and a defeat; area 2: two stars, one star after a continue.
+    plays[0].stars = 3;
+    plays[0].isHeroWhole = true;
+    plays[1].stars = 3;
+    plays[3].stars = 2;
+    plays[4].stars = 1;
+    const ClimbFigures figures = MeasureClimb(plays);
+    EXPECT_DOUBLE_EQ(figures.threeStarPct, 50);
+    EXPECT_DOUBLE_EQ(figures.untouchedPct, 25);
+    EXPECT_EQ(DescribeStars(plays),
+              "three stars / hero untouched of the wins by area:  1 100%/50% of 2  2 0%/0% of 2\n");
+    EXPECT_DOUBLE_EQ(MeasureClimb({}).threeStarPct, 0);
+}
+
 }  // namespace
 }  // namespace loam::playtest

@@ -47,12 +47,29 @@ std::map<int, Area> CountByArea(const std::vector<StagePlay>& plays) {
     return areas;
 }
 
+struct Wins {
+    int wins = 0, threeStars = 0, untouched = 0;
+
+    void Add(const StagePlay& play) {
+        if (!play.isWon) return;
+        ++wins;
+        threeStars += play.stars >= 3;
+        untouched += play.isHeroWhole;
+    }
+    double ThreeStarPct() const { return wins > 0 ? 100.0 * threeStars / wins : 0; }
+    double UntouchedPct() const { return wins > 0 ? 100.0 * untouched / wins : 0; }
+};
+
 }  // namespace
 
 ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays) {
     ClimbFigures figures;
     figures.zeroGoldWins = static_cast<int>(
         std::ranges::count_if(plays, [](const StagePlay& play) { return play.isWon && play.gold <= 0; }));
+    Wins wins;
+    for (const StagePlay& play : plays) wins.Add(play);
+    figures.threeStarPct = wins.ThreeStarPct();
+    figures.untouchedPct = wins.UntouchedPct();
 
     const std::map<int, Area> areas = CountByArea(plays);
     for (const auto& [id, area] : areas)
@@ -89,6 +106,15 @@ std::string DescribeLosses(const std::vector<StagePlay>& plays) {
         text += "\n";
     }
     return text;
+}
+
+std::string DescribeStars(const std::vector<StagePlay>& plays) {
+    std::map<int, Wins> byArea;
+    for (const StagePlay& play : plays) byArea[play.area].Add(play);
+    std::string text = "three stars / hero untouched of the wins by area:";
+    for (const auto& [id, wins] : byArea)
+        text += fmt::format("  {} {:.0f}%/{:.0f}% of {}", id, wins.ThreeStarPct(), wins.UntouchedPct(), wins.wins);
+    return text + "\n";
 }
 
 }  // namespace loam::playtest

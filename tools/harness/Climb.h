@@ -20,6 +20,9 @@ struct StagePlay {
     // When an enemy first struck the hero, -1 for never; and how long the battle went on after the continue, -1
     // without one.
     double firstHeroHitSeconds = -1, continueSeconds = -1;
+    // The stars of the result, 0 after a defeat, and whether the hero ended it with its whole life.
+    int stars = 0;
+    bool isHeroWhole = false;
 };
 
 struct ClimbFigures {
@@ -32,11 +35,17 @@ struct ClimbFigures {
     int stepArea = 0, nextArea = 0;
     // Won stages whose result showed no gold.
     int zeroGoldWins = 0;
+    // The shares of the won stages, in percent, that showed three stars and that left the hero untouched; 0 without
+    // a win.
+    double threeStarPct = 0, untouchedPct = 0;
 };
 
 ClimbFigures MeasureClimb(const std::vector<StagePlay>& plays);
 
 // One line per area: the share of defeats and the number of plays of each level.
 std::string DescribeLosses(const std::vector<StagePlay>& plays);
+
+// One line: the shares of each area's won stages that showed three stars and that left the hero untouched.
+std::string DescribeStars(const std::vector<StagePlay>& plays);
 
 }  // namespace loam::playtest

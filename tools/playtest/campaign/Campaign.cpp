@@ -16,6 +16,7 @@
 #include "Stage.h"
 #include "engine/core/Errors.h"
 #include "engine/resources/Files.h"
+#include "gamestate/info/ResultInfo.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/models/AreaModel.h"
 #include "gamestate/models/CharacterModel.h"
@@ -83,7 +84,9 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .gold = report.gold,
                            .lastEnemySeconds = report.lastEnemySeconds,
                            .firstHeroHitSeconds = report.firstHeroHitSeconds,
-                           .continueSeconds = report.continueSeconds});
+                           .continueSeconds = report.continueSeconds,
+                           .stars = report.isWon ? ResultInfo::CalcStars(report.heroLife) : 0,
+                           .isHeroWhole = report.isWon && report.heroLife >= 1});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.everyHits += report.everyHits;
@@ -176,10 +179,12 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={} hero_struck_stages={} "
-        "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f}",
+        "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f} "
+        "three_star_pct={:.0f} untouched_pct={:.0f}",
         shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
         climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins,
-        firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue);
+        firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue, climb.threeStarPct,
+        climb.untouchedPct);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -212,9 +217,9 @@ std::string ToText(const Tally& tally) {
                     tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero,
                     tally.everyHits.guards, tally.beset.hero, tally.beset.guards);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g}\n", play.area, play.level,
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d}\n", play.area, play.level,
                             play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
-                            play.firstHeroHitSeconds, play.continueSeconds);
+                            play.firstHeroHitSeconds, play.continueSeconds, play.stars, play.isHeroWhole);
     return text;
 }
 
@@ -231,7 +236,8 @@ Tally FromText(const std::string& text) {
         } else {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
-                play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds;
+                play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds >> play.stars >>
+                play.isHeroWhole;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;
@@ -283,7 +289,7 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
         tallies.push_back(FromText(Files::Read(file(seed, "tally")).value_or("")));
         plays.insert(plays.end(), tallies.back().plays.begin(), tallies.back().plays.end());
     }
-    if (plan.isVerbose) fmt::print("{}", DescribeLosses(plays));
+    if (plan.isVerbose) fmt::print("{}{}", DescribeLosses(plays), DescribeStars(plays));
 
     std::vector<double> minutes;
     int failures = 0, fewestAreas = std::numeric_limits<int>::max();
