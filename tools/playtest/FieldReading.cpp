@@ -103,18 +103,31 @@ std::pair<int, float> PaintingPlace(const CharaCore& chara, const View& view) {
     return {group->Order(), group->Ahead() - glm::dot(group->GetObject().Position() - view.eye, view.forward)};
 }
 
-// The boxes of the damage numbers that show, their marks too, which are painted over every figure.
-std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projection, DrawList& list) {
+// The boxes of the damage numbers that show, their marks too, which are painted over every figure; one for each part,
+// or one for each number when `isWhole`.
+std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projection, DrawList& list,
+                              bool isWhole = false) {
     std::vector<Rect> boxes;
     const PlayEffector* effector = stage.GetPlayEffector();
     if (!effector) return boxes;
     for (const DamageEffect* number : effector->GetObject().GetAllInChildren<DamageEffect>()) {
         if (!number->GetObject().IsActiveInHierarchy()) continue;
+        std::optional<Rect> whole;
         for (Renderer* part : number->GetObject().GetAllInChildren<Renderer>()) {
             if (part->GetColor().a < 0.1f) continue;
             const std::array<Renderer*, 1> one{part};
-            if (const auto box = DrawnBox(one, projection, list)) boxes.push_back(*box);
+            const auto box = DrawnBox(one, projection, list);
+            if (!box) continue;
+            if (!isWhole) {
+                boxes.push_back(*box);
+            } else if (!whole) {
+                whole = box;
+            } else {
+                const Vec2 low = glm::min(whole->min, box->min), high = glm::max(whole->Max(), box->Max());
+                whole = Rect{low, high - low};
+            }
         }
+        if (whole) boxes.push_back(*whole);
     }
     return boxes;
 }
@@ -174,6 +187,30 @@ std::vector<Rect> ReadNumbers() {
     for (const Rect& whole : NumberBoxes(*stage, projection, list))
         if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
     return boxes;
+}
+
+std::vector<Rect> ReadWholeNumbers() {
+    const auto shown = ShownBattle();
+    if (!shown) return {};
+    const auto& [stage, projection] = *shown;
+    DrawList list;
+    std::vector<Rect> boxes;
+    for (const Rect& whole : NumberBoxes(*stage, projection, list, true))
+        if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
+    return boxes;
+}
+
+Rect FaceOf(const FigureBox& figure) {
+    const Rect& whole = figure.whole;
+    const Rect face{whole.min + whole.size * Vec2(0.2f, 0), whole.size * Vec2(0.6f, 0.3f)};
+    return CutToScreen(face, Screen::Size()).value_or(Rect{face.min, Vec2(0)});
+}
+
+bool IsOverFace(const Rect& number, const Rect& face) {
+    const Vec2 low = glm::max(number.min, face.min), high = glm::min(number.Max(), face.Max());
+    const float covered = std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
+    const float area = face.size.x * face.size.y;
+    return area > 0 && covered >= area * 0.2f;
 }
 
 float HiddenShare(const FigureBox& figure, const std::vector<FigureBox>& figures, const std::vector<Rect>& numbers) {

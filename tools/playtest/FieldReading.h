@@ -32,6 +32,14 @@ std::vector<FigureBox> ReadFigures();
 // The boxes of the damage numbers of the running battle that show, and of their marks, as the figures' are found;
 // they are painted over every figure.
 std::vector<Rect> ReadNumbers();
+// One box for each damage number that shows, of its text and its mark together, as ReadNumbers finds them.
+std::vector<Rect> ReadWholeNumbers();
+
+// Where a figure's face shows, as a player would look for it: the upper three tenths of its drawn box, across the
+// middle three fifths of its width. Cut to the screen.
+Rect FaceOf(const FigureBox& figure);
+// Whether a number's box hides a face: it covers a fifth of the face's box or more.
+bool IsOverFace(const Rect& number, const Rect& face);
 
 // The share in percent of the figure's box that the figures painted over it and the numbers cover.
 float HiddenShare(const FigureBox& figure, const std::vector<FigureBox>& figures, const std::vector<Rect>& numbers);

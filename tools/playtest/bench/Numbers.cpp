@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "../FieldReading.h"
+#include "battle/chara/CharaCore.h"
 #include "battle/control/GameMaster.h"
 #include "battle/effects/PlayEffector.h"
 #include "battle/stage/StageRoots.h"
@@ -68,6 +70,18 @@ void NumberOverlap::Sample() {
                 break;
             }
     }
+    // The faces are read where the picture shows them, bent as it is; so are the numbers, as one box each.
+    const std::vector<Rect> whole = ReadWholeNumbers();
+    if (whole.empty()) return;
+    std::vector<Rect> faces;
+    for (const FigureBox& figure : ReadFigures())
+        if (figure.chara && figure.chara->IsAlive()) faces.push_back(FaceOf(figure));
+    for (const Rect& number : whole)
+        m_OnFaces += std::ranges::any_of(faces, [&](const Rect& face) { return IsOverFace(number, face); });
+}
+
+double NumberOverlap::OnFacesPercent() const {
+    return m_Drawn > 0 ? 100.0 * m_OnFaces / m_Drawn : 0;
 }
 
 double NumberOverlap::Percent() const {
