@@ -27,6 +27,10 @@ constexpr float TextGap = 0.2f;
 // How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
 constexpr std::array<float, 3> Reaches{1, 2, 3};
 
+// A number over another hides both, where one over a face hides only a part of the figure: it weighs as much as
+// covering this many faces.
+constexpr float OverNumberWeight = 3;
+
 // The least share of its rise that a number keeps under a ceiling, so that it still reads as rising.
 constexpr float LeastRise = 0.4f;
 
@@ -209,7 +213,8 @@ void DamageEffect::LiftOverHead() {
     Spread(m_Turn, m_Reach);
 }
 
-void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) {
+void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others, const std::vector<Rect>& faces,
+                                 int turn) {
     const Camera* camera = Camera::Main();
     // Several hundred points go through it in a crowd.
     const std::optional<Camera::Mapping> mapping =
@@ -238,6 +243,23 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
                 theirs[moment].push_back(boxOf(corners, *rise));
     }
 
+    // Of the faces, those that a place of the fan could reach: within a few times the number's size of where it begins
+    // and of where it ends.
+    m_FacesNear.clear();
+    if (!faces.empty()) {
+        Spread(turn, 1);
+        KeepOnScreen();
+        const auto corners = ShownCorners();
+        if (corners.second > 0) {
+            const Rect first = boxOf(corners, 0), last = boxOf(corners, m_Rise);
+            const Vec2 low = glm::min(first.min, last.min), high = glm::max(first.Max(), last.Max());
+            const Vec2 margin = first.size * static_cast<float>(Reaches.size() + 1);
+            const Rect reach{low - margin, high - low + 2.f * margin};
+            for (const Rect& face : faces)
+                if (CoveredArea(reach, face) > 0) m_FacesNear.push_back(face);
+        }
+    }
+
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
     const int count = std::max(static_cast<int>(places.size()), 1);
     float leastCovered = std::numeric_limits<float>::max();
@@ -255,7 +277,8 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
                 const auto rise = RiseLater(MomentLater(moment));
                 if (!rise) continue;
                 const Rect own = boxOf(corners, *rise);
-                for (const Rect& other : theirs[moment]) covered += CoveredArea(own, other);
+                for (const Rect& other : theirs[moment]) covered += CoveredArea(own, other) * OverNumberWeight;
+                for (const Rect& face : m_FacesNear) covered += CoveredArea(own, face);
             }
             if (covered <= 0) return;
             if (covered < leastCovered) {

@@ -36,9 +36,12 @@ public:
     void AddValue(const Vec3& pos, int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
     // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
-    // text stays clear of the texts of `others` for as long as it shows, or where it covers them least. So numbers over
-    // a crowd stand apart; each keeps its timing. Each place is taken as KeepOnScreen moves it.
-    void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn);
+    // text stays clear of the texts of `others` and of the boxes of `faces` for as long as it shows, or where it
+    // covers them least. So numbers over a crowd stand apart and off the figures' faces; each keeps its timing. Each
+    // place is taken as KeepOnScreen moves it. The faces are boxes on the screen, in pixels up from its lower left
+    // corner as the main camera maps the world, which the figures keep for the second that a number shows.
+    void SpreadClearOf(const std::vector<const DamageEffect*>& others, const std::vector<Rect>& faces, int turn);
+    void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) { SpreadClearOf(others, {}, turn); }
     // Moves the text and its mark across, by no more than it takes, so that both stand within the screen's sides for
     // as long as they rise: a number at the edge of the field is nudged in rather than cut, and so is the mark of a
     // miss or a fall, which shows alone. Below a ceiling they rise less, and begin lower only where even the least
@@ -104,6 +107,8 @@ private:
     void LiftOverHead();
     // SpreadClearOf's boxes of the other texts, at each moment that it checks.
     std::array<std::vector<Rect>, CheckedMoments> m_OthersAt;
+    // SpreadClearOf's faces near enough to matter.
+    std::vector<Rect> m_FacesNear;
 };
 
 }  // namespace loam

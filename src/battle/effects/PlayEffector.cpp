@@ -33,26 +33,38 @@ Shown& PlaceOf(std::vector<Shown>& shown, const GenericPool<T>& pool) {
     return shown[static_cast<size_t>(pool.IndexPool())];
 }
 
-// A tall figure's drawn height, along the lean of its model, over its hit body's.
+// A figure's drawn height, along the lean of its model, over its hit body's.
 constexpr float FigureOverBody = 1.3f;
 
-// The top of a tall target's figure, over which its numbers rise so that they stay off its face, where the blows of
-// those who strike it low would put them; none for others.
-std::optional<Vec3> HeadOf(const Object* target) {
-    const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
-    const Object* body = chara ? chara->bodyOffset() : nullptr;
+// A figure's face as the numbers keep off it: from its top down, and across its middle, in shares of its height.
+constexpr float FaceHeight = 0.35f, FaceWidth = 0.4f;
+
+// The top of a figure as it is drawn, in the curved world; none for what has no model.
+std::optional<Vec3> TopOf(const CharaCore& chara) {
+    const Object* body = chara.bodyOffset();
     const Object* model = body ? body->Find("model") : nullptr;
     if (!model) return std::nullopt;
-    const auto [bottom, top] = chara->HitBodySpan();
-    const float height = top - bottom;
-    if (height <= PlayEffector::TallBody) return std::nullopt;
+    const auto [bottom, top] = chara.HitBodySpan();
     const Vec3 up = model->TransformPoint(Vec3(0, 1, 0)) - model->Position();
     const float length = glm::length(up);
     if (length < 1e-6f) return std::nullopt;
-    const Vec3 head = model->Position() + up / length * height * FigureOverBody;
+    const Vec3 head = model->Position() + up / length * (top - bottom) * FigureOverBody;
     // The figure is painted in the curved world, which lowers what stands far off, and the number is not.
     const Camera* camera = CameraManager::FindMainCamera();
     return camera ? head + UIEffector::CurvedWorldShift(*camera, head, AppDef::WorldCurvature) : head;
+}
+
+// The top of a target's figure, over which its numbers rise so that they stay off its face, where the blows of those
+// who strike it would put them; none for what is not a figure.
+std::optional<Vec3> HeadOf(const Object* target) {
+    const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
+    return chara ? TopOf(*chara) : std::nullopt;
+}
+
+// Whether a target's figure is an elite's or a boss's, over whose knees a blow to a smaller figure lands.
+bool IsTall(const CharaCore& chara) {
+    const auto [bottom, top] = chara.HitBodySpan();
+    return top - bottom > PlayEffector::TallBody;
 }
 
 // The head of a tall foe on whose figure a blow to a figure of a normal size lands, as it does on a guard that
@@ -67,7 +79,8 @@ std::optional<Vec3> HeadOfTallFoeBehind(const Object* target, const Vec3& blow) 
     std::optional<Vec3> highest;
     float highestAt = 0;
     for (const CharaCore* foe : master->GetEnemiesInRange(blow, -1)) {
-        const std::optional<Vec3> head = HeadOf(&foe->GetObject());
+        if (!IsTall(*foe)) continue;
+        const std::optional<Vec3> head = TopOf(*foe);
         if (!head) continue;
         // The figure's box on the screen: from its feet to its head, and as much wider than its hit body as it is
         // taller.
@@ -109,8 +122,9 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 
 void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
                               const Object* target) {
-    std::optional<Vec3> head = HeadOf(target);
-    if (!head) head = HeadOfTallFoeBehind(target, pos);
+    std::optional<Vec3> head = HeadOfTallFoeBehind(target, pos);
+    if (!head) head = HeadOf(target);
+    const std::vector<Rect>& faces = FacesNow();
     const std::optional<float> ceiling = m_NumbersCeiling ? m_NumbersCeiling() : std::nullopt;
     if (target)
         for (const ShownNumber& shown : m_ShownNumbers)
@@ -118,7 +132,7 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
                 shown.number->SetClearAbove(head);
                 shown.number->SetCeiling(ceiling);
                 shown.number->AddValue(pos, value, damageState);
-                shown.number->SpreadClearOf(ShownNumbers(), shown.number->SpreadTurn());
+                shown.number->SpreadClearOf(ShownNumbers(), faces, shown.number->SpreadTurn());
                 return;
             }
     DamageEffect* number = Next(m_DamageEffectPool);
@@ -131,8 +145,36 @@ void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, Damag
         case NumberKind::PlayerDamage: number->ShowPlayerDamage(pos, value, damageState); break;
         case NumberKind::Cure: number->ShowCure(pos, value); break;
     }
-    number->SpreadClearOf(ShownNumbers(), m_DamageTurn);
+    number->SpreadClearOf(ShownNumbers(), faces, m_DamageTurn);
     m_DamageTurn = (number->SpreadTurn() + 1) % CountDamageEffectPool;
+}
+
+const std::vector<Rect>& PlayEffector::FacesNow() {
+    m_Faces.clear();
+    const GameMaster* master = GameMaster::Current();
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (!master || !camera) return m_Faces;
+    const Camera::Mapping mapping = camera->MappingNow();
+    const auto add = [&](const CharaCore* chara) {
+        if (!chara || !chara->IsActiveAndAlive()) return;
+        const std::optional<Vec3> top = TopOf(*chara);
+        if (!top) return;
+        Vec3 feet = chara->GetObject().Position();
+        feet += UIEffector::CurvedWorldShift(*camera, feet, AppDef::WorldCurvature);
+        const Vec2 head(mapping.ToScreen(*top)), ground(mapping.ToScreen(feet));
+        const float height = head.y - ground.y;
+        if (height <= 0) return;
+        m_Faces.push_back(Rect{Vec2(head.x - height * FaceWidth / 2, head.y - height * FaceHeight),
+                               Vec2(height * FaceWidth, height * FaceHeight)});
+    };
+    const std::vector<CharaCore*> enemies = master->GetEnemiesInRange(Vec3(0), -1);
+    for (const CharaCore* enemy : enemies) add(enemy);
+    // The player's side are those whom an enemy may strike.
+    if (!enemies.empty())
+        for (const Handle<CharaCore>& ally : master->GetTargets(*enemies.front())) add(ally.Get());
+    else
+        add(master->GetHero());
+    return m_Faces;
 }
 
 const std::vector<const DamageEffect*>& PlayEffector::ShownNumbers() const {

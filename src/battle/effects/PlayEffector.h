@@ -17,7 +17,8 @@ class PlayEffector : public Component {
 public:
     static constexpr int CountInGameUI = 100, CountDamageEffectPool = 20, CountHitEffectPool = 20,
                          CountCureEffectPool = 20;
-    // A figure whose hit body stands taller than this, an elite's or a boss's, shows its numbers from its top.
+    // A figure whose hit body stands taller than this, an elite's or a boss's, shows over its top the numbers of the
+    // smaller figures at its knees as well as its own.
     static constexpr float TallBody = 1.5f;
 
     // A free one, or null when all are taken.
@@ -29,8 +30,9 @@ public:
     // rises again from its start, with the stronger state; while its last burst still plays, that burst restarts at
     // the new place. So a target under a hail of hits shows one number that can be read, and the pools suffice for
     // the busiest battle. Without a target each takes a number and a burst of its own. A number that shows, or
-    // shows again, takes the first place of its fan where it stays clear of the other numbers while it rises, so
-    // that the numbers over a crowd can be read too. None of this touches the battle.
+    // shows again, begins over its target's head and takes the first place of its fan where it stays clear of the
+    // other numbers and of the figures' faces while it rises, so that the numbers over a crowd can be read too. None of
+    // this touches the battle.
     void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
                          const Object* target = nullptr);
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
@@ -61,6 +63,8 @@ private:
     void SetupPools();
     // Filled again at each call.
     const std::vector<const DamageEffect*>& ShownNumbers() const;
+    // The boxes on the screen of the faces of the figures in the battle, kept to spare allocations.
+    const std::vector<Rect>& FacesNow();
     void ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState, const Object* target);
     static void ShowBurst(GenericPool<ParticleEffect>& pool, std::vector<ShownBurst>& shown, const Vec3& pos,
                           const Object* target);
@@ -79,6 +83,7 @@ private:
     std::vector<ShownBurst> m_ShownHits, m_ShownCures;
     // Numbers shown, which sets where the next stands.
     int m_DamageTurn = 0;
+    std::vector<Rect> m_Faces;
     std::function<std::optional<float>()> m_NumbersCeiling;
 };
 

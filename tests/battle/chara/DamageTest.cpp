@@ -341,9 +341,9 @@ TEST_F(DamageTest, TheBarOfAFoeThatSortsAheadIsPaintedOverIt) {
     }
 }
 
-// A blow that lands low on a boss or an elite, as a guard's does, shows its number rising from over the figure's head,
-// clear of its face, on the screen's usual and tall shapes; one on a figure of a normal size rises where it landed.
-TEST_F(DamageTest, ANumberOverATallFoeRisesFromOverItsHead) {
+// A blow that lands low on a figure, as a guard's does on a boss, an elite or a small foe, shows its number rising from
+// over the figure's head, clear of its face, on the screen's usual and tall shapes.
+TEST_F(DamageTest, ANumberOverAFoeRisesFromOverItsHead) {
     constexpr int Boss = 2201, Elite = 2101;
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
         Screen::SetDisplaySize(size);
@@ -367,13 +367,9 @@ TEST_F(DamageTest, ANumberOverATallFoeRisesFromOverItsHead) {
             Vec3 top = foe.GetObject().Position();
             top.y = foe.HitBodySpan().second;
             const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
-            if (id == Dewdrop) {
-                EXPECT_LT(lowEdge, head) << "a normal figure's number begins at its blow";
-            } else {
-                EXPECT_GT(lowEdge, head) << "the number begins over the face";
-                EXPECT_LT(up(text->GetObject().TransformPoint(Vec3(0, half, 0))), 0.95f * static_cast<float>(size.y))
-                    << "the number begins in the header";
-            }
+            EXPECT_GT(lowEdge, head) << "the number begins over the face";
+            EXPECT_LT(up(text->GetObject().TransformPoint(Vec3(0, half, 0))), 0.95f * static_cast<float>(size.y))
+                << "the number begins in the header";
             foe.GetObject().Destroy();
             Step(70);
         }
@@ -428,6 +424,58 @@ TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
         }
         boss.GetObject().Destroy();
         Step();
+    }
+}
+
+// A guard with a foe standing close behind it, whose face shows just over the guard's head: the guard's number takes
+// a place of its fan off that face and off its own, for as long as it can be read, and stays beside the guard.
+TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
+    Screen::SetDisplaySize({720, 1280});
+    GameMaster::ResetCamera();
+    const Vec3 post(0.5f, 0, -0.6f);
+    CharaCore& guard = Dummy(AddGuard(Bramble, post));
+    guard.GetObject().SetPosition(post);
+    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
+    int value = 1000;
+    for (const Vec3& behind : {Vec3(0, 0, 0.6f), Vec3(0.25f, 0, 1), Vec3(-0.25f, 0, 1.4f), Vec3(0, 0, 2)}) {
+        SCOPED_TRACE(testing::Message() << behind.x << " " << behind.z);
+        CharaCore& foe = Dummy(AddEnemy(Dewdrop, post + behind));
+        Step();
+        const Camera& camera = *Camera::Main();
+        const auto seen = [&](const Vec3& world) {
+            return Vec2(
+                camera.WorldToScreen(world + UIEffector::CurvedWorldShift(camera, world, AppDef::WorldCurvature)));
+        };
+        // A face on the screen: from a little over the top of the hit body down a third of its height, and as wide.
+        const auto faceOf = [&](const CharaCore& chara) {
+            const Vec3 feet = chara.GetObject().Position();
+            const Vec3 top(feet.x, chara.HitBodySpan().second, feet.z);
+            const Vec2 high = seen(top), low = seen(feet);
+            const float height = high.y - low.y;
+            return Rect{Vec2(high.x - height / 6, high.y - height / 3), Vec2(height / 3, height / 2.5f)};
+        };
+        const Rect faces[] = {faceOf(guard), faceOf(foe)};
+        const float guardHeight = faces[0].size.y * 2.5f;
+        Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), ++value, DamageState::None);
+        const Label* text = nullptr;
+        for (const Label* label : effector.GetAllInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        ASSERT_TRUE(text);
+        for (int frame = 0; frame < 40; ++frame) {
+            const Vec2 half = text->PreferredSize() * 0.5f;
+            const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
+            const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
+            const Rect box{glm::min(low, high), glm::abs(high - low)};
+            for (const Rect& face : faces)
+                EXPECT_FALSE(box.min.x < face.Max().x && face.min.x < box.Max().x && box.min.y < face.Max().y &&
+                             face.min.y < box.Max().y)
+                    << "frame " << frame << ": the number covers a face";
+            EXPECT_LT(std::abs(box.Center().x - faces[0].Center().x), guardHeight)
+                << "the number strays from its guard";
+            Step();
+        }
+        foe.GetObject().Destroy();
+        Step(40);
     }
 }
 
