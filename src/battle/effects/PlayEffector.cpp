@@ -38,6 +38,9 @@ constexpr float FigureOverBody = 1.3f;
 
 // A figure's face as the numbers keep off it: from its top down, and across its middle, in shares of its height.
 constexpr float FaceHeight = 0.35f, FaceWidth = 0.4f;
+// A boss's or an elite's, which is drawn over the crowd and is the figure that a player watches: its head and
+// shoulders, so that numbers pushed off its face do not settle on the rest of its head.
+constexpr float TallFaceHeight = 0.6f, TallFaceWidth = 0.7f;
 
 // The top of a figure as it is drawn, in the curved world; none for what has no model.
 std::optional<Vec3> TopOf(const CharaCore& chara) {
@@ -164,8 +167,10 @@ const std::vector<Rect>& PlayEffector::FacesNow() {
         const Vec2 head(mapping.ToScreen(*top)), ground(mapping.ToScreen(feet));
         const float height = head.y - ground.y;
         if (height <= 0) return;
-        m_Faces.push_back(Rect{Vec2(head.x - height * FaceWidth / 2, head.y - height * FaceHeight),
-                               Vec2(height * FaceWidth, height * FaceHeight)});
+        const bool isTall = IsTall(*chara);
+        const float faceHeight = isTall ? TallFaceHeight : FaceHeight, faceWidth = isTall ? TallFaceWidth : FaceWidth;
+        m_Faces.push_back(Rect{Vec2(head.x - height * faceWidth / 2, head.y - height * faceHeight),
+                               Vec2(height * faceWidth, height * faceHeight)});
     };
     const std::vector<CharaCore*> enemies = master->GetEnemiesInRange(Vec3(0), -1);
     for (const CharaCore* enemy : enemies) add(enemy);
