@@ -15,6 +15,7 @@
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIView.h"
 #include "screens/events/TutorialHost.h"
+#include "screens/play/SkillSelectPopup.h"
 #include "screens/play/TutorialMaskPanel.h"
 
 namespace loam::playtest {
@@ -239,6 +240,20 @@ std::string LessonCover() {
     if (isTalkShown && !covers.empty() && Overlap(covers.front().rect, TalkWindowRect(*window)))
         return Fault(host, covers.front().name, covers.front().rect, "the talk window", TalkWindowRect(*window),
                      "whose words it hides");
+    // The offered skills are what the player must read and choose from: no talk lies over a card, whichever lesson it
+    // tells.
+    if (isTalkShown) {
+        std::vector<Part> talkParts = {{"the talk window", TalkWindowRect(*window)}};
+        if (const Object* picture = talk.GetObject().Find("pnlEventImage/icon"); picture && IsShown(*picture))
+            talkParts.push_back({"the talk's picture", ScreenRect(*picture)});
+        for (const Object* scene : found.scenes)
+            for (const Object* node : scene->Tree())
+                if (node->Get<SkillCardPanel>() && IsShown(*node))
+                    for (const Part& talkPart : talkParts)
+                        if (Overlap(talkPart.rect, ScreenRect(*node)))
+                            return Fault(host, talkPart.name, talkPart.rect, node->Name(), ScreenRect(*node),
+                                         "a skill on offer");
+    }
     if (found.mask && IsShown(found.mask->GetObject())) {
         for (const char* cell : {"imgUnmask", "imgFrame"})
             if (const Object* node = found.mask->GetObject().Find(cell)) asked.push_back({cell, ScreenRect(*node)});
