@@ -155,6 +155,13 @@ const State states[] = {
          if (!node) throw Failure(fmt::format("{} is not shown", path));
          return fmt::format("{}", std::lround(node->Size().y));
      }},
+    {"top:NODE", "screen pixels from the window's upper edge down to its own",
+     [](const Driver&, std::string_view path) {
+         const Object* node = FindShown(path);
+         if (!node) throw Failure(fmt::format("{} is not shown", path));
+         const Object& canvas = node->GetInParents<Canvas>()->GetObject();
+         return fmt::format("{}", std::lround(ScreenRect(canvas).Max().y - ScreenRect(*node).Max().y));
+     }},
     {"sprite:NODE", "the picture that its image shows, such as ui/rarity_2, or nothing", SpriteName},
     {"greyed:NODE", "whether any of its pictures is drawn in the grey of a control out of reach", IsGreyed},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},

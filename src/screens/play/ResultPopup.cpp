@@ -1,5 +1,7 @@
 #include "screens/play/ResultPopup.h"
 
+#include "engine/text/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/GameSettings.h"
@@ -16,6 +18,7 @@ constexpr Vec3 ScaleStarStart{3, 3, 1};
 constexpr float TimeGaugeExchange = 2, TimeStar = 0.5f, TimeStarDelay = 0.2f;
 constexpr float TimeIdleVictory = 0.5f, TimeMove = 1, TimeFade = 0.2f;
 constexpr float TimeOpen = 2, DelayOpen = 0.2f, TimeCountUpGold = 1;
+constexpr float AlphaTaken = 0.5f;
 
 void Sparkle(const RewardPanel& panel) {
     if (panel.UIEffect()) panel.UIEffect()->Play();
@@ -35,7 +38,7 @@ void ResultPopup::Started() {
 void ResultPopup::ShowResult(UIView* parent, ResultInfo result, bool canAd, bool canExtend, Action onNext,
                              std::function<void(bool)> onClose) {
     m_ResultInfo = std::move(result);
-    SetResult(canAd, canExtend);
+    SetResult();
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsExtendReward); });
     StartRoutine(Reveal(canAd, canExtend, std::move(onNext)));
 }
@@ -44,13 +47,23 @@ bool ResultPopup::HasOffer(bool canAd, bool canExtend) const {
     return (m_ResultInfo.gold > 0 || m_ResultInfo.exp > 0) && (canAd || canExtend);
 }
 
-void ResultPopup::SetResult(bool canAd, bool canExtend) {
+void ResultPopup::SetHintFaded(bool isFaded) {
+    if (Object* label = pnlHintEarn->GetObject().Find("label"))
+        if (auto* group = label->Get<AlphaGroup>()) group->SetAlpha(isFaded ? AlphaTaken : 1);
+}
+
+void ResultPopup::SetResult() {
     m_IsExtendReward = false;
     btnExtend->SetVisible(false);
     btnAdView->SetVisible(false);
     btnExtend->SetCaption(AppRes::ToFormat(Str::earn_x, AppDef::CountPlayExtendEarn));
     pnlHintEarn->Hide();
-    slotHintEarn->SetActive(HasOffer(canAd, canExtend));
+    SetHintFaded(false);
+    tfTaken->SetActive(false);
+    if (auto* taken = tfTaken->Find("label"))
+        taken->Get<Label>()->SetText(AppRes::ToFormat(Str::format_x_num, AppDef::CountPlayExtendEarn));
+    // Every win keeps the offer's row, so that the window and its earn button stand alike whatever it holds.
+    slotHintEarn->SetActive(true);
 
     pnlResult->Show();
     pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});
@@ -104,13 +117,13 @@ Tween ResultPopup::PlayShowScore() {
     return score.Unscaled();
 }
 
-// The score block's place and scale once it has moved up, and the earnings' place below it.
+// The score block's place and scale once it has moved up, and the earnings' place below it. They are the same for
+// every win, the first with its lesson or any later one, so that the earn button is always found at one place.
 std::pair<Vec2, float> ResultPopup::PlaceForLesson() {
     Object& rewards = pnlReward->GetObject();
     Object& score = pnlResult->GetObject();
     const std::pair<Vec2, float> rest{{0, m_PosResultYPosNext}, 1};
     rewards.SetAnchoredPosition(m_RewardPosition);
-    if (!TutorialManagerExtension::CanDone(TutorialStep::Play_Victory)) return rest;
 
     Layout::Rebuild(GetObject());
     // World lengths over this are the popup's own.
@@ -177,7 +190,13 @@ void ResultPopup::RequestExtension(UISoundButton& button, const ExtendRequest& r
     pnlHintEarn->Hide();
     request(m_ResultInfo, Bind(*this, [this](bool isGranted) {
                 m_IsExtendReward = isGranted;
-                if (isGranted) SetEarnRateUp(AppDef::CountPlayExtendEarn);
+                if (isGranted) {
+                    SetEarnRateUp(AppDef::CountPlayExtendEarn);
+                    // The taken offer keeps its row, faded, with a tick where its button stood.
+                    pnlHintEarn->Show();
+                    SetHintFaded(true);
+                    tfTaken->SetActive(true);
+                }
                 Unlock();
             }));
 }

@@ -22,7 +22,7 @@ public:
     ExtendRequest onAdView, onExtend;
 
     LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgLifeShade, imgScoreGauge, imgStar1, imgStar2,
-                imgStar3, pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfButtons,
+                imgStar3, pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfTaken, tfButtons,
                 m_PosResultYPosStart, m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin)
 
 protected:
@@ -32,7 +32,9 @@ private:
     std::array<Image*, ResultInfo::MaxStars> Stars() const { return {imgStar1, imgStar2, imgStar3}; }
     // Whether the doubled reward is offered once the earnings have been revealed.
     bool HasOffer(bool canAd, bool canExtend) const;
-    void SetResult(bool canAd, bool canExtend);
+    void SetResult();
+    // A taken offer's words stand faded beside its tick.
+    void SetHintFaded(bool isFaded);
     Routine Reveal(bool canAd, bool canExtend, Action onNext);
     Tween PlayShowScore();
     std::pair<Vec2, float> PlaceForLesson();
@@ -53,13 +55,15 @@ private:
     // Keeps the offer's place above the earn button for as long as the popup shows.
     Handle<Object> slotHintEarn;
     Handle<UICaptionLabelPanel> pnlHintEarn;
+    // The mark of a doubled reward that has been taken, where the offer's button stood.
+    Handle<Object> tfTaken;
     // The column of the offer and the earn button, which is laid out whether they show or not.
     Handle<Object> tfButtons;
     float m_PosResultYPosStart = 230, m_PosResultYPosNext = -130;
-    // While the victory lesson talks, its window stands over this much of the popup's lower edge. When the lesson is
-    // due, the earnings stand higher from the start so that their buttons end above it, and the score block makes
-    // the room as it moves: it rises by up to the lift and shrinks about its top, down to the least scale, which keeps
-    // its caption readable. A screen tall enough needs none of it.
+    // While the victory lesson talks, its window stands over this much of the popup's lower edge. The earnings stand
+    // higher from the start so that their buttons end above it, on every win alike so that they never stand
+    // elsewhere, and the score block makes the room as it moves: it rises by up to the lift and shrinks about its
+    // top, down to the least scale, which keeps its caption readable. A screen tall enough needs none of it.
     float m_LessonClearance = 0, m_LessonLift = 0, m_LessonScaleMin = 1;
     Vec2 m_RewardPosition{0};
 
