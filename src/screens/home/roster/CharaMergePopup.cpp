@@ -1,5 +1,6 @@
 #include "screens/home/roster/CharaMergePopup.h"
 
+#include "framework/core/AppDef.h"
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/UIHelpers.h"
 #include "screens/common/GuardLooks.h"
@@ -7,6 +8,8 @@
 
 namespace loam {
 namespace {
+
+constexpr float AlphaFlash = 1, TimeFlashIn = 0.08f, TimeFlashOut = 0.6f, ScaleFlashFrom = 0.4f, ScaleFlashTo = 2.2f;
 
 void ShowChoice(IconPanel& panel, const Member* choice) {
     if (choice)
@@ -156,13 +159,28 @@ void CharaMergePopup::ViewMergedCharacters(const Member& merged, MemberList char
     pnlResult->SetAlpha(0);
     pnlResult->Show();
 
+    // The merged guard comes with a chime and a flash, which fades as it settles.
+    Image* flash = nullptr;
+    if (Object* node = result.Find("imgFlash")) flash = node->Get<Image>();
+    if (flash) flash->SetColor(AppDef::ColorInvisible);
+    AppRes::Play(AppRes::Sound::Achieve);
+
     m_SeqMerge.Kill();
     m_SeqMerge = Sequence(*this)
                      .Append(TweenAlpha(*pnlResult, 1, TimeFade).SetEase(Ease::InExpo))
                      .Join(TweenScale(result, Vec3(1), TimeFade).SetEase(Ease::OutBack))
                      .AppendInterval(TimeMergedShow)
-                     .Append(TweenScale(result, Vec3(0), TimeFade).SetEase(Ease::InBack))
-                     .Unscaled();
+                     .Append(TweenScale(result, Vec3(0), TimeFade).SetEase(Ease::InBack));
+    if (flash) {
+        flash->GetObject().SetLocalScale(Vec3(ScaleFlashFrom));
+        m_SeqMerge.Insert(TimeFade / 2, Sequence(*this)
+                                            .Append(TweenAlpha(*flash, AlphaFlash, TimeFlashIn))
+                                            .Append(TweenAlpha(*flash, 0, TimeFlashOut).SetEase(Ease::InQuad)));
+        m_SeqMerge.Insert(
+            TimeFade / 2,
+            TweenScale(flash->GetObject(), Vec3(ScaleFlashTo), TimeFlashIn + TimeFlashOut).SetEase(Ease::OutQuart));
+    }
+    m_SeqMerge.Unscaled();
     m_SeqMerge.OnComplete([this, characters = std::move(characters), canMerge, onComplete = std::move(onComplete)] {
         onComplete();
         pnlResult->Hide();
