@@ -23,7 +23,7 @@ const vec3 Gold = vec3(1.0, 0.788, 0.235);
 // Flowers to the screen's half diagonal, and how far the closed flowers go from the cover's colour toward rose.
 const float FlowerCells = 7.0, FlowerLight = 0.3;
 const vec3 Rose = vec3(1.0, 0.435, 0.612);
-// How far behind the middle's flowers those at the screen's corners open, in parts of the whole change.
+// How much faster the middle's flowers open than those at the screen's corners, which take the whole change.
 const float Ripple = 0.4;
 
 // How far outside a four-petalled flower of the given size, about the middle of p's unit cell, p lies, in the units of
@@ -41,10 +41,10 @@ void main() {
     vec2 turned = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * (v_Point * FlowerCells) + 0.5;
     turned.x += 0.5 * step(0.5, fract(turned.y * 0.5));
 
-    // Closed, every flower is a small light one strewn on the cover. Opening, each grows into a window on what lies
-    // under the cover, those in the middle first, and then what is left of the cover fades; so the screen never shows
-    // a lone patch of what comes.
-    float open = clamp((1.0 - v_Fade) * (1.0 + Ripple) - Ripple * min(length(v_Point), 1.0), 0.0, 1.0);
+    // Closed, every flower is a small light one strewn on the cover. Opening, all of them turn into windows on what
+    // lies under the cover at once, those in the middle growing the fastest, and then what is left of the cover fades;
+    // so the screen never shows a lone patch of what comes, as it did when the middle's flower opened alone.
+    float open = clamp((1.0 - v_Fade) * (1.0 + Ripple * (1.0 - min(length(v_Point), 1.0))), 0.0, 1.0);
     // Closed, a flower is filled with a lighter tone; open, it is a window, whose edge starts where the flower's was.
     float window = smoothstep(0.0, 0.6, open);
     float outside = FlowerEdge(turned, 0.46 + 0.54 * window);
