@@ -21,12 +21,13 @@ void FailedPopup::ShowFailedResult(UIView* parent, const ResultInfo& result, Act
 }
 
 void FailedPopup::SetHint(const ResultInfo& result) {
-    // The lesson says as much the first time, and its window would lie over the line.
+    // The lesson says as much the first time, and its window would lie over the line. The line's place is kept all
+    // the same, so that the button stands where it does after every defeat.
     const bool isShown = !TutorialManagerExtension::CanDone(TutorialStep::Play_Failure);
-    slotHintEarn->SetActive(isShown);
+    slotHintEarn->SetActive(true);
     pnlHintEarn->SetVisible(isShown);
     if (!m_WindowPosition) m_WindowPosition = tfWindow->AnchoredPosition();
-    tfWindow->SetAnchoredPosition(*m_WindowPosition + Vec2(0, isShown ? m_HintRise : 0));
+    tfWindow->SetAnchoredPosition(*m_WindowPosition + Vec2(0, m_HintRise));
     if (!isShown) return;
     const bool canLevel = std::ranges::any_of(
         result.memberResults, [](const MemberResult& each) { return each.member && each.member->CanLevelUp(); });
