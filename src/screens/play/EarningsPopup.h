@@ -25,11 +25,11 @@ protected:
     void OfferEarn(TutorialStep lesson);
 
     Handle<UICaptionLabelPanel> pnlGold;
+    Handle<UIScrollRect> scrReward;
     std::vector<Handle<RewardPanel>> m_RewardPanels;
 
 private:
     Handle<GuardResultPanel> pnlGuardResultBase;
-    Handle<UIScrollRect> scrReward;
     Handle<RewardPanel> pnlRewardBase;
     Handle<UISoundButton> btnEarn;
     Handle<Object> tfPointer;

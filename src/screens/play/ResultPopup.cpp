@@ -39,6 +39,7 @@ void ResultPopup::ShowResult(UIView* parent, ResultInfo result, bool canAd, bool
                              std::function<void(bool)> onClose) {
     m_ResultInfo = std::move(result);
     SetResult();
+    KeepOfferRow(HasOffer(canAd, canExtend));
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsExtendReward); });
     StartRoutine(Reveal(canAd, canExtend, std::move(onNext)));
 }
@@ -52,6 +53,17 @@ void ResultPopup::SetHintFaded(bool isFaded) {
         if (auto* group = label->Get<AlphaGroup>()) group->SetAlpha(isFaded ? AlphaTaken : 1);
 }
 
+// Every win keeps the offer's height above the earn button, so that the window and the button stand alike whatever
+// it holds: the offer's row where one will come, and where none will, a taller list of the drops.
+void ResultPopup::KeepOfferRow(bool hasOffer) {
+    slotHintEarn->SetActive(hasOffer);
+    const auto* column = slotHintEarn->Parent()->Get<ColumnLayout>();
+    const float row = slotHintEarn->Size().y + (column ? column->Spacing() : 0);
+    Object& list = scrReward->GetObject();
+    if (!m_ListHeight) m_ListHeight = list.SizeDelta().y;
+    list.SetSizeDelta({list.SizeDelta().x, *m_ListHeight + (hasOffer ? 0 : row)});
+}
+
 void ResultPopup::SetResult() {
     m_IsExtendReward = false;
     btnExtend->SetVisible(false);
@@ -62,8 +74,6 @@ void ResultPopup::SetResult() {
     tfTaken->SetActive(false);
     if (auto* taken = tfTaken->Find("label"))
         taken->Get<Label>()->SetText(AppRes::ToFormat(Str::format_x_num, AppDef::CountPlayExtendEarn));
-    // Every win keeps the offer's row, so that the window and its earn button stand alike whatever it holds.
-    slotHintEarn->SetActive(true);
 
     pnlResult->Show();
     pnlResult->GetObject().SetAnchoredPosition({0, m_PosResultYPosStart});

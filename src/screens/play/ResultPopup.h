@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "screens/play/EarningsPopup.h"
@@ -33,6 +34,7 @@ private:
     // Whether the doubled reward is offered once the earnings have been revealed.
     bool HasOffer(bool canAd, bool canExtend) const;
     void SetResult();
+    void KeepOfferRow(bool hasOffer);
     // A taken offer's words stand faded beside its tick.
     void SetHintFaded(bool isFaded);
     Routine Reveal(bool canAd, bool canExtend, Action onNext);
@@ -66,6 +68,8 @@ private:
     // top, down to the least scale, which keeps its caption readable. A screen tall enough needs none of it.
     float m_LessonClearance = 0, m_LessonLift = 0, m_LessonScaleMin = 1;
     Vec2 m_RewardPosition{0};
+    // The drops' list as laid out, beside an offer's row; known once the popup first shows.
+    std::optional<float> m_ListHeight;
 
     ResultInfo m_ResultInfo;
     bool m_IsExtendReward = false;
