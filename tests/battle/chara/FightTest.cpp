@@ -6,6 +6,7 @@
 #include "battle/weapons/HitAttacker.h"
 #include "engine/render/Sorting.h"
 #include "framework/core/ResManager.h"
+#include "framework/util/XORandom.h"
 
 namespace loam {
 namespace {
@@ -122,25 +123,29 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
     const Party parties[] = {{{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}}, {1501, {3.85f, 0, -0.1f}}},
                              {{Bramble, {4.7f, 0, -3.3f}}, {1201, {5.2f, 0, 4.7f}}, {1501, {2.9f, 0, 1.5f}}},
                              {{1201, {8.15f, 0, 1.5f}}}};
+    // Each case draws from its own seeds, so that it does not hang on the draws of the cases before it; a shooter that
+    // picks its foe at random needs a few to show where it stands.
     constexpr float LongestUnstruck = 30, Watched = 90;
-    for (const Party& party : parties)
-        for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies)) {
-            CharaCore* const shooter = AddShooterOnThePlayRoute(id);
-            if (!shooter) continue;
-            CharaCore& enemy = *shooter;
-            SCOPED_TRACE(id);
-            AddHero().charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
-            for (const auto& [guardId, post] : party)
-                AddGuard(guardId, post).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
-            float time = 0, lastStruck = 0, longest = 0;
-            enemy.charaHealth()->onChangeLife.Add(enemy, [&] { lastStruck = time; });
-            for (; time < Watched; time += FrameTime) {
-                Step(1, FrameTime);
-                longest = std::max(longest, time - lastStruck);
+    for (size_t partyNo = 0; partyNo < std::size(parties); ++partyNo)
+        for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Enemies))
+            for (const int seed : {1, 2, 3}) {
+                XORandom::Shared().Srand(seed);
+                CharaCore* const shooter = AddShooterOnThePlayRoute(id);
+                if (!shooter) continue;
+                CharaCore& enemy = *shooter;
+                SCOPED_TRACE(testing::Message() << id << " against party " << partyNo << ", seed " << seed);
+                AddHero().charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+                for (const auto& [guardId, post] : parties[partyNo])
+                    AddGuard(guardId, post).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+                float time = 0, lastStruck = 0, longest = 0;
+                enemy.charaHealth()->onChangeLife.Add(enemy, [&] { lastStruck = time; });
+                for (; time < Watched; time += FrameTime) {
+                    Step(1, FrameTime);
+                    longest = std::max(longest, time - lastStruck);
+                }
+                EXPECT_LE(longest, LongestUnstruck)
+                    << "at " << enemy.GetObject().Position().x << ", " << enemy.GetObject().Position().z;
             }
-            EXPECT_LE(longest, LongestUnstruck)
-                << "at " << enemy.GetObject().Position().x << ", " << enemy.GetObject().Position().z;
-        }
 }
 
 TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
