@@ -22,6 +22,13 @@ const float LightShare = 0.55;
 // the red of a keeper struck, stands out from the figure's own colours as it is and covers nearly whole, as a warning
 // should.
 const float BlinkShare = 0.5;
+// A figure leans back toward the battle's camera by 35 degrees (its model's turn), so a point's height tells how far
+// behind the feet it lies: each figure takes the shade of where it stands, head to foot alike.
+const float LeanSlope = 0.7002;
+// The back ranks' colour with its share at the far depth, and the near depth with one over the span to the far one:
+// zero but in a battle.
+uniform vec4 _FigureShade;
+uniform vec4 _FigureShadeDepth;
 
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
@@ -32,6 +39,10 @@ void main() {
     gl_Position = Project(a_Position);
     v_UV = a_UV;
     v_Color = Tint(LightShare) * alpha;
+    // A figure seen flat, as in a popup, is not in the battle's depth: only the world's camera bends.
+    float feet = a_Position.z - a_Position.y * LeanSlope;
+    float depth = clamp((feet - _FigureShadeDepth.x) * _FigureShadeDepth.y, 0.0, 1.0) * step(1e-6, abs(u_Bend.x));
+    v_Color.rgb *= mix(vec3(1.0), _FigureShade.rgb, _FigureShade.a * depth);
     v_Change = vec4(change.rgb / ClothValue, change.a);
     v_InkShift = vec4(outline.rgb * outline.a, outline.a) - Ink;
     v_Overlay = vec4(overlay.rgb * a_Color.a * alpha, blend);

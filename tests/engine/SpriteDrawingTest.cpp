@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "RenderScene.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/render/Sorting.h"
@@ -444,6 +446,40 @@ TEST_F(SpriteDrawing, OnlyWorldMaterialsInPerspectiveAreBentAndLitByTheGlobalsTh
     m_Camera->SetWorldGlobals("", "");
     Render("unnamed");
     EXPECT_THAT(At(-2, 0), IsColor("#ffffff")) << "a camera that names no globals neither bends nor lights";
+}
+
+// In a battle a figure takes the back ranks' shade by the depth of its feet: leaning back, its upper parts lie deeper
+// than its feet and keep their shade. Flat, as in a popup, or with the shade unset, it keeps its colours.
+TEST_F(SpriteDrawing, AFigureFartherBackTakesTheShadeOfWhereItsFeetStand) {
+    ShaderGlobals::Set("_Bend", 0.0001f);
+    ShaderGlobals::Set("_FigureShade", {0.5f, 0.5f, 1, 0.5f});
+    ShaderGlobals::Set("_FigureShadeDepth", {0, 0.25f, 0, 0});
+    m_Camera->SetWorldGlobals("_Bend", "");
+    // Squares standing on their lower edge, leaning back as figures do, with their feet 0, 2 and 4 deep.
+    for (const float x : {-2, 0, 2})
+        Add(fmt::format(R"(<Object pos="{} 0 {}" euler="35 0 0">
+            <Object pos="0 0.5 0"><SpriteRenderer material="Chara"/></Object></Object>)",
+                        x, x + 2));
+    const auto at = [this](float x, float height) {
+        const float lean = glm::radians(35.f);
+        return At(x, height * std::cos(lean), x + 2 + height * std::sin(lean));
+    };
+    m_Camera->SetOrthographic(false);
+    Render("shaded");
+    for (const float height : {0.1f, 0.9f}) {
+        EXPECT_THAT(at(-2, height), IsColor("#ffffff")) << height;
+        EXPECT_THAT(at(0, height), IsColor("#dfdfff", 4)) << height;
+        EXPECT_THAT(at(2, height), IsColor("#bfbfff", 4)) << height;
+    }
+
+    m_Camera->SetOrthographic(true);
+    Render("flat");
+    EXPECT_THAT(At(2, 0.5f), IsColor("#ffffff"));
+
+    m_Camera->SetOrthographic(false);
+    ShaderGlobals::Set("_FigureShade", Vec4(0));
+    Render("unset");
+    EXPECT_THAT(at(2, 0.5f), IsColor("#ffffff"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/stage/StageRoots.h"
 
+#include "engine/render/Material.h"
 #include "framework/core/AppAudio.h"
 #include "framework/core/ResManager.h"
 
@@ -10,7 +11,9 @@ LOAM_REGISTER(PlayStage);
 
 namespace {
 constexpr float TimeDoorFade = 0.1f;
-}
+// What the figures' shader reads; the main camera outlives the scene, so the battle unsets them when it ends.
+constexpr std::string_view FigureShade = "_FigureShade", FigureShadeDepth = "_FigureShadeDepth";
+}  // namespace
 
 void BaseStage::LoadStageField(int prefabId) {
     if (m_StageField) m_StageField->GetObject().Destroy();
@@ -39,6 +42,17 @@ void HomeStage::StartLootBoxEffects() {
 
 void HomeStage::StopLootBoxEffects() {
     if (m_EffHalo) m_EffHalo->Stop();
+}
+
+void PlayStage::Started() {
+    const float span = m_FigureShadeDepth.y - m_FigureShadeDepth.x;
+    ShaderGlobals::Set(FigureShade, m_FigureShade.ToVec());
+    ShaderGlobals::Set(FigureShadeDepth, Vec4(m_FigureShadeDepth.x, span > 0 ? 1 / span : 0, 0, 0));
+}
+
+void PlayStage::Destroyed() {
+    ShaderGlobals::Set(FigureShade, Vec4(0));
+    ShaderGlobals::Set(FigureShadeDepth, Vec4(0));
 }
 
 Vec3 PlayStage::GridPosToBasePos(Vec2i cell) const {

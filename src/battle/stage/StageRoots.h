@@ -66,13 +66,22 @@ public:
     // Where the guard of a board cell stands: columns run across the ground and rows into the depth, slightly sheared.
     Vec3 GridPosToBasePos(Vec2i cell) const;
 
-    LOAM_FIELDS(BaseStage, m_PlayEffector, m_EnemyRoute, m_BaseOrigin, m_BaseScale, m_BaseXZShift)
+    LOAM_FIELDS(BaseStage, m_PlayEffector, m_EnemyRoute, m_BaseOrigin, m_BaseScale, m_BaseXZShift, m_FigureShade,
+                m_FigureShadeDepth)
+
+protected:
+    void Started() override;
+    void Destroyed() override;
 
 private:
     Handle<PlayEffector> m_PlayEffector;
     std::vector<Vec3> m_EnemyRoute;
     Vec3 m_BaseOrigin{-4, 0, -2}, m_BaseScale{1.2f, 0, 1};
     Vec2 m_BaseXZShift{-0.2f, 0.2f};
+    // The figures of the battle take on this colour, by its alpha, as they stand from the near to the far depth, so
+    // that in a knot each stands out from the one behind it. Unset, they keep their own colours.
+    Color m_FigureShade{1, 1, 1, 0};
+    Vec2 m_FigureShadeDepth{0, 1};
 };
 
 }  // namespace loam
