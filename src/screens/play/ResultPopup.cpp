@@ -18,7 +18,6 @@ constexpr Vec3 ScaleStarStart{3, 3, 1};
 constexpr float TimeGaugeExchange = 2, TimeStar = 0.5f, TimeStarDelay = 0.2f;
 constexpr float TimeIdleVictory = 0.5f, TimeMove = 1, TimeFade = 0.2f;
 constexpr float TimeOpen = 2, DelayOpen = 0.2f, TimeCountUpGold = 1;
-constexpr float AlphaTaken = 0.5f;
 
 void Sparkle(const RewardPanel& panel) {
     if (panel.UIEffect()) panel.UIEffect()->Play();
@@ -48,11 +47,6 @@ bool ResultPopup::HasOffer(bool canAd, bool canExtend) const {
     return (m_ResultInfo.gold > 0 || m_ResultInfo.exp > 0) && (canAd || canExtend);
 }
 
-void ResultPopup::SetHintFaded(bool isFaded) {
-    if (Object* label = pnlHintEarn->GetObject().Find("label"))
-        if (auto* group = label->Get<AlphaGroup>()) group->SetAlpha(isFaded ? AlphaTaken : 1);
-}
-
 // Every win keeps the offer's height above the earn button, so that the window and the button stand alike whatever
 // it holds: the offer's row where one will come, and where none will, a taller list of the drops.
 void ResultPopup::KeepOfferRow(bool hasOffer) {
@@ -70,7 +64,6 @@ void ResultPopup::SetResult() {
     btnAdView->SetVisible(false);
     btnExtend->SetCaption(AppRes::ToFormat(Str::earn_x, AppDef::CountPlayExtendEarn));
     pnlHintEarn->Hide();
-    SetHintFaded(false);
     tfTaken->SetActive(false);
     if (auto* taken = tfTaken->Find("label"))
         taken->Get<Label>()->SetText(AppRes::ToFormat(Str::format_x_num, AppDef::CountPlayExtendEarn));
@@ -202,9 +195,7 @@ void ResultPopup::RequestExtension(UISoundButton& button, const ExtendRequest& r
                 m_IsExtendReward = isGranted;
                 if (isGranted) {
                     SetEarnRateUp(AppDef::CountPlayExtendEarn);
-                    // The taken offer keeps its row, faded, with a tick where its button stood.
-                    pnlHintEarn->Show();
-                    SetHintFaded(true);
+                    // The taken offer's row shows a tick, so that no empty band lies above the earn button.
                     tfTaken->SetActive(true);
                 }
                 Unlock();

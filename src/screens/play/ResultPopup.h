@@ -35,8 +35,6 @@ private:
     bool HasOffer(bool canAd, bool canExtend) const;
     void SetResult();
     void KeepOfferRow(bool hasOffer);
-    // A taken offer's words stand faded beside its tick.
-    void SetHintFaded(bool isFaded);
     Routine Reveal(bool canAd, bool canExtend, Action onNext);
     Tween PlayShowScore();
     std::pair<Vec2, float> PlaceForLesson();
@@ -57,7 +55,7 @@ private:
     // Keeps the offer's place above the earn button for as long as the popup shows.
     Handle<Object> slotHintEarn;
     Handle<UICaptionLabelPanel> pnlHintEarn;
-    // The mark of a doubled reward that has been taken, where the offer's button stood.
+    // The mark of a doubled reward that has been taken, in the offer's row.
     Handle<Object> tfTaken;
     // The column of the offer and the earn button, which is laid out whether they show or not.
     Handle<Object> tfButtons;
