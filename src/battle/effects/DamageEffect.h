@@ -41,7 +41,6 @@ public:
     // place is taken as KeepOnScreen moves it. The faces are boxes on the screen, in pixels up from its lower left
     // corner as the main camera maps the world, which the figures keep for the second that a number shows.
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, const std::vector<Rect>& faces, int turn);
-    void SpreadClearOf(const std::vector<const DamageEffect*>& others, int turn) { SpreadClearOf(others, {}, turn); }
     // Moves the text and its mark across, by no more than it takes, so that both stand within the screen's sides for
     // as long as they rise: a number at the edge of the field is nudged in rather than cut, and so is the mark of a
     // miss or a fall, which shows alone. Below a ceiling they rise less, and begin lower only where even the least
