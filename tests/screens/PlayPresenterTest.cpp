@@ -14,6 +14,7 @@
 #include "gamestate/tutorial/TutorialManager.h"
 #include "screens/play/GuardResultPanel.h"
 #include "screens/play/PlayPresenter.h"
+#include "screens/play/PlayView.h"
 #include "support/TestPointer.h"
 
 namespace loam {
@@ -109,6 +110,43 @@ TEST_F(PlayPresenterTest, OnlyADescriptionThatDoesNotFitOffersItsBalloon) {
     Tap("card1/btnHint");
     EXPECT_TRUE(IsShown("hintPopup"));
     EXPECT_TRUE(IsShown("skillSelectPopup"));
+}
+
+TEST_F(PlayPresenterTest, ALessonsTalkAndPictureLeaveTheSkillsOnOfferInSight) {
+    // What of the talk is on the screen and lies over a shown card, if anything does.
+    const auto coveredCard = [] {
+        std::vector<const Object*> talk = {&Node("eventTalkPopup/rtPanel")};
+        if (IsShown("pnlEventImage/icon")) talk.push_back(&Node("pnlEventImage/icon"));
+        for (const char* card : {"card1", "card2", "card3"})
+            for (const Object* part : talk)
+                if (IsShown(card) && part->IsActiveInHierarchy()) {
+                    const Rect overlap = part->WorldRect().Intersect(Node(card).WorldRect());
+                    if (overlap.size.x > 0 && overlap.size.y > 0) return part->Name() + " over " + card;
+                }
+        return std::string();
+    };
+    // The chest's lesson starts on the move that fills the gauge, so that the cards are dealt while it talks, and its
+    // picture comes with its second page.
+    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Gold, [] {});
+    Battle().onSelectSkill(SkillModel::Instance().GetComplementSkillInfos());
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        ASSERT_EQ(coveredCard(), "") << "frame " << frame;
+    }
+    for (int page = 0; page < 10 && !IsShown("pnlEventImage/icon"); ++page) Tap("eventTalkPopup/pnlClickable");
+    ASSERT_TRUE(IsShown("pnlEventImage/icon"));
+    EXPECT_EQ(coveredCard(), "");
+
+    // Once the skill is chosen a picture stands where its lesson puts it.
+    const Rect aside = Node("pnlEventImage/icon").WorldRect();
+    for (int page = 0; page < 10 && IsShown("eventTalkPopup"); ++page) Tap("eventTalkPopup/pnlClickable");
+    Tap("card1");
+    ASSERT_FALSE(IsShown("skillSelectPopup"));
+    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Gold, [] {});
+    for (int page = 0; page < 10 && !IsShown("pnlEventImage/icon"); ++page) Tap("eventTalkPopup/pnlClickable");
+    ASSERT_TRUE(IsShown("pnlEventImage/icon"));
+    EXPECT_GT(Node("pnlEventImage/icon").WorldRect().size.y, aside.size.y);
+    EXPECT_EQ(Node("pnlEventImage").LocalPosition(), Vec3(0, 100, 0));
 }
 
 TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {

@@ -114,7 +114,8 @@ void EventTalkPopup::SkipAll() {
 
 void EventTalkPopup::ShowImage(const EventAction& action) {
     if (!pnlEventImage) return;
-    pnlEventImage->GetObject().SetLocalPosition(action.position);
+    m_ImagePosition = action.position;
+    PlaceImage();
     pnlEventImage->Show();
     if (const Sprite* sprite = ResManager::Instance().GetSysImage(action.name)) {
         pnlEventImage->SetIcon(sprite);
@@ -124,6 +125,19 @@ void EventTalkPopup::ShowImage(const EventAction& action) {
 
 void EventTalkPopup::HideImage() {
     if (pnlEventImage) pnlEventImage->Hide();
+}
+
+void EventTalkPopup::SetImageAside(bool isAside) {
+    m_IsImageAside = isAside;
+    PlaceImage();
+}
+
+void EventTalkPopup::PlaceImage() {
+    if (!pnlEventImage) return;
+    Object& image = pnlEventImage->GetObject();
+    image.SetLocalPosition(m_IsImageAside ? m_ImageAsidePosition : m_ImagePosition);
+    const float scale = m_IsImageAside ? m_ImageAsideScale : 1;
+    image.SetLocalScale({scale, scale, 1});
 }
 
 void EventTalkPopup::OnShowTransition(float t) {

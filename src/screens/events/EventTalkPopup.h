@@ -25,6 +25,9 @@ public:
     void ShowActor() { m_IsReserveShowActor = true; }
     void ShowImage(const EventAction& action);
     void HideImage();
+    // While skills are offered their cards fill the middle of the screen, where a lesson's picture stands: the picture
+    // then stands lower and smaller, between the cards and a window at the bottom, until the offer is answered.
+    void SetImageAside(bool isAside);
 
     // The window's box, at the top or the bottom of the screen.
     const Object& Panel() const { return *rtPanel; }
@@ -38,7 +41,8 @@ public:
     Event<> onNext;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, pnlName, lblName, lblTalk, imgNext, rtPanel, m_ZoomPoints, m_SoundTalk,
-                m_FaceActor, rtFace, pnlEventImage, m_PositionBottom, m_PositionTop, m_FaceDropTop, m_NameDropTop)
+                m_FaceActor, rtFace, pnlEventImage, m_PositionBottom, m_PositionTop, m_FaceDropTop, m_NameDropTop,
+                m_ImageAsidePosition, m_ImageAsideScale)
 
 protected:
     void Created() override;
@@ -53,6 +57,7 @@ private:
     void OnRevealed();
     void Zoom(float amount);
     void PlaceSpeaker(bool isVAlignTop);
+    void PlaceImage();
     FaceActor* ShownFace() const;
 
     Handle<UIClickablePanel> pnlClickable;
@@ -67,6 +72,12 @@ private:
     // The frame of the bust, which stands on the middle of its lower edge.
     Handle<Object> rtFace;
     Handle<UICaptionLabelPanel> pnlEventImage;
+    // The picture's place and size from the middle of the screen while it stands aside.
+    Vec3 m_ImageAsidePosition{24, -406, 0};
+    float m_ImageAsideScale = 0.65f;
+    // The place the lesson gave the picture.
+    Vec3 m_ImagePosition{0};
+    bool m_IsImageAside = false;
     // The window's place from the middle of the lower and of the upper edge.
     Vec2 m_PositionBottom{0, 20}, m_PositionTop{0, -80};
     // At the top of the screen the face would rise over the header: there it and the name plate stand so much lower,

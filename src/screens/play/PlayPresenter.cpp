@@ -161,7 +161,9 @@ void PlayPresenter::OnSelectSkill(const std::vector<SkillInfo>& skills) {
     if (m_IsEnded || skills.empty()) return;
     playView->SetSkillPoint(SkillMaster::SkillGaugeMax, GaugePanel::TimeCountDisp);
     AppManager::PauseTimeScale();
+    tutorialHost->TalkPopup().SetImageAside(true);
     skillSelectPopup->ShowSkillSelect(playView, skills, [this](const std::optional<SkillInfo>& skill) {
+        tutorialHost->TalkPopup().SetImageAside(false);
         if (m_IsEnded) return;
         AppManager::ResumeTimeScale();
         playView->SetSkillPoint(0, 0);
