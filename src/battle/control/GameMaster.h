@@ -182,10 +182,9 @@ public:
     // Skills.
 
     void OnEarnSkillPoint(const Vec3& position, int skillPoint);
-    // Answers the open offer. A lesson that waited for the answer starts then; otherwise, if the gauge has filled again
-    // meanwhile, the next offer is raised before this returns.
+    // Answers the open offer. If the gauge has filled again meanwhile, the next offer is raised before this returns.
     void ApplySkill(const SkillInfo& skillInfo);
-    // A full gauge waits for the hero's revival, for the lesson on the screen, or for the answer to an earlier offer.
+    // A full gauge waits for the hero's revival, or for the answer to an earlier offer.
     bool IsReserveSkillCharge() const { return m_Play.waitingOffers > 0; }
 
     // The home stage and the camera.
@@ -221,9 +220,8 @@ private:
         bool isCompleted = false, isFailed = false, isContinued = false;
         bool isOfferOpen = false;
         int waitingOffers = 0;
-        // The battle's lessons on the screen now, and those that wait for the open offer to be answered.
+        // The battle's lessons on the screen now.
         int runningLessons = 0;
-        std::vector<std::pair<TutorialStep, Action>> heldLessons;
     };
 
     bool IsOver() const { return m_Play.isCompleted || m_Play.isFailed; }
@@ -250,11 +248,8 @@ private:
     void OnMergeBlock(PuzzleBlock& block);
     void OnPlainGimmickEffect();
     bool CanStartLesson() const;
-    // Starts the lesson if it can be done. While skills are offered it waits until the offer is answered, so that no
-    // talk lies over the cards.
+    // Starts the lesson if it can be done.
     bool TryLesson(TutorialStep step, Action onDone = {});
-    // Starts the first lesson that waited for an offer, if any can still be done.
-    bool StartHeldLesson();
 
     Handle<HomeStage> m_HomeStage;
     Handle<PuzzleField> m_PuzzleField;

@@ -19,11 +19,6 @@ bool GameMaster::CanStartLesson() const {
 
 bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
     if (!TutorialManagerExtension::CanDone(step)) return false;
-    if (m_Play.isOfferOpen) {
-        if (std::ranges::none_of(m_Play.heldLessons, [step](const auto& held) { return held.first == step; }))
-            m_Play.heldLessons.emplace_back(step, std::move(onDone));
-        return true;
-    }
     TutorialManagerExtension::Reserve(step);
     ++m_Play.runningLessons;
     onTutorialStep(step, Bind(*this, [this, step, onDone = std::move(onDone)] {
@@ -33,19 +28,8 @@ bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
                        // A collected stage may have been won while the lesson was on the screen.
                        if (m_Play.isCompleted && !m_Play.isFailed) return ReportCompletion();
                        if (onDone) onDone();
-                       // An offer that came while the lesson talked opens once no lesson is left to tell.
-                       if (!StartHeldLesson()) OnFullChargeSkill();
                    }));
     return true;
-}
-
-bool GameMaster::StartHeldLesson() {
-    while (!m_Play.heldLessons.empty() && !m_Play.isOfferOpen && CanStartLesson()) {
-        auto [step, onDone] = std::move(m_Play.heldLessons.front());
-        m_Play.heldLessons.erase(m_Play.heldLessons.begin());
-        if (TryLesson(step, std::move(onDone))) return true;
-    }
-    return false;
 }
 
 void GameMaster::OnStartTutorial() {

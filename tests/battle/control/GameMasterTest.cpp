@@ -235,30 +235,6 @@ TEST_F(GameMasterTest, AStageWonDuringALessonReportsWhenTheLessonEnds) {
     EXPECT_EQ(m_Heard.completions, 1);
 }
 
-TEST_F(GameMasterTest, ALessonAndASkillOfferWaitForEachOther) {
-    using enum TutorialStep;
-    for (const TutorialStep step : {Play_Condition, Play_HowTo, Play_Merge}) TutorialManagerExtension::Done(step);
-    m_HoldLessons = true;
-    Start();
-    Master().OnEarnSkillPoint({}, 100);
-    ASSERT_EQ(m_Heard.offers.size(), 1u);
-    // A chest merged while the cards are on offer.
-    WaitForRest();
-    Lay("444");
-    Touch();
-    RunFor(1);
-    EXPECT_TRUE(m_Heard.lessons.empty()) << "the talk would lie over the cards";
-    Master().ApplySkill(m_Heard.offers.back().front());
-    ASSERT_THAT(m_Heard.lessons, ElementsAre(Play_Gold));
-
-    // A gauge that fills while the lesson talks.
-    Master().OnEarnSkillPoint({}, 100);
-    EXPECT_EQ(m_Heard.offers.size(), 1u) << "the cards would come under the talk";
-    m_Heard.heldLessons.front()();
-    EXPECT_EQ(m_Heard.offers.size(), 2u);
-    EXPECT_TRUE(TutorialManagerExtension::IsDone(Play_Gold));
-}
-
 TEST_F(GameMasterTest, AFailedStageIsNeverCompleted) {
     Start(CollectRow(1));
     Lay("555");
