@@ -178,24 +178,13 @@ std::vector<FigureBox> ReadFigures() {
     return figures;
 }
 
-std::vector<Rect> ReadNumbers() {
+std::vector<Rect> ReadNumbers(bool isWhole) {
     const auto shown = ShownBattle();
     if (!shown) return {};
     const auto& [stage, projection] = *shown;
     DrawList list;
     std::vector<Rect> boxes;
-    for (const Rect& whole : NumberBoxes(*stage, projection, list))
-        if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
-    return boxes;
-}
-
-std::vector<Rect> ReadWholeNumbers() {
-    const auto shown = ShownBattle();
-    if (!shown) return {};
-    const auto& [stage, projection] = *shown;
-    DrawList list;
-    std::vector<Rect> boxes;
-    for (const Rect& whole : NumberBoxes(*stage, projection, list, true))
+    for (const Rect& whole : NumberBoxes(*stage, projection, list, isWhole))
         if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
     return boxes;
 }

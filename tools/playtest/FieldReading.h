@@ -30,10 +30,8 @@ struct FigureBox {
 // The figures of the running battle that show; none outside a battle.
 std::vector<FigureBox> ReadFigures();
 // The boxes of the damage numbers of the running battle that show, and of their marks, as the figures' are found;
-// they are painted over every figure.
-std::vector<Rect> ReadNumbers();
-// One box for each damage number that shows, of its text and its mark together, as ReadNumbers finds them.
-std::vector<Rect> ReadWholeNumbers();
+// they are painted over every figure. `isWhole` gives one box for each number, of its text and its mark together.
+std::vector<Rect> ReadNumbers(bool isWhole = false);
 
 // Where a figure's face shows, as a player would look for it: the upper three tenths of its drawn box, across the
 // middle three fifths of its width. Cut to the screen.

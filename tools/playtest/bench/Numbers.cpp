@@ -71,7 +71,7 @@ void NumberOverlap::Sample() {
             }
     }
     // The faces are read where the picture shows them, bent as it is; so are the numbers, as one box each.
-    const std::vector<Rect> whole = ReadWholeNumbers();
+    const std::vector<Rect> whole = ReadNumbers(true);
     if (whole.empty()) return;
     std::vector<Rect> faces;
     for (const FigureBox& figure : ReadFigures())
