@@ -148,7 +148,7 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
             }
 }
 
-TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
+TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWayAndNeverPassesThemToTheHero) {
     // The posts of a whole party, which stands still to be shot at.
     const std::pair<int, Vec3> party[] = {{Bramble, {6.8f, 0, -3.3f}}, {1201, {6.15f, 0, 3.1f}},
                                           {1501, {3.85f, 0, -0.1f}},   {Bramble, {4.7f, 0, -3.3f}},
@@ -165,16 +165,19 @@ TEST_F(FightTest, AShooterWalkingAmongTheGuardsKeepsItsWay) {
         for (const auto& [guardId, post] : party) Dummy(AddGuard(guardId, post));
         ASSERT_TRUE(RunUntil([&] { return dynamic_cast<IAIMoveRoute&>(*enemy.charaAction()).IsEndOfRoute(); }, 20));
         int turns = 0;
-        float way = 0;
+        float way = 0, nearestToTheHero = enemy.GetObject().Position().x;
         for (float time = 0; time < Watched; time += FrameTime) {
             const float before = enemy.GetObject().Position().x;
             Step(1, FrameTime);
             const float step = enemy.GetObject().Position().x - before;
+            nearestToTheHero = std::min(nearestToTheHero, glm::length(enemy.GetObject().Position()));
             if (std::abs(step) < 1e-4f) continue;
             turns += way != 0 && (step > 0) != (way > 0);
             way = step;
         }
         EXPECT_LE(turns, MostTurns);
+        // While the whole party stands before the hero, nobody walks past it to the hero.
+        EXPECT_GT(nearestToTheHero, 2.9f);
     }
 }
 
