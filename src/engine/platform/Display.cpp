@@ -417,8 +417,9 @@ std::string Display::CapturePng() {
 
 Vec2i Display::FitWindow(Vec2i usable, glm::ivec4 frame) {
     const int width = usable.x - frame[1] - frame[3], height = usable.y - frame[0] - frame[2];
-    const int fit = std::max(std::min({1280, height, width * 16 / 9}), 320);
-    return {fit * 9 / 16, fit};
+    // As tall as the desktop, and as wide as it is up to 9:16; a desktop narrower than 9:21 gives a shorter window.
+    const int fit = std::max(std::min(height, width * 21 / 9), 320);
+    return {std::clamp(width, (fit * 9 + 20) / 21, fit * 9 / 16), fit};
 }
 
 Rect Display::PictureArea(Vec2i available) {
