@@ -178,7 +178,7 @@ float AppManager::GetPuzzleCameraLift(float aspectRatio) {
 }
 
 float AppManager::GetBoardRise(float aspectRatio) {
-    constexpr float ShareBelowBoard = 0.4f;
+    constexpr float ShareBelowBoard = 0.12f;
     return ShareBelowBoard * (GetScreenHeight(aspectRatio) - AppDef::ScreenBaseHeight);
 }
 

@@ -46,8 +46,8 @@ public:
     // How far the board's camera rises above its place at 720 x 1280, so that the board stands `GetBoardRise` above
     // the bottom edge on narrow screens and the battle above it takes the rest of the extra height.
     static float GetPuzzleCameraLift(float aspectRatio);
-    // In interface pixels: on a screen taller than 9:16, the share of the extra height that goes below the board,
-    // where the thumb rests, so that the battle is not drawn out over all of it.
+    // In interface pixels: on a screen taller than 9:16, the small share of the extra height that goes below the
+    // board, the room that a thumb keeps above the bottom edge of a tall phone; the field above takes the rest.
     static float GetBoardRise(float aspectRatio);
     // The height of the screen in interface pixels, which are as wide as the base screen's on narrow screens.
     static float GetScreenHeight(float aspectRatio);

@@ -101,8 +101,11 @@ TEST_F(WholeStageTest, OnATallScreenTheBoardStandsHigherOffTheBottomEdgeAndTheFi
         EXPECT_NEAR(row, fromBottom[0].first, 1);
         EXPECT_NEAR(line, fromBottom[0].second, 1);
     }
-    // More than a fifth of a 9:21 screen's extra height goes below the board, where the thumb rests.
-    EXPECT_GT(AppManager::GetBoardRise(720.f / 1680), 80);
+    // On a 9:21 screen the board rises a little off the bottom edge, to leave the thumb its room there, and the field
+    // takes most of the extra height.
+    const float rise = AppManager::GetBoardRise(720.f / 1680);
+    EXPECT_GT(rise, 20);
+    EXPECT_LT(rise, 60);
 }
 
 TEST_F(WholeStageTest, TheBoardTakesFewDrawCalls) {
@@ -128,7 +131,9 @@ TEST_F(WholeStageTest, TheWoodCoversTheLowerScreenAndTheWaitingBlocksAtAnyShape)
         const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
         Render(shape + ".filling");
         for (int y = 0; y < PuzzleField::MaxRows; ++y) EXPECT_THAT(Pixel({1, At(0, y).y}), IsColor("#8a5a3a")) << shape;
-        for (const Vec2& corner : {Vec2(1, 1), Vec2(size.x - 2, 1)}) EXPECT_THAT(Pixel(corner), IsColor("#8a5a3a"));
+        // The wood, or one of the rules across its planks.
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(size.x - 2, 1)})
+            EXPECT_THAT(Pixel(corner), testing::AnyOf(IsColor("#8a5a3a"), IsColor("#784c31")));
         EXPECT_GE(At(1, 1).x - At(0, 0).x, 100);
         EXPECT_GE(At(1, 1).y - At(0, 0).y, 100);
     }

@@ -70,8 +70,9 @@ struct TallScreenRigTest : RenderTest {
 // screen, while the road before them stays as high above the board and the figures keep their size. On the tall screen
 // the field fills the height down to the board, which stands higher off the bottom edge, with the road in sight above
 // it and no band of bare ground below its nearest posts, and its figures
-// are no smaller, while the far field rises so that no more than the upper fifth of the screen, the header's band
-// and a strip above the horizon, is sky; on both, a boss that has stopped is whole in view.
+// are no smaller, while the rows of posts spread over half as much height again and the far field rises so that no
+// more than the upper fifth of the screen, the header's band and a strip above the horizon, is sky, and the skyline
+// stays below the header; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
     Start({720, 1280});
     const Framing usual = Frame();
@@ -91,11 +92,12 @@ TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepth
     EXPECT_LT(tall.bossStopRight, 0.95f * 720);
     EXPECT_LT(tall.bossFightRight, 0.95f * 720);
     EXPECT_GT(tall.figureHeight, usual.figureHeight);
-    EXPECT_GT(tall.fieldDepth, 1.25f * usual.fieldDepth);
+    EXPECT_GT(tall.fieldDepth, 1.5f * usual.fieldDepth);
     const float rise = AppManager::GetBoardRise(720.f / 1680);
     EXPECT_GT(tall.groundBelow, usual.groundBelow + rise);
     EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow + rise);
     EXPECT_LT(tall.horizon, 0.22f * 1680);
+    EXPECT_GT(tall.horizon, 0.08f * 1680);
 }
 
 // At home the hero's post, near the camera, stands at least as high above the bottom of the screen, and so above the
