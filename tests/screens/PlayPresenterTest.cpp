@@ -230,7 +230,20 @@ TEST_F(PlayPresenterTest, EachGuardsRowShowsItsGainAndTheDoubleShowsTwiceIt) {
         EXPECT_EQ(shown(*row, "pnlExp"), Number(result.nowExp + result.exp));
     }
 
-    Tap("btnExtend");
+    // On the way the number never falls back below the first count, and stays the gain past what was saved before.
+    m_Finger.Tap(Node("btnExtend"));
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const GuardResultPanel* row : rows) {
+            const MemberResult& result = row->memberResult();
+            const std::string number = shown(*row, "pnlExp"), added = shown(*row, "lblGain");
+            int counted = 0;
+            for (int exp = result.exp; exp <= 2 * result.exp && !counted; ++exp)
+                if (added == gain(exp)) counted = exp;
+            ASSERT_GT(counted, 0) << added;
+            ASSERT_EQ(number, Number(result.nowExp + counted)) << "frame " << frame << ", " << added;
+        }
+    }
     for (const GuardResultPanel* row : rows) {
         const MemberResult& result = row->memberResult();
         EXPECT_EQ(shown(*row, "lblGain"), gain(2 * result.exp));
