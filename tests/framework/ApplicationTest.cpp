@@ -242,6 +242,12 @@ TEST_F(ApplicationTest, WithoutAnAddressThePrivacyAndMakersLinksOpenTheGamesOwnP
     const auto opener = std::exchange(Env().openUrl, [](const std::string&) { return false; });
     EXPECT_EQ(AppManager::ShowStoreDeveloperPage(), AppManager::LinkOpening::Refused);
     Env().openUrl = opener;
+    // Without a browser the opener is not asked, and the player learns why nothing opens.
+    Env().hasBrowser = [] { return false; };
+    EXPECT_EQ(AppManager::ShowPrivacyPolicy(), AppManager::LinkOpening::NoBrowser);
+    EXPECT_EQ(AppManager::ShowStoreDeveloperPage(), AppManager::LinkOpening::NoBrowser);
+    EXPECT_TRUE(opened.empty());
+    Env().hasBrowser = [] { return true; };
 
     // An address in the settings comes first.
     AppConfig config = AppConfig::Parse(*Resources::Read(AppConfig::ResourceName));

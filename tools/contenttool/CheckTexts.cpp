@@ -33,7 +33,8 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     {"msg_share_saved", 1},
     // Whether the browser was given a page.
     {"msg_browser_opening", 0},
-    {"msg_browser_refused", 0}};
+    {"msg_browser_refused", 0},
+    {"msg_browser_missing", 0}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

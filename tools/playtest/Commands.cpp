@@ -205,6 +205,8 @@ const Command commands[] = {
     {"overlay RESOURCE FILE", "stands in for a resource from the next start", Overlay, false},
     {"refuse-links", "from now on the system's opener answers that it cannot open a link",
      [](const Line& line) { line.driver.surroundings.isOpenerRefusing = true; }, false},
+    {"no-browser", "from now on the system has no browser to show a page",
+     [](const Line& line) { line.driver.surroundings.isBrowserMissing = true; }, false},
     {"include FILE", "runs another script", [](const Line& line) { RunScript(line.driver, line.File(0)); }, false},
 };
 

@@ -32,6 +32,7 @@ void Driver::Start() {
                 m_OpenedLinks.push_back(url);
                 return !surroundings.isOpenerRefusing;
             },
+        .hasBrowser = [this] { return !surroundings.isBrowserMissing; },
         .onError = [this](std::string_view message) { m_Errors.emplace_back(message); },
     });
     for (const auto& [name, content] : surroundings.overlays) Resources::Overlay(name, content);

@@ -35,6 +35,8 @@ public:
         NameMap<std::string> overlays;
         // Whether the system's opener answers that it could not open a link, as when no browser will run.
         bool isOpenerRefusing = false;
+        // Whether the system has no browser at all, so that the game does not ask its opener.
+        bool isBrowserMissing = false;
     };
 
     explicit Driver(Surroundings surroundings) : surroundings(std::move(surroundings)) {}

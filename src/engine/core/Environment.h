@@ -25,6 +25,8 @@ struct Environment {
 
     // Hands the address to the system's opener, and answers whether it took it. Without an opener nothing opens.
     std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return false; };
+    // Whether the system has a way to show a page at all, so that the game can say so before it asks the opener.
+    std::function<bool()> hasBrowser = [] { return true; };
     std::function<void(int milliseconds)> vibrate = [](int) {};
     // Draws the game as it stands and gives the picture as a PNG file's bytes. Empty without a display.
     std::function<std::string()> capturePng;

@@ -102,6 +102,7 @@ Environment SystemEnvironment(const std::string& dataFolderName) {
             .wallClock = WallClock,
             .utcOffset = UtcOffset,
             .openUrl = std::move(openUrl),
+            .hasBrowser = HasBrowserOpener,
             .vibrate = Vibrate};
 }
 

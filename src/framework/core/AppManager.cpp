@@ -41,6 +41,7 @@ using LinkOpening = AppManager::LinkOpening;
 
 LinkOpening OpenLink(const std::string& url) {
     if (url.empty()) return LinkOpening::None;
+    if (!Env().hasBrowser()) return LinkOpening::NoBrowser;
     return Env().openUrl(url) ? LinkOpening::Handed : LinkOpening::Refused;
 }
 

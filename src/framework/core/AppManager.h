@@ -21,8 +21,9 @@ public:
     static void SetSystemSound(const SystemSetting& setting);
     static void SetDeviceSetting(const SystemSetting& setting);
 
-    // What became of a link: none was configured, the system's opener took it, or the opener refused it.
-    enum class LinkOpening { None, Handed, Refused };
+    // What became of a link: none was configured, the system's opener took it, the opener refused it, or the system
+    // has no browser to show it.
+    enum class LinkOpening { None, Handed, Refused, NoBrowser };
 
     // Without an address in config/app.json, these two open the game's own page in the current language.
     static LinkOpening ShowPrivacyPolicy();

@@ -8,7 +8,10 @@ namespace loam {
 void TellLinkOpening(AppManager::LinkOpening opening) {
     using enum AppManager::LinkOpening;
     if (opening == None) return;
-    NoticeManager::Push(AppText::GetStr(opening == Handed ? BrowserOpeningKey : BrowserRefusedKey));
+    const std::string_view key = opening == Handed    ? BrowserOpeningKey
+                                 : opening == Refused ? BrowserRefusedKey
+                                                      : BrowserMissingKey;
+    NoticeManager::Push(AppText::GetStr(key));
 }
 
 std::function<void()> OpenAndTell(AppManager::LinkOpening (*open)()) {

@@ -1,5 +1,6 @@
 // A page handed to the browser opens in another window, if at all, so the game says what it did: that the page is on
-// its way, or that the system could not open it. A link that is not configured says nothing.
+// its way, that the system could not open it, or that there is no browser to show it. A link that is not configured
+// says nothing.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,8 @@
 
 namespace loam {
 
-inline constexpr std::string_view BrowserOpeningKey = "msg_browser_opening", BrowserRefusedKey = "msg_browser_refused";
+inline constexpr std::string_view BrowserOpeningKey = "msg_browser_opening", BrowserRefusedKey = "msg_browser_refused",
+                                  BrowserMissingKey = "msg_browser_missing";
 
 void TellLinkOpening(AppManager::LinkOpening opening);
 
