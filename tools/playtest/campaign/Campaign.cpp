@@ -55,17 +55,18 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         levels.push_back(fmt::format("{}/{}", guard->Level(), guard->MaxLevel()));
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
-        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}{}{}{}, "
-        "{} gold found  guards {}  gold {} gems {}\n",
+        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}{}{}{}{}, "
+        "opening guards {}, {} gold found  guards {}  gold {} gems {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
         report.seconds, report.moves, 100 * report.heroLife,
+        report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
         report.isContinued ? fmt::format(" (continued for {:.0f} s)", report.continueSeconds) : "",
         report.firstHeroHitSeconds >= 0 ? fmt::format(", hero first struck at {:.0f} s", report.firstHeroHitSeconds)
                                         : "",
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
-        report.bossSeconds >= 0 ? fmt::format(", boss fought for {:.0f} s", report.bossSeconds) : "", report.gold,
-        fmt::join(levels, " "), user->gold, user->TotalGems());
+        report.bossSeconds >= 0 ? fmt::format(", boss fought for {:.0f} s", report.bossSeconds) : "",
+        report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems());
     if (!report.lessons.empty()) {
         std::vector<std::string> lessons;
         for (const StageReport::Lesson& lesson : report.lessons)

@@ -5,6 +5,7 @@
 #include "battle/chara/CharaCore.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
+#include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "gamestate/models/AppModel.h"
 #include "harness/BoardBot.h"
@@ -71,6 +72,15 @@ std::vector<Vec2> PlanDrag(Player& player, const PuzzleField& board) {
     }
 }
 
+int CountGuardBlocks(const PuzzleField& board) {
+    int count = 0;
+    for (int y = 0; y < PuzzleField::MaxRows; ++y)
+        for (int x = 0; x < PuzzleField::MaxCols; ++x)
+            if (const PuzzleBlock* block = board.BlockAt({x, y}); block && block->IsUnitType() && block->Rank() > 0)
+                ++count;
+    return count;
+}
+
 // Whatever has stopped the battle's clock.
 void Answer(Player& player) {
     if (player.Attend() || player.TryTap("continuePopup/btnYes") || !Player::IsReady("skillSelectPopup/card1")) return;
@@ -99,6 +109,9 @@ void Fight(Player& player, StageReport& report) {
         if (hits.every.hero > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
         if (battle.HighRank() >= 2 && report.firstRankUpSeconds < 0) report.firstRankUpSeconds = report.seconds;
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
+        if (hits.every.hero > 0 && battle.HeroLife() <= 0 && report.heroDownSeconds < 0)
+            report.heroDownSeconds = report.seconds;
+        if (report.openingGuards < 0 && board.IsReadyAction()) report.openingGuards = CountGuardBlocks(board);
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;

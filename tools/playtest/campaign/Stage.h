@@ -27,6 +27,10 @@ struct StageReport {
     double firstRankUpSeconds = -1;
     // When the player first moved on the board; -1 for never.
     double firstMoveSeconds = -1;
+    // When the hero first fell; -1 for never.
+    double heroDownSeconds = -1;
+    // The guards the board's opening fall made before it first came to rest; -1 before it did.
+    int openingGuards = -1;
     // From the boss's coming to the stage's end; -1 for a stage without one.
     double bossSeconds = -1;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
