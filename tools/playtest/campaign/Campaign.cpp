@@ -55,10 +55,10 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         levels.push_back(fmt::format("{}/{}", guard->Level(), guard->MaxLevel()));
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
-        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, life {:3.0f}%{}{}{}{}{}{}, "
-        "opening guards {}, {} gold found  guards {}  gold {} gems {}\n",
+        "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, field empty {:.0f} s, "
+        "life {:3.0f}%{}{}{}{}{}{}, opening guards {}, {} gold found  guards {}  gold {} gems {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
-        report.seconds, report.moves, 100 * report.heroLife,
+        report.seconds, report.moves, report.emptyFieldSeconds, 100 * report.heroLife,
         report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
         report.isContinued ? fmt::format(" (continued for {:.0f} s)", report.continueSeconds) : "",
         report.firstHeroHitSeconds >= 0 ? fmt::format(", hero first struck at {:.0f} s", report.firstHeroHitSeconds)

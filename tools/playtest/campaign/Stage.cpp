@@ -95,6 +95,7 @@ void Fight(Player& player, StageReport& report) {
     const double start = driver.GameSeconds();
     HitTally hits;
     double lastEnemySince = -1, continuedAt = -1, lastLook = start, bossSince = -1;
+    bool hasEnemyCome = false;
     const std::vector<int>& doneSteps = AppModel::Instance().systemSetting().tutoSteps;
     const size_t stepsBefore = doneSteps.size();
     for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
@@ -103,7 +104,6 @@ void Fight(Player& player, StageReport& report) {
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         if (Time::Scale() > 0) report.battleSeconds += now - lastLook;
-        lastLook = now;
         for (size_t i = stepsBefore + report.lessons.size(); i < doneSteps.size(); ++i)
             report.lessons.push_back({doneSteps[i], report.moves, report.battleSeconds});
         if (hits.every.hero > 0 && report.firstHeroHitSeconds < 0) report.firstHeroHitSeconds = report.seconds;
@@ -115,6 +115,9 @@ void Fight(Player& player, StageReport& report) {
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
+        if (waves && waves->CountSpawnEnemy() > 0) hasEnemyCome = true;
+        if (waves && hasEnemyCome && waves->CountSpawnEnemy() == 0 && !battle.IsCompleted() && Time::Scale() > 0)
+            report.emptyFieldSeconds += now - lastLook;
         // A boss fought alone is a fight of its own, not a stage that drags on.
         if (waves && waves->CountSpawnEnemy() == 1 && waves->RestEnemySpawn() <= 0 &&
             !IsActiveAndAlive(waves->BossEnemy()) && !battle.IsCompleted()) {
@@ -123,6 +126,7 @@ void Fight(Player& player, StageReport& report) {
         } else {
             lastEnemySince = -1;
         }
+        lastLook = now;
         if (report.seconds > LongestBattle) throw Failure("the battle does not end");
 
         const bool isStopped = Time::Scale() == 0;

@@ -31,6 +31,8 @@ struct StageReport {
     double heroDownSeconds = -1;
     // The guards the board's opening fall made before it first came to rest; -1 before it did.
     int openingGuards = -1;
+    // The battle's clock while no enemy stood on the field, from the first enemy's coming to the last one's fall.
+    double emptyFieldSeconds = 0;
     // From the boss's coming to the stage's end; -1 for a stage without one.
     double bossSeconds = -1;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
