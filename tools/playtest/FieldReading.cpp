@@ -105,9 +105,9 @@ std::pair<int, float> PaintingPlace(const CharaCore& chara, const View& view) {
 
 // The boxes of the damage numbers that show, their marks too, which are painted over every figure; one for each part,
 // or one for each number when `isWhole`.
-std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projection, DrawList& list,
-                              bool isWhole = false) {
-    std::vector<Rect> boxes;
+std::vector<NumberBox> NumberBoxes(const PlayStage& stage, const Projection& projection, DrawList& list,
+                                   bool isWhole = false) {
+    std::vector<NumberBox> boxes;
     const PlayEffector* effector = stage.GetPlayEffector();
     if (!effector) return boxes;
     for (const DamageEffect* number : effector->GetObject().GetAllInChildren<DamageEffect>()) {
@@ -119,7 +119,7 @@ std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projecti
             const auto box = DrawnBox(one, projection, list);
             if (!box) continue;
             if (!isWhole) {
-                boxes.push_back(*box);
+                boxes.push_back({number, *box});
             } else if (!whole) {
                 whole = box;
             } else {
@@ -127,7 +127,7 @@ std::vector<Rect> NumberBoxes(const PlayStage& stage, const Projection& projecti
                 whole = Rect{low, high - low};
             }
         }
-        if (whole) boxes.push_back(*whole);
+        if (whole) boxes.push_back({number, *whole});
     }
     return boxes;
 }
@@ -178,14 +178,20 @@ std::vector<FigureBox> ReadFigures() {
     return figures;
 }
 
-std::vector<Rect> ReadNumbers(bool isWhole) {
+std::vector<NumberBox> ReadNumbersOf(bool isWhole) {
     const auto shown = ShownBattle();
     if (!shown) return {};
     const auto& [stage, projection] = *shown;
     DrawList list;
+    std::vector<NumberBox> boxes;
+    for (const NumberBox& whole : NumberBoxes(*stage, projection, list, isWhole))
+        if (const auto box = CutToScreen(whole.box, projection.screen)) boxes.push_back({whole.number, *box});
+    return boxes;
+}
+
+std::vector<Rect> ReadNumbers(bool isWhole) {
     std::vector<Rect> boxes;
-    for (const Rect& whole : NumberBoxes(*stage, projection, list, isWhole))
-        if (const auto box = CutToScreen(whole, projection.screen)) boxes.push_back(*box);
+    for (const NumberBox& number : ReadNumbersOf(isWhole)) boxes.push_back(number.box);
     return boxes;
 }
 

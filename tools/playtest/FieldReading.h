@@ -12,7 +12,8 @@
 
 namespace loam {
 class CharaCore;
-}
+class DamageEffect;
+}  // namespace loam
 
 namespace loam::playtest {
 
@@ -32,6 +33,12 @@ std::vector<FigureBox> ReadFigures();
 // The boxes of the damage numbers of the running battle that show, and of their marks, as the figures' are found;
 // they are painted over every figure. `isWhole` gives one box for each number, of its text and its mark together.
 std::vector<Rect> ReadNumbers(bool isWhole = false);
+// The same, each with the number that it shows.
+struct NumberBox {
+    const DamageEffect* number = nullptr;
+    Rect box;
+};
+std::vector<NumberBox> ReadNumbersOf(bool isWhole = false);
 
 // Where a figure's face shows, as a player would look for it: the upper three tenths of its drawn box, across the
 // middle three fifths of its width. Cut to the screen.

@@ -35,6 +35,8 @@ public:
     // shows only while every hit summed was missed.
     void AddValue(const Vec3& pos, int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
+    // The game-clock second at which it began to show, or began again.
+    double ShownAt() const { return m_ShownAt; }
     // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
     // text stays clear of the texts of `others` and of the boxes of `faces` for as long as it shows, or where it
     // covers them least. So numbers over a crowd stand apart and off the figures' faces; each keeps its timing. Each

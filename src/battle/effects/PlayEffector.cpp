@@ -182,6 +182,12 @@ const std::vector<Rect>& PlayEffector::FacesNow() {
     return m_Faces;
 }
 
+const Object* PlayEffector::TargetOf(const DamageEffect& number) const {
+    for (const ShownNumber& shown : m_ShownNumbers)
+        if (shown.number.Get() == &number) return shown.target.Get();
+    return nullptr;
+}
+
 const std::vector<const DamageEffect*>& PlayEffector::ShownNumbers() const {
     m_ShownNow.clear();
     for (const ShownNumber& shown : m_ShownNumbers)

@@ -340,6 +340,7 @@ private:
         fmt::print("It showed {:.1f} damage numbers a frame\n", static_cast<double>(numbers.Drawn()) / frames);
         Report("numbers_overlap_pct", numbers.Percent(), 1);
         Report("numbers_on_faces_pct", numbers.OnFacesPercent(), 1);
+        Report("numbers_far_pct", numbers.FarPercent(), 1);
     }
 
     void MeasureTrips(int trips) {

@@ -71,13 +71,33 @@ void NumberOverlap::Sample() {
             }
     }
     // The faces are read where the picture shows them, bent as it is; so are the numbers, as one box each.
-    const std::vector<Rect> whole = ReadNumbers(true);
+    const std::vector<NumberBox> whole = ReadNumbersOf(true);
     if (whole.empty()) return;
+    const std::vector<FigureBox> figures = ReadFigures();
     std::vector<Rect> faces;
-    for (const FigureBox& figure : ReadFigures())
+    for (const FigureBox& figure : figures)
         if (figure.chara && figure.chara->IsAlive()) faces.push_back(FaceOf(figure));
-    for (const Rect& number : whole)
-        m_OnFaces += std::ranges::any_of(faces, [&](const Rect& face) { return IsOverFace(number, face); });
+    for (const NumberBox& number : whole) {
+        m_OnFaces += std::ranges::any_of(faces, [&](const Rect& face) { return IsOverFace(number.box, face); });
+        // A number that has just begun, or begun again, is measured from its target's head.
+        const double begun = number.number->ShownAt();
+        const auto [known, isNew] = m_BegunAt.try_emplace(number.number, begun);
+        if (!isNew && known->second == begun) continue;
+        known->second = begun;
+        const Object* target = effector->TargetOf(*number.number);
+        const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
+        const auto figure =
+            std::ranges::find_if(figures, [&](const FigureBox& seen) { return chara && seen.chara == chara; });
+        if (figure == figures.end()) continue;
+        const Vec2 head(figure->whole.min.x + figure->whole.size.x / 2, figure->whole.min.y);
+        const Vec2 middle = number.box.min + number.box.size / 2.f;
+        ++m_Begun;
+        m_Far += glm::length(middle - head) > FarPx;
+    }
+}
+
+double NumberOverlap::FarPercent() const {
+    return m_Begun > 0 ? 100.0 * m_Far / m_Begun : 0;
 }
 
 double NumberOverlap::OnFacesPercent() const {

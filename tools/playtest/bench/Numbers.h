@@ -1,10 +1,17 @@
 // How well the damage numbers of a battle can be read.
 #pragma once
 
+#include <map>
+
+namespace loam {
+class DamageEffect;
+}
+
 namespace loam::playtest {
 
 // Counts the damage numbers on the screen, and those among them whose box on the screen, of the text and the mark of a
-// special hit beside it, overlaps another's, and those that hide the face of a figure, their own target's too.
+// special hit beside it, overlaps another's, and those that hide the face of a figure, their own target's too; and, of
+// the numbers as they begin to show or show again over a figure, those that begin far from its head.
 class NumberOverlap {
 public:
     // Looks at the numbers that the frame just made shows; none outside a battle.
@@ -16,15 +23,26 @@ public:
     // Of all numbers counted, the share that hid a living figure's face, in percent; 0 when there were none.
     double OnFacesPercent() const;
     int OnFaces() const { return m_OnFaces; }
+    // Of the numbers that began over a figure that showed, the share whose middle stood further than FarPx from the
+    // middle of the top of their target's drawn box in their first frame, in percent; 0 when none began.
+    double FarPercent() const;
+    int Begun() const { return m_Begun; }
+    int Far() const { return m_Far; }
     // Counts another's numbers as these.
-    void Add(int drawn, int overlapping, int onFaces) {
+    void Add(int drawn, int overlapping, int onFaces, int begun, int far) {
         m_Drawn += drawn;
         m_Overlapping += overlapping;
         m_OnFaces += onFaces;
+        m_Begun += begun;
+        m_Far += far;
     }
 
+    static constexpr float FarPx = 60;
+
 private:
-    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0;
+    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0, m_Begun = 0, m_Far = 0;
+    // When each number last began, to tell its first frame.
+    std::map<const DamageEffect*, double> m_BegunAt;
 };
 
 }  // namespace loam::playtest

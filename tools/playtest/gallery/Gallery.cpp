@@ -112,8 +112,9 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
         if (options.tours.empty()) inspector.NoteUnseenPopups();
         Files::WriteAtomically(FieldFile(options, pass), field.ToText());
         Files::WriteAtomically(FindingsFile(options, pass),
-                               inspector.Findings() + fmt::format("{} {} {} {}\n", NumbersFinding, numbers.Drawn(),
-                                                                  numbers.Overlapping(), numbers.OnFaces()));
+                               inspector.Findings() + fmt::format("{} {} {} {} {} {}\n", NumbersFinding,
+                                                                  numbers.Drawn(), numbers.Overlapping(),
+                                                                  numbers.OnFaces(), numbers.Begun(), numbers.Far()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", pass.name, error.what());
     }
@@ -171,8 +172,8 @@ int RunGallery(const GalleryOptions& options) {
             const std::vector<std::string_view> words = Split(finding);
             const std::string kind(words.at(0));
             if (kind == NumbersFinding) {
-                numbers.Add(std::stoi(std::string(words.at(1))), std::stoi(std::string(words.at(2))),
-                            std::stoi(std::string(words.at(3))));
+                const auto count = [&](size_t at) { return std::stoi(std::string(words.at(at))); };
+                numbers.Add(count(1), count(2), count(3), count(4), count(5));
                 continue;
             }
             if (kind == "smallest_text_px") {
@@ -195,7 +196,8 @@ int RunGallery(const GalleryOptions& options) {
     for (const char* kind : {"pictures", "overflow", "small_text", "broken_name", "text_overlap", "missing_text",
                              "missing_glyph", "missing_sprite", "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
-    fmt::print(" numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f}", numbers.Percent(), numbers.OnFacesPercent());
+    fmt::print(" numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f} numbers_far_pct={:.1f}", numbers.Percent(),
+               numbers.OnFacesPercent(), numbers.FarPercent());
     fmt::print(" smallest_text_px={} {}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none", field.Figures());
     return hasPassed ? 0 : 1;
 }
