@@ -24,8 +24,12 @@ constexpr float Depth = -1;
 // far apart and read as two.
 constexpr float TextGap = 0.2f;
 
-// How far out, in turns of the spread, a number looks for a clear place: a thick crowd needs the third ring.
+// How far out, in turns of the spread, a number looks for a clear place.
 constexpr std::array<float, 3> Reaches{1, 2, 3};
+
+// What it costs a number to stand its own height away from where it would stand over its target, as a share of its
+// box that it covered throughout its show; twice as far costs four times as much.
+constexpr float AwayWeight = 0.02f;
 
 // A number over another hides both, where one over a face hides only a part of the figure: it weighs as much as
 // covering this many faces.
@@ -260,31 +264,54 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
         }
     }
 
+    // Where the number would stand with no shift of its place, from which the places are weighed by how far they
+    // take it: one a little off a face near its target reads as its target's, one clear of all far over the crowd
+    // reads as nobody's.
+    Spread(turn, 0);
+    KeepOnScreen();
+    const auto home = ShownCorners();
+    if (home.second == 0) return;
+    const Rect homeBox = boxOf(home, 0);
+    // For each square unit of the way away, so that a place its own height away costs AwayWeight of its box at every
+    // moment checked.
+    const float awayCost = homeBox.size.x / homeBox.size.y * static_cast<float>(CheckedMoments) * AwayWeight;
+
     const std::vector<Vec2>& places = GameSettings::InstanceOrDefault().DamageSpreadPlaces;
     const int count = std::max(static_cast<int>(places.size()), 1);
-    float leastCovered = std::numeric_limits<float>::max();
-    std::pair<int, float> best{turn, 1};
-    for (const float reach : Reaches) {
+    m_Places.clear();
+    for (const float reach : Reaches)
         for (int i = 0; i < count; ++i) {
-            // Each place is judged where the text will stand, nudged in from a side of the screen.
             Spread(turn + i, reach);
             KeepOnScreen();
             const auto corners = ShownCorners();
             if (corners.second == 0) return;
-            // A place that already covers as much as the best one found cannot take its place, so its sum stops there.
-            float covered = 0;
-            for (size_t moment = 0; moment < theirs.size() && covered < leastCovered; ++moment) {
-                const auto rise = RiseLater(MomentLater(moment));
-                if (!rise) continue;
-                const Rect own = boxOf(corners, *rise);
-                for (const Rect& other : theirs[moment]) covered += CoveredArea(own, other) * OverNumberWeight;
-                for (const Rect& face : m_FacesNear) covered += CoveredArea(own, face);
-            }
-            if (covered <= 0) return;
-            if (covered < leastCovered) {
-                leastCovered = covered;
-                best = {turn + i, reach};
-            }
+            const Vec2 away = boxOf(corners, 0).Center() - homeBox.Center();
+            m_Places.push_back({turn + i, reach, awayCost * glm::dot(away, away)});
+        }
+    // The nearest first; of those as near, the one that comes first in the round from `turn`.
+    std::ranges::stable_sort(m_Places, {}, &Place::cost);
+
+    float least = std::numeric_limits<float>::max();
+    std::pair<int, float> best{turn, 1};
+    for (const Place& place : m_Places) {
+        // No place further out can cost less than the best one found.
+        if (place.cost >= least) break;
+        // Each place is judged where the text will stand, nudged in from a side of the screen.
+        Spread(place.turn, place.reach);
+        KeepOnScreen();
+        const auto corners = ShownCorners();
+        // A place that already costs as much as the best one found cannot take its place, so its sum stops there.
+        float cost = place.cost;
+        for (size_t moment = 0; moment < theirs.size() && cost < least; ++moment) {
+            const auto rise = RiseLater(MomentLater(moment));
+            if (!rise) continue;
+            const Rect own = boxOf(corners, *rise);
+            for (const Rect& other : theirs[moment]) cost += CoveredArea(own, other) * OverNumberWeight;
+            for (const Rect& face : m_FacesNear) cost += CoveredArea(own, face);
+        }
+        if (cost < least) {
+            least = cost;
+            best = {place.turn, place.reach};
         }
     }
     Spread(best.first, best.second);

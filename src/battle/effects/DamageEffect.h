@@ -37,11 +37,13 @@ public:
     bool IsShowing() const { return GetObject().IsActive(); }
     // The game-clock second at which it began to show, or began again.
     double ShownAt() const { return m_ShownAt; }
-    // Takes the first place, from the `turn`-th on and then the same places twice and three times as far out, where its
-    // text stays clear of the texts of `others` and of the boxes of `faces` for as long as it shows, or where it
-    // covers them least. So numbers over a crowd stand apart and off the figures' faces; each keeps its timing. Each
-    // place is taken as KeepOnScreen moves it. The faces are boxes on the screen, in pixels up from its lower left
-    // corner as the main camera maps the world, which the figures keep for the second that a number shows.
+    // Takes the place, of those of a round and the same twice and three times as far out, that costs least: what its
+    // text covers of the texts of `others` and of the boxes of `faces` for as long as it shows, and the square of how
+    // far the place takes it from where it begins over its target. Of places that cost alike the first from the
+    // `turn`-th on is taken. So numbers over a crowd stand apart, off the figures' faces where they can, and near
+    // whom they hit rather than in clear air far over the crowd; each keeps its timing. Each place is taken as
+    // KeepOnScreen moves it. The faces are boxes on the screen, in pixels up from its lower left corner as the main
+    // camera maps the world, which the figures keep for the second that a number shows.
     void SpreadClearOf(const std::vector<const DamageEffect*>& others, const std::vector<Rect>& faces, int turn);
     // Moves the text and its mark across, by no more than it takes, so that both stand within the screen's sides for
     // as long as they rise: a number at the edge of the field is nudged in rather than cut, and so is the mark of a
@@ -110,6 +112,13 @@ private:
     std::array<std::vector<Rect>, CheckedMoments> m_OthersAt;
     // SpreadClearOf's faces near enough to matter.
     std::vector<Rect> m_FacesNear;
+    // SpreadClearOf's places, with what it costs to stand so far from the first.
+    struct Place {
+        int turn = 0;
+        float reach = 1;
+        float cost = 0;
+    };
+    std::vector<Place> m_Places;
 };
 
 }  // namespace loam

@@ -30,9 +30,9 @@ public:
     // rises again from its start, with the stronger state; while its last burst still plays, that burst restarts at
     // the new place. So a target under a hail of hits shows one number that can be read, and the pools suffice for
     // the busiest battle. Without a target each takes a number and a burst of its own. A number that shows, or
-    // shows again, begins over its target's head and takes the first place of its fan where it stays clear of the
-    // other numbers and of the figures' faces while it rises, so that the numbers over a crowd can be read too. None of
-    // this touches the battle.
+    // shows again, begins over its target's head and takes the nearest place of its fan where it stays clear of the
+    // other numbers and of the figures' faces while it rises, or covers a little of them rather than go far, so that
+    // the numbers over a crowd can be read and each reads as its target's. None of this touches the battle.
     void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
                          const Object* target = nullptr);
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,

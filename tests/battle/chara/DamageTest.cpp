@@ -479,6 +479,68 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
     }
 }
 
+// A guard at the front of a knot of foes, whose faces fill the space over its head: each number struck on it begins
+// near its head, where it reads as the guard's, rather than climbing over the whole knot to clear air; and it hides
+// little of the faces around it while it shows.
+TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
+    Screen::SetDisplaySize({720, 1280});
+    GameMaster::ResetCamera();
+    const Vec3 post(0.5f, 0, -0.6f);
+    CharaCore& guard = Dummy(AddGuard(Bramble, post));
+    guard.GetObject().SetPosition(post);
+    std::vector<CharaCore*> knot{&guard};
+    for (const Vec3& behind :
+         {Vec3(0, 0, 0.6f), Vec3(0.45f, 0, 0.9f), Vec3(-0.45f, 0, 0.9f), Vec3(0.2f, 0, 1.4f), Vec3(-0.6f, 0, 1.5f),
+          Vec3(-0.25f, 0, 1.9f), Vec3(0.5f, 0, 2.1f), Vec3(0, 0, 2.6f), Vec3(-0.5f, 0, 2.9f), Vec3(0.4f, 0, 3.2f)})
+        knot.push_back(&Dummy(AddEnemy(Dewdrop, post + behind)));
+    Step();
+    const Camera& camera = *Camera::Main();
+    const auto seen = [&](const Vec3& world) {
+        return Vec2(camera.WorldToScreen(world + UIEffector::CurvedWorldShift(camera, world, AppDef::WorldCurvature)));
+    };
+    // The top of a figure as drawn, a little over its hit body, and its face under it, as wide as a third of its
+    // height.
+    const auto headOf = [&](const CharaCore& chara) {
+        const Vec3 feet = chara.GetObject().Position();
+        return seen(Vec3(feet.x, chara.HitBodySpan().second * 1.3f, feet.z));
+    };
+    const auto faceOf = [&](const CharaCore& chara) {
+        const Vec2 head = headOf(chara), low = seen(chara.GetObject().Position());
+        const float height = head.y - low.y;
+        return Rect{Vec2(head.x - height / 6, head.y - height / 3), Vec2(height / 3, height / 3)};
+    };
+    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
+    float hidden = 0, faces = 0;
+    for (int value = 1001; value <= 1004; ++value) {
+        SCOPED_TRACE(value);
+        Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), value, DamageState::None);
+        const Label* text = nullptr;
+        for (const Label* label : effector.GetAllInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        ASSERT_TRUE(text);
+        const auto box = [&] {
+            const Vec2 half = text->PreferredSize() * 0.5f;
+            const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
+            const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
+            return Rect{glm::min(low, high), glm::abs(high - low)};
+        };
+        EXPECT_LT(glm::length(box().Center() - headOf(guard)), 60.f) << "the number begins far from its guard";
+        for (int frame = 0; frame < 50; ++frame) {
+            const Rect own = box();
+            for (const CharaCore* chara : knot) {
+                const Rect face = faceOf(*chara);
+                const Vec2 low = glm::max(own.min, face.min), high = glm::min(own.Max(), face.Max());
+                hidden += std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
+                faces += face.size.x * face.size.y;
+            }
+            Step();
+        }
+        Step(30);
+    }
+    // Of the faces' area over all those frames, the share that the numbers covered.
+    EXPECT_LT(hidden / faces, 0.03f) << "the numbers hide the faces";
+}
+
 // In a crowd, where the numbers over a boss spread to the places that stay clear of the others, every one of them
 // still begins over the boss's head, from wherever in the crowd its pooled object stood before.
 TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
