@@ -55,7 +55,7 @@ std::string TextPixels(const Driver&, std::string_view path) {
 std::string SpriteName(const Driver&, std::string_view path) {
     const Object* node = FindShown(path);
     const Image* image = node ? node->Get<Image>() : nullptr;
-    return image && image->GetSprite() ? image->GetSprite()->name : "";
+    return image && image->IsEnabled() && image->GetSprite() ? image->GetSprite()->name : "";
 }
 
 // A control out of reach is drawn grey through the "_Enable" of its pictures' materials.
@@ -162,7 +162,7 @@ const State states[] = {
          const Object& canvas = node->GetInParents<Canvas>()->GetObject();
          return fmt::format("{}", std::lround(ScreenRect(canvas).Max().y - ScreenRect(*node).Max().y));
      }},
-    {"sprite:NODE", "the picture that its image shows, such as ui/rarity_2, or nothing", SpriteName},
+    {"sprite:NODE", "the picture that its image shows, such as ui/rarity_2, or nothing while it is off", SpriteName},
     {"greyed:NODE", "whether any of its pictures is drawn in the grey of a control out of reach", IsGreyed},
     {"pointing:NODE", "whether the tutorial's hand points into it", IsPointing},
     {"under-hand:NODE", "whether the tutorial's hand lies over it", IsUnderHand},
