@@ -43,6 +43,7 @@ void CharaDetailPopup::Started() {
 void CharaDetailPopup::ShowCharaDetail(UIView* parent, std::int64_t gold, std::shared_ptr<Member> member,
                                        bool canRetire, std::function<void(DoneAction)> onClose) {
     FinishHide();
+    m_HasLetHandGo = false;
     m_DoneAction = DoneAction::None;
     m_Member = std::move(member);
     m_Gold = gold;
@@ -56,6 +57,13 @@ void CharaDetailPopup::ShowCharaDetail(UIView* parent, std::int64_t gold, std::s
 void CharaDetailPopup::OnShowed() {
     UIBasePopup::OnShowed();
     SetTutorialDisplay();
+}
+
+// A hand at Level up or at the close, the only ones that point into this page, goes with it as it shrinks away, rather
+// than stand over it out of place; what lies beneath points anew once the page is gone.
+void CharaDetailPopup::OnHideTransition(float t) {
+    if (!std::exchange(m_HasLetHandGo, true)) TutorialManager::Instance().HidePointer();
+    UIBasePopup::OnHideTransition(t);
 }
 
 void CharaDetailPopup::SetMemberStatus() {

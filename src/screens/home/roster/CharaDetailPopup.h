@@ -44,6 +44,7 @@ public:
 protected:
     void Started() override;
     void OnShowed() override;
+    void OnHideTransition(float t) override;
 
 private:
     void SetMemberStatus();
@@ -75,6 +76,8 @@ private:
     std::int64_t m_Gold = 0;
     // The level-up lesson has been told over a balloon that was closed before it levelled up.
     bool m_IsLvUpUnanswered = false;
+    // The hand has been let go in this closing.
+    bool m_HasLetHandGo = false;
     std::vector<Handle<SkillCardButton>> m_SkillCardButtons;
 };
 
