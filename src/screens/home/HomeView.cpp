@@ -216,7 +216,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
 
     if (tab == TabPage::Mission && pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
     // The act's own hand comes back when the player returns, or when a popup over it closes before it is done.
-    if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->PointAtParty();
+    if (tab == TabPage::Camp && pnlCampTab) pnlCampTab->PointAtParty(m_Gold);
     if (tab == TabPage::Talent && dueAct == TabPage::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
     const std::optional<TabPage> target = TabOfWayOn();
     if (tab == TabPage::Mission && target == TabPage::Mission && pnlMissionTab) pnlMissionTab->PointAtStart();
@@ -232,7 +232,7 @@ void HomeView::OnSwitchTab_Tuto(TabPage tab) {
     for (const TutorialStep lesson : {TutorialStep::Camp, TutorialStep::Shop, TutorialStep::Talent})
         if (TabOf(lesson) == tab && !IsTabLocked(tab))
             PlayPointedLesson(*this, lesson, [this, lesson] {
-                if (lesson == TutorialStep::Camp && pnlCampTab) pnlCampTab->PointAtParty();
+                if (lesson == TutorialStep::Camp && pnlCampTab) pnlCampTab->PointAtParty(m_Gold);
                 if (lesson == TutorialStep::Shop && pnlShopTab) pnlShopTab->PointAtFreeDraw();
                 if (lesson == TutorialStep::Talent && pnlTalentTab) pnlTalentTab->PointAtNextTalent();
             });

@@ -1,5 +1,6 @@
 #include "screens/home/PartySlots.h"
 
+#include "gamestate/status/Member.h"
 #include "screens/common/AddFields.h"
 #include "screens/common/PartyMemberButton.h"
 
@@ -29,6 +30,15 @@ void PartySlots::SetMembers(const PartyInfo::Members& members) {
 
 void PartySlots::RefreshStatus() {
     for (PartyMemberButton* button : m_MemberButtons) button->RefreshStatus();
+}
+
+PartyMemberButton* PartySlots::FirstToLevelUp(std::int64_t gold) const {
+    for (PartyMemberButton* button : m_MemberButtons) {
+        const Member* member = button->member().get();
+        if (member && member->IsMainMember() && member->CanLevelUp() && gold >= member->GetLevelUpCost(1))
+            return button;
+    }
+    return nullptr;
 }
 
 }  // namespace loam

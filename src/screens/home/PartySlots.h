@@ -16,6 +16,9 @@ class PartySlots : public UIPanel {
 public:
     void SetMembers(const PartyInfo::Members& members);
     void RefreshStatus();
+    // The button of the first main guard, in slot order, whose saved EXP reaches its next level and whom the gold pays
+    // for, or none.
+    PartyMemberButton* FirstToLevelUp(std::int64_t gold) const;
 
     // The guard's uid.
     Event<std::int64_t> onClickMember;

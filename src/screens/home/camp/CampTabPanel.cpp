@@ -2,6 +2,7 @@
 
 #include "gamestate/status/Hero.h"
 #include "gamestate/tutorial/TutorialManager.h"
+#include "screens/common/PartyMemberButton.h"
 
 namespace loam {
 
@@ -30,7 +31,7 @@ void CampTabPanel::SetTutorialDisplay() {
     btnHeroSkill->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Talent));
 }
 
-void CampTabPanel::PointAtParty() {
+void CampTabPanel::PointAtParty(std::int64_t gold) {
     using enum TutoUIPoint::ArrowDir;
     const TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.IsActLeft(TutorialStep::Camp_Merge)) {
@@ -43,6 +44,14 @@ void CampTabPanel::PointAtParty() {
         !TutorialManagerExtension::CanDone(TutorialStep::Camp_MemberChange) &&
         !tutorial.IsActLeft(TutorialStep::Camp_MemberChange))
         return;
+    // From above, onto the guard's name: the mains stand in the upper row, under the hero's figures, which take no tap.
+    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp) &&
+        TutorialManagerExtension::CanDone(TutorialStep::Camp_Party)) {
+        if (PartyMemberButton* guard = pnlMembers->FirstToLevelUp(gold)) {
+            Object& card = guard->GetObject();
+            return tutorial.ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down), {}, m_HandScale);
+        }
+    }
     // From below, small enough for the room above the tab bar, and at the button's picture, which stands over the
     // Shop tab: from above, the hand would lie over the figures of the party's lower row, and further right over the
     // Camp tab, which rises higher while it is chosen.

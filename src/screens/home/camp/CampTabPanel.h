@@ -26,9 +26,11 @@ public:
     // Shows the hero's buttons as far as the lessons have come.
     void SetTutorialDisplay();
     // Once the Camp's lesson is done, and until the party editor's: the hand at Party, as the lesson ends by asking for
-    // it, and again when the party popup closes before its editor is reached or before a guard is dragged there. The
-    // hand at Merge while the merge that its lesson asked for was left by closing the popup.
-    void PointAtParty();
+    // it, and again when the party popup closes before its editor is reached or before a guard is dragged there. Before
+    // that, while the level-up lesson is to come, the hand at a main guard who can be levelled up with the gold, as the
+    // Camp's lesson first asks, also when the guard's page was closed before a level was bought. The hand at Merge
+    // while the merge that its lesson asked for was left by closing the popup.
+    void PointAtParty(std::int64_t gold);
     // The figures are written again with the new language's marks.
     void OnChangeLanguage(AppRes::Language);
 
