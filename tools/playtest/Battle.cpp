@@ -6,7 +6,9 @@
 #include "battle/chara/EnemyAction.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
+#include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
+#include "engine/ui/Image.h"
 #include "gamestate/models/CharacterModel.h"
 #include "harness/BoardBot.h"
 
@@ -14,6 +16,9 @@ namespace loam::playtest {
 namespace {
 
 constexpr float SecondsToThink = 1, SecondsToRead = 0.15f, LongestBattle = 400;
+
+// The icon of the skill that the player takes whenever it is on offer; else the middle card.
+std::string preferredSkill;
 
 const GameMaster& Battle() {
     if (!GameMaster::Current() || !GameMaster::Current()->GetPuzzleField()) throw Failure("there is no battle");
@@ -31,6 +36,31 @@ bool TryTap(Driver& driver, std::string_view path) {
     return true;
 }
 
+std::string ChosenCard() {
+    for (int card = 1; card <= 3 && !preferredSkill.empty(); ++card) {
+        const std::string path = fmt::format("skillSelectPopup/card{}", card);
+        const Object* icon = FindShown(path + "/imgIcon");
+        const Image* image = icon ? icon->Get<Image>() : nullptr;
+        if (image && image->GetSprite() && image->GetSprite()->name.ends_with(preferredSkill)) return path;
+    }
+    return "skillSelectPopup/card2";
+}
+
+void PreferSkill(const Line& line) {
+    preferredSkill = line.Word(0) == "none" ? "" : line.Word(0);
+}
+
+int CountGuards() {
+    const PuzzleField& board = *Battle().GetPuzzleField();
+    int guards = 0;
+    for (int y = 0; y < PuzzleField::MaxRows; ++y)
+        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
+            const PuzzleBlock* block = board.BlockAt({x, y});
+            guards += block && block->IsUnitType() && block->Rank() > 0;
+        }
+    return guards;
+}
+
 // Reads what the guide says, picks a skill when asked, and otherwise thinks and moves.
 void Play(Driver& driver, const std::function<std::string()>& obstacle, float seconds) {
     double nextMove = 0;
@@ -39,8 +69,7 @@ void Play(Driver& driver, const std::function<std::string()>& obstacle, float se
             const std::string reason = obstacle();
             if (reason.empty()) return reason;
             const PuzzleField& board = *Battle().GetPuzzleField();
-            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, "skillSelectPopup/card2") ||
-                !IsMyTurn()) {
+            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, ChosenCard()) || !IsMyTurn()) {
                 nextMove = driver.GameSeconds() + SecondsToThink;
             } else if (driver.GameSeconds() >= nextMove) {
                 driver.Trace(BoardBot::PlanDrag(board));
@@ -123,6 +152,8 @@ const Command commands[] = {
     {"play-until-boss [SECONDS]", "the same until a boss stands on the battlefield, going on after a defeat",
      PlayUntilBoss},
     {"play-until-elite [SECONDS]", "the same until an elite stands on the battlefield", PlayUntilElite},
+    {"prefer-skill ICON",
+     "from now on the skill of that icon is taken whenever it is offered; none for the middle card", PreferSkill},
     {"expect-draws MOST", "the picture takes no more draw calls than that", ExpectDraws},
 };
 const State states[] = {
@@ -130,6 +161,8 @@ const State states[] = {
     {"day-time", "seconds on the battle's day clock", OfBattle<&GameMaster::DayTimeSec>},
     {"skill-points", "the skill gauge, from 0 to 99", OfBattle<&GameMaster::SkillPointNow>},
     {"best-rank", "the highest rank that a guard has reached in the battle", OfBattle<&GameMaster::HighRank>},
+    {"guards", "how many guards the board holds",
+     [](const Driver&, std::string_view) { return std::to_string(CountGuards()); }},
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
     {"bosses", "how many bosses stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},

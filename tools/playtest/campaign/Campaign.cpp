@@ -56,7 +56,8 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
     const auto user = UserModel::Instance().GetUser();
     fmt::print(
         "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, field empty {:.0f} s, "
-        "life {:3.0f}%{}{}{}{}{}{}, opening guards {}, {} gold found  guards {}  gold {} gems {}\n",
+        "life {:3.0f}%{}{}{}{}{}{}, opening guards {}, {} gold found  guards {}  gold {} gems {}  on the field {:.1f} "
+        "most {} weapon rank-ups {}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
         report.seconds, report.moves, report.emptyFieldSeconds, 100 * report.heroLife,
         report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
@@ -66,7 +67,8 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.bossSeconds >= 0 ? fmt::format(", boss fought for {:.0f} s", report.bossSeconds) : "",
-        report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems());
+        report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
+        report.mostGuards, report.weaponRankUps);
     if (!report.lessons.empty()) {
         std::vector<std::string> lessons;
         for (const StageReport::Lesson& lesson : report.lessons)

@@ -7,6 +7,7 @@
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
+#include "engine/ui/Image.h"
 #include "gamestate/models/AppModel.h"
 #include "harness/BoardBot.h"
 #include "screens/home/mission/MissionTabPanel.h"
@@ -72,20 +73,29 @@ std::vector<Vec2> PlanDrag(Player& player, const PuzzleField& board) {
     }
 }
 
-int CountGuardBlocks(const PuzzleField& board) {
-    int count = 0;
+int CountGuards(const PuzzleField& board) {
+    int guards = 0;
     for (int y = 0; y < PuzzleField::MaxRows; ++y)
-        for (int x = 0; x < PuzzleField::MaxCols; ++x)
-            if (const PuzzleBlock* block = board.BlockAt({x, y}); block && block->IsUnitType() && block->Rank() > 0)
-                ++count;
-    return count;
+        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
+            const PuzzleBlock* block = board.BlockAt({x, y});
+            guards += block && block->IsUnitType() && block->Rank() > 0;
+        }
+    return guards;
+}
+
+bool IsWeaponRankUp(const std::string& card) {
+    const Object* icon = FindShown(card + "/imgIcon");
+    const Image* image = icon ? icon->Get<Image>() : nullptr;
+    return image && image->GetSprite() && image->GetSprite()->name.ends_with("rank_up");
 }
 
 // Whatever has stopped the battle's clock.
-void Answer(Player& player) {
+void Answer(Player& player, StageReport& report) {
     if (player.Attend() || player.TryTap("continuePopup/btnYes") || !Player::IsReady("skillSelectPopup/card1")) return;
     player.driver.Wait(SecondsToChoose);
-    player.TryTap(fmt::format("skillSelectPopup/card{}", 1 + player.dice.Below(3)));
+    const std::string card = fmt::format("skillSelectPopup/card{}", 1 + player.dice.Below(3));
+    const bool isRankUp = IsWeaponRankUp(card);
+    if (player.TryTap(card)) report.weaponRankUps += isRankUp;
 }
 
 void Fight(Player& player, StageReport& report) {
@@ -100,7 +110,13 @@ void Fight(Player& player, StageReport& report) {
     const size_t stepsBefore = doneSteps.size();
     for (double nextMove = start + player.pace.readFirst;; driver.Wait(SecondsToLook)) {
         hits.Watch();
-        if (Time::Scale() > 0) hits.LookAtHero();
+        if (Time::Scale() > 0) {
+            hits.LookAtHero();
+            const int guards = CountGuards(board);
+            report.guardLooks += 1;
+            report.guardSum += guards;
+            report.mostGuards = std::max(report.mostGuards, guards);
+        }
         const double now = driver.GameSeconds();
         report.seconds = now - start;
         if (Time::Scale() > 0) report.battleSeconds += now - lastLook;
@@ -111,7 +127,7 @@ void Fight(Player& player, StageReport& report) {
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         if (hits.every.hero > 0 && battle.HeroLife() <= 0 && report.heroDownSeconds < 0)
             report.heroDownSeconds = report.seconds;
-        if (report.openingGuards < 0 && board.IsReadyAction()) report.openingGuards = CountGuardBlocks(board);
+        if (report.openingGuards < 0 && board.IsReadyAction()) report.openingGuards = CountGuards(board);
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
@@ -133,7 +149,7 @@ void Fight(Player& player, StageReport& report) {
         if (isStopped || battle.IsCompleted()) {
             report.isWon = FindShown("pnlVictory") || FindShown("resultPopup");
             if (report.isWon || FindShown("pnlFailed") || FindShown("failedPopup")) break;
-            Answer(player);
+            Answer(player, report);
         }
         const bool isMoveDemanded = board.IsTutorialLock() || report.seconds > LongestIdling;
         if (isStopped || !board.IsReadyAction()) {

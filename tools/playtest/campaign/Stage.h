@@ -43,6 +43,13 @@ struct StageReport {
         double battleSeconds = 0;
     };
     std::vector<Lesson> lessons;
+    // The guards on the board, summed over the looks at a running battle, and the most at one look.
+    double guardLooks = 0, guardSum = 0;
+    int mostGuards = 0;
+    // The choices of a skill that makes a guard of every weapon of a kind.
+    int weaponRankUps = 0;
+
+    double MeanGuards() const { return guardLooks > 0 ? guardSum / guardLooks : 0; }
 };
 
 // Plays any open stage of the area's route, and takes the continue and the doubled reward when they are offered.
