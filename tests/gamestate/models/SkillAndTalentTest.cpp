@@ -9,6 +9,8 @@
 namespace loam {
 namespace {
 
+using testing::UnorderedElementsAre;
+
 class SkillAndTalentTest : public GameStateTest {
 protected:
     static void UseSmallTree() {
@@ -118,6 +120,28 @@ TEST_F(SkillAndTalentTest, EveryRealTextIsFilledInEveryLanguage) {
             texts.insert(texts.end(), {quest.GetName(), quest.GetInfo()});
         for (const std::string& text : texts) EXPECT_TRUE(!text.empty() && text.find('{') == text.npos) << text;
     }
+}
+
+// A skill that makes a guard of every weapon of a kind fills the field at once: the first party meets it only when its
+// guards have grown past the first area's levels, and then for each kind of the main slots.
+TEST_F(SkillAndTalentTest, EveryWeaponAGuardComesFromTheFifthLevel) {
+    const auto weaponsToGuards = [](int lv) {
+        PartyInfo::Members party = Characters().GetCurrentParty()->members;
+        for (std::shared_ptr<Member>& guard : party) {
+            DBTCharacter grown = *guard->tCharacter();
+            grown.lv = lv;
+            guard = std::make_shared<Member>(guard->mCharacter(), std::make_shared<const DBTCharacter>(grown));
+        }
+        std::vector<SkillInfo> offers = SkillModel::Instance().GetSkillsInPlay(party);
+        std::erase_if(offers, [](const SkillInfo& offer) {
+            return offer.mSkill->skillType() != DBMSkill::SkillType::UnitRankUp;
+        });
+        return offers;
+    };
+    EXPECT_THAT(weaponsToGuards(4), IsEmpty());
+    const std::vector<SkillInfo> offers = weaponsToGuards(5);
+    using enum DBMCharacter::CharacterKind;
+    EXPECT_THAT(Column(offers, &SkillInfo::characterKind), UnorderedElementsAre(Fighter, Tank, Wizzard));
 }
 
 TEST_F(SkillAndTalentTest, ShopHeroesAreOwnedFromTheStartAndOthersOnceAdded) {
