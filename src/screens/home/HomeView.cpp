@@ -3,7 +3,6 @@
 #include "database/player/DBTUser.h"
 #include "framework/core/ResManager.h"
 #include "framework/ui/UICaptionLabelPanel.h"
-#include "gamestate/status/Member.h"
 #include "screens/common/Lesson.h"
 #include "screens/events/EventTalkPopup.h"
 #include "screens/home/HomeTabGroup.h"
@@ -98,7 +97,6 @@ void HomeView::PrepareHome(const DBTUser& user, bool isTabLock) {
         if (auto* button = dynamic_cast<HomeTabButton*>(tabHome->TabButtons()[i].Get())) button->HideNoticeIcon();
         ShowTabFace(static_cast<TabPage>(i), isTabLock && m_TabTutoLocks[i]);
     }
-    ShowLevelNotice();
     if (pnlMissionTab) pnlMissionTab->SetTutorialDisplay();
 }
 
@@ -120,18 +118,6 @@ void HomeView::ShowStart(bool isFirstPlay, Action onComplete) {
 
 void HomeView::UnlockTab(TabPage tab) {
     if (std::exchange(m_TabTutoLocks[static_cast<int>(tab)], false)) ShowTabFace(tab, false);
-    ShowLevelNotice();
-}
-
-// The Camp tab's mark tells, from every page, that a guard of the party can be levelled up now: its saved EXP reaches
-// the next level and the gold pays for it, as the guard's Level up asks.
-void HomeView::ShowLevelNotice() {
-    auto* button = dynamic_cast<HomeTabButton*>(tabHome->TabButtons()[static_cast<int>(TabPage::Camp)].Get());
-    if (!button) return;
-    const bool canLevelUp = std::ranges::any_of(m_PartyMembers, [this](const std::shared_ptr<Member>& member) {
-        return member && member->CanLevelUp() && m_Gold >= member->GetLevelUpCost(1);
-    });
-    button->SetNoticeVisible(canLevelUp && !(m_IsTutorialTabLock && IsTabLocked(TabPage::Camp)));
 }
 
 void HomeView::ShowTabFace(TabPage tab, bool isLocked) {
@@ -157,7 +143,6 @@ void HomeView::SetUserInfo(const DBTUser& user) {
 void HomeView::SetGold(std::int64_t gold) {
     pnlGold->SetCountLabel(AppRes::ToText(AppRes::Str::format_number), gold);
     m_Gold = gold;
-    ShowLevelNotice();
 }
 
 void HomeView::SetGem(std::int64_t gem) {

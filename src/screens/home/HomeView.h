@@ -110,7 +110,6 @@ private:
     // The lock page for a tab that is locked.
     UIAlphaPanel* PageOf(TabPage tab) const;
     void ShowTabFace(TabPage tab, bool isLocked);
-    void ShowLevelNotice();
     void OnSelectTab(TabPage tab);
     void FadeTabPage(TabPage from, TabPage to, Action onComplete);
     void OnSwitchTab_Tuto(TabPage tab);
@@ -142,9 +141,8 @@ private:
     bool m_IsTutorialTabLock = false;
     bool m_IsLockTutorial = false;
     std::int64_t m_Gems = 0;
-    // What the Camp tab's mark is lit by: a guard of the party who can take a level that the gold pays for.
+    // What the Camp lesson's hand looks for: a guard who can take a level that the gold pays for.
     std::int64_t m_Gold = 0;
-    PartyInfo::Members m_PartyMembers{};
     // Of the hand that points at a tab, which stands in the room between the tab bar and the pages' lowest controls.
     float m_TabHandScale = 1;
     // Of the hand at Share, which stands in the room above the Talent page's Hero skills.

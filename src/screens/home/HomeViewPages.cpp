@@ -59,13 +59,10 @@ void HomeView::SetHero(const Hero& hero) {
 
 void HomeView::SetParty(const PartyInfo::Members& members) {
     if (pnlCampTab) pnlCampTab->SetPartyMembers(members);
-    m_PartyMembers = members;
-    ShowLevelNotice();
 }
 
 void HomeView::RefreshParty() {
     if (pnlCampTab) pnlCampTab->RefreshParty();
-    ShowLevelNotice();
 }
 
 void HomeView::SetMergeable(bool isMergeable) {
