@@ -1,7 +1,6 @@
 // The board's life and its cascade.
 #include "battle/puzzle/PuzzleField.h"
 
-#include <array>
 #include <map>
 
 #include "framework/core/AppAudio.h"
@@ -14,37 +13,7 @@ LOAM_REGISTER(PuzzleField);
 
 namespace {
 constexpr int WarmUpDraws = 10;
-// How far past the warm-up a board may look for an opening that stands a guard.
-constexpr int OpeningSearchDraws = 1000;
-// With two, a player who never touched the board won the whole second area.
-constexpr int OpeningGuards = 1;
 constexpr Vec2i Right{1, 0}, Up{0, 1};
-
-BlockType DrawBlockType(XORandom& random) {
-    return static_cast<BlockType>(random.Range(static_cast<int>(BlockType::First), static_cast<int>(BlockType::Count)));
-}
-
-// The guards that the first fill of an empty board from this generator stands at once: the middles of its lines of
-// three equal weapons. The fill deals round after round of one block a row (DealBlocks), seven a row with the spawn
-// slot's, and each row's first block slides to the far column.
-int CountOpeningGuards(XORandom random) {
-    std::array<std::array<BlockType, PuzzleField::MaxCols>, PuzzleField::MaxRows> deck{};
-    for (int round = 0; round <= PuzzleField::MaxCols; ++round)
-        for (int y = 0; y < PuzzleField::MaxRows; ++y)
-            if (const BlockType type = DrawBlockType(random); round < PuzzleField::MaxCols)
-                deck[y][PuzzleField::MaxCols - 1 - round] = type;
-    const auto isTriple = [&](Vec2i cell, Vec2i axis) {
-        const Vec2i first = cell - axis, last = cell + axis;
-        if (!PuzzleField::IsInsideDeck(first) || !PuzzleField::IsInsideDeck(last)) return false;
-        const BlockType type = deck[cell.y][cell.x];
-        return IsUnitBlockType(type) && deck[first.y][first.x] == type && deck[last.y][last.x] == type;
-    };
-    int guards = 0;
-    for (int y = 0; y < PuzzleField::MaxRows; ++y)
-        for (int x = 0; x < PuzzleField::MaxCols; ++x)
-            if (isTriple({x, y}, Right) || isTriple({x, y}, Up)) ++guards;
-    return guards;
-}
 }  // namespace
 
 void PuzzleField::Started() {
@@ -52,16 +21,11 @@ void PuzzleField::Started() {
         block.GetObject().SetLocalScale(m_BlockTemplate->GetObject().LocalScale());
         block.OnPoolInit(m_OriginLeftBottom, m_BlockGaps);
     });
-    const bool isTutorialDeal = !TutorialManagerExtension::IsDone(TutorialStep::Play_Victory);
-    if (isTutorialDeal) m_Random.Srand(TutorialSeed);
+    if (!TutorialManagerExtension::IsDone(TutorialStep::Play_Victory)) m_Random.Srand(TutorialSeed);
     for (int i = 0; i < WarmUpDraws; ++i) {
         m_Random.NextInt();
         XORandom::RandRange(0, 1);
     }
-    // A battle opens with a guard on the field, also for a player who takes a while over the board: the board's own
-    // draws go on until the fill to come merges into one. The lessons' board keeps its deal.
-    for (int i = 0; !isTutorialDeal && i < OpeningSearchDraws && CountOpeningGuards(m_Random) < OpeningGuards; ++i)
-        m_Random.NextInt();
     PlaceCursor();
 }
 
@@ -217,7 +181,8 @@ void PuzzleField::DealBlocks() {
         for (int y = 0; y < MaxRows; ++y) {
             const auto holes = std::ranges::count(m_BlockDeck[y], nullptr, &Handle<PuzzleBlock>::Get);
             if (std::ssize(m_Dealt[y]) >= holes + (m_SpawnDeck[y] ? 0 : 1)) continue;
-            m_Dealt[y].push_back(DrawBlockType(m_Random));
+            const int type = m_Random.Range(static_cast<int>(BlockType::First), static_cast<int>(BlockType::Count));
+            m_Dealt[y].push_back(static_cast<BlockType>(type));
             isLacking = true;
         }
     }

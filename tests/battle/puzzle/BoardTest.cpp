@@ -70,24 +70,6 @@ TEST_F(BoardTest, TheDealIsTheSameAtAnyFrameRate) {
     EXPECT_NE(Deck(), TutorialDeal);
 }
 
-// Boards after the lessons are dealt from the clock, so each run sees other boards; left to chance about one in four
-// opens without a guard.
-TEST_F(BoardTest, EveryBattleAfterTheLessonsOpensWithAGuard) {
-    TutorialManagerExtension::Done(TutorialStep::Play_Victory);
-    std::set<std::string> deals;
-    for (int board = 0; board < 60; ++board) {
-        Start();
-        int guards = 0;
-        for (int y = 0; y < PuzzleField::MaxRows; ++y)
-            for (int x = 0; x < PuzzleField::MaxCols; ++x)
-                if (const PuzzleBlock* block = Board().BlockAt({x, y}); block->IsUnitType() && block->Rank() > 0)
-                    ++guards;
-        EXPECT_GT(guards, 0) << Deck();
-        deals.insert(Deck());
-    }
-    EXPECT_GT(deals.size(), 20u);
-}
-
 TEST_F(BoardTest, ShapesMergeOrTakeEffect) {
     const struct {
         const char *name, *rows;
