@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/chara/CharaCore.h"
 #include "battle/chara/CharaHealth.h"
 #include "battle/control/GameMaster.h"
@@ -230,22 +232,26 @@ TEST_F(PlayPresenterTest, EachGuardsRowShowsItsGainAndTheDoubleShowsTwiceIt) {
         EXPECT_EQ(shown(*row, "pnlExp"), Number(result.nowExp + result.exp));
     }
 
-    // On the way the number never falls back below the first count, and stays the gain past what was saved before.
+    // The double counts again from the stage's start, the number and the gain beside it in step at every frame.
     m_Finger.Tap(Node("btnExtend"));
+    std::map<const GuardResultPanel*, int> leastCounted;
     for (int frame = 0; frame < 90; ++frame) {
         Step();
         for (const GuardResultPanel* row : rows) {
             const MemberResult& result = row->memberResult();
             const std::string number = shown(*row, "pnlExp"), added = shown(*row, "lblGain");
-            int counted = 0;
-            for (int exp = result.exp; exp <= 2 * result.exp && !counted; ++exp)
+            int counted = -1;
+            for (int exp = 0; exp <= 2 * result.exp && counted < 0; ++exp)
                 if (added == gain(exp)) counted = exp;
-            ASSERT_GT(counted, 0) << added;
+            ASSERT_GE(counted, 0) << added;
             ASSERT_EQ(number, Number(result.nowExp + counted)) << "frame " << frame << ", " << added;
+            leastCounted.try_emplace(row, counted);
+            leastCounted[row] = std::min(leastCounted[row], counted);
         }
     }
     for (const GuardResultPanel* row : rows) {
         const MemberResult& result = row->memberResult();
+        EXPECT_LT(leastCounted[row], result.exp);
         EXPECT_EQ(shown(*row, "lblGain"), gain(2 * result.exp));
         EXPECT_EQ(shown(*row, "pnlExp"), Number(result.nowExp + 2 * result.exp));
         EXPECT_EQ(result.member->tCharacter()->exp, result.nowExp + 2 * result.exp);

@@ -35,12 +35,13 @@ void GuardResultPanel::CountUpExp(int rate) {
     if (!m_MemberResult.member) return;
     const int from = m_MemberResult.nowExp, to = from + m_MemberResult.exp * rate;
     const int saved = std::min(to, m_MemberResult.member->GetLimitExp());
-    // Each part counts on from what it shows, so that a doubled gain goes on from the first: the saved number never
-    // falls back below what was shown, and it stays the first number and the gain beside it at every step.
-    pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), saved, TimeExpCountUp, {});
-    lblGain->SetCountLabel(AppRes::ToText(Str::format_exp_gain), std::max(saved - from, 0), TimeExpCountUp, {});
+    // Every count starts from the stage's start, a doubled gain's too, so that at every step the number is the saved
+    // EXP and the gain beside it.
+    pnlExp->SetCountLabel(AppRes::ToText(Str::format_number), from, saved, TimeExpCountUp, {});
+    lblGain->SetCountLabel(AppRes::ToText(Str::format_exp_gain), 0, std::max(saved - from, 0), TimeExpCountUp, {});
     m_SeqExpGauge.Kill();
-    m_SeqExpGauge = TweenValue(*this, gaugeExp->FillAmount(), ExpFill(to), TimeExpCountUp, [this](float fill) {
+    gaugeExp->SetFillAmount(ExpFill(from));
+    m_SeqExpGauge = TweenValue(*this, ExpFill(from), ExpFill(to), TimeExpCountUp, [this](float fill) {
                         gaugeExp->SetFillAmount(fill);
                     }).Unscaled();
 }
