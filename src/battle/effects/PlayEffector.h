@@ -40,11 +40,11 @@ public:
     void ShowCure(const Vec3& pos, int cure, const Object* target = nullptr);
     void ShowHitEffect(const Vec3& pos, const Object* target = nullptr);
     void ShowCureEffect(const Vec3& pos, const Object* target = nullptr);
-    // Asked at each number shown: the height on the screen, as a share of it from the bottom, that numbers stay
-    // below, or none. The play screen answers with the lower edge of the counters over the top of the field.
     // What one of its numbers shows over, or showed over last; null for what it has not shown or showed without a
     // target.
     const Object* TargetOf(const DamageEffect& number) const;
+    // Asked at each number shown: the height on the screen, as a share of it from the bottom, that numbers stay
+    // below, or none. The play screen answers with the lower edge of the counters over the top of the field.
     void SetNumbersCeiling(std::function<std::optional<float>()> ceiling) { m_NumbersCeiling = std::move(ceiling); }
 
     LOAM_FIELDS(Component, m_LifeGauge, m_StateIconNotifier, m_DamageEffect, m_HitEffect, m_CureEffect)
