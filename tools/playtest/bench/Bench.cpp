@@ -341,6 +341,7 @@ private:
         Report("numbers_overlap_pct", numbers.Percent(), 1);
         Report("numbers_on_faces_pct", numbers.OnFacesPercent(), 1);
         Report("numbers_far_pct", numbers.FarPercent(), 1);
+        Report("numbers_far_halfway_pct", numbers.FarHalfwayPercent(), 1);
     }
 
     void MeasureTrips(int trips) {

@@ -11,6 +11,7 @@
 #include "battle/effects/PlayEffector.h"
 #include "battle/stage/StageRoots.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 namespace loam::playtest {
 namespace {
@@ -79,11 +80,14 @@ void NumberOverlap::Sample() {
         if (figure.chara && figure.chara->IsAlive()) faces.push_back(FaceOf(figure));
     for (const NumberBox& number : whole) {
         m_OnFaces += std::ranges::any_of(faces, [&](const Rect& face) { return IsOverFace(number.box, face); });
-        // A number that has just begun, or begun again, is measured from its target's head.
+        // A number that has just begun, or begun again, is measured from its target's head, and once more when it has
+        // shown for half its time.
         const double begun = number.number->ShownAt();
-        const auto [known, isNew] = m_BegunAt.try_emplace(number.number, begun);
-        if (!isNew && known->second == begun) continue;
-        known->second = begun;
+        const auto [known, isNew] = m_Shows.try_emplace(number.number, Show{begun});
+        const bool isBegun = isNew || known->second.begun != begun;
+        if (isBegun) known->second = Show{begun};
+        const bool isHalfway = !known->second.isHalfwaySeen && Time::Now() - begun >= DamageEffect::TimeEffect / 2;
+        if (!isBegun && !isHalfway) continue;
         const Object* target = effector->TargetOf(*number.number);
         const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
         const auto figure =
@@ -91,13 +95,25 @@ void NumberOverlap::Sample() {
         if (figure == figures.end()) continue;
         const Vec2 head(figure->whole.min.x + figure->whole.size.x / 2, figure->whole.min.y);
         const Vec2 middle = number.box.min + number.box.size / 2.f;
-        ++m_Begun;
-        m_Far += glm::length(middle - head) > FarPx;
+        const bool isFar = glm::length(middle - head) > FarPx;
+        if (isBegun) {
+            ++m_Begun;
+            m_Far += isFar;
+        }
+        if (isHalfway) {
+            known->second.isHalfwaySeen = true;
+            ++m_Halfway;
+            m_FarHalfway += isFar;
+        }
     }
 }
 
 double NumberOverlap::FarPercent() const {
     return m_Begun > 0 ? 100.0 * m_Far / m_Begun : 0;
+}
+
+double NumberOverlap::FarHalfwayPercent() const {
+    return m_Halfway > 0 ? 100.0 * m_FarHalfway / m_Halfway : 0;
 }
 
 double NumberOverlap::OnFacesPercent() const {

@@ -11,7 +11,8 @@ namespace loam::playtest {
 
 // Counts the damage numbers on the screen, and those among them whose box on the screen, of the text and the mark of a
 // special hit beside it, overlaps another's, and those that hide the face of a figure, their own target's too; and, of
-// the numbers as they begin to show or show again over a figure, those that begin far from its head.
+// the numbers as they begin to show or show again over a figure, those that begin far from its head, and those that
+// stand far from it halfway through their show, when the player reads them.
 class NumberOverlap {
 public:
     // Looks at the numbers that the frame just made shows; none outside a battle.
@@ -28,21 +29,32 @@ public:
     double FarPercent() const;
     int Begun() const { return m_Begun; }
     int Far() const { return m_Far; }
+    // Of the numbers that lived to half their show over a figure that showed, the share whose middle then stood further
+    // than FarPx from the middle of the top of their target's drawn box, in percent; 0 when none did.
+    double FarHalfwayPercent() const;
+    int Halfway() const { return m_Halfway; }
+    int FarHalfway() const { return m_FarHalfway; }
     // Counts another's numbers as these.
-    void Add(int drawn, int overlapping, int onFaces, int begun, int far) {
+    void Add(int drawn, int overlapping, int onFaces, int begun, int far, int halfway, int farHalfway) {
         m_Drawn += drawn;
         m_Overlapping += overlapping;
         m_OnFaces += onFaces;
         m_Begun += begun;
         m_Far += far;
+        m_Halfway += halfway;
+        m_FarHalfway += farHalfway;
     }
 
     static constexpr float FarPx = 60;
 
 private:
-    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0, m_Begun = 0, m_Far = 0;
-    // When each number last began, to tell its first frame.
-    std::map<const DamageEffect*, double> m_BegunAt;
+    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0, m_Begun = 0, m_Far = 0, m_Halfway = 0, m_FarHalfway = 0;
+    // When each number last began, to tell its first frame, and whether it has been measured halfway since.
+    struct Show {
+        double begun = 0;
+        bool isHalfwaySeen = false;
+    };
+    std::map<const DamageEffect*, Show> m_Shows;
 };
 
 }  // namespace loam::playtest

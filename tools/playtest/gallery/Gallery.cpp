@@ -111,10 +111,11 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
         for (const std::string& tour : tours) PlayTour(options, pass, tour, inspector, numbers, field);
         if (options.tours.empty()) inspector.NoteUnseenPopups();
         Files::WriteAtomically(FieldFile(options, pass), field.ToText());
-        Files::WriteAtomically(FindingsFile(options, pass),
-                               inspector.Findings() + fmt::format("{} {} {} {} {} {}\n", NumbersFinding,
-                                                                  numbers.Drawn(), numbers.Overlapping(),
-                                                                  numbers.OnFaces(), numbers.Begun(), numbers.Far()));
+        Files::WriteAtomically(
+            FindingsFile(options, pass),
+            inspector.Findings() + fmt::format("{} {} {} {} {} {} {} {}\n", NumbersFinding, numbers.Drawn(),
+                                               numbers.Overlapping(), numbers.OnFaces(), numbers.Begun(), numbers.Far(),
+                                               numbers.Halfway(), numbers.FarHalfway()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", pass.name, error.what());
     }
@@ -173,7 +174,7 @@ int RunGallery(const GalleryOptions& options) {
             const std::string kind(words.at(0));
             if (kind == NumbersFinding) {
                 const auto count = [&](size_t at) { return std::stoi(std::string(words.at(at))); };
-                numbers.Add(count(1), count(2), count(3), count(4), count(5));
+                numbers.Add(count(1), count(2), count(3), count(4), count(5), count(6), count(7));
                 continue;
             }
             if (kind == "smallest_text_px") {
@@ -196,8 +197,9 @@ int RunGallery(const GalleryOptions& options) {
     for (const char* kind : {"pictures", "overflow", "small_text", "broken_name", "text_overlap", "missing_text",
                              "missing_glyph", "missing_sprite", "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
-    fmt::print(" numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f} numbers_far_pct={:.1f}", numbers.Percent(),
-               numbers.OnFacesPercent(), numbers.FarPercent());
+    fmt::print(
+        " numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f} numbers_far_pct={:.1f} numbers_far_halfway_pct={:.1f}",
+        numbers.Percent(), numbers.OnFacesPercent(), numbers.FarPercent(), numbers.FarHalfwayPercent());
     fmt::print(" smallest_text_px={} {}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none", field.Figures());
     return hasPassed ? 0 : 1;
 }
