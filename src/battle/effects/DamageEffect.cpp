@@ -36,7 +36,7 @@ constexpr float AwayWeight = 0.02f;
 constexpr float OverNumberWeight = 3;
 
 // The least share of its rise that a number keeps under a ceiling, so that it still reads as rising.
-constexpr float LeastRise = 0.4f;
+constexpr float LeastRise = 0.64f;
 
 float MomentLater(size_t moment) {
     return DamageEffect::TimeEffect * static_cast<float>(moment) / DamageEffect::CheckedMoments;

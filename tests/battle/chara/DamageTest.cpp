@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "framework/core/AppDef.h"
 #include "framework/ui/UIEffector.h"
 #include "gamestate/status/Enemy.h"
@@ -476,6 +477,48 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
         }
         foe.GetObject().Destroy();
         Step(40);
+    }
+}
+
+// A number on a foe or a guard standing alone, on the screen's usual and tall shapes: halfway through its show, when it
+// is read, it has climbed less than its own height and still stands by the head of whom it hit, rather than risen
+// into the sky over the fight.
+TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
+    const Vec3 post(0.5f, 0, 0.6f);
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+        Screen::SetDisplaySize(size);
+        GameMaster::ResetCamera();
+        for (const bool isFoe : {true, false}) {
+            SCOPED_TRACE(testing::Message() << size.y << (isFoe ? " foe" : " guard"));
+            CharaCore& chara = Dummy(isFoe ? AddEnemy(Dewdrop, post) : AddGuard(Bramble, post));
+            chara.GetObject().SetPosition(post);
+            Step();
+            if (isFoe)
+                Master().ShowEnemyDamage(chara.GetObject(), post + Vec3(0, 0.5f, 0), 4321, DamageState::None);
+            else
+                Master().ShowPlayerDamage(chara.GetObject(), post + Vec3(0, 0.5f, 0), 4321, DamageState::None);
+            const Label* text = nullptr;
+            for (const Label* label : Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
+                if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+            ASSERT_TRUE(text);
+            const Camera& camera = *Camera::Main();
+            const auto middle = [&] { return Vec2(camera.WorldToScreen(text->GetObject().Position())); };
+            const Vec2 start = middle();
+            const float half = text->PreferredSize().y * 0.5f;
+            const float height = camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(0, half, 0))).y -
+                                 camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(0, -half, 0))).y;
+            const double shownAt = Time::Now();
+            while (Time::Now() - shownAt < DamageEffect::TimeEffect / 2) Step();
+            EXPECT_LT(middle().y - start.y, 0.75f * height) << "the number climbs away from where it began";
+            // The top of the figure as it is drawn, a little over its hit body, where the curved world shows it.
+            const Vec3 feet = chara.GetObject().Position();
+            const Vec3 top(feet.x, chara.HitBodySpan().second * 1.3f, feet.z);
+            const Vec2 head(
+                camera.WorldToScreen(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature)));
+            EXPECT_LT(glm::length(middle() - head), 60.f) << "the number stands far over its target";
+            chara.GetObject().Destroy();
+            Step(70);
+        }
     }
 }
 
