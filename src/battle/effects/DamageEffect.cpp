@@ -29,7 +29,7 @@ constexpr std::array<float, 3> Reaches{1, 2, 3};
 
 // What it costs a number to stand its own height away from where it would stand over its target, as a share of its
 // box that it covered throughout its show; twice as far costs four times as much.
-constexpr float AwayWeight = 0.02f;
+constexpr float AwayWeight = 0.0175f;
 
 // A number over another hides both, where one over a face hides only a part of the figure: it weighs as much as
 // covering this many faces.
