@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "framework/core/CameraManager.h"
 #include "framework/util/MathUtil.h"
@@ -109,6 +110,16 @@ std::vector<Vec2> PlanFirstSightDrag(const PuzzleField& field) {
     };
     // Read as text is, from the top left.
     return OnScreen(field, FindMove(field, Cells - Columns, rate));
+}
+
+int CountGuards(const PuzzleField& field) {
+    int guards = 0;
+    for (int y = 0; y < PuzzleField::MaxRows; ++y)
+        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
+            const PuzzleBlock* block = field.BlockAt({x, y});
+            guards += block && block->IsUnitType() && block->Rank() > 0;
+        }
+    return guards;
 }
 
 }  // namespace loam::BoardBot

@@ -23,6 +23,8 @@ std::vector<Vec2> PlanSimpleDrag(const PuzzleField& field, int glance);
 // The drag that a player new to the board sees first: the shortest that makes a triple in the highest row where one
 // can be made, whatever its blocks are.
 std::vector<Vec2> PlanFirstSightDrag(const PuzzleField& field);
+// The guards that the board stands on the field: its weapons that have merged at least once.
+int CountGuards(const PuzzleField& field);
 
 }  // namespace BoardBot
 }  // namespace loam

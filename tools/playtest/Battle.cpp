@@ -6,7 +6,6 @@
 #include "battle/chara/EnemyAction.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
-#include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/ui/Image.h"
 #include "gamestate/models/CharacterModel.h"
@@ -48,17 +47,6 @@ std::string ChosenCard() {
 
 void PreferSkill(const Line& line) {
     preferredSkill = line.Word(0) == "none" ? "" : line.Word(0);
-}
-
-int CountGuards() {
-    const PuzzleField& board = *Battle().GetPuzzleField();
-    int guards = 0;
-    for (int y = 0; y < PuzzleField::MaxRows; ++y)
-        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
-            const PuzzleBlock* block = board.BlockAt({x, y});
-            guards += block && block->IsUnitType() && block->Rank() > 0;
-        }
-    return guards;
 }
 
 // Reads what the guide says, picks a skill when asked, and otherwise thinks and moves.
@@ -162,7 +150,7 @@ const State states[] = {
     {"skill-points", "the skill gauge, from 0 to 99", OfBattle<&GameMaster::SkillPointNow>},
     {"best-rank", "the highest rank that a guard has reached in the battle", OfBattle<&GameMaster::HighRank>},
     {"guards", "how many guards the board holds",
-     [](const Driver&, std::string_view) { return std::to_string(CountGuards()); }},
+     [](const Driver&, std::string_view) { return std::to_string(BoardBot::CountGuards(*Battle().GetPuzzleField())); }},
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
     {"bosses", "how many bosses stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},

@@ -5,7 +5,6 @@
 #include "battle/chara/CharaCore.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
-#include "battle/puzzle/PuzzleBlock.h"
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/ui/Image.h"
 #include "gamestate/models/AppModel.h"
@@ -73,16 +72,6 @@ std::vector<Vec2> PlanDrag(Player& player, const PuzzleField& board) {
     }
 }
 
-int CountGuards(const PuzzleField& board) {
-    int guards = 0;
-    for (int y = 0; y < PuzzleField::MaxRows; ++y)
-        for (int x = 0; x < PuzzleField::MaxCols; ++x) {
-            const PuzzleBlock* block = board.BlockAt({x, y});
-            guards += block && block->IsUnitType() && block->Rank() > 0;
-        }
-    return guards;
-}
-
 bool IsWeaponRankUp(const std::string& card) {
     const Object* icon = FindShown(card + "/imgIcon");
     const Image* image = icon ? icon->Get<Image>() : nullptr;
@@ -112,7 +101,7 @@ void Fight(Player& player, StageReport& report) {
         hits.Watch();
         if (Time::Scale() > 0) {
             hits.LookAtHero();
-            const int guards = CountGuards(board);
+            const int guards = BoardBot::CountGuards(board);
             report.guardLooks += 1;
             report.guardSum += guards;
             report.mostGuards = std::max(report.mostGuards, guards);
@@ -127,7 +116,7 @@ void Fight(Player& player, StageReport& report) {
         if (battle.IsContinued() && continuedAt < 0) continuedAt = now;
         if (hits.every.hero > 0 && battle.HeroLife() <= 0 && report.heroDownSeconds < 0)
             report.heroDownSeconds = report.seconds;
-        if (report.openingGuards < 0 && board.IsReadyAction()) report.openingGuards = CountGuards(board);
+        if (report.openingGuards < 0 && board.IsReadyAction()) report.openingGuards = BoardBot::CountGuards(board);
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
