@@ -275,13 +275,21 @@ TEST_F(TutorialPointerTest, TheRingLiesRoundWhatTheHandPointsAt) {
     Step();
     const Object& ring = *Panel().Find("effPointer");
     const Rect rect = button.WorldRect();
+    // The hand stands left of the button and points into it: the ring lies within the button's left end, where the
+    // fingertip reaches, and not round its middle.
     for (Object* target : {&button, button.Find("mark")}) {
         Tutorial().ShowFollowPointer(*target, ArrowDir::Right, {-30, 0, 0});
         Step();
-        EXPECT_NEAR(glm::distance(Vec2(ring.Position()), rect.Center()), 0, 0.01f) << target->Name();
+        EXPECT_NEAR(glm::distance(Vec2(ring.Position()), Vec2(rect.min.x + 40, rect.Center().y)), 0, 0.01f)
+            << target->Name();
         // The layout gives the ring no margin beyond the button's height.
         EXPECT_NEAR(ring.WorldRect().size.y, 80, 0.01f) << target->Name();
     }
+    // A hand that stands on the button, to the right of its middle, has the ring round its fingertip, within the
+    // button, and off a caption in the middle.
+    Tutorial().ShowFollowPointer(button, ArrowDir::Down, {80, 10, 0});
+    Step();
+    EXPECT_NEAR(glm::distance(Vec2(ring.Position()), Vec2(rect.min.x + 130, rect.Center().y)), 0, 0.01f);
     Tutorial().ShowPointer({100, 50, 0}, ArrowDir::Up, {0, -40, 0});
     Step();
     EXPECT_NEAR(glm::distance(Vec2(ring.Position()), Vec2(100, 50)), 0, 0.01f);

@@ -73,17 +73,33 @@ std::string IsGreyed(const Driver&, std::string_view path) {
     return fmt::format("{}", HasGrey(*node));
 }
 
-// The point that the tutorial's hand points at lies within the node's rectangle on the screen.
+// The hand, as it is drawn, points into the node: going on from its fingertip, at the forward end of its bob, the way
+// it points, the node's rectangle on the screen is met within a short reach, and just inside it lies the ring that
+// comes with the hand.
 std::string IsPointing(const Driver&, std::string_view path) {
-    const Object *hand = FindShown("tutorialPointer"), *node = FindShown(path);
-    if (!hand || !node) return "false";
-    const auto* handCanvas = hand->GetInParents<Canvas>();
-    const auto* pointer = hand->Get<TutorialPointer>();
-    if (!handCanvas || !pointer) throw Failure("the hand is not part of the interface");
-    // A followed control is pointed at in its middle, wherever its pivot lies.
-    const Vec2 pointed =
-        pointer->Target() ? ScreenRect(*pointer->Target()).Center() : handCanvas->WorldToScreen(pointer->PointedAt());
-    return fmt::format("{}", ScreenRect(*node).Contains(pointed));
+    // In screen pixels: how far before the node a hand may stand, as one kept in its room or set off by an offset
+    // does, and how far into the node the ring is looked for.
+    constexpr float Reach = 60, Inside = 6;
+    const Object *panel = FindShown("tutorialPointer"), *node = FindShown(path);
+    if (!panel || !node) return "false";
+    const auto* canvas = panel->GetInParents<Canvas>();
+    const auto* pointer = panel->Get<TutorialPointer>();
+    if (!canvas || !pointer) throw Failure("the hand is not part of the interface");
+    if (!pointer->Hand() || !IsShown(*pointer->Hand())) return "false";
+    const Vec3 tip = pointer->HandTravel().first;
+    const Vec2 tipOnScreen = canvas->WorldToScreen(tip);
+    const Vec2 way = Normalized(canvas->WorldToScreen(tip + pointer->HandWay()) - tipOnScreen);
+    const Rect rect = ScreenRect(*node);
+    float met = -1;
+    for (float along = 0; along <= Reach && met < 0; ++along)
+        if (rect.Contains(tipOnScreen + way * along)) met = along;
+    if (met < 0) return "false";
+    const Object* ring = panel->Find("effPointer");
+    if (!ring || !IsShown(*ring)) return "true";
+    const Rect round = ScreenRect(*ring);
+    // A fingertip that stands on the node already lies in the ring itself.
+    const Vec2 inside = tipOnScreen + way * (met > 0 ? met + Inside : 0);
+    return fmt::format("{}", glm::distance(inside, round.Center()) <= std::min(round.size.x, round.size.y) * 0.5f);
 }
 
 // The picture of the tutorial's hand overlaps the node's rectangle on the screen at some point of its bob.

@@ -95,17 +95,26 @@ void TutorialPointer::PlaceRing(const Vec3& world) {
     if (!effPointer) return;
     Vec3 centre = world;
     float scale = 1;
-    // A followed object has the ring round it, no larger than its narrower side and the margin, so that it stays off
-    // its neighbours, also while the hand is kept in its room away from it: a mere point placed on a control, which
-    // has no size, stands for that control. Otherwise the ring lies round the point itself, where the hand stands
-    // beside it.
+    // The ring and the hand are seen as one: the ring lies round the part of the followed object that the fingertip
+    // reaches, wherever the offset stands the hand beside it, and no larger than the object's narrower side and the
+    // margin, so that it stays off its neighbours. A mere point placed on a control, which has no size, stands for
+    // that control. A hand kept in its room away from the object has the ring at the nearest part of the object.
+    // Otherwise the ring lies round the point itself.
     if (const Object* target = Target()) {
         const Object* around = target->Size() == Vec2(0) && target->Parent() ? target->Parent() : target;
-        centre = around->TransformPoint(Vec3((Vec2(0.5f) - around->Pivot()) * around->Size(), 0));
         const Vec2 size = around->Size() * Vec2(around->WorldScale()) / Vec2(GetObject().WorldScale());
         const float largest = effPointer->Size().x;
         const float narrower = std::min(size.x, size.y);
         if (largest > 0 && narrower > 0) scale = std::min(1.f, (narrower + 2 * m_RingMargin) / largest);
+        const Rect rect = around->WorldRect();
+        const float radius = largest * scale * 0.5f * GetObject().WorldScale().x;
+        const Vec2 tip(GetObject().Position());
+        Vec2 middle = rect.Center();
+        for (int axis = 0; axis < 2; ++axis) {
+            const float low = rect.min[axis] + radius, high = rect.Max()[axis] - radius;
+            if (low < high) middle[axis] = glm::clamp(tip[axis], low, high);
+        }
+        centre = Vec3(middle, world.z);
     }
     effPointer->SetLocalPosition(Vec3(Vec2(GetObject().InverseTransformPoint(centre)), 0));
     effPointer->SetLocalScale(Vec3(scale, scale, 1));
@@ -127,6 +136,13 @@ std::pair<Vec3, Vec3> TutorialPointer::HandTravel() const {
     const Vec3 back(Directions[index].back * TutoAnimationMove, 0);
     return {hand->Parent()->TransformPoint(m_HandRests[index]),
             hand->Parent()->TransformPoint(m_HandRests[index] + back)};
+}
+
+Vec3 TutorialPointer::HandWay() const {
+    const Object* hand = m_CurrentHand.Get();
+    if (!hand) return Vec3(0);
+    const Vec2 top = Directions[m_CurrentHandIndex].top;
+    return Normalized(hand->TransformPoint(Vec3(0)) - hand->TransformPoint(Vec3(top, 0)));
 }
 
 Rect TutorialPointer::HandSweep() const {

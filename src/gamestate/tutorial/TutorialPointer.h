@@ -38,6 +38,9 @@ public:
     // Where the hand in use stands, in world units, at the two ends of its bob: forward at rest, and drawn back.
     // Both are its own position while it shows no hand.
     std::pair<Vec3, Vec3> HandTravel() const;
+    // The way that the hand in use points, as drawn and turned, in world units of length 1; none while it shows no
+    // hand.
+    Vec3 HandWay() const;
     // What the hand in use lies over all along its bob, in world units; empty while it shows no hand.
     Rect HandSweep() const;
     // A muted pointer keeps its request and goes on following, unseen, until it is no longer muted.

@@ -58,8 +58,8 @@ void CampTabPanel::PointAtParty(std::int64_t gold) {
     Object& button = btnParty->GetObject();
     Vec3 offset = TutorialManager::OffsetBeside(button, Up);
     if (const Object* picture = button.Find("picture"))
-        offset.x +=
-            button.InverseTransformPoint(picture->Position()).x - button.InverseTransformPoint(button.Position()).x;
+        offset.x += button.InverseTransformPoint(Vec3(picture->WorldRect().Center(), 0)).x -
+                    button.InverseTransformPoint(button.Position()).x;
     TutorialManager::Instance().ShowFollowPointer(button, Up, offset, {}, m_HandScale);
 }
 
