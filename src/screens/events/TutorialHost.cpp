@@ -1,5 +1,6 @@
 #include "screens/events/TutorialHost.h"
 
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
@@ -99,9 +100,13 @@ void TutorialHost::HideTalk(Action onClose) {
     else if (eventTalkPopup->IsVisible() && !eventTalkPopup->IsFadeOutNow())
         m_TalkPlace = eventTalkPopup->Panel().WorldRect();
     eventTalkPopup->Hide([this, onClose = std::move(onClose)] {
-        // With no run under way, no later one holds taps where this talk stood.
+        m_TalkGoneAt = Time::UnscaledNow();
+        // With no run under way, the talk's place alone is held a moment, for the reader who taps once more after its
+        // last page; after that no later run holds taps there.
         if (Pointers::SincePress() < m_HoldTaps)
             HoldRun();
+        else if (m_TalkPlace.size.x > 0 && m_TalkPlace.size.y > 0)
+            HoldTalkPlace();
         else if (!tapHolder->IsActive())
             m_TalkPlace = {};
         if (onClose) onClose();
@@ -109,14 +114,21 @@ void TutorialHost::HideTalk(Action onClose) {
 }
 
 void TutorialHost::HoldRun() {
-    tapHolder->SetActive(true);
-    m_PressesSeen = Pointers::PressCount();
+    HoldTalkPlace();
+    m_IsRun = true;
     const auto* canvas = tapHolder->GetInParents<Canvas>();
     if (!canvas) return;
-    const Vec2 scale(tapHolder->WorldScale());
     const Vec3 lastTap = canvas->ScreenToWorld(Pointers::LastPressPosition());
     runPlace->SetPosition(Vec3(Vec2(lastTap), runPlace->Position().z));
     runPlace->SetSize(Vec2(2 * m_HoldReach));
+}
+
+void TutorialHost::HoldTalkPlace() {
+    tapHolder->SetActive(true);
+    m_PressesSeen = Pointers::PressCount();
+    m_IsRun = false;
+    runPlace->SetSize(Vec2(0));
+    const Vec2 scale(tapHolder->WorldScale());
     talkPlace->SetPosition(Vec3(m_TalkPlace.Center(), talkPlace->Position().z));
     talkPlace->SetSize(m_TalkPlace.size / scale);
     PlaceTapHole();
@@ -127,11 +139,19 @@ bool TutorialHost::IsHeldPress() const {
     if (!canvas) return false;
     const Vec2 at(canvas->ScreenToWorld(Pointers::LastPressPosition()));
     if (runHole->WorldRect().Contains(at)) return false;
-    return runPlace->WorldRect().Contains(at) || talkPlace->WorldRect().Contains(at);
+    return runPlace->WorldRect().Contains(at) || IsOnTalkPlace();
+}
+
+bool TutorialHost::IsOnTalkPlace() const {
+    const auto* canvas = tapHolder->GetInParents<Canvas>();
+    if (!canvas) return false;
+    const Vec2 at(canvas->ScreenToWorld(Pointers::LastPressPosition()));
+    return talkPlace->WorldRect().Contains(at) && !talkHole->WorldRect().Contains(at);
 }
 
 void TutorialHost::EndRun() {
     tapHolder->SetActive(false);
+    m_IsRun = false;
     m_TalkPlace = {};
 }
 
@@ -153,11 +173,21 @@ const Object* TutorialHost::PointedControl() const {
 void TutorialHost::LateTick() {
     KeepHandOffTalk();
     if (!tapHolder->IsActive()) return;
-    if (Pointers::SincePress() >= m_HoldTaps) return EndRun();
+    // The run is over once the taps have paused; the talk's place may still be held a little longer.
+    if (m_IsRun && Pointers::SincePress() >= m_HoldTaps) {
+        m_IsRun = false;
+        runPlace->SetSize(Vec2(0));
+    }
+    const bool isTalkHeld =
+        m_TalkPlace.size.x > 0 && m_TalkPlace.size.y > 0 && Time::UnscaledNow() - m_TalkGoneAt < m_HoldTalk;
+    if (!m_IsRun && !isTalkHeld) return EndRun();
     // A tap that fell outside the run's places, or on what the lesson asks for, went through: the player has moved
     // on. One held carries the run on from there.
     if (Pointers::PressCount() != m_PressesSeen) {
         if (!IsHeldPress()) return EndRun();
+        // A reader slower than a run, whose tap on where the talk stood is held only by that place, has it held on
+        // from this tap.
+        if (!m_IsRun && IsOnTalkPlace()) m_TalkGoneAt = Time::UnscaledNow();
         return HoldRun();
     }
     PlaceTapHole();

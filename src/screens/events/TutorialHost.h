@@ -9,7 +9,9 @@
 // last tap fell, or on the talk, so only taps there are held: near the run's last tap, and where the window stood. A
 // tap elsewhere is the player's own and goes through at once, and it ends the run; so does a tap on what the lesson
 // now asks for, wherever it lands: the control that the hand points at, or else the place set with SetAskedPlace,
-// such as the board.
+// such as the board. A slower reader, who taps once more after the last page, is held as well: where the window stood
+// takes taps for a moment after it has gone, also when no run was under way, and so for a moment after each such
+// reader's tap held there.
 //
 // The hand never lies over the talk: one that would is kept unseen until the talk has gone, or has moved off it.
 #pragma once
@@ -48,9 +50,11 @@ public:
 
     // `allowsTop` lets scripts place the talk window at the top of the screen.
     // `holdTaps` is the longest pause, in seconds, between two taps of one run, and `holdReach` how far from the last
-    // one, in interface units across and up, another still counts as the run's.
+    // one, in interface units across and up, another still counts as the run's. `holdTalk` is how long, in seconds,
+    // the talk's place takes taps after the talk has gone, also when no run was under way, and
+    // after each tap held there by that alone.
     LOAM_FIELDS(Component, eventController, eventTalkPopup, tutorialPointer, blocker, tapHolder, runPlace, runHole,
-                talkPlace, talkHole, m_AllowsTop, m_HoldTaps, m_HoldReach)
+                talkPlace, talkHole, m_AllowsTop, m_HoldTaps, m_HoldReach, m_HoldTalk)
 
 protected:
     void LateTick() override;
@@ -69,8 +73,12 @@ private:
     void HideTalk(Action onClose);
     // Holds the taps of the run from now on, around its last tap and where the talk stood.
     void HoldRun();
+    // Holds the taps where the talk stood, for `holdTalk` seconds after it has gone.
+    void HoldTalkPlace();
     // Whether the last press fell where the run's taps are held.
     bool IsHeldPress() const;
+    // Whether the last press fell where the talk stood, and not on what the lesson asks for.
+    bool IsOnTalkPlace() const;
     void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
@@ -84,7 +92,11 @@ private:
     // Takes taps in its places, each all round its hole.
     Handle<Object> tapHolder, runPlace, runHole, talkPlace, talkHole;
     bool m_AllowsTop = false;
-    float m_HoldTaps = 1, m_HoldReach = 120;
+    float m_HoldTaps = 1, m_HoldReach = 120, m_HoldTalk = 2;
+    // Whether a run of taps is under way, and when the talk window last finished closing or a slower reader's tap
+    // was last held where it stood, on the unscaled clock.
+    bool m_IsRun = false;
+    double m_TalkGoneAt = 0;
     // Where the talk window last stood whole, in this canvas; empty once the run is over, or when none followed it.
     Rect m_TalkPlace{};
     std::uint64_t m_PressesSeen = 0;
