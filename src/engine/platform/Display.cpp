@@ -417,9 +417,12 @@ std::string Display::CapturePng() {
 
 Vec2i Display::FitWindow(Vec2i usable, glm::ivec4 frame) {
     const int width = usable.x - frame[1] - frame[3], height = usable.y - frame[0] - frame[2];
-    // As tall as the desktop, and as wide as it is up to 9:16; a desktop narrower than 9:21 gives a shorter window.
+    // As tall as the desktop, and as wide as it is up to the widest picture laid out, 3:4, where the desktop stands
+    // upright as a tablet's does; a landscape desktop gets a phone's 9:16. A desktop narrower than 9:21 gives a shorter
+    // window.
     const int fit = std::max(std::min(height, width * 21 / 9), 320);
-    return {std::clamp(width, (fit * 9 + 20) / 21, fit * 9 / 16), fit};
+    const int widest = width <= height ? fit * 3 / 4 : fit * 9 / 16;
+    return {std::clamp(width, (fit * 9 + 20) / 21, widest), fit};
 }
 
 Rect Display::PictureArea(Vec2i available) {

@@ -67,8 +67,8 @@ public:
     // The largest centred part of an area that is no narrower than 9:21 and no wider than 3:4.
     static Rect PictureArea(Vec2i available);
     // The window's own area, as tall as a desktop's usable area once the frame round it is taken off (`frame` holds its
-    // top, left, bottom and right), and of the desktop's shape where that lies between 9:21 and 9:16, else the nearer
-    // of the two: a landscape desktop gets a 9:16 window as tall as it.
+    // top, left, bottom and right), and of an upright desktop's shape where that lies between 9:21 and 3:4, else the
+    // nearer of the two: a landscape desktop gets a 9:16 window as tall as it.
     static Vec2i FitWindow(Vec2i usable, glm::ivec4 frame = glm::ivec4(0));
     // The screen point under a point of the window, which is given in fractions from its upper left corner.
     Vec2 WindowToScreen(Vec2 fraction) const;
