@@ -39,7 +39,27 @@ struct Defender : CharaAction {
 };
 LOAM_REGISTER(Defender);
 
-using DamageTest = ArenaTest;
+class DamageTest : public ArenaTest {
+protected:
+    // A screen of this shape, with the battle's camera framed for it.
+    static void UseScreen(Vec2i size) {
+        Screen::SetDisplaySize(size);
+        GameMaster::ResetCamera();
+    }
+    // A guard that keeps to its post, where the fight would walk it on.
+    CharaCore& GuardAt(const Vec3& post) {
+        CharaCore& guard = Dummy(AddGuard(Bramble, post));
+        guard.GetObject().SetPosition(post);
+        return guard;
+    }
+    // The damage number that shows this value now, or none.
+    static const Label* ShownNumber(int value) {
+        const Label* text = nullptr;
+        for (const Label* label : Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        return text;
+    }
+};
 
 TEST_F(DamageTest, HitsAreReducedBuffedEvadedAndCriticalAtTheirRates) {
     using enum DamageState;
@@ -347,8 +367,7 @@ TEST_F(DamageTest, TheBarOfAFoeThatSortsAheadIsPaintedOverIt) {
 TEST_F(DamageTest, ANumberOverAFoeRisesFromOverItsHead) {
     constexpr int Boss = 2201, Elite = 2101;
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
-        Screen::SetDisplaySize(size);
-        GameMaster::ResetCamera();
+        UseScreen(size);
         for (const int id : {Boss, Elite, Dewdrop}) {
             SCOPED_TRACE(testing::Message() << size.y << " " << id);
             CharaCore& foe = Dummy(AddEnemy(id, {2, 0, 0.6f}));
@@ -357,9 +376,7 @@ TEST_F(DamageTest, ANumberOverAFoeRisesFromOverItsHead) {
             Step();
             const Camera& camera = *Camera::Main();
             const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
-            const Label* text = nullptr;
-            for (const Label* label : Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
-                if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+            const Label* text = ShownNumber(4321);
             ASSERT_TRUE(text);
             const float half = text->PreferredSize().y * 0.5f;
             const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -half, 0)));
@@ -391,24 +408,19 @@ TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
                           {"two in front", {2.3f, 0, -1.4f}, true},
                           {"clear to its left", {-2.5f, 0, 0.6f}, false}};
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(960, 1280)}) {
-        Screen::SetDisplaySize(size);
-        GameMaster::ResetCamera();
+        UseScreen(size);
         CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
         for (const Case& each : cases) {
             for (const bool isBossThere : {true, false}) {
                 if (!isBossThere && !each.isOverBoss) continue;
                 boss.GetObject().SetActive(isBossThere);
                 SCOPED_TRACE(testing::Message() << size.x << " " << each.where << (isBossThere ? "" : ", no boss"));
-                CharaCore& guard = Dummy(AddGuard(Bramble, each.guard));
-                guard.GetObject().SetPosition(each.guard);
+                CharaCore& guard = GuardAt(each.guard);
                 Master().ShowPlayerDamage(guard.GetObject(), each.guard + Vec3(0, 0.5f, 0), 4321, DamageState::None);
                 Step();
                 const Camera& camera = *Camera::Main();
                 const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
-                const Label* text = nullptr;
-                for (const Label* label :
-                     Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
-                    if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+                const Label* text = ShownNumber(4321);
                 ASSERT_TRUE(text);
                 const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
                 Vec3 top = boss.GetObject().Position();
@@ -431,12 +443,9 @@ TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
 // A guard with a foe standing close behind it, whose face shows just over the guard's head: the guard's number takes
 // a place of its fan off that face and off its own, for as long as it can be read, and stays beside the guard.
 TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
-    Screen::SetDisplaySize({720, 1280});
-    GameMaster::ResetCamera();
+    UseScreen({720, 1280});
     const Vec3 post(0.5f, 0, -0.6f);
-    CharaCore& guard = Dummy(AddGuard(Bramble, post));
-    guard.GetObject().SetPosition(post);
-    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
+    CharaCore& guard = GuardAt(post);
     int value = 1000;
     for (const Vec3& behind : {Vec3(0, 0, 0.6f), Vec3(0.25f, 0, 1), Vec3(-0.25f, 0, 1.4f), Vec3(0, 0, 2)}) {
         SCOPED_TRACE(testing::Message() << behind.x << " " << behind.z);
@@ -458,9 +467,7 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
         const Rect faces[] = {faceOf(guard), faceOf(foe)};
         const float guardHeight = faces[0].size.y * 2.5f;
         Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), ++value, DamageState::None);
-        const Label* text = nullptr;
-        for (const Label* label : effector.GetAllInChildren<Label>())
-            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         for (int frame = 0; frame < 40; ++frame) {
             const Vec2 half = text->PreferredSize() * 0.5f;
@@ -486,8 +493,7 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
 TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
     const Vec3 post(0.5f, 0, 0.6f);
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
-        Screen::SetDisplaySize(size);
-        GameMaster::ResetCamera();
+        UseScreen(size);
         for (const bool isFoe : {true, false}) {
             SCOPED_TRACE(testing::Message() << size.y << (isFoe ? " foe" : " guard"));
             CharaCore& chara = Dummy(isFoe ? AddEnemy(Dewdrop, post) : AddGuard(Bramble, post));
@@ -497,9 +503,7 @@ TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
                 Master().ShowEnemyDamage(chara.GetObject(), post + Vec3(0, 0.5f, 0), 4321, DamageState::None);
             else
                 Master().ShowPlayerDamage(chara.GetObject(), post + Vec3(0, 0.5f, 0), 4321, DamageState::None);
-            const Label* text = nullptr;
-            for (const Label* label : Master().GetPlayStage()->GetPlayEffector()->GetObject().GetAllInChildren<Label>())
-                if (label->GetObject().IsActiveInHierarchy() && label->Text() == "4321") text = label;
+            const Label* text = ShownNumber(4321);
             ASSERT_TRUE(text);
             const Camera& camera = *Camera::Main();
             const auto middle = [&] { return Vec2(camera.WorldToScreen(text->GetObject().Position())); };
@@ -526,11 +530,9 @@ TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
 // near its head, where it reads as the guard's, rather than climbing over the whole knot to clear air; and it hides
 // little of the faces around it while it shows.
 TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
-    Screen::SetDisplaySize({720, 1280});
-    GameMaster::ResetCamera();
+    UseScreen({720, 1280});
     const Vec3 post(0.5f, 0, -0.6f);
-    CharaCore& guard = Dummy(AddGuard(Bramble, post));
-    guard.GetObject().SetPosition(post);
+    CharaCore& guard = GuardAt(post);
     std::vector<CharaCore*> knot{&guard};
     for (const Vec3& behind :
          {Vec3(0, 0, 0.6f), Vec3(0.45f, 0, 0.9f), Vec3(-0.45f, 0, 0.9f), Vec3(0.2f, 0, 1.4f), Vec3(-0.6f, 0, 1.5f),
@@ -552,14 +554,11 @@ TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
         const float height = head.y - low.y;
         return Rect{Vec2(head.x - height / 6, head.y - height / 3), Vec2(height / 3, height / 3)};
     };
-    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
     float hidden = 0, faces = 0;
     for (int value = 1001; value <= 1004; ++value) {
         SCOPED_TRACE(value);
         Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), value, DamageState::None);
-        const Label* text = nullptr;
-        for (const Label* label : effector.GetAllInChildren<Label>())
-            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         const auto box = [&] {
             const Vec2 half = text->PreferredSize() * 0.5f;
@@ -588,13 +587,11 @@ TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
 // still begins over the boss's head, from wherever in the crowd its pooled object stood before.
 TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
     constexpr int Boss = 2201;
-    Screen::SetDisplaySize({720, 1280});
-    GameMaster::ResetCamera();
+    UseScreen({720, 1280});
     CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
     std::vector<CharaCore*> guards;
     for (const Vec3& post : {Vec3(1.6f, 0, 0.6f), Vec3(2.3f, 0, -1.4f)}) {
-        guards.push_back(&Dummy(AddGuard(Bramble, post)));
-        guards.back()->GetObject().SetPosition(post);
+        guards.push_back(&GuardAt(post));
     }
     Step();
     const Camera& camera = *Camera::Main();
@@ -602,7 +599,6 @@ TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
     Vec3 top = boss.GetObject().Position();
     top.y = boss.HitBodySpan().second;
     const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
-    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
     // Three rounds of the pool; each of the three is struck again once its number is over, so none adds up.
     for (int value = 1001; value <= 1000 + 3 * PlayEffector::CountDamageEffectPool; ++value) {
         SCOPED_TRACE(value);
@@ -613,9 +609,7 @@ TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
             Master().ShowPlayerDamage(guards[turn - 1]->GetObject(),
                                       guards[turn - 1]->GetObject().Position() + Vec3(0, 0.5f, 0), value,
                                       DamageState::None);
-        const Label* text = nullptr;
-        for (const Label* label : effector.GetAllInChildren<Label>())
-            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
         EXPECT_GT(lowEdge, head) << "the number begins over the boss's face";
@@ -627,8 +621,7 @@ TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
 // the boss rises less, and never into them, while it still begins over the head and rises.
 TEST_F(DamageTest, ANumberOverABossStaysUnderTheCounters) {
     constexpr int Boss = 2201;
-    Screen::SetDisplaySize({960, 1280});
-    GameMaster::ResetCamera();
+    UseScreen({960, 1280});
     CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
     Step();
     const Camera& camera = *Camera::Main();
@@ -644,14 +637,11 @@ TEST_F(DamageTest, ANumberOverABossStaysUnderTheCounters) {
     const float ceiling = head + 0.06f;
     Master().SetNumbersCeiling([ceiling] { return ceiling; });
 
-    const Object& effector = Master().GetPlayStage()->GetPlayEffector()->GetObject();
     for (int value = 1001; value <= 1004; ++value) {
         SCOPED_TRACE(value);
         Master().ShowEnemyDamage(boss.GetObject(), boss.GetObject().Position() + Vec3(-0.4f, 0.5f, 0), value,
                                  DamageState::Critical);
-        const Label* text = nullptr;
-        for (const Label* label : effector.GetAllInChildren<Label>())
-            if (label->GetObject().IsActiveInHierarchy() && label->Text() == std::to_string(value)) text = label;
+        const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         const float half = text->PreferredSize().y * 0.5f;
         const auto edge = [&](float side) { return up(text->GetObject().TransformPoint(Vec3(0, side * half, 0))); };
