@@ -86,5 +86,22 @@ TEST_F(WeatherTest, ItTakesItsSkyAndLightFromTheCamerasWhenItGoes) {
     EXPECT_EQ(Light(), Vec4(1, 1, 1, 0));
 }
 
+class HomeWeatherTest : public EngineTest {
+protected:
+    HomeWeatherTest() { Step(); }
+
+    Weather& m_Weather = *Spawn(R"(<Object use="Stage/HomeWorld"/>)").Find("weather")->Get<Weather>();
+};
+
+// The home's menus stand over its world at any hour, so its night is a light dusk in every weather that it draws.
+TEST_F(HomeWeatherTest, TheNightStaysLight) {
+    for (const WeatherType type : {WeatherType::Sunny, WeatherType::Cloudy, WeatherType::Rainy}) {
+        m_Weather.SetWeatherQuick(type, 0.8f);
+        Step();
+        const Vec4 light = ShaderGlobals::Get("_WorldWeatherColor");
+        EXPECT_GE(std::min({light.x, light.y, light.z}), 0.75f) << static_cast<int>(type);
+    }
+}
+
 }  // namespace
 }  // namespace loam
