@@ -81,8 +81,8 @@ void EnhanceConfirmPopup::SetUpLevel(int levels) {
     lblLv->SetText(AppRes::ToFormat(AppRes::Str::do_lvup, levels));
     const int cost = m_Member->GetLevelUpCost(levels);
     const int need = m_Member->GetLevelUpExp(levels), exp = m_Member->tCharacter()->exp;
-    ShowValueOfMax(*pnlGold, m_MaxGold, cost, m_MaxGold >= cost);
-    ShowValueOfMax(*pnlExp, exp, need, exp >= need);
+    ShowHeldAgainstPrice(*pnlGold, m_MaxGold, cost, m_MaxGold >= cost);
+    ShowHeldAgainstPrice(*pnlExp, exp, need, exp >= need);
     onPreviewStatus(m_Member->Level() + std::min(levels, m_MaxLvUp));
 
     btnMinus->SetInteractable(levels > 1);
