@@ -27,8 +27,11 @@ void CountingPanel::SetValue(int value, float duration) {
 
 void CountingPanel::ShowValue(int value) {
     if (!m_Label) return;
-    m_Label->SetText(m_GaugeMax > 0 ? AppRes::ToFormat(AppRes::Str::format_val_max, value, m_GaugeMax)
-                                    : AppRes::ToFormat(AppRes::Str::format_number, value));
+    // Both numbers of "value/max" are grouped as a lone number is, so that a goal of a thousand reads as it does in
+    // the text beside it.
+    const auto number = [](int n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
+    m_Label->SetText(m_GaugeMax > 0 ? AppRes::ToFormat(AppRes::Str::format_val_max, number(value), number(m_GaugeMax))
+                                    : number(value));
 }
 
 void GaugePanel::SetValue(int value, float duration) {

@@ -30,6 +30,10 @@ TEST_F(PanelTest, AGaugeClampsAndEndsAtTheLastValueSet) {
     RunFor(0.6f);
     EXPECT_EQ(gauge.GetLabel()->Text(), "0/100");
     EXPECT_EQ(fill.FillAmount(), 0);
+
+    // A goal of a thousand reads as the quest's own text writes it.
+    gauge.SetValueMax(1250, 5000);
+    EXPECT_EQ(gauge.GetLabel()->Text(), "1,250/5,000");
 }
 
 TEST_F(PanelTest, ALabelCountsAndCanBeSkippedOrOverruled) {
