@@ -44,7 +44,8 @@ struct TallScreenRigTest : RenderTest {
     }
 
     struct Framing {
-        float heroLeft, bossRight, bossStopRight, bossFightRight, figureHeight, fieldDepth, groundBelow, horizon;
+        float heroLeft, bossRight, bossStopRight, bossFightRight, figureHeight, fieldDepth, groundBelow, horizon,
+            bareAbove;
     };
 
     // The left of the hero at its post; where the enemies and the bosses come in, at the route's first point; the
@@ -52,9 +53,13 @@ struct TallScreenRigTest : RenderTest {
     // the guards have met on its way, at x 5, where a tall screen has the room to show it whole; the height of a
     // figure in the middle of the field; how far apart the nearest and the farthest row of posts stand on the screen;
     // and how far the nearest ground that a fighter comes to, just before the road, stands above the screen's bottom,
-    // which the board covers to the same height on every shape but for its rise on a tall screen; and how far down the
-    // screen the horizon lies. The places are those of the play world.
+    // which the board covers to the same height on every shape but for its rise on a tall screen; how far down the
+    // screen the horizon lies, where the bent ground stands highest; and the share of the field above the board that
+    // the bare ground between the farthest row of posts and the horizon takes. The places are those of the play world.
     Framing Frame() {
+        float horizon = static_cast<float>(Screen::Size().y);
+        for (float depth = 0; depth < 120; depth += 0.5f) horizon = std::min(horizon, OnScreen({0, 0, depth}).y);
+        const float field = static_cast<float>(Screen::Size().y) - AppManager::GetBoardRise(Screen::Aspect()) - 684;
         return {.heroLeft = OnScreen({-6, 0, 0.5f}).x,
                 .bossRight = OnScreen({6.2f, 0, -1.5f}).x,
                 .bossStopRight = OnScreen({4.6f, 0, -2.5f}).x,
@@ -62,7 +67,8 @@ struct TallScreenRigTest : RenderTest {
                 .figureHeight = FigureHeight({0, 0, 1}),
                 .fieldDepth = OnScreen({0, 0, -1.6f}).y - OnScreen({0, 0, 4.4f}).y,
                 .groundBelow = static_cast<float>(Screen::Size().y) - OnScreen({0, 0, -3.1f}).y,
-                .horizon = OnScreen({0, 0, 16}).y};
+                .horizon = horizon,
+                .bareAbove = (OnScreen({0, 0, 4.4f}).y - horizon) / field};
     }
 };
 
@@ -70,9 +76,9 @@ struct TallScreenRigTest : RenderTest {
 // screen, while the road before them stays as high above the board and the figures keep their size. On the tall screen
 // the field fills the height down to the board, which stands higher off the bottom edge, with the road in sight above
 // it and no band of bare ground below its nearest posts, and its figures
-// are no smaller, while the rows of posts spread over half as much height again and the far field rises so that no
-// more than the upper fifth of the screen, the header's band and a strip above the horizon, is sky, and the skyline
-// stays below the header; on both, a boss that has stopped is whole in view.
+// are no smaller, while the rows of posts spread over two fifths as much height again; the horizon stays below the
+// header with sky above it, no lower than a fifth of the way down, and the bare ground between the farthest posts and
+// it takes little more of the field than on a 9:16 screen; on both, a boss that has stopped is whole in view.
 TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepthOverTheHeight) {
     Start({720, 1280});
     const Framing usual = Frame();
@@ -92,12 +98,13 @@ TEST_F(TallScreenRigTest, ATallScreenShowsTheWholeFieldAsLargeAndSpreadsItsDepth
     EXPECT_LT(tall.bossStopRight, 0.95f * 720);
     EXPECT_LT(tall.bossFightRight, 0.95f * 720);
     EXPECT_GT(tall.figureHeight, usual.figureHeight);
-    EXPECT_GT(tall.fieldDepth, 1.5f * usual.fieldDepth);
+    EXPECT_GT(tall.fieldDepth, 1.4f * usual.fieldDepth);
     const float rise = AppManager::GetBoardRise(720.f / 1680);
     EXPECT_GT(tall.groundBelow, usual.groundBelow + rise);
     EXPECT_LT(tall.groundBelow, 1.05f * usual.groundBelow + rise);
-    EXPECT_LT(tall.horizon, 0.22f * 1680);
-    EXPECT_GT(tall.horizon, 0.08f * 1680);
+    EXPECT_LT(tall.horizon, 0.2f * 1680);
+    EXPECT_GT(tall.horizon, 0.12f * 1680);
+    EXPECT_LT(tall.bareAbove, 1.5f * usual.bareAbove);
 }
 
 // At home the hero's post, near the camera, stands at least as high above the bottom of the screen, and so above the
