@@ -1,9 +1,14 @@
 #include "screens/play/ResultPopup.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/AppDef.h"
+#include "framework/core/AppManager.h"
 #include "framework/core/GameSettings.h"
 #include "framework/core/ResManager.h"
 #include "gamestate/tutorial/TutorialManager.h"
@@ -55,7 +60,9 @@ void ResultPopup::KeepOfferRow(bool hasOffer) {
     const float row = slotHintEarn->Size().y + (column ? column->Spacing() : 0);
     Object& list = scrReward->GetObject();
     if (!m_ListHeight) m_ListHeight = list.SizeDelta().y;
-    list.SetSizeDelta({list.SizeDelta().x, *m_ListHeight + (hasOffer ? 0 : row)});
+    const float extra = AppManager::GetScreenHeight(Screen::Aspect()) - AppDef::ScreenBaseHeight;
+    m_TallGrow = m_TallRow > 0 ? std::floor(std::max(0.f, extra * m_TallShare) / m_TallRow) * m_TallRow : 0;
+    list.SetSizeDelta({list.SizeDelta().x, *m_ListHeight + m_TallGrow + (hasOffer ? 0 : row)});
 }
 
 void ResultPopup::SetResult() {
@@ -125,15 +132,16 @@ Tween ResultPopup::PlayShowScore() {
 std::pair<Vec2, float> ResultPopup::PlaceForLesson() {
     Object& rewards = pnlReward->GetObject();
     Object& score = pnlResult->GetObject();
-    const std::pair<Vec2, float> rest{{0, m_PosResultYPosNext}, 1};
-    rewards.SetAnchoredPosition(m_RewardPosition);
+    const Vec2 lift(0, m_TallGrow / 2);
+    const std::pair<Vec2, float> rest{Vec2(0, m_PosResultYPosNext) + lift, 1};
+    rewards.SetAnchoredPosition(m_RewardPosition + lift);
 
     Layout::Rebuild(GetObject());
     // World lengths over this are the popup's own.
     const float unit = std::max(GetObject().WorldScale().y, 1e-6f);
     const float rise = m_LessonClearance - (tfButtons->WorldRect().min.y - GetObject().WorldRect().min.y) / unit;
     if (rise <= 0) return rest;
-    rewards.SetAnchoredPosition(m_RewardPosition + Vec2(0, rise));
+    rewards.SetAnchoredPosition(m_RewardPosition + lift + Vec2(0, rise));
 
     // The block rises a little and shrinks about the top of its ribbon, which stands above it, so that its lower edge
     // rises as far as the earnings do.
@@ -141,9 +149,9 @@ std::pair<Vec2, float> ResultPopup::PlaceForLesson() {
     float top = block.Max().y;
     if (const Object* ribbon = score.Find("ribbon")) top = std::max(top, ribbon->WorldRect().Max().y);
     const float height = (top - block.min.y) / unit, aboveMiddle = (top - block.Center().y) / unit;
-    const float lift = std::min(m_LessonLift, rise);
-    const float scale = std::max(m_LessonScaleMin, 1 - (rise - lift) / height);
-    return {{0, m_PosResultYPosNext + lift + aboveMiddle * (1 - scale)}, scale};
+    const float lessonLift = std::min(m_LessonLift, rise);
+    const float scale = std::max(m_LessonScaleMin, 1 - (rise - lessonLift) / height);
+    return {{0, rest.first.y + lessonLift + aboveMiddle * (1 - scale)}, scale};
 }
 
 Tween ResultPopup::PlayShowReward() {

@@ -24,7 +24,8 @@ public:
 
     LOAM_FIELDS(EarningsPopup, imgPopupBG, pnlResult, imgLifeGauge, imgLifeShade, imgScoreGauge, imgStar1, imgStar2,
                 imgStar3, pnlGuards, pnlReward, btnExtend, btnAdView, slotHintEarn, pnlHintEarn, tfTaken, tfButtons,
-                m_PosResultYPosStart, m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin)
+                m_PosResultYPosStart, m_PosResultYPosNext, m_LessonClearance, m_LessonLift, m_LessonScaleMin, m_TallRow,
+                m_TallShare)
 
 protected:
     void Started() override;
@@ -65,6 +66,10 @@ private:
     // elsewhere, and the score block makes the room as it moves: it rises by up to the lift and shrinks about its
     // top, down to the least scale, which keeps its caption readable. A screen tall enough needs none of it.
     float m_LessonClearance = 0, m_LessonLift = 0, m_LessonScaleMin = 1;
+    // On a screen taller than 9:16 the drops' list takes whole rows of `m_TallRow` out of this share of the extra
+    // height, and the window and the score block above it stand half as much higher, so that the popup stays in the
+    // middle of the screen; `m_TallGrow` is what the list has grown by for the screen that the popup last showed on.
+    float m_TallRow = 0, m_TallShare = 0, m_TallGrow = 0;
     Vec2 m_RewardPosition{0};
     // The drops' list as laid out, beside an offer's row; known once the popup first shows.
     std::optional<float> m_ListHeight;
