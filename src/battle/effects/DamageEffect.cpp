@@ -71,10 +71,20 @@ void DamageEffect::Spread(int turn, float reach) {
     const auto part = [](const auto& handle) -> Object* { return handle ? &handle->GetObject() : nullptr; };
     Object* label = part(lblDamage);
     Object* mark = part(m_StateRenderer);
-    if (!m_PartsAt) m_PartsAt.emplace(label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0));
+    if (!m_PartsAt)
+        m_PartsAt = Parts{label ? label->LocalPosition() : Vec3(0), mark ? mark->LocalPosition() : Vec3(0),
+                          label ? label->LocalScale() : Vec3(1), mark ? mark->LocalScale() : Vec3(1)};
     const Vec3 shift = Vec3(SpreadShift(turn, reach), 0) + Vec3(m_Nudge, m_Lift - m_Drop, 0);
-    if (label) label->SetLocalPosition(m_PartsAt->first + shift);
-    if (mark) mark->SetLocalPosition(m_PartsAt->second + shift);
+    // Smaller, the text and its mark draw together about the object's middle, and stand as far in front.
+    const Vec3 size(m_Size, m_Size, 1);
+    if (label) {
+        label->SetLocalPosition(m_PartsAt->labelAt * size + shift);
+        label->SetLocalScale(m_PartsAt->labelScale * m_Size);
+    }
+    if (mark) {
+        mark->SetLocalPosition(m_PartsAt->markAt * size + shift);
+        mark->SetLocalScale(m_PartsAt->markScale * m_Size);
+    }
 }
 
 std::optional<DamageEffect::Corners> DamageEffect::TextCorners() const {

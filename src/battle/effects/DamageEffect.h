@@ -22,13 +22,21 @@ public:
     static constexpr size_t CheckedMoments = 10;
     static constexpr Color ColorPlayerDamage{1, 0.3f, 0.4f, 1}, ColorEnemyDamage{}, ColorCure{0, 0.8f, 0.6f, 1};
 
+    // The damage that the player's side takes shows at m_TakenSize of the others' size: a guard's wound reads apart
+    // from the blows dealt around it, and a knot's numbers leave more of its faces clear.
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState) {
+        m_Size = m_TakenSize;
         ShowDamage(pos, damage, ColorPlayerDamage, damageState);
     }
     void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState) {
+        m_Size = 1;
         ShowDamage(pos, damage, ColorEnemyDamage, damageState);
     }
-    void ShowCure(const Vec3& pos, int cure) { ShowDamage(pos, cure, ColorCure, DamageState::None); }
+    void ShowCure(const Vec3& pos, int cure) {
+        m_Size = 1;
+        ShowDamage(pos, cure, ColorCure, DamageState::None);
+    }
+    // At the size of the last of the three above, which AddValue keeps.
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
     // Shows the sum of the value shown and this one, in the same colour, from the start again. Of the two states the
     // stronger stays: a death over all, then an extended hit, a critical one, a plain one, and a miss, which so
@@ -59,7 +67,7 @@ public:
     // stands.
     void SetClearAbove(std::optional<Vec3> head) { m_Head = head; }
 
-    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread, m_EdgeGap)
+    LOAM_FIELDS(Component, lblDamage, m_StateSprites, m_StateRenderer, m_MoveUp, m_Spread, m_EdgeGap, m_TakenSize)
 
 private:
     Handle<Label> lblDamage;
@@ -71,6 +79,8 @@ private:
     Vec2 m_Spread{0};
     // Kept between a text and the screen's sides, as a share of the screen's width.
     float m_EdgeGap = 0;
+    // The size of the player's side's damage, its text and mark together, as a share of the authored one.
+    float m_TakenSize = 1;
     using Corners = std::array<Vec3, 4>;
 
     // The shift of the `turn`-th place, `reach` times as far out, in the object's own units.
@@ -85,8 +95,13 @@ private:
     // How far it will have risen `later` seconds from now; none when it is over by then.
     std::optional<float> RiseLater(float later) const;
 
-    // Where the parts were authored: the label's and the mark's local positions.
-    std::optional<std::pair<Vec3, Vec3>> m_PartsAt;
+    // Where the parts were authored: the label's and the mark's local positions, and their scales.
+    struct Parts {
+        Vec3 labelAt{0}, markAt{0}, labelScale{1}, markScale{1};
+    };
+    std::optional<Parts> m_PartsAt;
+    // The size that it shows at now, as a share of the authored one.
+    float m_Size = 1;
     Tween m_SeqEffect;
     // What it shows, or showed last.
     int m_Value = 0;

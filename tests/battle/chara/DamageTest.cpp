@@ -488,12 +488,14 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
 }
 
 // A number on a foe or a guard standing alone, on the screen's usual and tall shapes: halfway through its show, when it
-// is read, it has climbed less than its own height and still stands by the head of whom it hit, rather than risen
-// into the sky over the fight.
+// is read, it has climbed less than the height of a foe's number and still stands by the head of whom it hit, rather
+// than risen into the sky over the fight.
 TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
     const Vec3 post(0.5f, 0, 0.6f);
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
         UseScreen(size);
+        // The foe's, which a guard's smaller number is measured by too.
+        float fullHeight = 0;
         for (const bool isFoe : {true, false}) {
             SCOPED_TRACE(testing::Message() << size.y << (isFoe ? " foe" : " guard"));
             CharaCore& chara = Dummy(isFoe ? AddEnemy(Dewdrop, post) : AddGuard(Bramble, post));
@@ -511,9 +513,10 @@ TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
             const float half = text->PreferredSize().y * 0.5f;
             const float height = camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(0, half, 0))).y -
                                  camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(0, -half, 0))).y;
+            if (isFoe) fullHeight = height;
             const double shownAt = Time::Now();
             while (Time::Now() - shownAt < DamageEffect::TimeEffect / 2) Step();
-            EXPECT_LT(middle().y - start.y, 0.75f * height) << "the number climbs away from where it began";
+            EXPECT_LT(middle().y - start.y, 0.75f * fullHeight) << "the number climbs away from where it began";
             // The top of the figure as it is drawn, a little over its hit body, where the curved world shows it.
             const Vec3 feet = chara.GetObject().Position();
             const Vec3 top(feet.x, chara.HitBodySpan().second * 1.3f, feet.z);
@@ -523,6 +526,54 @@ TEST_F(DamageTest, ANumberStandsByItsTargetsHeadWhileItIsRead) {
             chara.GetObject().Destroy();
             Step(70);
         }
+    }
+}
+
+// The damage that a guard takes shows smaller than the blows dealt to a foe beside it, its mark with it, so that the
+// two read apart and a knot's wounds hide less of it; a hit added to a guard's number keeps its size, and a pooled
+// number that showed a guard's wound shows a foe's at the full size again.
+TEST_F(DamageTest, AGuardsWoundShowsSmallerThanTheBlowsDealt) {
+    UseScreen({720, 1280});
+    CharaCore& guard = GuardAt({-0.5f, 0, 0.6f});
+    CharaCore& foe = Dummy(AddEnemy(Dewdrop, {1.5f, 0, 0.6f}));
+    Step();
+    // The text's height and its mark's width in the world: the one is measured with the other's scale.
+    const auto sizeOf = [](const Label& text) {
+        const Object& label = text.GetObject();
+        const float half = text.PreferredSize().y * 0.5f;
+        const float height =
+            glm::length(label.TransformPoint(Vec3(0, half, 0)) - label.TransformPoint(Vec3(0, -half, 0)));
+        const SpriteRenderer* mark = label.Parent()->GetInChildren<SpriteRenderer>();
+        const float width = mark ? glm::length(mark->GetObject().TransformPoint(Vec3(1, 0, 0)) -
+                                               mark->GetObject().TransformPoint(Vec3(0)))
+                                 : 0.f;
+        return Vec2(height, width);
+    };
+    // Strikes one of the two for `value` and measures the number that shows `shown`.
+    const auto strike = [&](bool isGuard, int value, int shown = 0) {
+        if (isGuard)
+            Master().ShowPlayerDamage(guard.GetObject(), guard.GetObject().Position() + Vec3(0, 0.5f, 0), value,
+                                      DamageState::Critical);
+        else
+            Master().ShowEnemyDamage(foe.GetObject(), foe.GetObject().Position() + Vec3(0, 0.5f, 0), value,
+                                     DamageState::Critical);
+        const Label* text = ShownNumber(shown != 0 ? shown : value);
+        return text ? sizeOf(*text) : Vec2(0);
+    };
+    const Vec2 dealt = strike(false, 4321);
+    const Vec2 taken = strike(true, 1234);
+    ASSERT_GT(dealt.x, 0);
+    EXPECT_LT(taken.x, 0.9f * dealt.x) << "a guard's wound shows as large as a blow dealt";
+    EXPECT_LT(taken.y, 0.9f * dealt.y) << "a guard's wound keeps the large mark";
+    EXPECT_GT(taken.x, 0.6f * dealt.x) << "a guard's wound shows too small to read";
+    Step(3);
+    EXPECT_NEAR(strike(true, 66, 1300).x, taken.x, 1e-4f) << "the sum on a guard changes its size";
+    Step(70);
+    // Round the whole pool, so that each number that showed a guard's wound shows a foe's next.
+    for (int round = 0; round < PlayEffector::CountDamageEffectPool; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_NEAR(strike(round % 2 == 0, 2001 + round).x, round % 2 == 0 ? taken.x : dealt.x, 1e-4f);
+        Step(70);
     }
 }
 
