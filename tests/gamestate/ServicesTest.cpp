@@ -181,6 +181,27 @@ TEST_F(ServicesPictureTest, SharingOpensOneFreshScreenshotAndNeverCallsADeadScre
     EXPECT_EQ(done, "2");
 }
 
+// A picture that cannot be written, where a folder stands in its place or the disk is full, shares nothing and throws
+// nothing, and the next share, once the place is free, opens its sheet.
+TEST_F(ServicesPictureTest, APictureThatCannotBeWrittenSharesNothingAndTheNextShareWorks) {
+    struct Fake : ShareService {
+        void OpenSheet(const std::string&, const std::string&, const std::string&) override { ++opened; }
+        int opened = 0;
+    };
+    auto& service = InstallOutside<ShareService, Fake>();
+    const std::string path = AppModel::DataPath() + SocialShareManager::CaptureFilename;
+    fs::create_directories(path + "/inside");
+    int done = 0;
+    SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", [&done] { ++done; });
+    Step(3);
+    EXPECT_EQ(service.opened, 0);
+    fs::remove_all(path);
+    SocialShareManager::Instance().ShareScreen(Application::Current(), "", "", [&done] { ++done; });
+    Step(3);
+    EXPECT_EQ(service.opened, 1);
+    EXPECT_EQ(done, 1);
+}
+
 // A desktop has no share sheet to show, so a notice tells which folder holds the picture, in two lines that keep clear
 // of the counters below the banner, and standard error gives its whole path. Nothing is thrown over the game.
 TEST_F(ServicesPictureTest, ADesktopShareNamesThePicturesFolderInTwoLinesAndPrintsItsPath) {

@@ -1,5 +1,9 @@
 #include "engine/render/Screen.h"
 
+#include <system_error>
+
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/core/PerRun.h"
 #include "engine/resources/Files.h"
@@ -15,7 +19,13 @@ struct State {
 
 Routine WriteCapture(std::string path) {
     co_await EndOfFrame();
-    if (Env().capturePng) Files::WriteAtomically(path, Env().capturePng());
+    if (!Env().capturePng) co_return;
+    // A full disk or a folder in the picture's place leaves no picture, which its reader finds missing.
+    try {
+        Files::WriteAtomically(path, Env().capturePng());
+    } catch (const std::system_error& error) {
+        fmt::print(stderr, "note: the picture was not written: {}\n", error.what());
+    }
 }
 
 }  // namespace
@@ -34,8 +44,8 @@ void SetRenderWidth(int width) {
     PerRun<State>().renderWidth = width;
 }
 
-void CaptureToFile(std::string path) {
-    StartRoutineOn(Application::Current(), WriteCapture(std::move(path)));
+RoutineHandle CaptureToFile(std::string path) {
+    return StartRoutineOn(Application::Current(), WriteCapture(std::move(path)));
 }
 
 }  // namespace loam::Screen

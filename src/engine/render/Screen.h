@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/time/Routine.h"
 
 namespace loam::Screen {
 
@@ -19,7 +20,8 @@ void SetDisplaySize(Vec2i size);
 void SetRenderWidth(int width);
 
 // Writes the picture to a PNG file at the end of this frame, whether or not the frame is shown. The file appears whole
-// or not at all; without a display there is none.
-void CaptureToFile(std::string path);
+// or not at all; without a display, or where it cannot be written, there is none. The writing runs while the handle
+// does.
+RoutineHandle CaptureToFile(std::string path);
 
 }  // namespace loam::Screen

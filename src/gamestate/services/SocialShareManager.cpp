@@ -8,7 +8,6 @@
 #include "engine/text/Markup.h"
 #include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
-#include "framework/util/FileUtil.h"
 #include "framework/util/FormatText.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/services/NoticeManager.h"
@@ -38,10 +37,17 @@ public:
 
 Routine Share(std::string msg, std::string url, Action onDone) {
     const std::string path = AppModel::DataPath() + SocialShareManager::CaptureFilename;
-    FileUtil::DeleteFile(path);
+    // What stands in the picture's place and cannot be taken away, as a folder with files in it, leaves no picture.
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        fmt::print(stderr, "note: the picture cannot be written at {}: {}\n", path, error.message());
+        co_return;
+    }
     // A capture appears whole or not at all.
-    Screen::CaptureToFile(path);
-    while (!FileUtil::IsExistFile(path)) co_await NextFrame();
+    const RoutineHandle capture = Screen::CaptureToFile(path);
+    while (capture.IsRunning()) co_await NextFrame();
+    if (!std::filesystem::is_regular_file(path, error)) co_return;
     Outside<ShareService>().OpenSheet(msg, url, path);
     if (onDone) onDone();
 }
