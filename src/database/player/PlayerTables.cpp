@@ -50,6 +50,8 @@ void Validate(const PlayerTables& tables, const MasterTables* masters) {
     const auto user = tables.dbTUserCache.GetFirst();
     if (!user) throw std::runtime_error("there is no user");
     if (user->free_gem < 0 || user->gold < 0) throw std::runtime_error("the gems or the gold are below 0");
+    // The roster's room is shown beside its count and bounds every draw of a guard.
+    if (user->character_max < 0) throw std::runtime_error("the roster's room is below 0");
     // The home shows the current party and the hero in use, and a stage is played with them: a number that names none
     // leaves the player without one. The game only ever puts to use a hero that it has given.
     if (user->party_no < DBTParty::StartPartyNo || user->party_no > DBTParty::MaxParties)

@@ -39,6 +39,13 @@ TEST_F(SavedTablesTest, ASaveLoadsOnlyWhereTheGamesTablesKnowWhatItHolds) {
              changed.hero_id = 9999;
              Db().dbTUserCache.Upsert(changed);
          }},
+        // The roster's room, which the game never changes, is shown beside the count of guards and bounds each draw.
+        {"room below 0",
+         [&] {
+             DBTUser changed = user;
+             changed.character_max = -2147483647 - 1;
+             Db().dbTUserCache.Upsert(changed);
+         }},
     };
     for (const auto& [what, change] : cases) {
         change();
