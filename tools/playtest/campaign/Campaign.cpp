@@ -66,7 +66,9 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
                                         : "",
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
-        report.bossSeconds >= 0 ? fmt::format(", boss fought for {:.0f} s", report.bossSeconds) : "",
+        report.bossSeconds >= 0
+            ? fmt::format(", boss fought for {:.0f} s, guards fell {} times", report.bossSeconds, report.bossFalls)
+            : "",
         report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
         report.mostGuards, report.weaponRankUps);
     if (!report.lessons.empty()) {

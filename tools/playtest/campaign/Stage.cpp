@@ -87,6 +87,20 @@ void Answer(Player& player, StageReport& report) {
     if (player.TryTap(card)) report.weaponRankUps += isRankUp;
 }
 
+// Counts the guards that have fallen since the last look, and notes those standing now.
+void CountFalls(const GameMaster& battle, const CharaCore& enemy, std::vector<const CharaCore*>& standing, int& falls) {
+    const CharaCore* hero = battle.GetHero();
+    std::vector<const CharaCore*> now;
+    for (const Handle<CharaCore>& guard : battle.GetTargets(enemy)) {
+        if (!guard || guard.Get() == hero) continue;
+        if (guard->IsActiveAndAlive())
+            now.push_back(guard.Get());
+        else
+            falls += std::ranges::find(standing, guard.Get()) != standing.end();
+    }
+    standing = std::move(now);
+}
+
 void Fight(Player& player, StageReport& report) {
     Driver& driver = player.driver;
     const GameMaster& battle = *GameMaster::Current();
@@ -94,6 +108,7 @@ void Fight(Player& player, StageReport& report) {
     const double start = driver.GameSeconds();
     HitTally hits;
     double lastEnemySince = -1, continuedAt = -1, lastLook = start, bossSince = -1;
+    std::vector<const CharaCore*> standing;
     bool hasEnemyCome = false;
     const std::vector<int>& doneSteps = AppModel::Instance().systemSetting().tutoSteps;
     const size_t stepsBefore = doneSteps.size();
@@ -120,6 +135,8 @@ void Fight(Player& player, StageReport& report) {
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
+        if (const CharaCore* boss = waves ? waves->BossEnemy() : nullptr; IsActiveAndAlive(boss))
+            CountFalls(battle, *boss, standing, report.bossFalls);
         if (waves && waves->CountSpawnEnemy() > 0) hasEnemyCome = true;
         if (waves && hasEnemyCome && waves->CountSpawnEnemy() == 0 && !battle.IsCompleted() && Time::Scale() > 0)
             report.emptyFieldSeconds += now - lastLook;

@@ -35,6 +35,8 @@ struct StageReport {
     double emptyFieldSeconds = 0;
     // From the boss's coming to the stage's end; -1 for a stage without one.
     double bossSeconds = -1;
+    // The guards that fell while the boss stood.
+    int bossFalls = 0;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
     double battleSeconds = 0;
     // Each lesson done during the battle, with the battle's clock and the moves made when it came.
