@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A person at first sight, who reads the board for ten seconds before the first move, plays one stage in each of 30
-# campaigns and loses at most the share MOST (such as 1/3) of them. The arguments after MOST choose the stage and the
-# pace; each line that --verbose prints for a stage must show its TEMPLATE, unless that is -.
+# A person at first sight, who reads the board for ten seconds before the first move unless the arguments say how long,
+# plays one stage in each of 30 campaigns and loses at most the share MOST (such as 1/3) of them. The arguments after
+# MOST choose the stage and the pace; each line that --verbose prints for a stage must show its TEMPLATE, unless that
+# is -.
 # Usage: newcomer.sh PLAYTEST MOST TEMPLATE CAMPAIGN-ARGUMENTS...
 set -uo pipefail
 playtest=$1 most=$2 template=$3
@@ -9,7 +10,9 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=30
-output=$("$playtest" campaign --stages 1 --player novice --read-first 10 --runs $runs --jobs 3 --verbose \
+reading=(--read-first 10)
+[[ " $* " == *" --read-first "* ]] && reading=()
+output=$("$playtest" campaign --stages 1 --player novice "${reading[@]}" --runs $runs --jobs 3 --verbose \
     --out "$work" "$@" 2>&1)
 figures=$(grep -E '^result=.* runs=' <<<"$output")
 played=$(sed -nE 's/.* stages=([0-9]+) .*/\1/p' <<<"$figures")
