@@ -4,6 +4,7 @@
 
 #include "battle/chara/CharaCore.h"
 #include "battle/control/GameMaster.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/CameraManager.h"
 #include "framework/ui/UIEffector.h"
@@ -42,7 +43,35 @@ constexpr float FaceHeight = 0.35f, FaceWidth = 0.4f;
 // shoulders, so that numbers pushed off its face do not settle on the rest of its head.
 constexpr float TallFaceHeight = 0.6f, TallFaceWidth = 0.7f;
 
-// The top of a figure as it is drawn, in the curved world; none for what has no model.
+// Whether a figure is an elite's or a boss's, which is drawn over the crowd and is the figure that a player watches.
+bool IsTall(const CharaCore& chara) {
+    const auto [bottom, top] = chara.HitBodySpan();
+    return top - bottom > PlayEffector::TallBody;
+}
+
+// How far along `up` from `from` the highest corner of the pictures of a figure stands as they are drawn now; none
+// when none shows.
+std::optional<float> DrawnHeight(const CharaCore& chara, const Vec3& from, const Vec3& up) {
+    CharaRenderer* looks = chara.charaRenderer();
+    if (!looks) return std::nullopt;
+    std::optional<float> highest;
+    for (const Handle<Renderer>& renderer : looks->renderers()) {
+        const auto* picture = dynamic_cast<const SpriteRenderer*>(renderer.Get());
+        if (!picture || !picture->IsActiveAndEnabled() || !picture->GetSprite() || picture->GetColor().a < 0.1f)
+            continue;
+        const Vec2 size = picture->Size(), low = -picture->GetSprite()->pivot * size;
+        const Object& object = picture->GetObject();
+        for (const Vec2& corner : {low, low + size, Vec2(low.x, low.y + size.y), Vec2(low.x + size.x, low.y)}) {
+            const float along = glm::dot(object.TransformPoint(Vec3(corner, 0)) - from, up);
+            if (!highest || along > *highest) highest = along;
+        }
+    }
+    return highest;
+}
+
+// The top of a figure as it is drawn, in the curved world; none for what has no model. A tall figure's is the top of
+// its pictures as they are drawn now, since a boss's head and horns stand higher or lower over its hit body than a
+// guard's hat does over its own.
 std::optional<Vec3> TopOf(const CharaCore& chara) {
     const Object* body = chara.bodyOffset();
     const Object* model = body ? body->Find("model") : nullptr;
@@ -51,7 +80,10 @@ std::optional<Vec3> TopOf(const CharaCore& chara) {
     const Vec3 up = model->TransformPoint(Vec3(0, 1, 0)) - model->Position();
     const float length = glm::length(up);
     if (length < 1e-6f) return std::nullopt;
-    const Vec3 head = model->Position() + up / length * (top - bottom) * FigureOverBody;
+    float height = (top - bottom) * FigureOverBody;
+    if (IsTall(chara))
+        if (const auto drawn = DrawnHeight(chara, model->Position(), up / length); drawn && *drawn > 0) height = *drawn;
+    const Vec3 head = model->Position() + up / length * height;
     // The figure is painted in the curved world, which lowers what stands far off, and the number is not.
     const Camera* camera = CameraManager::FindMainCamera();
     return camera ? head + UIEffector::CurvedWorldShift(*camera, head, AppDef::WorldCurvature) : head;
@@ -62,45 +94,6 @@ std::optional<Vec3> TopOf(const CharaCore& chara) {
 std::optional<Vec3> HeadOf(const Object* target) {
     const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
     return chara ? TopOf(*chara) : std::nullopt;
-}
-
-// Whether a target's figure is an elite's or a boss's, over whose knees a blow to a smaller figure lands.
-bool IsTall(const CharaCore& chara) {
-    const auto [bottom, top] = chara.HitBodySpan();
-    return top - bottom > PlayEffector::TallBody;
-}
-
-// The head of a tall foe on whose figure a blow to a figure of a normal size lands, as it does on a guard that
-// stands at a boss's knees or in front of them: its number rises from there too, off the foe's face; none when the
-// blow lands clear of every tall foe.
-std::optional<Vec3> HeadOfTallFoeBehind(const Object* target, const Vec3& blow) {
-    const CharaCore* chara = target ? target->Get<CharaCore>() : nullptr;
-    const GameMaster* master = GameMaster::Current();
-    const Camera* camera = CameraManager::FindMainCamera();
-    if (!chara || !chara->IsPlayerSide() || !master || !camera) return std::nullopt;
-    const Vec3 seen = camera->WorldToScreen(blow);
-    std::optional<Vec3> highest;
-    float highestAt = 0;
-    for (const CharaCore* foe : master->GetEnemiesInRange(blow, -1)) {
-        if (!IsTall(*foe)) continue;
-        const std::optional<Vec3> head = TopOf(*foe);
-        if (!head) continue;
-        // The figure's box on the screen: from its feet to its head, and as much wider than its hit body as it is
-        // taller.
-        Vec3 feet = foe->GetObject().Position();
-        feet += UIEffector::CurvedWorldShift(*camera, feet, AppDef::WorldCurvature);
-        const Vec3 top = camera->WorldToScreen(*head), bottom = camera->WorldToScreen(feet);
-        const Vec3 side = camera->WorldToScreen(feet + Vec3(foe->HitBodyHalfSize().x * FigureOverBody, 0, 0));
-        const float half = std::abs(side.x - bottom.x);
-        // A number that begins a little below the feet would rise into the figure as well.
-        const float below = (top.y - bottom.y) * 0.5f;
-        if (std::abs(seen.x - bottom.x) > half || seen.y < bottom.y - below || seen.y > top.y) continue;
-        if (!highest || top.y > highestAt) {
-            highest = head;
-            highestAt = top.y;
-        }
-    }
-    return highest;
 }
 
 }  // namespace
@@ -125,8 +118,7 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 
 void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
                               const Object* target) {
-    std::optional<Vec3> head = HeadOfTallFoeBehind(target, pos);
-    if (!head) head = HeadOf(target);
+    const std::optional<Vec3> head = HeadOf(target);
     const std::vector<Rect>& faces = FacesNow();
     const std::optional<float> ceiling = m_NumbersCeiling ? m_NumbersCeiling() : std::nullopt;
     if (target)

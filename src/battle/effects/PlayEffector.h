@@ -17,8 +17,9 @@ class PlayEffector : public Component {
 public:
     static constexpr int CountInGameUI = 100, CountDamageEffectPool = 20, CountHitEffectPool = 20,
                          CountCureEffectPool = 20;
-    // A figure whose hit body stands taller than this, an elite's or a boss's, shows over its top the numbers of the
-    // smaller figures at its knees as well as its own.
+    // A figure whose hit body stands taller than this, an elite's or a boss's, begins its numbers at the top of its
+    // pictures as they are drawn, and the numbers of the smaller figures at its knees keep by their own heads and off
+    // its face.
     static constexpr float TallBody = 1.5f;
 
     // A free one, or null when all are taken.

@@ -394,46 +394,54 @@ TEST_F(DamageTest, ANumberOverAFoeRisesFromOverItsHead) {
     }
 }
 
-// A guard struck where it stands on a boss's figure, at its knees or in front of them, shows its number rising from
-// over the boss's head too, rather than across its face; one struck clear of the boss, or with no boss behind it, shows
-// it where the blow landed.
-TEST_F(DamageTest, ANumberOnAGuardOverABossRisesFromOverTheBossHead) {
+// A guard struck where it stands on a boss's figure, at its knees or in front of them, shows its number by its own
+// head, where it reads as the guard's, rather than sent up to the boss's head beside the boss's own; and the number
+// keeps off the boss's face for as long as it can be read.
+TEST_F(DamageTest, ANumberOnAGuardAtABossKeepsByTheGuardAndOffTheBossFace) {
     constexpr int Boss = 2201;
-    struct Case {
-        const char* where;
-        Vec3 guard;
-        bool isOverBoss;
-    };
-    const Case cases[] = {{"at its knees", {1.6f, 0, 0.6f}, true},
-                          {"two in front", {2.3f, 0, -1.4f}, true},
-                          {"clear to its left", {-2.5f, 0, 0.6f}, false}};
     for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(960, 1280)}) {
         UseScreen(size);
         CharaCore& boss = Dummy(AddEnemy(Boss, {2, 0, 0.6f}));
-        for (const Case& each : cases) {
-            for (const bool isBossThere : {true, false}) {
-                if (!isBossThere && !each.isOverBoss) continue;
-                boss.GetObject().SetActive(isBossThere);
-                SCOPED_TRACE(testing::Message() << size.x << " " << each.where << (isBossThere ? "" : ", no boss"));
-                CharaCore& guard = GuardAt(each.guard);
-                Master().ShowPlayerDamage(guard.GetObject(), each.guard + Vec3(0, 0.5f, 0), 4321, DamageState::None);
+        int value = 4000;
+        for (const Vec3& post : {Vec3(1.6f, 0, 0.6f), Vec3(2.3f, 0, -1.4f), Vec3(1.3f, 0, 0)}) {
+            SCOPED_TRACE(testing::Message() << size.x << " " << post.x << " " << post.z);
+            CharaCore& guard = GuardAt(post);
+            Step();
+            const Camera& camera = *Camera::Main();
+            const auto seen = [&](const Vec3& world) {
+                return Vec2(
+                    camera.WorldToScreen(world + UIEffector::CurvedWorldShift(camera, world, AppDef::WorldCurvature)));
+            };
+            const auto topOf = [&](const CharaCore& chara, float over) {
+                const Vec3 feet = chara.GetObject().Position();
+                return seen(Vec3(feet.x, chara.HitBodySpan().second * over, feet.z));
+            };
+            // The boss's face: from the top of its hit body down a third of its height, and as wide.
+            const Vec2 bossTop = topOf(boss, 1), bossFeet = seen(boss.GetObject().Position());
+            const float bossHeight = bossTop.y - bossFeet.y;
+            const Rect face{Vec2(bossTop.x - bossHeight / 6, bossTop.y - bossHeight / 3),
+                            Vec2(bossHeight / 3, bossHeight / 3)};
+            const Vec2 guardHead = topOf(guard, 1.3f);
+            Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), ++value, DamageState::None);
+            const Label* text = ShownNumber(value);
+            ASSERT_TRUE(text);
+            const auto box = [&] {
+                const Vec2 half = text->PreferredSize() * 0.5f;
+                const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
+                const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
+                return Rect{glm::min(low, high), glm::abs(high - low)};
+            };
+            EXPECT_LT(glm::length(box().Center() - guardHead), 60.f) << "the number begins far from its guard";
+            EXPECT_LT(box().min.y, bossTop.y) << "the number begins over the boss's head";
+            for (int frame = 0; frame < 30; ++frame) {
+                const Rect own = box();
+                EXPECT_FALSE(own.min.x < face.Max().x && face.min.x < own.Max().x && own.min.y < face.Max().y &&
+                             face.min.y < own.Max().y)
+                    << "frame " << frame << ": the number covers the boss's face";
                 Step();
-                const Camera& camera = *Camera::Main();
-                const auto up = [&](const Vec3& world) { return camera.WorldToScreen(world).y; };
-                const Label* text = ShownNumber(4321);
-                ASSERT_TRUE(text);
-                const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
-                Vec3 top = boss.GetObject().Position();
-                top.y = boss.HitBodySpan().second;
-                const float head = up(top + UIEffector::CurvedWorldShift(camera, top, AppDef::WorldCurvature));
-                if (each.isOverBoss && isBossThere)
-                    EXPECT_GT(lowEdge, head) << "the number begins over the boss's face";
-                else
-                    EXPECT_LT(lowEdge, head) << "the number begins at its blow";
-                guard.GetObject().Destroy();
-                boss.GetObject().SetActive(true);
-                Step(70);
             }
+            guard.GetObject().Destroy();
+            Step(70);
         }
         boss.GetObject().Destroy();
         Step();
@@ -634,8 +642,9 @@ TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
     EXPECT_LT(hidden / faces, 0.03f) << "the numbers hide the faces";
 }
 
-// In a crowd, where the numbers over a boss spread to the places that stay clear of the others, every one of them
-// still begins over the boss's head, from wherever in the crowd its pooled object stood before.
+// In a crowd, where the numbers over a boss spread to the places that stay clear of the others, every one of the
+// boss's still begins over its head, from wherever in the crowd its pooled object stood before, and every one of the
+// guards' at its knees below it.
 TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
     constexpr int Boss = 2201;
     UseScreen({720, 1280});
@@ -663,7 +672,10 @@ TEST_F(DamageTest, EveryNumberOfACrowdOverABossBeginsOverItsHead) {
         const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         const float lowEdge = up(text->GetObject().TransformPoint(Vec3(0, -text->PreferredSize().y * 0.5f, 0)));
-        EXPECT_GT(lowEdge, head) << "the number begins over the boss's face";
+        if (value % 3 == 0)
+            EXPECT_GT(lowEdge, head) << "the boss's number begins over its face";
+        else
+            EXPECT_LT(lowEdge, head) << "a guard's number begins over the boss's head";
         Step(30);
     }
 }
