@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "battle/chara/CharaCore.h"
+#include "battle/chara/CharaHealth.h"
 #include "battle/chara/CharaRenderer.h"
 #include "battle/chara/EnemyAction.h"
 #include "battle/chara/HeroAction.h"
@@ -25,6 +26,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sorting.h"
+#include "engine/time/Time.h"
 #include "framework/core/AppLayer.h"
 #include "framework/core/CameraManager.h"
 
@@ -327,7 +329,14 @@ void HitTally::Watch() {
             if (std::ranges::any_of(m_Heard, [&](const Handle<Collider>& heard) { return heard.Get() == collider; }))
                 continue;
             m_Heard.emplace_back(collider);
-            // The game's own listener has taken the hit by now.
+            // The health hears a hit while the game's own listener takes it, before this contact is heard here.
+            if (CharaHealth* health = target->charaHealth())
+                health->onChangeLife.Add(
+                    m_Subscriber, [this, struck = Handle<CharaCore>(target)](CharaHealth::HealthState state, int) {
+                        if (state != CharaHealth::HealthState::Damage) return;
+                        m_Struck = struck;
+                        m_StruckFrame = Time::Frame();
+                    });
             collider->onTriggerEnter.Add(m_Subscriber, [this, target = Handle<CharaCore>(target)](Collider& other) {
                 if (target) OnContact(*target, other);
             });
@@ -357,12 +366,30 @@ void HitTally::LookAtHero() {
     ++(isBeside ? beset.hero : beset.guards);
 }
 
-// A contact of an armed attack of a normal enemy or a boss, at the moment it struck.
+// The enemy that a projectile was shot by: it carries the status record of its shooter and no owner. None when the
+// shooter has gone.
+namespace {
+const CharaCore* ShooterOf(const HitAttacker& attacker) {
+    const GameMaster* battle = GameMaster::Current();
+    const EnemyMaster* waves = battle ? battle->GetEnemyMaster() : nullptr;
+    if (!waves || !attacker.charaStatus()) return nullptr;
+    for (const Handle<CharaCore>& enemy : waves->Enemies())
+        if (enemy && enemy->charaAction() && enemy->charaAction()->charaStatus() == attacker.charaStatus())
+            return enemy.Get();
+    return nullptr;
+}
+}  // namespace
+
+// A hit of a normal enemy or a boss, a blow or a projectile, at the moment it struck: the contacts that the game took
+// as a hit, an evaded one too, and not those of a blade whose one hit is spent or of a projectile already used up.
 void HitTally::OnContact(const CharaCore& target, Collider& other) {
-    if (other.GetObject().GetLayer() != AppLayer::HitAttack() || !target.IsActive()) return;
+    const bool isStruck = m_Struck.Get() == &target && m_StruckFrame == Time::Frame();
+    m_Struck = {};
+    if (!isStruck || other.GetObject().GetLayer() != AppLayer::HitAttack() || !target.IsActive()) return;
     const auto* attacker = other.GetObject().Get<HitAttacker>();
-    if (!attacker || !attacker->IsAttackNow() || attacker->belong() != CharaCore::Belong::EnemySide) return;
-    const CharaCore* owner = attacker->character();
+    if (!attacker || attacker->belong() != CharaCore::Belong::EnemySide) return;
+    if (attacker->HitCountMax() > 0 && attacker->HitCountNow() < 1) return;
+    const CharaCore* owner = attacker->character() ? attacker->character() : ShooterOf(*attacker);
     const auto* enemy = owner ? dynamic_cast<const EnemyAction*>(owner->charaAction()) : nullptr;
     if (!enemy) return;
     const bool isHero = dynamic_cast<const HeroAction*>(target.charaAction()) != nullptr;

@@ -2,6 +2,7 @@
 // how tall they stand; and whom the enemies hit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,9 @@ private:
     void OnContact(const CharaCore& target, Collider& other);
 
     std::vector<Handle<Collider>> m_Heard;
+    // The one whose life a hit has just lowered, and in which frame.
+    Handle<CharaCore> m_Struck;
+    std::int64_t m_StruckFrame = 0;
     // Owns the subscriptions, which end with it.
     struct Subscriber : Tracked {};
     Subscriber m_Subscriber;
