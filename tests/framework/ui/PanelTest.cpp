@@ -6,6 +6,7 @@
 #include "framework/ui/NoticePanel.h"
 #include "framework/ui/UIControls.h"
 #include "framework/ui/UIEffector.h"
+#include "screens/home/roster/ValueOfMax.h"
 
 namespace loam {
 namespace {
@@ -50,6 +51,19 @@ TEST_F(PanelTest, ALabelCountsAndCanBeSkippedOrOverruled) {
     RunFor(1.1f);
     EXPECT_EQ(pill.GetLabel()->Text(), "7");
     EXPECT_THAT(m_Log, ElementsAre("done"));
+}
+
+// A price that can be paid reads large with what is held softer before it; one that cannot is all in the warning
+// colour, what is held with it.
+TEST_F(PanelTest, AHeldAmountIsSofterOnlyWhileItPays) {
+    auto& pill = Add<UICaptionLabelPanel>(R"(<Object use="Layouts/Kit/CurrencyPill"/>)");
+    const GameSettings& settings = *GameSettings::Instance();
+    ShowHeldAgainstPrice(pill, 650, 20, true);
+    EXPECT_EQ(pill.GetLabel()->Text(), "<size=22><color=#d6cfc6>650</color></size>/20");
+    EXPECT_EQ(pill.GetLabel()->GetColor(), settings.UIColorOK);
+    ShowHeldAgainstPrice(pill, 650, 1420, false);
+    EXPECT_EQ(pill.GetLabel()->Text(), "<size=22>650</size>/1,420");
+    EXPECT_EQ(pill.GetLabel()->GetColor(), settings.UIColorNG);
 }
 
 TEST_F(PanelTest, ASideCaptionStandsUprightInChineseAndJapaneseAndTurnsBackInLetters) {

@@ -1,6 +1,8 @@
 // An amount against a limit or a price, shown alike in all popups of the roster.
 #pragma once
 
+#include <string>
+
 #include <fmt/core.h>
 
 #include "framework/core/AppRes.h"
@@ -17,14 +19,15 @@ inline void ShowValueOfMax(UICaptionLabelPanel& panel, std::int64_t value, std::
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
-// "held/price" where the price is the figure to read: what is held stands before it in smaller, softer type, so that
-// 650 gold held against a price of 20 reads as the 20 it costs.
+// "held/price" where the price is the figure to read: what is held stands before it in smaller type, softer while it
+// suffices, so that 650 gold held against a price of 20 reads as the 20 it costs; what falls short is all in the
+// warning colour.
 inline void ShowHeldAgainstPrice(UICaptionLabelPanel& panel, std::int64_t held, std::int64_t price, bool isOK) {
-    constexpr std::string_view HeldStyle = "<size=22><color=#d6cfc6>";
     const GameSettings& settings = *GameSettings::Instance();
     const auto number = [](std::int64_t n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
-    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max,
-                                    fmt::format("{}{}</color></size>", HeldStyle, number(held)), number(price)));
+    const std::string heldText = isOK ? fmt::format("<size=22><color=#d6cfc6>{}</color></size>", number(held))
+                                      : fmt::format("<size=22>{}</size>", number(held));
+    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, heldText, number(price)));
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
