@@ -1,12 +1,29 @@
 #include "framework/ui/NoticePanel.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "framework/core/ResManager.h"
+#include "framework/ui/UIClickable.h"
 
 namespace loam {
 namespace {
 
 constexpr std::string_view KeySysIconInfo = "uico_info", KeySysIconAlert = "uico_alert";
 constexpr float TimeFadeNotice = 0.2f, TimeKeepNotice = 2, TimeKeepMostImpotant = 3;
+// The least width that still reads a notice, and the room left beside a control. A narrowed banner may wrap its notice
+// onto as many lines as at its whole width, or two: more would take it down over what stands below its row.
+constexpr float MinClearWidth = 400, ControlMargin = 8;
+constexpr size_t MostNarrowedLines = 2;
+
+bool IsWithin(const Object* object, const Object& ancestor) {
+    for (; object; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
+}
 
 bool IsImportant(const NoticeInfo& notice) {
     using enum NoticeInfo::NoticeType;
@@ -39,6 +56,7 @@ void NoticePanel::ShowNext() {
     Show(notice.message, ResManager::Instance().GetSysImage(IsImportant(notice) ? KeySysIconAlert : KeySysIconInfo));
     Object& object = GetObject();
     object.BringToFront();
+    KeepClearOfControls();
     const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
     const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
     const auto setAlpha = [&object](float alpha) {
@@ -57,6 +75,55 @@ void NoticePanel::ShowNext() {
                    .Join(TweenAnchoredPosition(object, hidden, TimeFadeNotice))
                    .Unscaled()
                    .OnComplete([this] { ShowNext(); });
+}
+
+void NoticePanel::KeepClearOfControls() {
+    Object& object = GetObject();
+    if (m_FullWidth <= 0) {
+        m_FullWidth = object.Size().x;
+        m_FullX = object.AnchoredPosition().x;
+    }
+    object.SetSize({m_FullWidth, object.Size().y});
+    object.SetAnchoredPosition({m_FullX, m_YTopNoticePanel});
+    const Rect row = object.WorldRect();
+
+    // A control as wide as half the banner is a panel or a backdrop that takes taps, not a button in the row.
+    std::vector<std::pair<float, float>> taken;
+    for (const Canvas* canvas : Canvas::Active())
+        for (const UIClickable* control : canvas->GetObject().GetAllInChildren<UIClickable>()) {
+            if (!control->IsActiveAndEnabled() || IsWithin(&control->GetObject(), object)) continue;
+            const Rect rect = control->GetObject().WorldRect();
+            const Rect overlap = rect.Intersect(row);
+            if (overlap.size.x > 0 && overlap.size.y > 0 && rect.size.x < row.size.x / 2)
+                taken.emplace_back(rect.min.x - ControlMargin, rect.Max().x + ControlMargin);
+        }
+    if (taken.empty()) return;
+
+    std::ranges::sort(taken);
+    float from = row.min.x, bestFrom = 0, bestTo = 0;
+    for (const auto& [low, high] : taken) {
+        if (low - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair(from, low);
+        from = std::max(from, high);
+    }
+    if (row.Max().x - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair(from, row.Max().x);
+    if (bestTo - bestFrom < MinClearWidth) return;
+
+    const auto lines = [this, &object] {
+        Layout::Rebuild(object);
+        return GetLabel() ? GetLabel()->Lines().size() : 0;
+    };
+    const size_t fullLines = lines();
+    const float width = bestTo - bestFrom;
+    object.SetSize({width, object.Size().y});
+    if (lines() > std::max(fullLines, MostNarrowedLines)) {
+        object.SetSize({m_FullWidth, object.Size().y});
+        Layout::Rebuild(object);
+        return;
+    }
+    // The pivot's share of the width stays put as the width changes.
+    const float pivotX = object.Pivot().x;
+    object.SetAnchoredPosition(
+        {m_FullX + (bestFrom + pivotX * width) - (row.min.x + pivotX * row.size.x), m_YTopNoticePanel});
 }
 
 }  // namespace loam

@@ -15,7 +15,9 @@ struct NoticeInfo {
     std::string message;
 };
 
-// Its object hangs from the top of the screen, and has an AlphaGroup.
+// Its object hangs from the top of the screen, and has an AlphaGroup. Where shown controls stand in its row, it narrows
+// to the widest stretch between them, so that it covers none; where that stretch is too narrow to read, it keeps its
+// whole width.
 class NoticePanel : public UICaptionLabelPanel {
 public:
     void PushNotice(NoticeInfo notice);
@@ -26,8 +28,12 @@ public:
 
 private:
     void ShowNext();
+    // Sizes and places the object across its row, before it slides in.
+    void KeepClearOfControls();
 
     float m_YTopNoticePanel = -32;
+    // The authored width and x, taken when first shown.
+    float m_FullWidth = 0, m_FullX = 0;
     std::deque<NoticeInfo> m_NormalNotices, m_ImpotantNotices;
     Tween m_Banner;
 };

@@ -109,6 +109,37 @@ TEST_F(PanelTest, ImportantNoticesOvertakeOnlyThoseThatWait) {
     EXPECT_EQ(seen, "aacccdddbbb");
 }
 
+TEST_F(PanelTest, ANoticeTakesTheWidestStretchOfItsRowThatNoControlStandsIn) {
+    // The header of a screen: a button at each top corner, a backdrop that takes taps, and a button further down.
+    for (const char* xml : {R"(<Object use="Layouts/Kit/Button" anchor="top" pos="-260 -50" size="160 80"/>)",
+                            R"(<Object use="Layouts/Kit/Button" anchor="top" pos="300 -50" size="80 80"/>)",
+                            R"(<Object use="Layouts/Kit/Button" anchor="stretch"/>)",
+                            R"(<Object use="Layouts/Kit/Button" anchor="top" pos="0 -400"/>)"})
+        Add(xml);
+    auto& banner = Add<NoticePanel>(R"(<Object use="Layouts/Kit/NoticeBanner"/>)");
+    banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+    RunFor(0.5f);
+    const Rect shown = banner.GetObject().WorldRect();
+    // The buttons end at -180 and begin at 260 about the canvas's middle, and each keeps 8 clear beside it.
+    EXPECT_NEAR(shown.min.x, -172, 0.01f);
+    EXPECT_NEAR(shown.Max().x, 252, 0.01f);
+    RunFor(3);
+
+    // A notice that would take more lines there than across the whole row, and more than two, keeps the whole row.
+    banner.PushNotice({NoticeInfo::NoticeType::Normal,
+                       "one two three four five six seven eight nine ten eleven twelve thirteen fourteen"});
+    RunFor(0.5f);
+    EXPECT_LE(banner.GetLabel()->Lines().size(), 2u);
+    EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f);
+    RunFor(3);
+
+    // Where the stretch is too narrow to read, the banner keeps its whole width.
+    Add(R"(<Object use="Layouts/Kit/Button" anchor="top" pos="40 -50" size="60 80"/>)");
+    banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+    RunFor(0.5f);
+    EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f);
+}
+
 TEST_F(PanelTest, AListCentresOnATargetWhateverItsPivot) {
     auto& list = Add<UIScrollRect>(R"(<Object use="Layouts/Kit/ScrollList" anchor="center" size="300 300"/>)");
     std::vector<Object*> rows;
