@@ -258,6 +258,45 @@ TEST_F(PlayPresenterTest, EachGuardsRowShowsItsGainAndTheDoubleShowsTwiceIt) {
     }
 }
 
+// A guard at its highest level saves nothing more, and its gauge, which shows the way to a next level, stays empty;
+// the others fill theirs.
+TEST_F(PlayPresenterTest, AGuardAtItsHighestLevelGainsNothingAndItsGaugeStaysEmpty) {
+    CharacterModel& roster = CharacterModel::Instance();
+    const auto& lead = roster.GetCurrentParty()->members[0];
+    roster.AddExp(lead->CharacterUId(), lead->GetLimitExp());
+    roster.Enhance(lead->CharacterUId(), lead->MaxLevel() - lead->Level());
+    ASSERT_EQ(lead->Level(), lead->MaxLevel());
+    const std::int64_t uid = lead->CharacterUId();
+    SetUp();
+    RunUntil([] { return Battle().EarnExp() > 0; });
+    Battle().OnCompleteGame();
+    RunUntil([] { return IsShown("btnExtend"); });
+    RunFor(1.5f);
+
+    int capped = 0, filling = 0;
+    for (const auto& child : Node("resultPopup/pnlGuards").Children()) {
+        if (!child->IsActive()) continue;
+        const auto* row = child->Get<GuardResultPanel>();
+        ASSERT_GT(row->memberResult().exp, 0);
+        const float fill = child->Find("gaugeExp")->Get<Image>()->FillAmount();
+        const auto shown = [&](std::string_view part) {
+            return child->Find(part)->Get<UICaptionLabelPanel>()->GetLabel()->Text();
+        };
+        if (row->memberResult().member->CharacterUId() == uid) {
+            ++capped;
+            EXPECT_EQ(fill, 0);
+            EXPECT_EQ(shown("pnlExp"), Number(0));
+            EXPECT_EQ(shown("lblGain"), AppRes::ToFormat(AppRes::Str::format_exp_gain, 0));
+        } else {
+            ++filling;
+            EXPECT_GT(fill, 0);
+        }
+    }
+    EXPECT_EQ(capped, 1);
+    EXPECT_GT(filling, 0);
+    EXPECT_EQ(CharacterModel::Instance().GetMember(uid)->tCharacter()->exp, 0);
+}
+
 TEST_F(PlayPresenterTest, AFailureKeepsHalfTheGoldAndLosesTheItems) {
     const int itemId = FindItem();
     const auto goldBefore = User()->gold;

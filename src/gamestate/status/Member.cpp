@@ -40,13 +40,15 @@ int Member::GetMaxLevelByRarity(int rarity) {
     return std::min(model.GetMaxLevelByRarity(rarity), model.GetMaxLevel());
 }
 
+// A guard at its rarity's highest level has none above it, though the level table goes on for guards of a higher
+// rarity.
 int Member::GetNextExp() const {
-    return CharacterModel::Instance().GetNextExp(Level());
+    return Level() < MaxLevel() ? CharacterModel::Instance().GetNextExp(Level()) : 0;
 }
 
 float Member::GetNextExpGaugeFill(int addExp) const {
     const int next = GetNextExp();
-    return next > 0 ? static_cast<float>(std::int64_t{addExp} + t_character->exp) / static_cast<float>(next) : 1;
+    return next > 0 ? static_cast<float>(std::int64_t{addExp} + t_character->exp) / static_cast<float>(next) : 0;
 }
 
 int Member::GetLevelUpCost(int upLevels) const {

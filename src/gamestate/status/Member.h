@@ -43,10 +43,12 @@ public:
     int MaxLevel() const { return GetMaxLevelByRarity(t_character->rarity); }
     static int GetMaxLevelByRarity(int rarity);
     bool CanLevelUp() const { return Level() < MaxLevel() && t_character->exp >= GetNextExp(); }
+    // 0 at the guard's highest level.
     int GetNextExp() const;
     // The experience that leads from the present level to the highest.
     int GetLimitExp() const { return GetLevelUpExp(MaxLevel() - Level()); }
-    // Above 1 when the pool holds more than the next level needs, and 1 when there is no next level.
+    // Above 1 when the pool holds more than the next level needs. With no next level there is no way to show, and the
+    // gauge is empty, as a stage's result shows it.
     float GetNextExpGaugeFill(int addExp) const;
     int GetLevelUpCost(int upLevels) const;
     int GetLevelUpExp(int upLevels) const;

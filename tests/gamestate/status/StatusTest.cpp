@@ -1,5 +1,6 @@
 #include "framework/util/XORandom.h"
 #include "gamestate/RuleChecks.h"
+#include "gamestate/models/CharacterModel.h"
 #include "gamestate/status/Enemy.h"
 #include "gamestate/status/Hero.h"
 
@@ -54,11 +55,19 @@ TEST_F(StatusTest, AGuardsLevelStaysInRangeAndBothItemsUseTheSameBase) {
     EXPECT_EQ(guard->PreviewSTR(99), 105 + 52 + 7);
 }
 
-TEST_F(StatusTest, TheExperienceGaugeIsFullAtTheTopLevel) {
+// The gauge shows the way to the next level, and at a guard's highest level there is none: it stays empty.
+TEST_F(StatusTest, TheExperienceGaugeIsEmptyAtAGuardsHighestLevel) {
     SetMaster("dbm_character_rarity", R"([{"rarity":1,"lv_max":99}])");
     EXPECT_EQ(Guard(99)->GetNextExp(), 0);
-    EXPECT_EQ(Guard(99)->GetNextExpGaugeFill(0), 1);
+    EXPECT_EQ(Guard(99)->GetNextExpGaugeFill(0), 0);
     EXPECT_FLOAT_EQ(Guard()->GetNextExpGaugeFill(3), 3.f / Guard()->GetNextExp());
+
+    // The highest level of a lower rarity is the top for that guard, though the table has a row above it.
+    SetMaster("dbm_character_rarity", R"([{"rarity":1,"lv_max":25}])");
+    EXPECT_GT(CharacterModel::Instance().GetNextExp(25), 0);
+    EXPECT_EQ(Guard(25)->GetNextExp(), 0);
+    EXPECT_EQ(Guard(25)->GetNextExpGaugeFill(0), 0);
+    EXPECT_GT(Guard(24)->GetNextExp(), 0);
 }
 
 TEST_F(StatusTest, AHitKillsOrInflictsButSparesBossesAndHarmlessBlows) {
