@@ -78,11 +78,21 @@ void EnhanceConfirmPopup::OnCalcNumber(int delta) {
 
 void EnhanceConfirmPopup::SetUpLevel(int levels) {
     m_LvUp = levels;
-    lblLv->SetText(AppRes::ToFormat(AppRes::Str::do_lvup, levels));
-    const int cost = m_Member->GetLevelUpCost(levels);
-    const int need = m_Member->GetLevelUpExp(levels), exp = m_Member->tCharacter()->exp;
-    ShowHeldAgainstPrice(*pnlGold, m_MaxGold, cost, m_MaxGold >= cost);
-    ShowHeldAgainstPrice(*pnlExp, exp, need, exp >= need);
+    const int exp = m_Member->tCharacter()->exp;
+    if (m_MaxLvUp > 0) {
+        lblLv->SetText(AppRes::ToFormat(AppRes::Str::do_lvup, levels));
+        const int cost = m_Member->GetLevelUpCost(levels), need = m_Member->GetLevelUpExp(levels);
+        ShowHeldAgainstPrice(*pnlGold, m_MaxGold, cost, m_MaxGold >= cost);
+        ShowHeldAgainstPrice(*pnlExp, exp, need, exp >= need);
+    } else {
+        // At the guard's highest level no level is for sale: the balloon says so, and what is held stands without a
+        // price, rather than a level of the table above it in the warning colour, as if experience were short.
+        lblLv->SetText(
+            AppRes::ToFormat(AppRes::Str::format_lv,
+                             AppRes::ToFormat(AppRes::Str::format_val_max, m_Member->Level(), m_Member->MaxLevel())));
+        ShowHeld(*pnlGold, m_MaxGold);
+        ShowHeld(*pnlExp, exp);
+    }
     onPreviewStatus(m_Member->Level() + std::min(levels, m_MaxLvUp));
 
     btnMinus->SetInteractable(levels > 1);

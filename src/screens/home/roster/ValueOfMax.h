@@ -31,4 +31,10 @@ inline void ShowHeldAgainstPrice(UICaptionLabelPanel& panel, std::int64_t held, 
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
+// What is held, where nothing is asked for it.
+inline void ShowHeld(UICaptionLabelPanel& panel, std::int64_t held) {
+    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_number, held));
+    panel.GetLabel()->SetColor(GameSettings::Instance()->UIColorOK);
+}
+
 }  // namespace loam
