@@ -42,6 +42,7 @@ void UIButton::Redraw() {
     ChangeButtonUp();
     ChangeFocus(false);
     ChangeEnable(m_Interactable);
+    if (m_CloseMute >= 0) SetBelow(GetObject(), "_CloseMute", m_CloseMute);
     SetLook("_Close", m_IsCloseFunction);
 }
 

@@ -1,6 +1,7 @@
 // A clickable that shows its state and raises onClick one frame after a short blink. Locking or hiding it during the
 // blink cancels the click. The looks are the material values "_Blink", "_Enable", "_Focus" and "_Close", set on every
-// graphic of the button that has them; an AlphaGroup on the surface also fades while the button is not interactable.
+// graphic of the button that has them, with "_CloseMute" where the button sets how far its closed look mutes; an
+// AlphaGroup on the surface also fades while the button is not interactable.
 #pragma once
 
 #include "engine/text/Label.h"
@@ -37,7 +38,7 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
     LOAM_FIELDS(UIClickable, m_Caption, m_Icon, m_TimeBlink, m_IsCloseFunction, m_SpriteButtonDown, m_ButtonDownY,
-                m_Surface, m_DisabledAlpha)
+                m_Surface, m_DisabledAlpha, m_CloseMute)
 
 protected:
     void Enabled() override;
@@ -74,6 +75,8 @@ private:
     float m_ButtonDownY = 0;
     Handle<Object> m_Surface;
     float m_DisabledAlpha = 0.75f;
+    // How far the closed look mutes the colours, from 0 to 1; below 0 the material's own.
+    float m_CloseMute = -1;
 
     const Sprite* m_SpriteButtonUp = nullptr;
     Vec2 m_SurfaceDefPosition{0};
