@@ -328,12 +328,13 @@ void DamageEffect::SpreadClearOf(const std::vector<const DamageEffect*>& others,
     KeepOnScreen();
 }
 
-void DamageEffect::AddValue(const Vec3& pos, int value, DamageState damageState) {
+void DamageEffect::AddValue(int value, DamageState damageState) {
     const auto sum = std::clamp(static_cast<std::int64_t>(m_Value) + value,
                                 static_cast<std::int64_t>(std::numeric_limits<int>::min()),
                                 static_cast<std::int64_t>(std::numeric_limits<int>::max()));
-    ShowDamage(pos, static_cast<int>(sum), m_TextColor,
-               StrengthOf(damageState) > StrengthOf(m_State) ? damageState : m_State);
+    m_Value = static_cast<int>(sum);
+    if (StrengthOf(damageState) > StrengthOf(m_State)) m_State = damageState;
+    ShowParts();
 }
 
 void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState) {
@@ -359,18 +360,22 @@ void DamageEffect::ShowDamage(const Vec3& pos, int value, const Color& textColor
         m_SeqEffect.Join(TweenAlpha(renderer, 0, TimeEffect).SetEase(Ease::InCubic));
     };
 
+    if (lblDamage) fadeFrom(*lblDamage, textColor);
+    if (m_StateRenderer) fadeFrom(*m_StateRenderer, Color());
+    ShowParts();
+    LiftOverHead();
+}
+
+void DamageEffect::ShowParts() {
     if (lblDamage) {
-        lblDamage->SetText(std::to_string(value));
-        lblDamage->SetEnabled(damageState != DamageState::Death && value != 0);
-        fadeFrom(*lblDamage, textColor);
+        lblDamage->SetText(std::to_string(m_Value));
+        lblDamage->SetEnabled(m_State != DamageState::Death && m_Value != 0);
     }
     if (m_StateRenderer) {
-        const int index = static_cast<int>(damageState) - 1;
+        const int index = static_cast<int>(m_State) - 1;
         m_StateRenderer->SetSprite(IsDefinedAt(m_StateSprites, index) ? m_StateSprites[index] : nullptr);
         m_StateRenderer->SetEnabled(m_StateRenderer->GetSprite());
-        fadeFrom(*m_StateRenderer, Color());
     }
-    LiftOverHead();
 }
 
 }  // namespace loam

@@ -38,10 +38,11 @@ public:
     }
     // At the size of the last of the three above, which AddValue keeps.
     void ShowDamage(const Vec3& pos, int value, const Color& textColor, DamageState damageState);
-    // Shows the sum of the value shown and this one, in the same colour, from the start again. Of the two states the
-    // stronger stays: a death over all, then an extended hit, a critical one, a plain one, and a miss, which so
-    // shows only while every hit summed was missed.
-    void AddValue(const Vec3& pos, int value, DamageState damageState);
+    // Shows the sum of the value shown and this one, in the same colour, where it stands: it goes on rising and
+    // fading from where it began and is gone when its second is over, so it reads as the blows of a moment and never
+    // as a running total. Of the two states the stronger stays: a death over all, then an extended hit, a critical
+    // one, a plain one, and a miss, which so shows only while every hit summed was missed.
+    void AddValue(int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
     // The game-clock second at which it began to show, or began again.
     double ShownAt() const { return m_ShownAt; }
@@ -120,6 +121,8 @@ private:
     // How far the text and its mark are lowered to stay under m_Ceiling, in the object's own units.
     float m_Drop = 0;
     void KeepUnderCeiling();
+    // Sets the text and the mark to what it shows.
+    void ShowParts();
     // How far the text and its mark are raised to stand over m_Head, in the object's own units.
     float m_Lift = 0;
     void LiftOverHead();

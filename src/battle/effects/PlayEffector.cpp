@@ -5,6 +5,7 @@
 #include "battle/chara/CharaCore.h"
 #include "battle/control/GameMaster.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "framework/core/AppDef.h"
 #include "framework/core/CameraManager.h"
 #include "framework/ui/UIEffector.h"
@@ -118,20 +119,25 @@ StateIconNotifier* PlayEffector::GetStateIconNotifier() {
 
 void PlayEffector::ShowNumber(NumberKind kind, const Vec3& pos, int value, DamageState damageState,
                               const Object* target) {
+    if (target) {
+        // The target's youngest number of this kind that still shows.
+        DamageEffect* youngest = nullptr;
+        for (const ShownNumber& shown : m_ShownNumbers)
+            if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing() &&
+                (!youngest || shown.number->ShownAt() > youngest->ShownAt()))
+                youngest = shown.number.Get();
+        const bool poolLow =
+            m_DamageEffectPool.CountPooling() - std::ssize(ShownNumbers()) <= CountDamageEffectPool / KeptFree;
+        if (youngest && (Time::Now() - youngest->ShownAt() < SumFor || poolLow)) {
+            youngest->AddValue(value, damageState);
+            return;
+        }
+    }
+    DamageEffect* number = Next(m_DamageEffectPool);
+    if (!number) return;
     const std::optional<Vec3> head = HeadOf(target);
     const std::vector<Rect>& faces = FacesNow();
     const std::optional<float> ceiling = m_NumbersCeiling ? m_NumbersCeiling() : std::nullopt;
-    if (target)
-        for (const ShownNumber& shown : m_ShownNumbers)
-            if (shown.kind == kind && shown.target.Get() == target && shown.number && shown.number->IsShowing()) {
-                shown.number->SetClearAbove(head);
-                shown.number->SetCeiling(ceiling);
-                shown.number->AddValue(pos, value, damageState);
-                shown.number->SpreadClearOf(ShownNumbers(), faces, shown.number->SpreadTurn());
-                return;
-            }
-    DamageEffect* number = Next(m_DamageEffectPool);
-    if (!number) return;
     PlaceOf(m_ShownNumbers, m_DamageEffectPool) = {number, target, kind};
     number->SetClearAbove(head);
     number->SetCeiling(ceiling);

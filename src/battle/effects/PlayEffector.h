@@ -21,19 +21,27 @@ public:
     // pictures as they are drawn, and the numbers of the smaller figures at its knees keep by their own heads and off
     // its face.
     static constexpr float TallBody = 1.5f;
+    // How long after a number over a target begins the target's further hits of its kind add to it, in seconds.
+    static constexpr float SumFor = 0.25f;
+    // The part of the pool kept for targets that show no number, as one over this.
+    static constexpr int KeptFree = 4;
 
     // A free one, or null when all are taken.
     LifeGauge* GetLifeGauge();
     StateIconNotifier* GetStateIconNotifier();
 
     // Each takes a number and a burst that are not showing, or the next of their pools when all are. The `target` is
-    // what was hit or cured. While a number of the same kind still shows over it, that number adds the new value and
-    // rises again from its start, with the stronger state; while its last burst still plays, that burst restarts at
-    // the new place. So a target under a hail of hits shows one number that can be read, and the pools suffice for
-    // the busiest battle. Without a target each takes a number and a burst of its own. A number that shows, or
-    // shows again, begins over its target's head and takes the nearest place of its fan where it stays clear of the
-    // other numbers and of the figures' faces while it rises, or covers a little of them rather than go far, so that
-    // the numbers over a crowd can be read and each reads as its target's. None of this touches the battle.
+    // what was hit or cured. While a number of the same kind over it began less than SumFor ago, that number adds the
+    // new value where it stands, with the stronger state, and goes on rising and fading as it began: so a target
+    // under a hail of hits shows a number for each short spell of blows, each over its head and gone after its
+    // second, rather than one total that grows for as long as the blows go on. While every number of the pool is
+    // showing but a KeptFree-th part of the pool, a hit adds to the target's youngest number that still shows, however
+    // old, and leaves the copies that are free to the targets that show none, so the pool suffices for the busiest
+    // battle. While its last burst still plays, that burst restarts at the new place. Without a target each takes a
+    // number and a burst of its own. A number that shows, or shows again, begins over its target's head and takes the
+    // nearest place of its fan where it stays clear of the other numbers and of the figures' faces while it rises, or
+    // covers a little of them rather than go far, so that the numbers over a crowd can be read and each reads as its
+    // target's. None of this touches the battle.
     void ShowEnemyDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,
                          const Object* target = nullptr);
     void ShowPlayerDamage(const Vec3& pos, int damage, DamageState damageState = DamageState::None,

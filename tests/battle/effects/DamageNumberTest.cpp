@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "battle/control/GameMaster.h"
@@ -85,8 +86,8 @@ protected:
     PlayEffector* m_Effector = Spawn(R"(<Object use="Prefabs/Effects/PlayEffector"/>)").Get<PlayEffector>();
 };
 
-// A crowd of four, closer together than a number is wide, hit one after another twice over: no text covers another
-// while they rise, and each stands near the place of its hit.
+// A crowd of four, closer together than a number is wide, hit one after another twice over within the moment that sums
+// a target's hits: no text covers another while they rise, and each stands near the place of its hit.
 TEST_F(DamageNumberTest, NumbersOverACrowdFanOutAndStayApartAsTheyRise) {
     Step();
     std::vector<Object*> targets;
@@ -99,7 +100,7 @@ TEST_F(DamageNumberTest, NumbersOverACrowdFanOutAndStayApartAsTheyRise) {
     // Where the first number's text stands as it appears.
     std::optional<Vec2> origin;
     for (int frame = 0; frame < 150; ++frame) {
-        if (const int hit = frame / 6; frame % 6 == 0 && hit < 8) {
+        if (const int hit = frame / 3; frame % 3 == 0 && hit < 8) {
             const auto target = static_cast<size_t>(hit % 4);
             m_Effector->ShowEnemyDamage(spots[target], 10 + hit, DamageState::None, targets[target]);
         }
@@ -157,7 +158,7 @@ TEST_F(DamageNumberTest, TheMarksOfSpecialHitsOverACrowdCoverNoOtherNumber) {
     for (int i = 0; i < 4; ++i) targets.push_back(&Spawn("<Object/>"));
     int shown = 0, covering = 0;
     for (int frame = 0; frame < 150; ++frame) {
-        if (const int hit = frame / 6; frame % 6 == 0 && hit < 8) {
+        if (const int hit = frame / 3; frame % 3 == 0 && hit < 8) {
             const auto target = static_cast<size_t>(hit % 4);
             const DamageState state = hit % 3 == 2 ? DamageState::Miss : DamageState::Critical;
             m_Effector->ShowEnemyDamage(Vec3(-4 + 0.35f * static_cast<float>(target), 1, 0),
@@ -190,13 +191,14 @@ TEST_F(DamageNumberTest, TheTwentyFirstNumberInASecondTakesTheFirstAgainFromItsS
     EXPECT_LT(first->GetObject().Parent()->Position().y, risen - 0.2f);
 }
 
-TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstWhileTheyShow) {
+TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstForAMoment) {
     Step();
     Object& first = Spawn("<Object/>");
     Object& second = Spawn("<Object/>");
     const Vec3 spot(0, 1, 0);
     m_Effector->ShowEnemyDamage(spot, 5, DamageState::None, &first);
-    Step(30);
+    Step(6);
+    const float risen = ShownLabels().at(0)->GetObject().Parent()->Position().y;
     m_Effector->ShowEnemyDamage(spot, 7, DamageState::Critical, &first);
     m_Effector->ShowEnemyDamage(spot + Vec3(0.2f, 0, 0), 3, DamageState::None, &first);
     m_Effector->ShowEnemyDamage(spot, 4, DamageState::None, &second);
@@ -209,16 +211,21 @@ TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstWhileTheyShow) 
     EXPECT_EQ(ShownMarks(), 1);
     EXPECT_EQ(PlayingBursts(), 2 + 1);
 
-    // The sum rises from its start again, for the whole time of a number.
+    // The sum goes on rising from where its first hit began it, and is gone when that one's second is over.
     const Label* sum = nullptr;
     for (const Label* label : ShownLabels())
         if (label->Text() == "15") sum = label;
     ASSERT_TRUE(sum);
-    EXPECT_NEAR(sum->GetObject().Parent()->Position().y, spot.y, 0.1f);
-    EXPECT_NEAR(sum->GetObject().Parent()->Position().x, spot.x + 0.2f, 1e-4f);
-    Step(static_cast<int>(DamageEffect::TimeEffect / FrameTime) - 10);
-    EXPECT_TRUE(sum->GetObject().IsActiveInHierarchy());
+    EXPECT_GT(sum->GetObject().Parent()->Position().y, risen);
     Step(20);
+    // A hit once the moment is past begins a number of its own over the target.
+    m_Effector->ShowEnemyDamage(spot, 2, DamageState::None, &first);
+    Step();
+    EXPECT_EQ(sum->Text(), "15");
+    EXPECT_EQ(ShownValues(), (std::multiset<std::string>{"15", "4", "9", "8", "2"}));
+    Step(static_cast<int>(DamageEffect::TimeEffect / FrameTime) - 20);
+    EXPECT_EQ(ShownValues(), (std::multiset<std::string>{"2"}));
+    Step(30);
     EXPECT_TRUE(ShownLabels().empty());
 
     // Once it is gone, a hit shows a number of its own.
@@ -227,6 +234,33 @@ TEST_F(DamageNumberTest, HitsOnATargetAddUpInOneNumberAndOneBurstWhileTheyShow) 
     Step();
     EXPECT_EQ(ShownValues(), (std::multiset<std::string>{"(hidden)"}));
     EXPECT_EQ(ShownMarks(), 1);
+}
+
+// A boss under the blows of a heap for three seconds: its numbers are the blows of a moment each, none lives past its
+// second, and none grows into a total of the whole fight.
+TEST_F(DamageNumberTest, AHailOnOneTargetShowsNumbersOfAMomentAndNoRunningTotal) {
+    Step();
+    Object& boss = Spawn("<Object/>");
+    const int hitsInAMoment = static_cast<int>(PlayEffector::SumFor / FrameTime) / 3 + 1;
+    std::map<const Label*, std::pair<std::string, int>> seen;
+    int most = 0, longest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 3 == 0) m_Effector->ShowEnemyDamage(Vec3(-4, 1, 0), 10, DamageState::None, &boss);
+        Step();
+        for (const Label* label : ShownLabels()) {
+            auto& [text, since] = seen[label];
+            // A copy that shows a smaller value than before has begun again.
+            if (text.empty() || std::stoi(label->Text()) < std::stoi(text)) since = frame;
+            text = label->Text();
+            most = std::max(most, std::stoi(text));
+            longest = std::max(longest, frame - since);
+        }
+        for (auto& [label, shown] : seen)
+            if (!label->GetObject().IsActiveInHierarchy()) shown.first.clear();
+    }
+    EXPECT_LE(most, 10 * hitsInAMoment);
+    EXPECT_LE(longest, static_cast<int>(DamageEffect::TimeEffect / FrameTime) + 1);
+    EXPECT_TRUE(PoolShortfalls().empty());
 }
 
 // A miss adds nothing, so the mark of a miss never stands beside damage that was dealt: it shows only while every hit
@@ -266,8 +300,17 @@ TEST_F(DamageNumberTest, AHailOfHitsOnAsManyTargetsAsThePoolHoldsNeedsNoMore) {
             m_Effector->ShowEnemyDamage(Vec3(static_cast<float>(i), 0, 0), 10, DamageState::None, targets[i]);
         Step();
     }
+    // Each target under fire keeps a number over it, as it is hit again within a few frames of its last one going.
+    std::set<const Object*> shownOver;
+    for (int frame = 120; frame < 124; ++frame) {
+        for (int i = frame % 3; i < std::ssize(targets); i += 3)
+            m_Effector->ShowEnemyDamage(Vec3(static_cast<float>(i), 0, 0), 10, DamageState::None, targets[i]);
+        Step();
+        for (const DamageEffect* number : m_Effector->GetObject().GetAllInChildren<DamageEffect>())
+            if (number->IsShowing()) shownOver.insert(m_Effector->TargetOf(*number));
+    }
     EXPECT_TRUE(PoolShortfalls().empty());
-    EXPECT_EQ(std::ssize(ShownLabels()), PlayEffector::CountDamageEffectPool);
+    EXPECT_EQ(std::ssize(shownOver), PlayEffector::CountDamageEffectPool);
     EXPECT_EQ(PlayingBursts(), PlayEffector::CountHitEffectPool);
 }
 
