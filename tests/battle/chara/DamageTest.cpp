@@ -52,6 +52,14 @@ protected:
         guard.GetObject().SetPosition(post);
         return guard;
     }
+    // Where a number's text stands on the screen, as the battle's camera shows it.
+    static Rect OnScreen(const Label& text) {
+        const Camera& camera = *Camera::Main();
+        const Vec2 half = text.PreferredSize() * 0.5f;
+        const Vec2 low(camera.WorldToScreen(text.GetObject().TransformPoint(Vec3(-half, 0))));
+        const Vec2 high(camera.WorldToScreen(text.GetObject().TransformPoint(Vec3(half, 0))));
+        return {glm::min(low, high), glm::abs(high - low)};
+    }
     // The damage number that shows this value now, or none.
     static const Label* ShownNumber(int value) {
         const Label* text = nullptr;
@@ -425,12 +433,7 @@ TEST_F(DamageTest, ANumberOnAGuardAtABossKeepsByTheGuardAndOffTheBossFace) {
             Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), ++value, DamageState::None);
             const Label* text = ShownNumber(value);
             ASSERT_TRUE(text);
-            const auto box = [&] {
-                const Vec2 half = text->PreferredSize() * 0.5f;
-                const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
-                const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
-                return Rect{glm::min(low, high), glm::abs(high - low)};
-            };
+            const auto box = [&] { return OnScreen(*text); };
             EXPECT_LT(glm::length(box().Center() - guardHead), 60.f) << "the number begins far from its guard";
             EXPECT_LT(box().min.y, bossTop.y) << "the number begins over the boss's head";
             for (int frame = 0; frame < 30; ++frame) {
@@ -478,10 +481,7 @@ TEST_F(DamageTest, ANumberOnAGuardKeepsOffTheFaceOfAFoeBehindIt) {
         const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
         for (int frame = 0; frame < 40; ++frame) {
-            const Vec2 half = text->PreferredSize() * 0.5f;
-            const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
-            const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
-            const Rect box{glm::min(low, high), glm::abs(high - low)};
+            const Rect box = OnScreen(*text);
             for (const Rect& face : faces)
                 EXPECT_FALSE(box.min.x < face.Max().x && face.min.x < box.Max().x && box.min.y < face.Max().y &&
                              face.min.y < box.Max().y)
@@ -619,12 +619,7 @@ TEST_F(DamageTest, ANumberOnAGuardInAKnotBeginsNearItsHead) {
         Master().ShowPlayerDamage(guard.GetObject(), post + Vec3(0, 0.5f, 0), value, DamageState::None);
         const Label* text = ShownNumber(value);
         ASSERT_TRUE(text);
-        const auto box = [&] {
-            const Vec2 half = text->PreferredSize() * 0.5f;
-            const Vec2 low(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(-half, 0))));
-            const Vec2 high(camera.WorldToScreen(text->GetObject().TransformPoint(Vec3(half, 0))));
-            return Rect{glm::min(low, high), glm::abs(high - low)};
-        };
+        const auto box = [&] { return OnScreen(*text); };
         EXPECT_LT(glm::length(box().Center() - headOf(guard)), 60.f) << "the number begins far from its guard";
         for (int frame = 0; frame < 50; ++frame) {
             const Rect own = box();
