@@ -25,7 +25,7 @@ TEST_F(PartyCardTest, FourDigitFiguresStayClearOfTheirIcons) {
         AppText::Instance().SetLanguage(language);
         for (const std::int64_t figure : {1188, 9999}) {
             for (const auto& [labelName, iconName] : rows)
-                card.Find(labelName)->Get<Label>()->SetText(StatusPanel::FormatNumber(figure));
+                card.Find(labelName)->Get<Label>()->SetText(AppRes::ToNumber(figure));
             Step();
             for (const auto& [labelName, iconName] : rows) {
                 SCOPED_TRACE(testing::Message() << labelName << " " << static_cast<int>(language) << " " << figure);

@@ -48,6 +48,11 @@ std::string ToFormat(Str key, const Values&... values) {
     return ToFormatOf(key, 0, values...);
 }
 
+// A number grouped as the language groups it ("14,618", "14.618").
+inline std::string ToNumber(std::int64_t number) {
+    return ToFormat(Str::format_number, number);
+}
+
 // Masks every character but white space with the text of unknown_word.
 std::string ReplaceUnknown(std::string_view text, bool skip = false);
 

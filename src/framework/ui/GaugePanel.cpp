@@ -29,9 +29,9 @@ void CountingPanel::ShowValue(int value) {
     if (!m_Label) return;
     // Both numbers of "value/max" are grouped as a lone number is, so that a goal of a thousand reads as it does in
     // the text beside it.
-    const auto number = [](int n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
-    m_Label->SetText(m_GaugeMax > 0 ? AppRes::ToFormat(AppRes::Str::format_val_max, number(value), number(m_GaugeMax))
-                                    : number(value));
+    m_Label->SetText(m_GaugeMax > 0 ? AppRes::ToFormat(AppRes::Str::format_val_max, AppRes::ToNumber(value),
+                                                       AppRes::ToNumber(m_GaugeMax))
+                                    : AppRes::ToNumber(value));
 }
 
 void GaugePanel::SetValue(int value, float duration) {

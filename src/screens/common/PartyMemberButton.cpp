@@ -10,15 +10,15 @@ LOAM_REGISTER(PartyMemberButton);
 void PartyMemberButton::ShowMember(const Member& member) {
     MemberButton::ShowMember(member);
     if (lblCharaName) lblCharaName->SetText(AppText::GetStr(member.mCharacter()->name_key));
-    if (lblAtk) lblAtk->SetText(StatusPanel::FormatNumber(member.AttackPhysical()));
-    if (lblMag) lblMag->SetText(StatusPanel::FormatNumber(member.AttackMagical()));
+    if (lblAtk) lblAtk->SetText(AppRes::ToNumber(member.AttackPhysical()));
+    if (lblMag) lblMag->SetText(AppRes::ToNumber(member.AttackMagical()));
 
     // A sub member never takes the field.
     const bool hasLife = member.PartyMemberNo() <= DBTParty::MainMembers;
     if (imgLife) imgLife->SetEnabled(hasLife);
     if (lblLife) {
         lblLife->SetEnabled(hasLife);
-        lblLife->SetText(StatusPanel::FormatNumber(member.LifeMax()));
+        lblLife->SetText(AppRes::ToNumber(member.LifeMax()));
     }
     if (imgLvUpBadge) imgLvUpBadge->GetObject().SetActive(member.CanLevelUp());
 }

@@ -15,7 +15,6 @@ public:
     using Stats = std::array<int, StatCount>;
 
     static Stats ToStats(const BasicStatus& status);
-    static std::string FormatNumber(std::int64_t number);
     // A value, an arrow and what the value would become.
     static std::string FormatLvToUp(const std::string& now, const std::string& next);
 

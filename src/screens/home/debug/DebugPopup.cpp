@@ -109,9 +109,9 @@ void DebugPopup::AddExp(int exp) {
 
 void DebugPopup::ShowNumbers() {
     const auto user = UserModel::Instance().GetUser();
-    lblGold->SetText(AppRes::ToFormat(AppRes::Str::format_number, user->gold));
-    lblGem->SetText(AppRes::ToFormat(AppRes::Str::format_number, user->TotalGems()));
-    lblExp->SetText(AppRes::ToFormat(AppRes::Str::format_number, m_AddExp));
+    lblGold->SetText(AppRes::ToNumber(user->gold));
+    lblGem->SetText(AppRes::ToNumber(user->TotalGems()));
+    lblExp->SetText(AppRes::ToNumber(m_AddExp));
 }
 
 }  // namespace loam

@@ -80,7 +80,7 @@ void CharaDetailPopup::RefreshStatus() {
     pnlInfo->SetLabel(AppText::GetStr(mChara.info_key));
     ShowKind(imgKindIcon, mChara);
 
-    pnlExp->SetLabel(StatusPanel::FormatNumber(member.tCharacter()->exp));
+    pnlExp->SetLabel(AppRes::ToNumber(member.tCharacter()->exp));
     imgGaugeExp->SetFillAmount(member.GetNextExpGaugeFill(0));
     imgLvUpBadge->GetObject().SetActive(member.CanLevelUp());
     btnEnhance->SetCloseFunction(!member.CanLevelUp() || m_Gold < member.GetLevelUpCost(1));

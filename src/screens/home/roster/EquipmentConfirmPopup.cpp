@@ -13,7 +13,7 @@ struct Bonus {
     Bonus(const DBMItem& item, int stat)
         : value(StatusPanel::ToStats(BasicStatus::FromValues(item))[stat]), isPercent(item.IsPercentBuff()) {}
 
-    std::string Text() const { return StatusPanel::FormatNumber(value) + (isPercent ? "%" : ""); }
+    std::string Text() const { return AppRes::ToNumber(value) + (isPercent ? "%" : ""); }
 
     int value;
     bool isPercent;

@@ -28,7 +28,7 @@ void GuardConfirmPopup::Ask(UIView* parent, const DBMCharacter& mChara, int rari
 
 void CharaRetirePopup::ShowRetire(UIView* parent, const Member& member, int gold,
                                   std::function<void(DoneAction)> onClose) {
-    lblGold->SetText(StatusPanel::FormatNumber(gold));
+    lblGold->SetText(AppRes::ToNumber(gold));
     Ask(parent, *member.mCharacter(), member.tCharacter()->rarity,
         [onClose = std::move(onClose)](bool isDecided) { onClose(isDecided ? DoneAction::Decide : DoneAction::None); });
     PlayLesson(*this, TutorialStep::Camp_Retire);

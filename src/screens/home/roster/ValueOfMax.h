@@ -14,8 +14,7 @@ namespace loam {
 // "value/limit", each number grouped as the header groups it, in the colour that says whether all is well.
 inline void ShowValueOfMax(UICaptionLabelPanel& panel, std::int64_t value, std::int64_t max, bool isOK) {
     const GameSettings& settings = *GameSettings::Instance();
-    const auto number = [](std::int64_t n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
-    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, number(value), number(max)));
+    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, AppRes::ToNumber(value), AppRes::ToNumber(max)));
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
@@ -24,16 +23,15 @@ inline void ShowValueOfMax(UICaptionLabelPanel& panel, std::int64_t value, std::
 // warning colour.
 inline void ShowHeldAgainstPrice(UICaptionLabelPanel& panel, std::int64_t held, std::int64_t price, bool isOK) {
     const GameSettings& settings = *GameSettings::Instance();
-    const auto number = [](std::int64_t n) { return AppRes::ToFormat(AppRes::Str::format_number, n); };
-    const std::string heldText = isOK ? fmt::format("<size=22><color=#d6cfc6>{}</color></size>", number(held))
-                                      : fmt::format("<size=22>{}</size>", number(held));
-    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, heldText, number(price)));
+    const std::string heldText = isOK ? fmt::format("<size=22><color=#d6cfc6>{}</color></size>", AppRes::ToNumber(held))
+                                      : fmt::format("<size=22>{}</size>", AppRes::ToNumber(held));
+    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, heldText, AppRes::ToNumber(price)));
     panel.GetLabel()->SetColor(isOK ? settings.UIColorOK : settings.UIColorNG);
 }
 
 // What is held, where nothing is asked for it.
 inline void ShowHeld(UICaptionLabelPanel& panel, std::int64_t held) {
-    panel.SetLabel(AppRes::ToFormat(AppRes::Str::format_number, held));
+    panel.SetLabel(AppRes::ToNumber(held));
     panel.GetLabel()->SetColor(GameSettings::Instance()->UIColorOK);
 }
 

@@ -30,7 +30,7 @@ void SkillConfirmPopup::ShowSkillSetting(UIView* parent, const Vec3& posUI, cons
     lblCaption->SetText(AppText::GetStrNoBreak(skill.name_key));
     pnlSkillInfo->SetIcon(ResManager::Instance().GetSkillIcon(skill.icon_key));
     pnlSkillInfo->SetLabel(talentInfo.GetSkillInfo());
-    pnlGem->SetLabel(AppRes::ToFormat(Str::format_number, talentInfo.mTalent->use_gem));
+    pnlGem->SetLabel(AppRes::ToNumber(talentInfo.mTalent->use_gem));
     pnlUpDown->SetActive(skill.limit > 0);
     pnlOnOff->SetActive(skill.limit <= 0);
     tglOnOff->SetOn(m_StartLimit > 0);

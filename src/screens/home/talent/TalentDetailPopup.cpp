@@ -18,7 +18,7 @@ void TalentDetailPopup::ShowTalentDetail(UIView* parent, const Vec3& posUI, std:
     const int price = talentInfo.mTalent->unlock_gem;
     lblCaption->SetText(talentInfo.GetName());
     pnlFooter->SetVisible(!talentInfo.IsUnlocked());
-    btnUnlock->GetLabel()->SetText(AppRes::ToFormat(AppRes::Str::format_number, price));
+    btnUnlock->GetLabel()->SetText(AppRes::ToNumber(price));
     btnUnlock->SetInteractable(gem >= price);
     ShowHint(parent, posUI, talentInfo.GetInfo(), [this, onClose = std::move(onClose)] { onClose(m_DoneAction); });
 }
