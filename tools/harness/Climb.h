@@ -23,6 +23,9 @@ struct StagePlay {
     // The stars of the result, 0 after a defeat, and whether the hero ended it with its whole life.
     int stars = 0;
     bool isHeroWhole = false;
+    // The guards on the board over the looks at the running battle, on the average, and the most at one look.
+    double meanGuards = 0;
+    int mostGuards = 0;
 };
 
 struct ClimbFigures {

@@ -91,7 +91,9 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .firstHeroHitSeconds = report.firstHeroHitSeconds,
                            .continueSeconds = report.continueSeconds,
                            .stars = report.isWon ? ResultInfo::CalcStars(report.heroLife) : 0,
-                           .isHeroWhole = report.isWon && report.heroLife >= 1});
+                           .isHeroWhole = report.isWon && report.heroLife >= 1,
+                           .meanGuards = report.MeanGuards(),
+                           .mostGuards = report.mostGuards});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.everyHits += report.everyHits;
@@ -179,17 +181,23 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
         if (play.continueSeconds >= 0 && !play.isWon) lostContinues.push_back(play.continueSeconds);
     }
     const double firstHit = firstHits.empty() ? -1 : Spread(firstHits)[1];
+    std::vector<double> meanGuards, mostGuards;
+    for (const StagePlay& play : plays) {
+        meanGuards.push_back(play.meanGuards);
+        mostGuards.push_back(play.mostGuards);
+    }
+    const auto guards = Spread(meanGuards), most = Spread(mostGuards);
     const double lostContinue = lostContinues.empty() ? -1 : Spread(lostContinues)[1];
     return fmt::format(
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={} hero_struck_stages={} "
         "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f} "
-        "three_star_pct={:.0f} untouched_pct={:.0f}",
+        "three_star_pct={:.0f} untouched_pct={:.0f} median_guards={:.1f} median_most_guards={:.0f} most_guards={:.0f}",
         shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
         climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins,
         firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue, climb.threeStarPct,
-        climb.untouchedPct);
+        climb.untouchedPct, guards[1], most[1], most[2]);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -222,9 +230,10 @@ std::string ToText(const Tally& tally) {
                     tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero,
                     tally.everyHits.guards, tally.beset.hero, tally.beset.guards);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d}\n", play.area, play.level,
-                            play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
-                            play.firstHeroHitSeconds, play.continueSeconds, play.stars, play.isHeroWhole);
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {}\n", play.area,
+                            play.level, play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
+                            play.firstHeroHitSeconds, play.continueSeconds, play.stars, play.isHeroWhole,
+                            play.meanGuards, play.mostGuards);
     return text;
 }
 
@@ -242,7 +251,7 @@ Tally FromText(const std::string& text) {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
                 play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds >> play.stars >>
-                play.isHeroWhole;
+                play.isHeroWhole >> play.meanGuards >> play.mostGuards;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;
