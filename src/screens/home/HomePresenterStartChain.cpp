@@ -1,6 +1,7 @@
 // The greetings when the home is entered: the day's login bonus, then the review request or the introduction, then the
 // news of an area that has opened.
 #include "framework/core/AppText.h"
+#include "framework/core/ResManager.h"
 #include "framework/ui/popups/ConfirmPopup.h"
 #include "framework/util/AppTime.h"
 #include "gamestate/models/AppModel.h"
@@ -87,9 +88,10 @@ void HomePresenter::OnShowNewAreaInfo() {
     const int areaId = std::exchange(m_NewAreaId, 0);
     const auto area = AreaModel::Instance().GetMasterArea(areaId);
     if (!area || area->IsTutorial()) return;
-    confirmPopup->ShowMessage(homeView,
-                              AppRes::ToFormat(AppRes::Str::msg_unlock_function, AppText::GetStr(area->name_key)),
-                              [this, areaId] { OnShowAreaInfo(areaId); });
+    const std::string name = AppText::GetStr(area->name_key);
+    confirmPopup->ShowMessage(homeView, AppRes::ToFormat(AppRes::Str::msg_unlock_function, name),
+                              [this, areaId] { OnShowAreaInfo(areaId); },
+                              {.caption = name, .picture = ResManager::Instance().GetAreaThumbnail(areaId)});
 }
 
 void HomePresenter::OnShowAreaInfo(int areaId) {

@@ -18,13 +18,21 @@ void ConfirmPopup::ShowConfirm(UIView* parent, std::string message, std::functio
     });
 }
 
-void ConfirmPopup::ShowMessage(UIView* parent, std::string message, Action onClose) {
-    Open(parent, std::move(message), false, std::move(onClose));
+void ConfirmPopup::ShowMessage(UIView* parent, std::string message, Action onClose, Heading heading) {
+    Open(parent, std::move(message), false, std::move(onClose), std::move(heading));
 }
 
-void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, Action onClose) {
+void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, Action onClose, Heading heading) {
     FinishHide();
     m_DoneAction = DoneAction::No;
+    const bool hasHeading = !heading.caption.empty();
+    this->heading->SetActive(hasHeading);
+    guide->SetActive(!hasHeading);
+    if (hasHeading) {
+        lblCaption->SetText(std::move(heading.caption));
+        imgPicture->SetSprite(heading.picture);
+        imgPicture->GetObject().SetActive(heading.picture != nullptr);
+    }
     lblMessage->SetText(std::move(message));
     btnYes->SetVisible(isQuestion);
     btnNo->SetVisible(isQuestion);
