@@ -80,6 +80,20 @@ void PlayFor(const Line& line) {
         line.Number(0) + Patience);
 }
 
+// Lets the battle run with no move, as a player who only watches, but reads what the guide says and picks a skill when
+// asked, and ends once neither covers the field.
+void WatchFor(const Line& line) {
+    Driver& driver = line.driver;
+    const double end = driver.GameSeconds() + line.Number(0);
+    driver.WaitOut(
+        [&] {
+            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, ChosenCard())) return "a popup is shown";
+            if (driver.GameSeconds() < end) return "the time has not passed";
+            return Time::Scale() > 0 ? "" : "the battle is paused";
+        },
+        line.Number(0) + Patience);
+}
+
 template <bool (EnemyAction::*is)() const>
 int CountEnemies() {
     int count = 0;
@@ -139,6 +153,7 @@ const Command commands[] = {
     {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
     {"play-until-boss [SECONDS]", "the same until a boss stands on the battlefield, going on after a defeat",
      PlayUntilBoss},
+    {"watch-for SECONDS", "lets the battle run with no move, reading lessons and picking skills as they come", WatchFor},
     {"play-until-elite [SECONDS]", "the same until an elite stands on the battlefield", PlayUntilElite},
     {"prefer-skill ICON",
      "from now on the skill of that icon is taken whenever it is offered; none for the middle card", PreferSkill},
