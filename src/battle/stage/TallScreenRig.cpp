@@ -1,6 +1,8 @@
 #include "battle/stage/TallScreenRig.h"
 
+#include "battle/control/EnemyMaster.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace loam {
 
@@ -11,8 +13,40 @@ void TallScreenRig::Fit(float aspect, bool isBattle) {
     const float share = span > 0 ? Clamp01((m_RestAspect - aspect) / span) : 0;
     const Vec3 restPosition = isBattle ? m_BattleRestPosition : Vec3(0),
                restEuler = isBattle ? m_BattleRestEuler : Vec3(0);
-    GetObject().SetLocalPosition(glm::mix(restPosition, isBattle ? m_BattlePosition : m_TallPosition, share));
-    GetObject().SetLocalRotation(FromEuler(glm::mix(restEuler, isBattle ? m_BattleEuler : m_TallEuler, share)));
+    m_FitPosition = glm::mix(restPosition, isBattle ? m_BattlePosition : m_TallPosition, share);
+    m_FitEuler = glm::mix(restEuler, isBattle ? m_BattleEuler : m_TallEuler, share);
+    const float wideSpan = m_BossWideAspect - m_RestAspect;
+    const float wideShare = wideSpan > 0 ? Clamp01((aspect - m_RestAspect) / wideSpan) : 0;
+    m_FitBossShift = m_BossShift * glm::mix(1.f, m_BossWideShare, wideShare) * glm::mix(1.f, m_BossTallShare, share);
+    // A new shape keeps the framing that the boss has brought; a new scene begins without it.
+    if (!isBattle || !m_IsBattle) m_BossShare = 0;
+    m_IsBattle = isBattle;
+    Place();
+}
+
+void TallScreenRig::Tick() {
+    if (!m_IsBattle) return;
+    const EnemyMaster* enemies = EnemyMaster::Current();
+    if (!enemies || !enemies->IsAreaBoss()) {
+        // A stage without the area's boss never shows its framing.
+        if (m_BossShare > 0) {
+            m_BossShare = 0;
+            Place();
+        }
+        return;
+    }
+    const float goal = enemies->BossEnemy() ? 1.f : 0.f;
+    if (goal == m_BossShare) return;
+    const float step = m_BossEaseTime > 0 ? Time::Delta() / m_BossEaseTime : 1.f;
+    m_BossShare = goal > m_BossShare ? std::min(goal, m_BossShare + step) : std::max(goal, m_BossShare - step);
+    Place();
+}
+
+void TallScreenRig::Place() {
+    // Eased at both ends, so that the camera neither starts nor stops with a jolt.
+    const float share = m_BossShare * m_BossShare * (3 - 2 * m_BossShare);
+    GetObject().SetLocalPosition(m_FitPosition + m_FitBossShift * share);
+    GetObject().SetLocalRotation(FromEuler(m_FitEuler));
 }
 
 }  // namespace loam

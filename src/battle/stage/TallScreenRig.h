@@ -6,6 +6,11 @@
 // battle. At `restAspect` and wider the rig is at rest, at `tallAspect` and taller it stands at its tall pose, and in
 // between it goes the share of the way that the screen's shape has gone. At home the rig at rest adds nothing to the
 // camera's pose; over a battle it stands at the battle's pose at rest, a lean that spreads the rows over the screen.
+// While an area's boss is on the battlefield the rig eases by `bossShift` from that pose, back and to the right, so
+// that the boss, wider than any other figure, stands whole as it comes in and fights at the right, with the hero
+// still in view at the left; it eases back once the boss is gone. A wider screen shows more of the field around the
+// fight and needs less of that step: at `bossWideAspect` and wider it takes `bossWideShare` of it. So does a taller
+// one, whose tall pose stands further right already: at `tallAspect` and taller it takes `bossTallShare`.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -14,17 +19,35 @@ namespace loam {
 
 class TallScreenRig : public Component {
 public:
-    // Width over height, as the camera's aspect; `isBattle` when the camera looks at a battle.
+    // Width over height, as the camera's aspect; `isBattle` when the camera looks at a battle. A battle begins
+    // without its boss's framing.
     void Fit(float aspect, bool isBattle);
 
+    // How far the rig has gone toward the boss's framing, from 0 to 1.
+    float BossShare() const { return m_BossShare; }
+
     LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler, m_BattleRestPosition,
-                m_BattleRestEuler, m_BattlePosition, m_BattleEuler)
+                m_BattleRestEuler, m_BattlePosition, m_BattleEuler, m_BossShift, m_BossEaseTime, m_BossWideAspect,
+                m_BossWideShare, m_BossTallShare)
+
+protected:
+    void Tick() override;
 
 private:
+    void Place();
+
     float m_RestAspect = 9.0f / 16.0f, m_TallAspect = 9.0f / 21.0f;
     // At home, and over a battle; a battle has a pose at rest too.
     Vec3 m_TallPosition{0}, m_TallEuler{0}, m_BattleRestPosition{0}, m_BattleRestEuler{0}, m_BattlePosition{0},
         m_BattleEuler{0};
+    // Added to the battle's pose while its boss stands, reached in that many seconds of the game's clock, which
+    // stands still while the battle is paused.
+    Vec3 m_BossShift{0};
+    float m_BossEaseTime = 1.5f, m_BossWideAspect = 3.0f / 4.0f, m_BossWideShare = 1, m_BossTallShare = 1;
+
+    Vec3 m_FitPosition{0}, m_FitEuler{0}, m_FitBossShift{0};
+    bool m_IsBattle = false;
+    float m_BossShare = 0;
 };
 
 }  // namespace loam

@@ -1,9 +1,12 @@
 // Stages of the real tables, played from their start to their end with the pointer.
 #include "battle/StageTest.h"
 #include "battle/chara/CharaCore.h"
+#include "battle/stage/PostEffectRoundHorizon.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "framework/core/AppDef.h"
 #include "framework/core/AppManager.h"
+#include "framework/ui/UIEffector.h"
 #include "support/RenderTest.h"
 
 namespace loam {
@@ -61,6 +64,40 @@ TEST_F(WholeStageTest, BossWithMagicStones) {
     Play(Row(2, 7), 5, 12);
     ExpectVictory();
     EXPECT_TRUE(Master().IsLastStage() && Waves().IsAreaBoss());
+}
+
+// While the area's boss stands, the camera steps back and to the right: four seconds after the boss comes it shows
+// whole, clear of the right edge, with the hero's post still in view at the left.
+TEST_F(WholeStageTest, TheCameraShowsTheBossWholeAsItComesIn) {
+    AttachDisplay({720, 1280});
+    for (const auto& member : Characters().GetMembers()) {
+        Characters().AddExp(member->CharacterUId(), member->GetLevelUpExp(11));
+        Characters().Enhance(member->CharacterUId(), 11);
+    }
+    Start(Row(2, 7), 5);
+    const Camera& camera = *Camera::Main();
+    const Vec3 plain = camera.GetObject().Position();
+    const auto onScreen = [&](const Vec3& point) {
+        const Vec3 sunk = point + UIEffector::CurvedWorldShift(camera, point, AppDef::WorldCurvature);
+        return camera.GetObject().Get<IPictureBend>()->BendViewportPoint(camera.WorldToViewport(sunk)).x * 720;
+    };
+    const auto playFor = [&](float seconds, const std::function<bool()>& until) {
+        const float end = Time::Now() + seconds;
+        size_t answered = m_Heard.offers.size();
+        while (Time::Now() < end && !until() && !IsOver()) {
+            if (Board().IsReadyAction()) MakeBotMove();
+            while (answered < m_Heard.offers.size()) Master().ApplySkill(SkillInfo(m_Heard.offers[answered++].at(0)));
+            RunFor(1);
+        }
+    };
+    playFor(SecondsAtMost, [] { return Waves().BossEnemy() != nullptr; });
+    ASSERT_NE(Waves().BossEnemy(), nullptr);
+    playFor(4, [] { return false; });
+    ASSERT_NE(Waves().BossEnemy(), nullptr);
+    EXPECT_GT(glm::distance(camera.GetObject().Position(), plain), 1);
+    // The widest boss reaches about 1.3 to the right of its feet.
+    EXPECT_LT(onScreen(Waves().BossEnemy()->GetObject().Position() + Vec3(1.3f, 0, 0)), 0.95f * 720);
+    EXPECT_GT(onScreen({-6, 0, 0.5f}), 0);
 }
 
 TEST_F(WholeStageTest, APlayerWhoDoesNothingLoses) {
