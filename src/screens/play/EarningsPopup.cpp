@@ -7,11 +7,48 @@ namespace loam {
 namespace {
 
 constexpr Vec3 OffsetEarn{-20, 0, 0};
+// The mark of more drops below bobs by so much, down and back, in so many seconds.
+constexpr float MoreBob = 5, TimeMoreBob = 0.5f;
 
 }  // namespace
 
 void EarningsPopup::Started() {
     SetupClose(*this, btnEarn);
+    if (!tfMoreRewards) return;
+    scrReward->onScrolled.Add(*this, [this] { ShowMoreRewards(); });
+    Object& mark = tfMoreRewards->Find("icon") ? *tfMoreRewards->Find("icon") : *tfMoreRewards;
+    TweenAnchoredPosition(mark, mark.AnchoredPosition() - Vec2(0, MoreBob), TimeMoreBob)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Forever, LoopType::Yoyo)
+        .Unscaled();
+}
+
+void EarningsPopup::FitRewardRows() {
+    const auto* grid = scrReward->Content().Get<GridLayout>();
+    Object& viewport = scrReward->Viewport();
+    if (!grid || &viewport == &scrReward->GetObject()) return;
+    // The viewport stands inside the frame by its own insets, above and below; only its lower edge moves.
+    if (!m_ViewportInsets) {
+        const float across = -viewport.SizeDelta().y, shift = viewport.AnchoredPosition().y;
+        m_ViewportInsets = Vec2(across / 2 - shift, across / 2 + shift);
+    }
+    const float top = m_ViewportInsets->x, bottom = m_ViewportInsets->y;
+    const float room = scrReward->GetObject().Size().y - top - bottom;
+    // Below the last whole row the viewport ends where the next one would begin, or where the rows' own margin does.
+    const float spacing = grid->Spacing().y, row = grid->CellSize().y + spacing;
+    const float pads = grid->Padding().y + std::min(grid->Padding().w, spacing) - spacing;
+    const float rows = std::max(1.f, std::floor((room - pads - m_MoreBand) / row));
+    const float band = std::max(0.f, room - (pads + rows * row));
+    viewport.SetSizeDelta({viewport.SizeDelta().x, -(top + bottom + band)});
+    viewport.SetAnchoredPosition({viewport.AnchoredPosition().x, (bottom + band - top) / 2});
+    if (tfMoreRewards) tfMoreRewards->SetSizeDelta({tfMoreRewards->SizeDelta().x, bottom + band});
+    ShowMoreRewards();
+}
+
+void EarningsPopup::ShowMoreRewards() {
+    if (!tfMoreRewards) return;
+    const float hidden = scrReward->Content().Size().y - scrReward->Viewport().Size().y;
+    tfMoreRewards->SetActive(hidden > 1 && scrReward->NormalizedPosition().y * hidden > 1);
 }
 
 void EarningsPopup::SetEarnings(const ResultInfo& result) {
@@ -26,6 +63,7 @@ void EarningsPopup::SetEarnings(const ResultInfo& result) {
     for (const RewardInfo& reward : result.rewards) AddPanel(*pnlRewardBase, m_RewardPanels).SetReward(reward, true);
     scrReward->SetVisible(!result.rewards.empty());
     scrReward->ScrollToTop();
+    FitRewardRows();
 }
 
 void EarningsPopup::CountUpGuardExp(int rate) {

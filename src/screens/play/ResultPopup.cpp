@@ -63,6 +63,7 @@ void ResultPopup::KeepOfferRow(bool hasOffer) {
     const float extra = AppManager::GetScreenHeight(Screen::Aspect()) - AppDef::ScreenBaseHeight;
     m_TallGrow = m_TallRow > 0 ? std::floor(std::max(0.f, extra * m_TallShare) / m_TallRow) * m_TallRow : 0;
     list.SetSizeDelta({list.SizeDelta().x, *m_ListHeight + m_TallGrow + (hasOffer ? 0 : row)});
+    FitRewardRows();
 }
 
 void ResultPopup::SetResult() {
