@@ -17,11 +17,11 @@ const vec4 Ink = vec4(51.0, 34.0, 43.0, 255.0) / 255.0;
 const float ClothValue = 0.87;
 // Figures take only part of the weather's light, so that they stand out at night.
 const float LightShare = 0.55;
-// A pale blink, a foe's when it is hit, covers a figure's colours by half, a flash that a foe struck by many in a row
-// shows with hardly a pause: stronger, it would flicker the figure between itself and a blank shape. A deep colour,
-// the red of a keeper struck, stands out from the figure's own colours as it is and covers nearly whole, as a warning
-// should.
-const float BlinkShare = 0.5;
+// A pale blink, a foe's when it is hit, covers a figure's colours by the share that its material gives, half on most
+// figures: a flash that a foe struck by many in a row shows with hardly a pause, and stronger, it would flicker the
+// figure between itself and a blank shape. A boss takes a fainter one, since a crowd of guards strikes it many times
+// a second and its picture is large. A deep colour, the red of a keeper struck, stands out from the figure's own
+// colours as it is and covers nearly whole, as a warning should.
 // A figure leans back toward the battle's camera by 35 degrees (its model's turn), so a point's height tells how far
 // behind the feet it lies: each figure takes the shade of where it stands, head to foot alike.
 const float LeanSlope = 0.7002;
@@ -33,7 +33,7 @@ uniform vec4 _FigureShadeDepth;
 void main() {
     vec4 overlay = a_Slot0, outlineOverlay = a_Slot8, change = a_Slot12;
     float paleness = min(overlay.r, min(overlay.g, overlay.b));
-    float alpha = a_Slot16.x, blend = a_Slot16.y * mix(1.0, BlinkShare, paleness), outlineBlend = a_Slot16.z;
+    float alpha = a_Slot16.x, blend = a_Slot16.y * mix(1.0, a_Slot16.w, paleness), outlineBlend = a_Slot16.z;
     vec4 outline = mix(a_Slot4, outlineOverlay, outlineBlend);
 
     gl_Position = Project(a_Position);

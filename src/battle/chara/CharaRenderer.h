@@ -20,6 +20,8 @@ public:
     void BlinkHitRed(int countBlink = CountBlink, Action onComplete = {}, bool isUnscaledTime = false);
     void SetOverlayColor(const Color& color, float alpha);
     void UnsetOverlay() { SetOverlayColor(ColorNormal, 0); }
+    // How far a pale blink covers the figure's colours, from 0 to 1; a deep one covers it whole.
+    void SetPaleBlend(float share) { SetMaterialFloat("_PaleBlend", share); }
 
 private:
     Tween m_SeqBlink;

@@ -25,6 +25,8 @@ std::shared_ptr<const ICharacterStatus> EnemyAction::charaStatus() const {
 void EnemyAction::OnInit(CharaCore& core) {
     FighterAction::OnInit(core);
     core.FadeIn();
+    // The figure's pictures exist from now on.
+    ShowPaleBlend();
 }
 
 void EnemyAction::InitializeByStatus() {
@@ -35,6 +37,14 @@ void EnemyAction::InitializeByStatus() {
 void EnemyAction::SetBoss(bool isBoss) {
     m_IsBoss = isBoss;
     SortAhead();
+    ShowPaleBlend();
+}
+
+void EnemyAction::ShowPaleBlend() {
+    // A boss under a crowd of guards is struck many times a second, and each blow starts its blink anew: a fainter
+    // blink reads as the blows without turning the whole large figure pale again and again.
+    if (CharaRenderer* renderer = charaCore() ? charaCore()->charaRenderer() : nullptr)
+        renderer->SetPaleBlend(m_IsBoss ? BossPaleBlend : NormalPaleBlend);
 }
 
 void EnemyAction::SetElite(bool isElite) {

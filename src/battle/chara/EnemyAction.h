@@ -18,6 +18,8 @@ class EnemyAction : public FighterAction, public IAIMoveRoute {
 public:
     static constexpr float TimeDelayDestroy = 3;
     static constexpr Vec3 OffsetBreaker{0, -0.2f, 0};
+    // How far a pale blink covers a boss, and any other foe, as their material gives it.
+    static constexpr float BossPaleBlend = 0.2f, NormalPaleBlend = 0.5f;
 
     const std::shared_ptr<const Enemy>& enemy() const { return m_Enemy; }
     // `debuff` is the one that the battle keeps for all its enemies.
@@ -56,6 +58,7 @@ public:
     LOAM_FIELDS(FighterAction, m_DyingSound, m_BoneBreaker, m_BossAhead, m_EliteAhead)
 
 private:
+    void ShowPaleBlend();
     void InitializeByStatus() override;
     // Gives the figure's sorting group SortsAhead.
     void SortAhead();

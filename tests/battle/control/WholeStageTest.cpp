@@ -1,6 +1,7 @@
 // Stages of the real tables, played from their start to their end with the pointer.
 #include "battle/StageTest.h"
 #include "battle/chara/CharaCore.h"
+#include "battle/chara/CharaRenderer.h"
 #include "battle/stage/PostEffectRoundHorizon.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -68,7 +69,7 @@ TEST_F(WholeStageTest, BossWithMagicStones) {
 
 // While the area's boss stands, the camera steps back and to the right: four seconds after the boss comes it shows
 // whole, clear of the right edge, with the hero's post still in view at the left.
-TEST_F(WholeStageTest, TheCameraShowsTheBossWholeAsItComesIn) {
+TEST_F(WholeStageTest, TheBossShowsWholeAsItComesInAndBlinksFaintly) {
     AttachDisplay({720, 1280});
     for (const auto& member : Characters().GetMembers()) {
         Characters().AddExp(member->CharacterUId(), member->GetLevelUpExp(11));
@@ -98,6 +99,21 @@ TEST_F(WholeStageTest, TheCameraShowsTheBossWholeAsItComesIn) {
     // The widest boss reaches about 1.3 to the right of its feet.
     EXPECT_LT(onScreen(Waves().BossEnemy()->GetObject().Position() + Vec3(1.3f, 0, 0)), 0.95f * 720);
     EXPECT_GT(onScreen({-6, 0, 0.5f}), 0);
+    // Under the guards' many blows its pale blink covers its pictures more faintly than another foe's, so that it does
+    // not turn pale whole again and again; and that holds for the pictures that the figure has once it stands.
+    const auto paleBlends = [](CharaCore& chara) {
+        std::vector<float> blends;
+        for (const auto& renderer : chara.charaRenderer()->renderers())
+            blends.push_back(renderer->GetMaterial().GetFloat("_PaleBlend"));
+        return blends;
+    };
+    const std::vector<float> boss = paleBlends(*Waves().BossEnemy());
+    ASSERT_FALSE(boss.empty());
+    for (const float blend : boss) EXPECT_NEAR(blend, 0.2f, 0.01f);
+    for (const Handle<CharaCore>& enemy : Waves().Enemies()) {
+        if (!enemy || &*enemy == Waves().BossEnemy()) continue;
+        for (const float blend : paleBlends(*enemy)) EXPECT_NEAR(blend, 0.5f, 0.01f);
+    }
 }
 
 TEST_F(WholeStageTest, APlayerWhoDoesNothingLoses) {
