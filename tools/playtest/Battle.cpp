@@ -87,7 +87,8 @@ void WatchFor(const Line& line) {
     const double end = driver.GameSeconds() + line.Number(0);
     driver.WaitOut(
         [&] {
-            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, ChosenCard())) return "a popup is shown";
+            if (TryTap(driver, "eventTalkPopup/pnlClickable") || TryTap(driver, ChosenCard()))
+                return "a popup is shown";
             if (driver.GameSeconds() < end) return "the time has not passed";
             return Time::Scale() > 0 ? "" : "the battle is paused";
         },
@@ -153,7 +154,8 @@ const Command commands[] = {
     {"play-for SECONDS", "the same for that long, and on until the board takes a move", PlayFor},
     {"play-until-boss [SECONDS]", "the same until a boss stands on the battlefield, going on after a defeat",
      PlayUntilBoss},
-    {"watch-for SECONDS", "lets the battle run with no move, reading lessons and picking skills as they come", WatchFor},
+    {"watch-for SECONDS", "lets the battle run with no move, reading lessons and picking skills as they come",
+     WatchFor},
     {"play-until-elite [SECONDS]", "the same until an elite stands on the battlefield", PlayUntilElite},
     {"prefer-skill ICON",
      "from now on the skill of that icon is taken whenever it is offered; none for the middle card", PreferSkill},
