@@ -70,6 +70,18 @@ const Found& FindParts() {
 // The counters of what the player owns, which the hand must leave readable.
 constexpr std::string_view Counters[] = {"pnlGold", "pnlGem", "pnlExp", "pnlChest", "pnlGimmick", "pnlCharaSpace"};
 
+// What a counter draws: its own box, and its pictures and words, such as a coin that stands out of its left end.
+Rect CounterRect(const Object& counter) {
+    Rect rect = ScreenRect(counter);
+    for (const Object* node : counter.Tree()) {
+        if (node == &counter || !(node->Get<Image>() || node->Get<Label>()) || !IsShown(*node)) continue;
+        const Rect part = ScreenRect(*node);
+        const Vec2 low = glm::min(rect.min, part.min);
+        rect = {low, glm::max(rect.Max(), part.Max()) - low};
+    }
+    return rect;
+}
+
 bool IsControl(const Object& node) {
     return node.Get<PressHandler>() && !node.Get<ScrollView>();
 }
@@ -219,8 +231,8 @@ std::string LessonCover() {
                 for (const Object* scene : FindParts().scenes)
                     for (const Object* node : scene->Tree())
                         if (std::ranges::find(Counters, node->Name()) != std::end(Counters) && IsShown(*node) &&
-                            Overlap(mark.rect, ScreenRect(*node)))
-                            return Fault(host, mark.name, mark.rect, node->Name(), ScreenRect(*node), "a counter");
+                            Overlap(mark.rect, CounterRect(*node)))
+                            return Fault(host, mark.name, mark.rect, node->Name(), CounterRect(*node), "a counter");
                 if (const auto caption = CoveredCaption(mark.rect, control, host.GetObject()))
                     return Fault(host, mark.name, mark.rect, caption->name, caption->rect,
                                  "a caption of another control");
@@ -241,7 +253,14 @@ std::string LessonCover() {
         return Fault(host, covers.front().name, covers.front().rect, "the talk window", TalkWindowRect(*window),
                      "whose words it hides");
     // The offered skills are what the player must read and choose from: no talk lies over a card, whichever lesson it
-    // tells.
+    // tells, and only the lesson on the choice talks while it is open at all.
+    if (isTalkShown && host.LastLesson() != TutorialStep::Play_Skill) {
+        for (const Object* scene : found.scenes)
+            for (const Object* node : scene->Tree())
+                if (const auto* popup = node->Get<SkillSelectPopup>(); popup && popup->IsVisible() && IsShown(*node))
+                    return Fault(host, "the talk window", TalkWindowRect(*window), node->Name(), ScreenRect(*node),
+                                 "a choice of skills that another lesson talks over");
+    }
     if (isTalkShown) {
         std::vector<Part> talkParts = {{"the talk window", TalkWindowRect(*window)}};
         if (const Object* picture = talk.GetObject().Find("pnlEventImage/icon"); picture && IsShown(*picture))

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,9 +183,10 @@ public:
     // Skills.
 
     void OnEarnSkillPoint(const Vec3& position, int skillPoint);
-    // Answers the open offer. If the gauge has filled again meanwhile, the next offer is raised before this returns.
+    // Answers the open offer. A lesson held meanwhile is told then; if the gauge has filled again, the next offer is
+    // raised before this returns, or else at the end of that lesson.
     void ApplySkill(const SkillInfo& skillInfo);
-    // A full gauge waits for the hero's revival, or for the answer to an earlier offer.
+    // A full gauge waits for the hero's revival, for the answer to an earlier offer, or for the end of a lesson.
     bool IsReserveSkillCharge() const { return m_Play.waitingOffers > 0; }
 
     // The home stage and the camera.
@@ -222,6 +224,12 @@ private:
         int waitingOffers = 0;
         // The battle's lessons on the screen now.
         int runningLessons = 0;
+        // A lesson asked for while skills were on offer, told once one is chosen.
+        struct HeldLesson {
+            TutorialStep step;
+            Action onDone;
+        };
+        std::optional<HeldLesson> heldLesson;
     };
 
     bool IsOver() const { return m_Play.isCompleted || m_Play.isFailed; }
@@ -248,8 +256,11 @@ private:
     void OnMergeBlock(PuzzleBlock& block);
     void OnPlainGimmickEffect();
     bool CanStartLesson() const;
-    // Starts the lesson if it can be done.
+    // Starts the lesson if it can be done. While skills are on offer it is held until one is chosen, and a full gauge
+    // waits for the lesson's end, so that no talk comes over the cards.
     bool TryLesson(TutorialStep step, Action onDone = {});
+    // The lesson held while skills were on offer, if it can still be told.
+    void TellHeldLesson();
 
     Handle<HomeStage> m_HomeStage;
     Handle<PuzzleField> m_PuzzleField;

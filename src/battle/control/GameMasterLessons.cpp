@@ -19,6 +19,10 @@ bool GameMaster::CanStartLesson() const {
 
 bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
     if (!TutorialManagerExtension::CanDone(step)) return false;
+    if (m_Play.isOfferOpen) {
+        if (!m_Play.heldLesson) m_Play.heldLesson = Play::HeldLesson{step, std::move(onDone)};
+        return m_Play.heldLesson->step == step;
+    }
     TutorialManagerExtension::Reserve(step);
     ++m_Play.runningLessons;
     onTutorialStep(step, Bind(*this, [this, step, onDone = std::move(onDone)] {
@@ -28,8 +32,15 @@ bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
                        // A collected stage may have been won while the lesson was on the screen.
                        if (m_Play.isCompleted && !m_Play.isFailed) return ReportCompletion();
                        if (onDone) onDone();
+                       // A gauge that filled while the lesson talked.
+                       OnFullChargeSkill();
                    }));
     return true;
+}
+
+void GameMaster::TellHeldLesson() {
+    auto held = std::exchange(m_Play.heldLesson, std::nullopt);
+    if (held && CanStartLesson()) TryLesson(held->step, std::move(held->onDone));
 }
 
 void GameMaster::OnStartTutorial() {

@@ -23,7 +23,7 @@ void GameMaster::OnEarnSkillPoint(const Vec3& position, int skillPoint) {
 
 // Raises a waiting offer, if this is a time for one.
 void GameMaster::OnFullChargeSkill() {
-    if (!IsReserveSkillCharge() || m_Play.isOfferOpen || IsOver() || !GetHero()) return;
+    if (!IsReserveSkillCharge() || m_Play.isOfferOpen || m_Play.runningLessons > 0 || IsOver() || !GetHero()) return;
     --m_Play.waitingOffers;
     const std::vector<SkillInfo> offers = m_SkillMaster->PickupSkills();
     if (offers.empty()) return;
@@ -38,6 +38,7 @@ void GameMaster::ApplySkill(const SkillInfo& skillInfo) {
         CarryOutSkill(skillInfo);
     }
     m_Play.isOfferOpen = false;
+    TellHeldLesson();
     OnFullChargeSkill();
 }
 
