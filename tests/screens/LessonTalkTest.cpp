@@ -13,6 +13,9 @@ namespace {
 // fill at most this many pages of the talk window, each of at most this many lines, in every language.
 constexpr int MostPages = 30;
 constexpr size_t MostLines = 3;
+// Texts that the home puts in place of a lesson's page, to ask for what its hand points at then: each is held to the
+// same lines, and counts for none of the pages, as it replaces one.
+constexpr std::string_view InPlaceOfPages[] = {"talk_camp_party"};
 
 struct LessonTalkTest : EngineTest {
     // The label's text as it is laid out, a line on each.
@@ -53,6 +56,16 @@ TEST_F(LessonTalkTest, EveryLanguageTellsAllLessonsInFewShortPages) {
             }
         }
         EXPECT_LE(pages, MostPages) << file;
+        for (const std::string_view key : InPlaceOfPages) {
+            const std::string text = AppText::GetStr(key);
+            ASSERT_FALSE(text.empty()) << file << ", " << key;
+            const std::vector<std::string> cut = label.Paginate(text, height);
+            EXPECT_EQ(cut.size(), 1u) << file << ", " << key;
+            for (const std::string& page : cut) {
+                label.SetText(page);
+                EXPECT_LE(label.Lines().size(), MostLines) << file << ", " << key << ":" << Lines(label);
+            }
+        }
     }
 }
 

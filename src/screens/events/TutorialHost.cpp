@@ -52,7 +52,10 @@ void TutorialHost::StartLesson() {
     const Lesson& lesson = m_Lessons.front();
     m_LastLesson = lesson.step;
     std::vector<EventAction> actions;
-    Guarded([&] { actions = EventScriptParser::GetEventActions(static_cast<int>(lesson.step)); });
+    Guarded([&] {
+        actions = EventScriptParser::GetEventActions(static_cast<int>(lesson.step));
+        if (onPrepareLesson) onPrepareLesson(lesson.step, actions);
+    });
     eventController->StartEventAction(
         std::move(actions),
         [this, parent = lesson.parent](const EventAction& action, Action next) {

@@ -47,6 +47,9 @@ public:
 
     // After a lesson's window has closed and its completions have run, with the view that it was told over.
     Event<UIView*> onLessonEnded;
+    // Lets the screen fit a lesson's steps to what it will ask for, just before the lesson is told: a page asks for
+    // one act, the one that the hand will point at.
+    std::function<void(TutorialStep, std::vector<EventAction>&)> onPrepareLesson;
 
     // `allowsTop` lets scripts place the talk window at the top of the screen.
     // `holdTaps` is the longest pause, in seconds, between two taps of one run, and `holdReach` how far from the last

@@ -57,6 +57,13 @@ void HomePresenter::SetupEvent() {
     UIView::onChangeViewFocus().Add(*this, std::bind_front(&HomePresenter::OnChangeViewFocus, this));
     tutorialHost->BindEvents();
     tutorialHost->onLessonEnded.Add(*this, std::bind_front(&HomePresenter::OnLessonEnded, this));
+    // The Camp's lesson asks for the level-up of a guard who can take one, and otherwise for Party.
+    tutorialHost->onPrepareLesson = [this](TutorialStep step, std::vector<EventAction>& actions) {
+        if (step != TutorialStep::Camp || homeView->IsLevelUpAskedFirst()) return;
+        for (EventAction& action : actions)
+            if (action.actionType == EventAction::ActionType::Talk)
+                action.talks = TalkInfo::CreateTalks(action.name, AppText::GetStr("talk_camp_party"));
+    };
 
     homeView->onPreChangeTab.Add(*this, std::bind_front(&HomePresenter::OnPreChangeHomeTab, this));
     homeView->onShowAreaInfo.Add(*this, std::bind_front(&HomePresenter::OnShowAreaInfo, this));

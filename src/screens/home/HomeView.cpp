@@ -255,6 +255,10 @@ void HomeView::PointAtCloseOf(UIView& popup) {
         *close, ArrowDir::Up, TutorialManager::OffsetBeside(*close, ArrowDir::Up), {}, m_TabHandScale);
 }
 
+bool HomeView::IsLevelUpAskedFirst() const {
+    return pnlCampTab && pnlCampTab->GuardToLevelUp(m_Gold);
+}
+
 std::optional<HomeTabPage> HomeView::TabOfDueAct() const {
     using enum TutorialStep;
     const TutorialManager& tutorial = TutorialManager::Instance();

@@ -52,6 +52,8 @@ public:
     // After a lesson in a popup shown over the home that left no hand and no lesson to come in it: where the way on
     // lies outside, as the tab bar's hand would lead, points at the popup's close button.
     void PointAtCloseOf(UIView& popup);
+    // Whether the Camp's lesson asks first for a guard to be levelled up, rather than for Party.
+    bool IsLevelUpAskedFirst() const;
     // The counters, the tab bar and the shown page.
     void SetUIVisible(bool isVisible);
     void HideUI() { SetUIVisible(false); }

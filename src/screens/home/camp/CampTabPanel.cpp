@@ -31,6 +31,14 @@ void CampTabPanel::SetTutorialDisplay() {
     btnHeroSkill->SetVisible(TutorialManagerExtension::IsDone(TutorialStep::Talent));
 }
 
+PartyMemberButton* CampTabPanel::GuardToLevelUp(std::int64_t gold) const {
+    // Also while the Camp's lesson is being prepared, before the two can be done.
+    if (TutorialManagerExtension::IsDone(TutorialStep::Camp_LvUp) ||
+        TutorialManagerExtension::IsDone(TutorialStep::Camp_Party))
+        return nullptr;
+    return pnlMembers->FirstToLevelUp(gold);
+}
+
 void CampTabPanel::PointAtParty(std::int64_t gold) {
     using enum TutoUIPoint::ArrowDir;
     const TutorialManager& tutorial = TutorialManager::Instance();
@@ -45,12 +53,9 @@ void CampTabPanel::PointAtParty(std::int64_t gold) {
         !tutorial.IsActLeft(TutorialStep::Camp_MemberChange))
         return;
     // From above, onto the guard's name: the mains stand in the upper row, under the hero's figures, which take no tap.
-    if (TutorialManagerExtension::CanDone(TutorialStep::Camp_LvUp) &&
-        TutorialManagerExtension::CanDone(TutorialStep::Camp_Party)) {
-        if (PartyMemberButton* guard = pnlMembers->FirstToLevelUp(gold)) {
-            Object& card = guard->GetObject();
-            return tutorial.ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down), {}, m_HandScale);
-        }
+    if (PartyMemberButton* guard = GuardToLevelUp(gold)) {
+        Object& card = guard->GetObject();
+        return tutorial.ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down), {}, m_HandScale);
     }
     // From below, small enough for the room above the tab bar, and at the button's picture, which stands over the
     // Shop tab: from above, the hand would lie over the figures of the party's lower row, and further right over the

@@ -31,6 +31,8 @@ public:
     // Camp's lesson first asks, also when the guard's page was closed before a level was bought. The hand at Merge
     // while the merge that its lesson asked for was left by closing the popup.
     void PointAtParty(std::int64_t gold);
+    // The main guard whom the Camp's lesson asks to level up first, or null when it asks for Party.
+    PartyMemberButton* GuardToLevelUp(std::int64_t gold) const;
     // The figures are written again with the new language's marks.
     void OnChangeLanguage(AppRes::Language);
 
