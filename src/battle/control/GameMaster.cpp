@@ -190,6 +190,7 @@ void GameMaster::OnRevived() {
     if (m_Play.isFailed) return;
     if (m_Play.isCompleted) return ReportCompletion();
     PauseBoard(false);
+    TellHeldLesson();
     OnFullChargeSkill();
 }
 

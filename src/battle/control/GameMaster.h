@@ -224,7 +224,8 @@ private:
         int waitingOffers = 0;
         // The battle's lessons on the screen now.
         int runningLessons = 0;
-        // A lesson asked for while skills were on offer, told once one is chosen.
+        // A lesson asked for while skills were on offer, or while the hero was down, told once one is chosen or the
+        // hero is up again.
         struct HeldLesson {
             TutorialStep step;
             Action onDone;
@@ -256,10 +257,11 @@ private:
     void OnMergeBlock(PuzzleBlock& block);
     void OnPlainGimmickEffect();
     bool CanStartLesson() const;
-    // Starts the lesson if it can be done. While skills are on offer it is held until one is chosen, and a full gauge
-    // waits for the lesson's end, so that no talk comes over the cards.
+    // Starts the lesson if it can be done. While skills are on offer it is held until one is chosen, and while the
+    // hero is down until it is up again, and a full gauge waits for the lesson's end, so that no talk comes over the
+    // cards or the offer of a continue.
     bool TryLesson(TutorialStep step, Action onDone = {});
-    // The lesson held while skills were on offer, if it can still be told.
+    // The lesson held meanwhile, if it can still be told.
     void TellHeldLesson();
 
     Handle<HomeStage> m_HomeStage;

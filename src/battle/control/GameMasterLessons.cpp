@@ -19,7 +19,8 @@ bool GameMaster::CanStartLesson() const {
 
 bool GameMaster::TryLesson(TutorialStep step, Action onDone) {
     if (!TutorialManagerExtension::CanDone(step)) return false;
-    if (m_Play.isOfferOpen) {
+    // A hero who is down has the offer of a continue over the board.
+    if (m_Play.isOfferOpen || (m_Hero && !GetHero())) {
         if (!m_Play.heldLesson) m_Play.heldLesson = Play::HeldLesson{step, std::move(onDone)};
         return m_Play.heldLesson->step == step;
     }

@@ -235,6 +235,31 @@ TEST_F(GameMasterTest, AStageWonDuringALessonReportsWhenTheLessonEnds) {
     EXPECT_EQ(m_Heard.completions, 1);
 }
 
+TEST_F(GameMasterTest, ALessonAndAnOfferOfSkillsTakeTurns) {
+    TutorialManagerExtension::Done(TutorialStep::Play_HowTo);
+    TutorialManagerExtension::Done(TutorialStep::Play_Merge);
+    m_HoldLessons = true;
+    Start();
+    Lay("444");
+    Touch();
+    WaitForRest();
+    ASSERT_THAT(m_Heard.lessons, ElementsAre(TutorialStep::Play_Gold));
+    Master().OnEarnSkillPoint({}, 100);
+    EXPECT_TRUE(m_Heard.offers.empty()) << "the cards would be dealt under the talk";
+    m_Heard.heldLessons.back()();
+    ASSERT_EQ(m_Heard.offers.size(), 1u);
+
+    // While the skills are on offer, the board goes on, and a lesson that it asks for waits for the choice.
+    Lay("111");
+    Touch();
+    WaitForRest();
+    EXPECT_THAT(m_Heard.lessons, ElementsAre(TutorialStep::Play_Gold)) << "the talk would come over the cards";
+    Master().ApplySkill(Skill(3));
+    EXPECT_THAT(m_Heard.lessons, ElementsAre(TutorialStep::Play_Gold, TutorialStep::Play_LinkPuzzle));
+    m_Heard.heldLessons.back()();
+    EXPECT_TRUE(TutorialManagerExtension::IsDone(TutorialStep::Play_LinkPuzzle));
+}
+
 TEST_F(GameMasterTest, AFailedStageIsNeverCompleted) {
     Start(CollectRow(1));
     Lay("555");
