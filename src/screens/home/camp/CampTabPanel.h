@@ -39,9 +39,10 @@ public:
     Event<> onShowHeroSkill, onShowSwitchHero, onShowParty, onShowMerge;
     Event<std::int64_t> onShowMemberDetail;
 
-    // `handScale` is that of the hand at Party, which stands in the room above the tab bar.
+    // `handScale` is that of the hand at Party, which stands in the room above the tab bar, and `guardHandScale` that
+    // of the hand at a guard, which stands in the last row of the hero's figures and leaves the row above it whole.
     LOAM_FIELDS(UIAlphaPanel, btnParty, btnMerge, btnHeroSkill, btnSwitchHero, pnlStatus, pnlMembers, features,
-                m_HandScale)
+                m_HandScale, m_GuardHandScale)
 
 protected:
     void Started() override;
@@ -52,7 +53,7 @@ private:
     Handle<StatusPanel> pnlStatus;
     Handle<PartySlots> pnlMembers;
     Handle<Object> features;
-    float m_HandScale = 1;
+    float m_HandScale = 1, m_GuardHandScale = 1;
     // What the hero's figures show, kept to be written again in another language.
     std::optional<BasicStatus> m_HeroStatus;
 };
