@@ -55,8 +55,7 @@ void CampTabPanel::PointAtParty(std::int64_t gold) {
     // From above, onto the guard's name: the mains stand in the upper row, under the hero's figures, which take no tap.
     if (PartyMemberButton* guard = GuardToLevelUp(gold)) {
         Object& card = guard->GetObject();
-        return tutorial.ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down), {},
-                                          m_GuardHandScale);
+        return tutorial.ShowFollowPointer(card, Down, TutorialManager::OffsetBeside(card, Down), {}, m_GuardHandScale);
     }
     // From below, small enough for the room above the tab bar, and at the button's picture, which stands over the
     // Shop tab: from above, the hand would lie over the figures of the party's lower row, and further right over the
