@@ -12,6 +12,10 @@ DBMAreaStage StageTest::Row(int areaId, int stageId) {
     return *AreaModel::Instance().GetMasterAreaStage(areaId, stageId);
 }
 
+int StageTest::LastLevel(int areaId) {
+    return AreaModel::Instance().GetMasterArea(areaId)->stage_max;
+}
+
 DBMAreaStage StageTest::QuietRow(int gimmickUnitId) {
     return {.area_id = 1,
             .stage_id = 1,

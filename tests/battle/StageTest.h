@@ -26,6 +26,8 @@ protected:
 
     // A stage of that area's table.
     static DBMAreaStage Row(int areaId, int stageId);
+    // The level of that area's final stage.
+    static int LastLevel(int areaId);
     // One whose only enemy comes after an hour.
     static DBMAreaStage QuietRow(int gimmickUnitId = 0);
 

@@ -351,7 +351,7 @@ TEST_F(GameMasterTest, AnEnemyDropsAllSureRowsAndAtMostOneMore) {
 TEST_F(GameMasterTest, TheGimmickShotPrefersALivingBossAndGrowsWithTheBestRank) {
     DBMAreaStage row = QuietRow(300);
     row.area_id = 2;
-    const auto enemies = StartWithEnemies(1, row, 5);
+    const auto enemies = StartWithEnemies(1, row, LastLevel(2));
     CharaCore &boss = *enemies.at(0), &other = *enemies.at(1);
     boss.GetObject().SetPosition({8, 0, 5});
     other.GetObject().SetPosition({-3, 0, 4});

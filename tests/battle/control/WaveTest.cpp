@@ -8,8 +8,6 @@ namespace loam {
 namespace {
 
 struct WaveTest : StageTest {
-    static constexpr int BossLevel = 5;
-
     // Removes every enemy as it comes, and gives their kinds and times, such as "n1.0 e1.5 B2.0".
     std::string Watch(DBMAreaStage row, int level, float seconds) {
         row.area_id = 2;
@@ -41,8 +39,8 @@ TEST_F(WaveTest, EnemiesComeOnTime) {
         {{.wave = 2, .wave_interval = 2, .spawn_delay = .5, .epw_min = 2}, 1, "n0.5 n1.0 n3.5 n4.0 "},
         // The delays have a floor.
         {{.wave = 2, .epw_min = 2}, 1, "n0.1 n0.2 n1.3 n1.4 "},
-        {{.wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1}, BossLevel, "e0.0 B0.0 n0.5 "},
-        {{.wave = 2, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1, .elite_wave = 1, .boss_wave = 2}, BossLevel, "n0.5 e1.0 n2.5 B3.0 "},
+        {{.wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1}, LastLevel(2), "e0.0 B0.0 n0.5 "},
+        {{.wave = 2, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1, .elite_wave = 1, .boss_wave = 2}, LastLevel(2), "n0.5 e1.0 n2.5 B3.0 "},
         // Elites that are owed outlast the waves.
         {{.wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 2, .elite_wave = 2}, 1, "n0.5 e2.0 e3.5 "},
         {{.wave = 0, .spawn_delay = .5, .epw_min = 1}, 1, "n0.5 n2.0 n3.5 ", 0},
@@ -58,7 +56,7 @@ TEST_F(WaveTest, AStageIsWonWithoutTheBossAndElitesThatCannotBeSpawned) {
     for (const char* id : {"2101", "2201"}) Resources::Overlay(std::string("Prefabs/Characters/enemies/") + id, {});
     const DBMAreaStage row{
         .wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1, .elite_wave = 1, .boss_wave = 1};
-    EXPECT_EQ(Watch(row, BossLevel, 2), "n0.5 ");
+    EXPECT_EQ(Watch(row, LastLevel(2), 2), "n0.5 ");
     EXPECT_EQ(m_Heard.completions, 1);
 }
 

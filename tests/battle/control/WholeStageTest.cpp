@@ -62,7 +62,7 @@ TEST_F(WholeStageTest, EndlessCollect) {
 }
 
 TEST_F(WholeStageTest, BossWithMagicStones) {
-    Play(Row(2, 7), 5, 12);
+    Play(Row(2, 7), LastLevel(2), 12);
     ExpectVictory();
     EXPECT_TRUE(Master().IsLastStage() && Waves().IsAreaBoss());
 }
