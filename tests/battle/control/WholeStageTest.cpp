@@ -75,7 +75,7 @@ TEST_F(WholeStageTest, TheBossShowsWholeAsItComesInAndBlinksFaintly) {
         Characters().AddExp(member->CharacterUId(), member->GetLevelUpExp(11));
         Characters().Enhance(member->CharacterUId(), 11);
     }
-    Start(Row(2, 7), 5);
+    Start(Row(2, 7), LastLevel(2));
     const Camera& camera = *Camera::Main();
     const Vec3 plain = camera.GetObject().Position();
     const auto onScreen = [&](const Vec3& point) {
