@@ -38,7 +38,12 @@ void EarningsPopup::FitRewardRows() {
     const float spacing = grid->Spacing().y, row = grid->CellSize().y + spacing;
     const float pads = grid->Padding().y + std::min(grid->Padding().w, spacing) - spacing;
     const float rows = std::max(1.f, std::floor((room - pads - m_MoreBand) / row));
-    const float band = std::max(0.f, room - (pads + rows * row));
+    // When every row fits, the viewport takes in the rest of the rows' lower margin too, so that the list neither
+    // scrolls by that stretch nor tells of more below.
+    const auto needed = static_cast<float>(grid->Shape(static_cast<int>(m_RewardPanels.size())).y);
+    const float shown =
+        needed <= rows ? pads + needed * row + std::max(0.f, grid->Padding().w - spacing) : pads + rows * row;
+    const float band = std::max(0.f, room - shown);
     viewport.SetSizeDelta({viewport.SizeDelta().x, -(top + bottom + band)});
     viewport.SetAnchoredPosition({viewport.AnchoredPosition().x, (bottom + band - top) / 2});
     if (tfMoreRewards) tfMoreRewards->SetSizeDelta({tfMoreRewards->SizeDelta().x, bottom + band});
