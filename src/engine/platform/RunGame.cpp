@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/platform/CrashReport.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
@@ -99,6 +100,7 @@ int Play(const std::string& title, const std::string& firstScene, const std::fun
     std::optional<Display> display;
     std::optional<AudioDevice> audio;
     Engine engine(SystemEnvironment(FolderName(title)));
+    CrashReport::Install(title, Env().dataFolder);
     if (!Resources::Exists("Scenes/" + firstScene))
         throw std::runtime_error(fmt::format("The game's files are missing from {}.", Env().resourceFolder));
     // Before the game has touched the data folder.
@@ -129,10 +131,12 @@ int Play(const std::string& title, const std::string& firstScene, const std::fun
 
 int RunGame(const std::string& title, const std::string& firstScene, const std::function<std::string()>& whyBusy) {
     int status = EXIT_FAILURE;
+    // Until the data folder is known, a report goes to standard error alone.
+    CrashReport::Install(title, "");
     try {
         status = Play(title, firstScene, whyBusy);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n", title, failure.what());
+        CrashReport::Write(failure.what());
         // This fails quietly where there is no desktop.
         if (!IsOffscreen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), failure.what(), nullptr);
     }
