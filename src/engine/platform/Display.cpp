@@ -105,6 +105,60 @@ private:
     bool m_IsBatch;
 };
 
+// The window system answers a request that it refuses with an error, which by default ends the process at once, with
+// no word to the player. The copy of a part of the picture is refused when the window has just been made smaller than
+// the part, as a window manager may do at any time, so while parts are copied such errors are caught and counted; any
+// other goes on to the handler that was there before.
+class WindowSystemErrors {
+public:
+    // The fields of the system's report that are read, laid out as it lays them out.
+    struct Report {
+        int type;
+        void* display;
+        unsigned long resource, serial;
+        unsigned char errorCode, requestCode, minorCode;
+    };
+    using Handler = int (*)(void* display, Report* report);
+
+    // While one stands, the errors of the window system are caught.
+    class Trap {
+    public:
+        Trap() : m_Before(s_Caught) { s_IsTrapping = true; }
+        ~Trap() { s_IsTrapping = false; }
+        Trap(const Trap&) = delete;
+        Trap& operator=(const Trap&) = delete;
+        bool HasFailed() const { return s_Caught != m_Before; }
+
+    private:
+        int m_Before;
+    };
+
+    // Whether the handler is in place; it stays for the rest of the process.
+    static bool Install() {
+        if (s_IsInstalled) return true;
+        void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        using SetHandler = Handler (*)(Handler);
+        const auto setHandler = x11 ? reinterpret_cast<SetHandler>(::dlsym(x11, "XSetErrorHandler")) : nullptr;
+        if (!setHandler) return false;
+        s_Before = setHandler(OnError);
+        s_IsInstalled = true;
+        return true;
+    }
+
+private:
+    static int OnError(void* display, Report* report) {
+        if (!s_IsTrapping) return s_Before ? s_Before(display, report) : 0;
+        if (s_Caught++ == 0)
+            fmt::print(stderr, "note: the window system refused to show part of a picture (error {}, request {}.{})\n",
+                       report->errorCode, report->requestCode, report->minorCode);
+        return 0;
+    }
+
+    static inline Handler s_Before = nullptr;
+    static inline bool s_IsInstalled = false, s_IsTrapping = false;
+    static inline int s_Caught = 0;
+};
+
 struct Video {
     explicit Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -194,18 +248,25 @@ private:
         if (!copySubBuffer) copySubBuffer = FindCopySubBuffer();
         isLastHeld = parts && *copySubBuffer;
         if (!isLastHeld) return SDL_GL_SwapWindow(window.get());
+        const WindowSystemErrors::Trap trap;
         if (parts->size() <= MostPartsShownApart) {
             for (const GlPainter::WindowPart& part : *parts) (*copySubBuffer)(part);
-            return;
+        } else {
+            // Each copy waits for the driver and hands the system a picture of its own, so many are shown as the one
+            // rectangle round them all, which the window's picture holds as well.
+            Vec2i min = parts->front().min, max = min;
+            for (const GlPainter::WindowPart& part : *parts) {
+                min = glm::min(min, part.min);
+                max = glm::max(max, part.min + part.size);
+            }
+            (*copySubBuffer)({min, max - min});
         }
-        // Each copy waits for the driver and hands the system a picture of its own, so many are shown as the one
-        // rectangle round them all, which the window's picture holds as well.
-        Vec2i min = parts->front().min, max = min;
-        for (const GlPainter::WindowPart& part : *parts) {
-            min = glm::min(min, part.min);
-            max = glm::max(max, part.min + part.size);
+        // A window made smaller while it was painted has a picture smaller than the parts, which the system refuses
+        // to copy: the whole picture is shown instead.
+        if (trap.HasFailed()) {
+            isLastHeld = false;
+            SDL_GL_SwapWindow(window.get());
         }
-        (*copySubBuffer)({min, max - min});
     }
 
     // Through GLX's copy of a part, where SDL made the context with GLX and it has that. Its functions are looked up
@@ -237,7 +298,7 @@ private:
         if (!list || std::ranges::count(Split(list, " "), std::string_view("GLX_MESA_copy_sub_buffer")) == 0) return {};
         const auto copy =
             reinterpret_cast<CopySubBuffer>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
-        if (!copy) return {};
+        if (!copy || !WindowSystemErrors::Install()) return {};
         return [=, window = drawable()](const GlPainter::WindowPart& part) {
             copy(display(), window, part.min.x, part.min.y, part.size.x, part.size.y);
         };
@@ -371,6 +432,7 @@ void Display::Draw() {
     glFlush();
     // A window that keeps its picture has nothing new to show.
     m_IsPending = isPainted;
+    m_PendingSize = size;
     m_Painter->BuildAhead(BuildAheadSeconds);
 }
 
@@ -378,8 +440,14 @@ void Display::Finish() {
     Show(false);
 }
 
+// The parts lie within the window's picture as it was painted. One that has been made smaller since has them reach past
+// its edge, and is shown whole.
 void Display::Show(bool isHoldingWork) {
-    if (std::exchange(m_IsPending, false)) m_Context->Show(isHoldingWork, m_Painter->WindowParts());
+    if (!std::exchange(m_IsPending, false)) return;
+    if (SizeInPixels() == m_PendingSize)
+        m_Context->Show(isHoldingWork, m_Painter->WindowParts());
+    else
+        m_Context->Show(isHoldingWork, std::nullopt);
 }
 
 void Display::PaintToCapture() {

@@ -100,8 +100,9 @@ private:
         // Of the window's picture that it was painted for.
         Vec2i windowSize{0};
     } m_Shown;
-    // Drawn but not yet finished.
+    // Drawn but not yet finished, and the size of the window's picture that it was painted for.
     bool m_IsPending = false;
+    Vec2i m_PendingSize{0};
 };
 
 }  // namespace loam
