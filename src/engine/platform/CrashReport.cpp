@@ -249,8 +249,8 @@ void Install(std::string_view title, const std::string& dataFolder) {
     std::set_terminate(OnTerminate);
 }
 
-void Write(std::string_view what) {
-    Report(WithoutHome(std::string(what)), false);
+void Write(std::string_view what, bool withCalls) {
+    Report(WithoutHome(std::string(what)), withCalls);
 }
 
 }  // namespace loam::CrashReport

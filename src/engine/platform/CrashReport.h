@@ -20,8 +20,9 @@ constexpr std::string_view FileName = "crash.log";
 // For the rest of the process. Called again, it only changes the title and the folder. Where the address sanitizer is
 // built in, its own report of a signal is left to it.
 void Install(std::string_view title, const std::string& dataFolder);
-// Writes a report of a failure that the program stopped on itself, where the calls that led to it are gone. Only the
-// first report of a run is written: what follows from it, such as the abort after an uncaught exception, adds none.
-void Write(std::string_view what);
+// Writes a report of a failure that the program stops on itself, with the calls that led here where they tell where it
+// came from. Only the first report of a run is written: what follows from it, such as the abort after an uncaught
+// exception, adds none.
+void Write(std::string_view what, bool withCalls = false);
 
 }  // namespace loam::CrashReport

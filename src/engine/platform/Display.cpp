@@ -25,6 +25,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/WindowSystemErrors.h"
 #include "engine/render/PackedPicture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlPainter.h"
@@ -103,60 +104,6 @@ private:
     }
 
     bool m_IsBatch;
-};
-
-// The window system answers a request that it refuses with an error, which by default ends the process at once, with
-// no word to the player. The copy of a part of the picture is refused when the window has just been made smaller than
-// the part, as a window manager may do at any time, so while parts are copied such errors are caught and counted; any
-// other goes on to the handler that was there before.
-class WindowSystemErrors {
-public:
-    // The fields of the system's report that are read, laid out as it lays them out.
-    struct Report {
-        int type;
-        void* display;
-        unsigned long resource, serial;
-        unsigned char errorCode, requestCode, minorCode;
-    };
-    using Handler = int (*)(void* display, Report* report);
-
-    // While one stands, the errors of the window system are caught.
-    class Trap {
-    public:
-        Trap() : m_Before(s_Caught) { s_IsTrapping = true; }
-        ~Trap() { s_IsTrapping = false; }
-        Trap(const Trap&) = delete;
-        Trap& operator=(const Trap&) = delete;
-        bool HasFailed() const { return s_Caught != m_Before; }
-
-    private:
-        int m_Before;
-    };
-
-    // Whether the handler is in place; it stays for the rest of the process.
-    static bool Install() {
-        if (s_IsInstalled) return true;
-        void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-        using SetHandler = Handler (*)(Handler);
-        const auto setHandler = x11 ? reinterpret_cast<SetHandler>(::dlsym(x11, "XSetErrorHandler")) : nullptr;
-        if (!setHandler) return false;
-        s_Before = setHandler(OnError);
-        s_IsInstalled = true;
-        return true;
-    }
-
-private:
-    static int OnError(void* display, Report* report) {
-        if (!s_IsTrapping) return s_Before ? s_Before(display, report) : 0;
-        if (s_Caught++ == 0)
-            fmt::print(stderr, "note: the window system refused to show part of a picture (error {}, request {}.{})\n",
-                       report->errorCode, report->requestCode, report->minorCode);
-        return 0;
-    }
-
-    static inline Handler s_Before = nullptr;
-    static inline bool s_IsInstalled = false, s_IsTrapping = false;
-    static inline int s_Caught = 0;
 };
 
 struct Video {
@@ -298,7 +245,7 @@ private:
         if (!list || std::ranges::count(Split(list, " "), std::string_view("GLX_MESA_copy_sub_buffer")) == 0) return {};
         const auto copy =
             reinterpret_cast<CopySubBuffer>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
-        if (!copy || !WindowSystemErrors::Install()) return {};
+        if (!copy || !WindowSystemErrors::InstallForX()) return {};
         return [=, window = drawable()](const GlPainter::WindowPart& part) {
             copy(display(), window, part.min.x, part.min.y, part.size.x, part.size.y);
         };
