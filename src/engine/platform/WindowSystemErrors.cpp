@@ -10,13 +10,14 @@ namespace {
 
 Handler g_Before = nullptr;
 bool g_IsInstalled = false;
-// The window system calls the handler on the thread whose request failed, which for the game's window is the main one.
-thread_local bool t_IsTrapping = false;
-thread_local int t_Caught = 0;
+// The window system calls the handler on the thread whose request failed, which for the game's window is the one that
+// copies the parts.
+bool g_IsTrapping = false;
+int g_Caught = 0;
 
 int OnError(void* display, Report* report) {
-    if (t_IsTrapping) {
-        if (t_Caught++ == 0)
+    if (g_IsTrapping) {
+        if (g_Caught++ == 0)
             fmt::print(stderr, "note: the window system refused to show part of a picture (error {}, request {}.{})\n",
                        report->errorCode, report->requestCode, report->minorCode);
         return 0;
@@ -42,16 +43,16 @@ bool InstallForX() {
     return Install(x11 ? reinterpret_cast<SetHandler>(::dlsym(x11, "XSetErrorHandler")) : nullptr);
 }
 
-Trap::Trap() : m_Before(t_Caught) {
-    t_IsTrapping = true;
+Trap::Trap() : m_Before(g_Caught) {
+    g_IsTrapping = true;
 }
 
 Trap::~Trap() {
-    t_IsTrapping = false;
+    g_IsTrapping = false;
 }
 
 bool Trap::HasFailed() const {
-    return t_Caught != m_Before;
+    return g_Caught != m_Before;
 }
 
 }  // namespace loam::WindowSystemErrors

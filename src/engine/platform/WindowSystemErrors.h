@@ -23,7 +23,7 @@ bool Install(SetHandler setHandler);
 // Through the X library, where it is loaded already. False without it.
 bool InstallForX();
 
-// While one stands on the calling thread, errors are counted rather than passed on.
+// While one stands, errors are counted rather than passed on. Only the thread that draws the window uses it.
 class Trap {
 public:
     Trap();
