@@ -21,6 +21,11 @@ fail() {
     exit 1
 }
 
+# The home of a later area, whose sky moves while the rest stands.
+printf 'prepare-area 4\n' >"$home/prepare.play"
+env -u DISPLAY "$playtest" run "$home/prepare.play" --data-dir "$home/data/loam-tassel-keepers" --out "$home/pictures" >/dev/null ||
+    fail "no save"
+
 # A display that nobody else has taken.
 for display in $(seq 140 199); do
     [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
@@ -32,12 +37,10 @@ for display in $(seq 140 199); do
 done
 [[ -n $server ]] || fail "no virtual desktop started"
 export DISPLAY=:$display XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=dummy
+# A desktop's own libraries keep blocks that a sanitizer's leak check cannot name.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset SDL_VIDEODRIVER
 
-# The home of a later area, whose sky moves while the rest stands.
-printf 'prepare-area 4\n' >"$home/prepare.play"
-"$playtest" run "$home/prepare.play" --data-dir "$XDG_DATA_HOME/loam-tassel-keepers" --out "$home/pictures" >/dev/null ||
-    fail "no save"
 "$game" >/dev/null 2>"$home/errors" &
 player=$!
 window=
