@@ -260,6 +260,25 @@ TEST_F(GameMasterTest, ALessonAndAnOfferOfSkillsTakeTurns) {
     EXPECT_TRUE(TutorialManagerExtension::IsDone(TutorialStep::Play_LinkPuzzle));
 }
 
+TEST_F(GameMasterTest, ALessonAskedForWhileTheHeroIsDownIsToldAfterTheRevival) {
+    TutorialManagerExtension::Done(TutorialStep::Play_HowTo);
+    TutorialManagerExtension::Done(TutorialStep::Play_Merge);
+    m_HoldLessons = true;
+    Start();
+    // A merge that the board finishes as the hero falls.
+    Lay("444");
+    Kill(*Master().GetHero());
+    Touch();
+    WaitForRest();
+    RunUntil([&] { return m_Heard.heroDeaths > 0; });
+    EXPECT_TRUE(m_Heard.lessons.empty()) << "the talk would come over the offer of a continue";
+    Master().ContinueGame();
+    RunFor(1.2f);
+    ASSERT_THAT(m_Heard.lessons, ElementsAre(TutorialStep::Play_Gold));
+    m_Heard.heldLessons.back()();
+    EXPECT_TRUE(TutorialManagerExtension::IsDone(TutorialStep::Play_Gold));
+}
+
 TEST_F(GameMasterTest, AFailedStageIsNeverCompleted) {
     Start(CollectRow(1));
     Lay("555");
