@@ -42,6 +42,17 @@ const RowList<DBMAreaDrop>& AreaModel::GetMasterAreaDrops(int areaId) const {
     return OrEmpty(DBModel::Instance().dbMAreaDropCache.FindByAreaId(areaId));
 }
 
+namespace {
+
+// A map saved before its area's route was given another number of levels ends below or above the level of the
+// area's final stage, so that it would never bring the boss nor count as the route's end: it is drawn anew, as after
+// a lost stage, and the area stays cleared if it was.
+bool IsMapOfAnotherRoute(const DBTArea& map, const DBMArea& mArea) {
+    return map.stages.empty() || map.stages.back().level != std::max(mArea.stage_max, 1);
+}
+
+}  // namespace
+
 std::vector<AreaInfo> AreaModel::GetAreaInfos() const {
     std::vector<AreaInfo> infos;
     for (const auto& mArea : GetMasterAreas()) infos.push_back(GetAreaInfo(mArea->area_id));
@@ -57,7 +68,7 @@ AreaModel::Unlocked AreaModel::UnlockAreas() {
     Unlocked result;
     for (const AreaInfo& area : GetAreaInfos()) {
         const DBMArea& mArea = *area.mArea;
-        if (area.tArea && !area.tArea->IsNeedReset()) continue;
+        if (area.tArea && !area.tArea->IsNeedReset() && !IsMapOfAnotherRoute(*area.tArea, mArea)) continue;
         if (mArea.unlock_area > 0 && !GetAreaInfo(mArea.unlock_area).IsCleared()) continue;
         if (mArea.coming_soon > 0) continue;
         GenerateArea(area);

@@ -105,6 +105,24 @@ TEST_F(AreaModelTest, AreasOpenInTurnAndStayClearedThroughAReset) {
     EXPECT_FALSE(Map(3));
 }
 
+// A route given more levels since its map was saved: the saved map is drawn anew, and the area stays cleared.
+TEST_F(AreaModelTest, AMapOfAShorterRouteIsDrawnAnew) {
+    SetMaster("dbm_area", R"([{"area_id":1,"stage_max":3}, {"area_id":2,"unlock_area":1,"stage_max":2}])");
+    Areas().UnlockAreas();
+    ClearFinalStage(1);
+    Areas().UnlockAreas();
+    EXPECT_EQ(Map(2)->stages.back().level, 2);
+    const auto old = Map(1);
+    EXPECT_EQ(Areas().UnlockAreas(), AreaModel::Unlocked());
+
+    SetMaster("dbm_area", R"([{"area_id":1,"stage_max":5}, {"area_id":2,"unlock_area":1,"stage_max":2}])");
+    EXPECT_EQ(Areas().UnlockAreas(), (AreaModel::Unlocked{true, 0}));
+    EXPECT_NE(Map(1)->seed, old->seed);
+    EXPECT_EQ(Map(1)->stages.back().level, 5);
+    EXPECT_TRUE(Map(1)->IsCleared());
+    EXPECT_EQ(Areas().UnlockAreas(), AreaModel::Unlocked());
+}
+
 TEST_F(AreaModelTest, AnAreaWithoutAPlainTemplateIsRefused) {
     SetMaster("dbm_area_stage", R"([{"area_id":1,"stage_id":1,"stage_rate":5,"elite_spawn":1}])");
     EXPECT_EQ(RefusalOf([] { Areas().UnlockAreas(); }), "StageId is not set.");
