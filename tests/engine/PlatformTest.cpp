@@ -13,6 +13,7 @@
 #include "engine/platform/SystemEnvironment.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Pointer.h"
 #include "support/RenderTest.h"
 
 namespace loam {
@@ -100,6 +101,52 @@ TEST_F(Platform, PointersArriveInScreenPointsAndAreCancelledWithTheFocus) {
     SendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(Input::IsMouseDown());
     EXPECT_TRUE(Input::Touches().empty());
+}
+
+// The system sends a finger's tap as the mouse too, and may send the mouse as a finger: either is one press, not two,
+// so that a tap acts once, on what it pressed.
+TEST_F(Platform, ATapThatTheSystemAlsoSendsAsAnotherDeviceIsOnePress) {
+    const auto sendTogether = [this](std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        m_Events.Poll();
+        Step(2);
+    };
+    const auto finger = [](Uint32 type, SDL_TouchID device) {
+        return SDL_Event{.tfinger = {.type = type, .touchId = device, .fingerId = 5, .x = 0.5f, .y = 0.25f}};
+    };
+    const auto mouse = [](Uint32 type, Uint32 which) {
+        return SDL_Event{.button = {.type = type,
+                                    .which = which,
+                                    .button = SDL_BUTTON_LEFT,
+                                    .state = Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                                    .x = 10,
+                                    .y = 10}};
+    };
+    struct Case {
+        const char* what;
+        SDL_Event down, echoedDown, motion, up, echoedUp;
+        bool isFinger;
+    };
+    const SDL_Event echoedMotion{.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID, .x = 300, .y = 30}};
+    for (const Case& c : {
+             Case{"a finger", finger(SDL_FINGERDOWN, 3), mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID), echoedMotion,
+                  finger(SDL_FINGERUP, 3), mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID), true},
+             Case{"the mouse", mouse(SDL_MOUSEBUTTONDOWN, 0), finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID),
+                  finger(SDL_FINGERMOTION, SDL_MOUSE_TOUCHID), mouse(SDL_MOUSEBUTTONUP, 0),
+                  finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID), false},
+         }) {
+        const std::uint64_t before = Pointers::PressCount();
+        sendTogether({c.down, c.echoedDown, c.motion});
+        EXPECT_EQ(Pointers::PressCount(), before + 1) << c.what;
+        EXPECT_EQ(Input::IsMouseDown(), !c.isFinger) << c.what;
+        EXPECT_EQ(Input::Touches().size(), c.isFinger ? 1u : 0u) << c.what;
+        const Vec2 at = Input::PointerPosition();
+        sendTogether({c.up, c.echoedUp});
+        EXPECT_EQ(Input::PointerPosition(), at) << c.what << ": the echo moved it";
+        EXPECT_FALSE(Input::IsMouseDown()) << c.what;
+        EXPECT_TRUE(Input::Touches().empty()) << c.what;
+        EXPECT_EQ(Pointers::PressCount(), before + 1) << c.what;
+    }
 }
 
 TEST_F(Platform, KeysAndGamepadsReachTheInput) {

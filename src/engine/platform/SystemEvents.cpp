@@ -57,6 +57,7 @@ void SystemEvents::Handle(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND: return Resume();
 
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             return FeedPointer(Kind::Move, MouseLeft, Vec2(event.motion.x, event.motion.y) / m_Display.WindowSize());
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return HandleMouseButton(event);
@@ -98,8 +99,11 @@ void SystemEvents::HandleWindow(int change) {
     }
 }
 
+// The system also sends each finger as the mouse, and may send the mouse as a finger. Those echoes are left out: a
+// tap that came twice would press twice, and its second press could act on what the first one's tap put on top.
 void SystemEvents::HandleMouseButton(const SDL_Event& event) {
     const SDL_MouseButtonEvent& click = event.button;
+    if (click.which == SDL_TOUCH_MOUSEID) return;
     for (const auto& [button, pointer] : MouseButtons)
         if (button == click.button)
             FeedPointer(click.state == SDL_PRESSED ? Kind::Down : Kind::Up, pointer,
@@ -109,7 +113,7 @@ void SystemEvents::HandleMouseButton(const SDL_Event& event) {
 void SystemEvents::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // A trackpad's fingers are not on the screen.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     if (event.type == SDL_FINGERDOWN) {
         int unused = 0;
         while (m_Pressed.contains(unused)) ++unused;
