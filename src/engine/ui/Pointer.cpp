@@ -141,9 +141,11 @@ struct State {
         if (input.kind == Kind::Move) return;
 
         // A second down means that the release was lost.
-        if (auto ended = presses.extract(input.pointer)) ended.mapped().End(input.kind != Kind::Up);
+        if (auto ended = presses.extract(input.pointer)) {
+            ended.mapped().End(input.kind != Kind::Up);
+            lastRelease = Time::UnscaledNow();
+        }
         if (input.kind == Kind::Down) {
-            lastPress = Time::UnscaledNow();
             lastPressAt = input.position;
             ++pressCount;
             presses.emplace(input.pointer, input);
@@ -162,7 +164,7 @@ struct State {
 
     std::map<int, Press> presses;
     std::map<int, Hover> hovers;
-    double lastPress = -std::numeric_limits<double>::infinity();
+    double lastRelease = -std::numeric_limits<double>::infinity();
     Vec2 lastPressAt{0};
     std::uint64_t pressCount = 0;
 };
@@ -182,9 +184,9 @@ bool IsOverInterface() {
     return TargetAt(Input::PointerPosition()) != nullptr;
 }
 
-double SincePress() {
+double SinceRelease() {
     const State& state = PerRun<State>();
-    return state.presses.empty() ? Time::UnscaledNow() - state.lastPress : 0;
+    return state.presses.empty() ? Time::UnscaledNow() - state.lastRelease : 0;
 }
 
 std::uint64_t PressCount() {

@@ -71,8 +71,9 @@ Object* Receiver(Object* object) {
 std::vector<Object*> HitsAt(Vec2 screenPoint);
 // Whether the mouse or the first finger is over one.
 bool IsOverInterface();
-// Unscaled seconds since a pointer last went down: 0 while one is held, and infinite before the first press.
-double SincePress();
+// Unscaled seconds since a press last ended: 0 while one is held, and infinite before the first press. A pause between
+// taps runs from the release, so that a long press counts as a tap that lasted, not as a rest.
+double SinceRelease();
 // How many times a pointer has gone down, and the screen point where one last did; (0, 0) before the first press.
 std::uint64_t PressCount();
 Vec2 LastPressPosition();

@@ -106,7 +106,7 @@ void TutorialHost::HideTalk(Action onClose) {
         m_TalkGoneAt = Time::UnscaledNow();
         // With no run under way, the talk's place alone is held a moment, for the reader who taps once more after its
         // last page; after that no later run holds taps there.
-        if (Pointers::SincePress() < m_HoldTaps)
+        if (Pointers::SinceRelease() < m_HoldTaps)
             HoldRun();
         else if (m_TalkPlace.size.x > 0 && m_TalkPlace.size.y > 0)
             HoldTalkPlace();
@@ -177,7 +177,7 @@ void TutorialHost::LateTick() {
     KeepHandOffTalk();
     if (!tapHolder->IsActive()) return;
     // The run is over once the taps have paused; the talk's place may still be held a little longer.
-    if (m_IsRun && Pointers::SincePress() >= m_HoldTaps) {
+    if (m_IsRun && Pointers::SinceRelease() >= m_HoldTaps) {
         m_IsRun = false;
         runPlace->SetSize(Vec2(0));
     }
