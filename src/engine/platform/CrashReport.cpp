@@ -23,6 +23,12 @@
 
 #include "engine/core/Strings.h"
 
+// The address sanitizer reports a fatal signal itself, with more than this report could say, so under it the game
+// leaves the signals to it.
+#if !defined(__SANITIZE_ADDRESS__)
+#define LOAM_CATCHES_SIGNALS 1
+#endif
+
 namespace loam::CrashReport {
 namespace {
 
@@ -30,15 +36,12 @@ namespace {
 constexpr size_t MostFrames = 48;
 // Past this the file is begun anew, so that it stays small enough to send.
 constexpr off_t MostFileBytes = 64 << 10;
-constexpr std::array FatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 std::array<char, 4096> g_Path{};
 std::array<char, 128> g_Title{};
 std::string* g_Home = nullptr;
 // Whether a report is being written, or has been: 0 none, 1 being written, 2 written.
 std::atomic<int> g_State{0};
-// A crash from a stack that has run out needs a stack of its own to report on.
-alignas(16) std::array<char, 64 << 10> g_SignalStack{};
 
 // A report put together in place.
 class Text {
@@ -157,6 +160,11 @@ void Report(std::string_view what, bool withCalls) {
     g_State.store(2);
 }
 
+#if defined(LOAM_CATCHES_SIGNALS)
+constexpr std::array FatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// A crash from a stack that has run out needs a stack of its own to report on.
+alignas(16) std::array<char, 64 << 10> g_SignalStack{};
+
 const char* SignalName(int signal, int code) {
     switch (signal) {
         case SIGSEGV: return "SIGSEGV, a bad access to memory";
@@ -188,6 +196,7 @@ void OnSignal(int signal, siginfo_t* info, void*) {
     // The handler has been reset: the signal, raised again, ends the process as it would have without it.
     ::raise(signal);
 }
+#endif
 
 std::string WithoutHome(std::string text) {
     return g_Home && g_Home->size() > 1 ? ReplaceAll(text, *g_Home, "~") : text;
@@ -237,7 +246,7 @@ void Install(std::string_view title, const std::string& dataFolder) {
     std::array<void*, 1> warm{};
     ::backtrace(warm.data(), 1);
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(LOAM_CATCHES_SIGNALS)
     const stack_t stack{.ss_sp = g_SignalStack.data(), .ss_flags = 0, .ss_size = g_SignalStack.size()};
     ::sigaltstack(&stack, nullptr);
     struct sigaction action {};
