@@ -81,10 +81,14 @@ int main(int argc, char** argv) try {
     monkey->add_option("--steps", steps, "In all lives together")->capture_default_str();
     monkey->add_flag("--controls", listControls, "List how often each control was aimed at");
     monkey->add_option("--out", surroundings.pictureFolder, "Where pictures of failures go")->capture_default_str();
+    std::string monkeyScreen;
+    monkey->add_option("--screen", monkeyScreen, "The shape every life starts in, in place of one at random")
+        ->check(CLI::Validator([](std::string& size) { return ScreenSize(size) ? "" : "not WIDTHxHEIGHT"; }, "WxH"));
     monkey->callback([&] {
         const TemporaryFolder scratch;
         surroundings.dataFolder = scratch.path;
-        status = RunMonkey(surroundings, steps, listControls);
+        const std::optional<loam::Vec2i> shape = monkeyScreen.empty() ? std::nullopt : ScreenSize(monkeyScreen);
+        status = RunMonkey(surroundings, shape, steps, listControls);
     });
 
     CampaignPlan plan;

@@ -48,10 +48,12 @@ struct Tally {
     NameMap<int> aims;
 };
 
-void Play(Hands& hands, const Start& start, std::int64_t steps, std::int64_t& step) {
+void Play(Hands& hands, const Start& start, std::optional<Vec2i> screen, std::int64_t steps, std::int64_t& step) {
     Driver& driver = hands.driver;
     driver.surroundings.locale = hands.dice.Pick({"en", "en", "ja", "es"});
-    driver.surroundings.screenSize = hands.dice.Pick({Vec2i(720, 1280), Vec2i(720, 1680), Vec2i(720, 960)});
+    // The shape is drawn even when it is given, so that a seed plays the same deeds in every shape.
+    const Vec2i drawn = hands.dice.Pick({Vec2i(720, 1280), Vec2i(720, 1680), Vec2i(720, 960)});
+    driver.surroundings.screenSize = screen.value_or(drawn);
     RunLines(driver, start.script, start.name);
     driver.Start();
 
@@ -71,7 +73,7 @@ void Play(Hands& hands, const Start& start, std::int64_t steps, std::int64_t& st
     driver.Stop();
 }
 
-void Live(Driver::Surroundings surroundings, std::int64_t steps, Tally& tally) {
+void Live(Driver::Surroundings surroundings, std::optional<Vec2i> screen, std::int64_t steps, Tally& tally) {
     const std::uint32_t seed = surroundings.seed;
     const Start& start = Starts[seed % std::size(Starts)];
     surroundings.dataFolder += fmt::format("/{}", seed);
@@ -81,11 +83,12 @@ void Live(Driver::Surroundings surroundings, std::int64_t steps, Tally& tally) {
     Hands hands(driver, seed);
     std::int64_t step = 0;
     try {
-        Play(hands, start, steps, step);
+        Play(hands, start, screen, steps, step);
     } catch (const Failure& failure) {
         ++(dynamic_cast<const Stuck*>(&failure) ? tally.stuck : tally.errors);
-        fmt::print(stderr, "{}\nseed {} ({}) failed at step {}: {}\nrepeat it with --seed {} --steps {}\n",
-                   fmt::join(hands.Notes(), "\n"), seed, start.name, step, failure.what(), seed, step);
+        const std::string shape = screen ? fmt::format(" --screen {}x{}", screen->x, screen->y) : "";
+        fmt::print(stderr, "{}\nseed {} ({}) failed at step {}: {}\nrepeat it with --seed {} --steps {}{}\n",
+                   fmt::join(hands.Notes(), "\n"), seed, start.name, step, failure.what(), seed, step, shape);
         if (driver.IsRunning()) Guarded([&] { driver.Screenshot(fmt::format("monkey-{}", seed)); });
     }
 
@@ -100,10 +103,11 @@ void Live(Driver::Surroundings surroundings, std::int64_t steps, Tally& tally) {
 
 }  // namespace
 
-int RunMonkey(const Driver::Surroundings& surroundings, std::int64_t steps, bool listControls) {
+int RunMonkey(const Driver::Surroundings& surroundings, std::optional<Vec2i> screen, std::int64_t steps,
+              bool listControls) {
     Tally tally;
     for (auto next = surroundings; tally.steps < steps; ++next.seed)
-        Live(next, std::min(steps - tally.steps, StepsPerLife), tally);
+        Live(next, screen, std::min(steps - tally.steps, StepsPerLife), tally);
 
     if (listControls)
         for (const auto& [name, count] : tally.aims) fmt::print("{:8} {}\n", count, name);

@@ -3,11 +3,15 @@
 // it and leaves a picture.
 #pragma once
 
+#include <optional>
+
 #include "../Driver.h"
 
 namespace loam::playtest {
 
-// Prints the figures and gives the exit status. Lives save below the data folder, which must be empty.
-int RunMonkey(const Driver::Surroundings& surroundings, std::int64_t steps, bool listControls);
+// Prints the figures and gives the exit status. Lives save below the data folder, which must be empty. Each life
+// starts in a shape of its own drawing, or in the one given.
+int RunMonkey(const Driver::Surroundings& surroundings, std::optional<Vec2i> screen, std::int64_t steps,
+              bool listControls);
 
 }  // namespace loam::playtest
