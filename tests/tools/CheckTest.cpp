@@ -94,6 +94,8 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"area_enemy", R"({"enemy_rank":1})", R"({"enemy_rank":0})", "no elite enemy", "area_stage"},
         {"area_enemy", R"({"enemy_rank":2})", R"({"enemy_rank":0})", "no boss enemy", "area_stage"},
         {"area_enemy", R"({"area_id":3})", R"({"enemy_rate":0})", "enemy_rate is 0"},
+        {"enemy_drop", R"({"enemy_id":2202,"gold":120})", R"({"drop_rate":99})", "boss 2202 drops no gold", "area_enemy"},
+        {"enemy_drop", R"({"enemy_id":2203,"gold":200})", R"({"lv":99})", "boss 2203 drops no gold", "area_enemy"},
         {"lootbox_detail", R"({"rarity":3})", R"({"box_rate":1})", "box_rate is 1"},
         {"lootbox", R"({"loot_box_id":2})", R"({"loot_box_id":9})", "the box has no rows"},
         {"area_drop", "{}", R"({"gold":1,"gem":1,"item_id":0,"character_id":0})", "one kind, and this has 2"},

@@ -13,6 +13,8 @@ using EnemyRank = DBMAreaEnemy::EnemyRank;
 constexpr int CollectUnitId = 200;
 // The opening lessons are spread over this many stages.
 constexpr int TutorialLevels = 3;
+// A drop row at this rate or above always drops.
+constexpr int SureDropRate = 100;
 
 template <class T, class Test>
 bool AreaHas(Checker& checker, int areaId, Test test) {
@@ -75,6 +77,19 @@ void CheckStage(Checker& checker, const Row<DBMAreaStage>& stage) {
     }
 }
 
+// A boss stage brings few foes, and can be won in a few moves before three coins ever meet on the board: the boss's
+// own coins, dropped at every level it may have, see that such a win still pays.
+void RequireBossGold(Checker& checker, const Row<DBMAreaEnemy>& boss) {
+    const DBMArea* area = checker.Find<DBMArea>(boss.area_id);
+    const int level = area ? area->enemy_lv_min : 0;
+    boss.Require(std::ranges::any_of(checker.Rows<DBMEnemyDrop>(),
+                                     [&](const DBMEnemyDrop& drop) {
+                                         return drop.enemy_id == boss.enemy_id && drop.drop_rate >= SureDropRate &&
+                                                drop.lv <= level && drop.gold > 0;
+                                     }),
+                 "boss {} drops no gold for sure, so a quick win over it could pay none", boss.enemy_id);
+}
+
 }  // namespace
 
 void CheckAreas(Checker& checker) {
@@ -87,6 +102,7 @@ void CheckAreas(Checker& checker) {
         enemy.RequireRow<DBMEnemy>(enemy.enemy_id);
         enemy.RequireEnum<EnemyRank>("enemy_rank", enemy.enemy_rank);
         RequireWeight(enemy, "enemy_rate", enemy.enemy_rate);
+        if (enemy.enemyRank() == EnemyRank::Boss) RequireBossGold(checker, enemy);
     }
 }
 
