@@ -47,6 +47,14 @@ struct GameMasterTest : StageTest {
         RunUntil([&] { return m_Heard.heroDeaths > deaths; });
     }
 
+    // A stage past the opening lessons, whose later lessons stay on the screen until the test ends them.
+    void StartPastTheOpeningLessons() {
+        TutorialManagerExtension::Done(TutorialStep::Play_HowTo);
+        TutorialManagerExtension::Done(TutorialStep::Play_Merge);
+        m_HoldLessons = true;
+        Start();
+    }
+
     static SkillInfo Skill(int id) { return {.mSkill = SkillModel::Instance().GetMasterSkill(id)}; }
 
     static std::vector<Bullet*> Shots() {
@@ -236,10 +244,7 @@ TEST_F(GameMasterTest, AStageWonDuringALessonReportsWhenTheLessonEnds) {
 }
 
 TEST_F(GameMasterTest, ALessonAndAnOfferOfSkillsTakeTurns) {
-    TutorialManagerExtension::Done(TutorialStep::Play_HowTo);
-    TutorialManagerExtension::Done(TutorialStep::Play_Merge);
-    m_HoldLessons = true;
-    Start();
+    StartPastTheOpeningLessons();
     Lay("444");
     Touch();
     WaitForRest();
@@ -261,10 +266,7 @@ TEST_F(GameMasterTest, ALessonAndAnOfferOfSkillsTakeTurns) {
 }
 
 TEST_F(GameMasterTest, ALessonAskedForWhileTheHeroIsDownIsToldAfterTheRevival) {
-    TutorialManagerExtension::Done(TutorialStep::Play_HowTo);
-    TutorialManagerExtension::Done(TutorialStep::Play_Merge);
-    m_HoldLessons = true;
-    Start();
+    StartPastTheOpeningLessons();
     // A merge that the board finishes as the hero falls.
     Lay("444");
     Kill(*Master().GetHero());
