@@ -3,6 +3,7 @@
 #include "battle/chara/CharaCore.h"
 #include "battle/chara/CharaHealth.h"
 #include "battle/control/GameMaster.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Db().Save());
         Restart();
+        StartStage();
+    }
+
+    void StartStage() {
         Scenes::Load("Play");
         RunUntil([] { return PlayPresenter::Current() && IsShown("pnlTap"); });
         Tap("conditionPopup/pnlClickable");
@@ -177,6 +182,35 @@ TEST_F(PlayPresenterTest, TheFirstEndWinsAndIsPaidOnce) {
         EXPECT_FALSE(IsShown(gone)) << gone;
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(User()->gold - goldBefore, earned);
+}
+
+// On a 9:21 screen the list of drops has room for more rows, but is no taller than the drops fill: no empty band lies
+// below two rows of them. The earn button stands where it stands on a win whose drops overflow the list.
+TEST_F(PlayPresenterTest, OnATallScreenTheDropsListIsAsTallAsItsDropsAndTheEarnButtonStaysPut) {
+    Screen::SetDisplaySize({720, 1680});
+    const auto win = [this](size_t drops) {
+        for (int chest = 0; chest < 1000 && Battle().DropRewards().size() < drops; ++chest) Battle().OpenChest({});
+        Battle().OnCompleteGame();
+        RunUntil([] { return IsShown("resultPopup/btnEarn"); });
+        RunFor(1);
+        return Battle().DropRewards().size();
+    };
+    ASSERT_LE(win(6), 10u) << "two rows of five";
+    const Rect earn = Node("resultPopup/btnEarn").WorldRect();
+    const float frame = Node("resultPopup/scrReward").Size().y;
+    const float viewport = Node("resultPopup/scrReward/viewport").Size().y;
+    const float content = Node("resultPopup/scrReward/content").Size().y;
+    EXPECT_EQ(viewport, content);
+    EXPECT_LT(frame - viewport, 10) << "no more than the viewport's insets";
+    EXPECT_FALSE(IsShown("resultPopup/tfMoreRewards"));
+
+    Restart();
+    Screen::SetDisplaySize({720, 1680});
+    StartStage();
+    ASSERT_GT(win(31), 30u);
+    EXPECT_TRUE(IsShown("resultPopup/tfMoreRewards"));
+    EXPECT_GT(Node("resultPopup/scrReward").Size().y, frame);
+    EXPECT_EQ(Node("resultPopup/btnEarn").WorldRect().min, earn.min);
 }
 
 // The gold line shows all the gold paid, the coins of the drops with it, before the double and after.

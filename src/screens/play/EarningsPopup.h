@@ -29,6 +29,9 @@ protected:
     // The drops' list shows only whole rows of its tiles, as many as its frame holds above a band at its foot, where a
     // mark tells that more lie below for as long as they do. Called whenever the frame changes its height.
     void FitRewardRows();
+    // The frame's height that shows every row of the drops whole, with the rows' own margins and nothing below them,
+    // or nothing when the list has no grid.
+    std::optional<float> WholeListHeight();
 
     Handle<UICaptionLabelPanel> pnlGold;
     Handle<UIScrollRect> scrReward;
@@ -36,6 +39,7 @@ protected:
 
 private:
     void ShowMoreRewards();
+    Vec2 ViewportInsets();
 
     Handle<GuardResultPanel> pnlGuardResultBase;
     Handle<RewardPanel> pnlRewardBase;

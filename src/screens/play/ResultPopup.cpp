@@ -62,7 +62,13 @@ void ResultPopup::KeepOfferRow(bool hasOffer) {
     if (!m_ListHeight) m_ListHeight = list.SizeDelta().y;
     const float extra = AppManager::GetScreenHeight(Screen::Aspect()) - AppDef::ScreenBaseHeight;
     m_TallGrow = m_TallRow > 0 ? std::floor(std::max(0.f, extra * m_TallShare) / m_TallRow) * m_TallRow : 0;
-    list.SetSizeDelta({list.SizeDelta().x, *m_ListHeight + m_TallGrow + (hasOffer ? 0 : row)});
+    // Drops that need less than all that room get a list no taller than they are, though never shorter than it is
+    // laid out, and the window and the score block above it stand so much lower, so that no empty box shows and the
+    // earn button stays where it stands on every win.
+    const float room = *m_ListHeight + m_TallGrow + (hasOffer ? 0 : row);
+    const float height = std::clamp(WholeListHeight().value_or(room), std::min(*m_ListHeight, room), room);
+    m_ListShrink = room - height;
+    list.SetSizeDelta({list.SizeDelta().x, height});
     FitRewardRows();
 }
 
@@ -133,7 +139,7 @@ Tween ResultPopup::PlayShowScore() {
 std::pair<Vec2, float> ResultPopup::PlaceForLesson() {
     Object& rewards = pnlReward->GetObject();
     Object& score = pnlResult->GetObject();
-    const Vec2 lift(0, m_TallGrow / 2);
+    const Vec2 lift(0, m_TallGrow / 2 - m_ListShrink);
     const std::pair<Vec2, float> rest{Vec2(0, m_PosResultYPosNext) + lift, 1};
     rewards.SetAnchoredPosition(m_RewardPosition + lift);
 

@@ -70,6 +70,8 @@ private:
     // height, and the window and the score block above it stand half as much higher, so that the popup stays in the
     // middle of the screen; `m_TallGrow` is what the list has grown by for the screen that the popup last showed on.
     float m_TallRow = 0, m_TallShare = 0, m_TallGrow = 0;
+    // How much shorter than that room the list is, for drops that need less.
+    float m_ListShrink = 0;
     Vec2 m_RewardPosition{0};
     // The drops' list as laid out, beside an offer's row; known once the popup first shows.
     std::optional<float> m_ListHeight;
