@@ -24,8 +24,9 @@ void SkillCardPanel::SetSkillInfo(const SkillInfo& skill) {
     imgIcon->SetSprite(ResManager::Instance().GetSkillIcon(skill.mSkill->icon_key));
     imgSkillRank->SetColor(skill.mSkill->ToSkillColor());
     imgSkillRim->SetColor(skill.mSkill->ToSkillColor());
-    // One skill may be offered for two classes at once.
-    imgKind->SetSprite(ResManager::Instance().GetCharaKindIcon(static_cast<int>(skill.characterKind)));
+    // One skill may be offered for two classes at once; one for every class shows no class.
+    const int kind = static_cast<int>(skill.characterKind);
+    imgKind->SetSprite(kind > 0 ? ResManager::Instance().GetCharaKindIcon(kind) : nullptr);
     imgKind->SetEnabled(imgKind->GetSprite());
     pnlCounter->SetVisible(skill.Limit() > 0);
     pnlCounter->SetLabel(AppRes::ToFormat(AppRes::Str::format_val_max, skill.useCount, skill.Limit()));
