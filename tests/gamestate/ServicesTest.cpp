@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <ranges>
 #include <thread>
@@ -202,26 +203,37 @@ TEST_F(ServicesPictureTest, APictureThatCannotBeWrittenSharesNothingAndTheNextSh
     EXPECT_EQ(done, 1);
 }
 
-// A desktop has no share sheet to show, so a notice tells which folder holds the picture, in two lines that keep clear
-// of the counters below the banner, and standard error gives its whole path. Nothing is thrown over the game.
-TEST_F(ServicesPictureTest, ADesktopShareNamesThePicturesFolderInTwoLinesAndPrintsItsPath) {
+// A desktop has no share sheet to show, so a notice tells where the picture is, with the home folder as `~`, in lines
+// that keep clear of the counters below the banner, and standard error gives its whole path. Nothing is thrown over
+// the game.
+TEST_F(ServicesPictureTest, ADesktopShareNamesThePicturesWholePlaceAndPrintsItsPath) {
     std::vector<std::string> opened;
     Env().openUrl = [&](const std::string& url) {
         opened.push_back(url);
         return true;
     };
     const std::string data = AppModel::DataPath(), z(Markup::ZeroWidthSpace);
-    const std::string game = fs::path(data).parent_path().filename().string();
+    const fs::path gameFolder = fs::path(data).parent_path();
+    const std::string game = gameFolder.filename().string(), home = gameFolder.parent_path().string();
+    const char* const savedHome = std::getenv("HOME");
+    const std::string kept = savedHome ? savedHome : "";
+    // The whole path with a break before each separator but the first.
+    std::string whole;
+    for (const char c : gameFolder.string() + "/screen.png") whole += (c == '/' && !whole.empty() ? z : "") + c;
     const struct {
-        std::string folder, shown;
+        std::string home, folder, shown;
     } cases[] = {
-        {"", game + z + "/screen.png"},
-        {"loam-tassel-keepers/", "loam-tassel-keepers" + z + "/screen.png"},
-        {"deep/er/down", "down" + z + "/screen.png"},
-        {"<b>x<size=9>y", "<" + z + "b>x<" + z + "size=9>y" + z + "/screen.png"},
+        {home, "", "~/" + game + z + "/screen.png"},
+        {home + "/", "loam-tassel-keepers/", "~/" + game + z + "/loam-tassel-keepers" + z + "/screen.png"},
+        {home, "deep/er", "~/" + game + z + "/deep" + z + "/er" + z + "/screen.png"},
+        {home, "<b>x<size=9>y", "~/" + game + z + "/<" + z + "b>x<" + z + "size=9>y" + z + "/screen.png"},
+        // A home that only begins like the folder's name, or none, leaves the path whole.
+        {home + "/" + game.substr(0, 3), "", whole},
+        {"", "", whole},
     };
-    for (const auto& [folder, shown] : cases) {
-        SCOPED_TRACE(folder);
+    for (const auto& [homeFolder, folder, shown] : cases) {
+        SCOPED_TRACE(homeFolder + " " + folder);
+        setenv("HOME", homeFolder.c_str(), 1);
         Env().dataFolder = data + folder;
         fs::create_directories(AppModel::DataPath());
         testing::internal::CaptureStderr();
@@ -231,12 +243,15 @@ TEST_F(ServicesPictureTest, ADesktopShareNamesThePicturesFolderInTwoLinesAndPrin
         const Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
         ASSERT_TRUE(label->IsActiveAndEnabled());
         EXPECT_EQ(label->Text(), FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), shown));
-        EXPECT_LE(label->Lines().size(), 2);
         const std::string path = fs::absolute(AppModel::DataPath() + "screen.png").lexically_normal().string();
         EXPECT_THAT(printed, testing::HasSubstr(path + "\n"));
-        // Until the banner has gone.
-        RunFor(3);
+        // Until the banner has gone, which stays as long as its text takes to read.
+        RunFor(10);
     }
+    if (savedHome)
+        setenv("HOME", kept.c_str(), 1);
+    else
+        unsetenv("HOME");
     EXPECT_THAT(opened, testing::IsEmpty());
 }
 

@@ -1,10 +1,12 @@
 #include "framework/util/FileUtil.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/resources/Files.h"
+#include "engine/text/Markup.h"
 
 namespace loam::FileUtil {
 
@@ -64,6 +66,23 @@ std::string_view FailureTextKey(WriteFailure failure) {
         case WriteFailure::NotWritable: return "msg_save_failed_read_only";
         default: return "msg_save_failed_other";
     }
+}
+
+std::string ShownPlace(const std::string& path) {
+    std::string place = path;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::string folder = std::filesystem::path(home).lexically_normal().string();
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        if (folder != "/" && place.starts_with(folder + "/")) place = "~" + place.substr(folder.size());
+    }
+    const std::string escaped = Markup::Escape(place);
+    std::string shown;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        // Not before the first separator, which ends no name or only the home's sign.
+        if (escaped[i] == '/' && i > 0 && !(i == 1 && escaped[0] == '~')) shown += Markup::ZeroWidthSpace;
+        shown += escaped[i];
+    }
+    return shown;
 }
 
 }  // namespace loam::FileUtil

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "engine/render/Screen.h"
-#include "engine/text/Markup.h"
 #include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
+#include "framework/util/FileUtil.h"
 #include "framework/util/FormatText.h"
 #include "gamestate/models/AppModel.h"
 #include "gamestate/services/NoticeManager.h"
@@ -15,23 +15,14 @@
 namespace loam {
 namespace {
 
-// Where the picture is, as a player knows it: the game's own folder and the file's name, short enough for two lines of
-// a notice on any screen. It may break before the separator only, never inside a name, and no name is read as markup.
-std::string ShownPlace(const std::string& path) {
-    const std::filesystem::path file(path);
-    const std::string folder = file.parent_path().filename().string();
-    const std::string name = file.filename().string();
-    return Markup::Escape(folder.empty() ? name : folder + std::string(Markup::ZeroWidthSpace) + "/" + name);
-}
-
 class DesktopShare final : public ShareService {
 public:
     // Nothing on a desktop stands for a share sheet, and a viewer thrown over the game would hide it: the notice tells
-    // which folder holds the picture, and standard error gives its whole path for a player who wants to open it.
+    // where the picture is, and standard error gives its path as well.
     void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
         const std::string path = std::filesystem::absolute(imagePath).lexically_normal().string();
         fmt::print(stderr, "note: the shared picture is at {}\n", path);
-        NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), ShownPlace(path)));
+        NoticeManager::Push(FormatText(AppText::GetStr(SocialShareManager::SavedTextKey), FileUtil::ShownPlace(path)));
     }
 };
 
