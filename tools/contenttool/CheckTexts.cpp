@@ -34,7 +34,9 @@ constexpr std::pair<std::string_view, int> NamedTexts[] = {
     // Whether the browser was given a page.
     {"msg_browser_opening", 0},
     {"msg_browser_refused", 0},
-    {"msg_browser_missing", 0}};
+    {"msg_browser_missing", 0},
+    // And where the game's own page is, when there is no browser.
+    {"msg_browser_missing_file", 1}};
 
 // What a label would make of the text in the current language.
 void CheckRichText(const Place& place, const std::string& text) {

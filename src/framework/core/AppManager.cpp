@@ -45,13 +45,20 @@ LinkOpening OpenLink(const std::string& url) {
     return Env().openUrl(url) ? LinkOpening::Handed : LinkOpening::Refused;
 }
 
-// Only one of the game's own files can stand in for a link, whatever the language setting says.
-LinkOpening OpenLink(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
-    if (!url.empty()) return OpenLink(url);
+// Only one of the game's own files can stand in for a link, whatever the language setting says. Empty when an address
+// is configured or no page is found.
+std::string OwnPage(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
+    if (!url.empty()) return {};
     const int language = static_cast<int>(AppText::Instance().language());
     std::optional<std::string> page = Resources::PathOf(ownPages.at(language));
     if (!page) page = Resources::PathOf(ownPages.at(static_cast<int>(AppRes::Language::Default)));
-    return page ? OpenLink(FileUrl(std::filesystem::absolute(*page).string())) : LinkOpening::None;
+    return page ? std::filesystem::absolute(*page).lexically_normal().string() : std::string();
+}
+
+LinkOpening OpenLink(const std::string& url, const std::array<std::string_view, AppRes::LanguageCount>& ownPages) {
+    if (!url.empty()) return OpenLink(url);
+    const std::string page = OwnPage(url, ownPages);
+    return page.empty() ? LinkOpening::None : OpenLink(FileUrl(page));
 }
 
 IScenePresenter* ActivePresenter() {
@@ -113,6 +120,14 @@ void AppManager::SetDeviceSetting(const SystemSetting& setting) {
 
 AppManager::LinkOpening AppManager::ShowPrivacyPolicy() {
     return OpenLink(AppConfig::Current().URLPrivacyPolicy, AppRes::PathPrivacyPages);
+}
+
+std::string AppManager::PrivacyPolicyFile() {
+    return OwnPage(AppConfig::Current().URLPrivacyPolicy, AppRes::PathPrivacyPages);
+}
+
+std::string AppManager::DeveloperPageFile() {
+    return OwnPage(AppConfig::Current().URLDeveloperPage, AppRes::PathDeveloperPages);
 }
 
 AppManager::LinkOpening AppManager::ShowStorePage() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "framework/core/Settings.h"
@@ -28,6 +29,9 @@ public:
     // Without an address in config/app.json, these two open the game's own page in the current language.
     static LinkOpening ShowPrivacyPolicy();
     static LinkOpening ShowStoreDeveloperPage();
+    // The game's own file that these two open, empty where an address is configured.
+    static std::string PrivacyPolicyFile();
+    static std::string DeveloperPageFile();
     // A link that is not configured does nothing.
     static LinkOpening ShowStorePage();
     static LinkOpening ShowReviewPage();

@@ -27,10 +27,11 @@ void HomePresenter::SetupSystemEvent() {
     homeView->onShowConfig.Add(*this, [this] { OnShowConfig(); });
     homeView->onShowPrivacy.Add(*this, [this] { OnShowPrivacyPolicy(); });
     homeView->onShowHelp.Add(*this, [this] { helpPopup->ShowHelp(homeView); });
-    homeView->onShowDevPage.Add(*this, OpenAndTell(AppManager::ShowStoreDeveloperPage));
+    homeView->onShowDevPage.Add(*this, OpenAndTell(AppManager::ShowStoreDeveloperPage, AppManager::DeveloperPageFile));
     homeView->onShare.Add(*this, [this] { OnShare(); });
     configPopup->onChangeSetting.Add(*this, std::bind_front(&HomePresenter::OnChangeSetting, this));
-    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, OpenAndTell(AppManager::ShowPrivacyPolicy));
+    privacyPolicyPopup->onShowPrivacyPolicy.Add(
+        *this, OpenAndTell(AppManager::ShowPrivacyPolicy, AppManager::PrivacyPolicyFile));
 }
 
 void HomePresenter::OnShowConfig() {

@@ -54,7 +54,8 @@ void TitlePresenter::SetupEvent() {
         }));
     });
     versionCheckPopup->onOpenStorePage.Add(*this, OpenAndTell(AppManager::ShowStorePage));
-    privacyPolicyPopup->onShowPrivacyPolicy.Add(*this, OpenAndTell(AppManager::ShowPrivacyPolicy));
+    privacyPolicyPopup->onShowPrivacyPolicy.Add(
+        *this, OpenAndTell(AppManager::ShowPrivacyPolicy, AppManager::PrivacyPolicyFile));
 }
 
 void TitlePresenter::OnStart() {
