@@ -147,7 +147,8 @@ TEST_F(TutorialHostTest, NoRunHoldsTapsWhereTheTalkOfAnEarlierLessonStood) {
     RunFor(0.5f);
     const Vec2 top = canvas.WorldToScreen(Vec3(host->GetObject().Find("rtPanel")->WorldRect().Center(), 0));
     controller.Skip();
-    RunFor(3);
+    // Past the moment that the talk's place alone is held.
+    RunFor(6);
     ASSERT_THAT(done, ElementsAre("top"));
     ASSERT_THAT(Pointers::HitsAt(top), ElementsAre());
     // Tapped and skipped as it opens at the bottom.
@@ -166,7 +167,7 @@ TEST_F(TutorialHostTest, NoRunHoldsTapsWhereTheTalkOfAnEarlierLessonStood) {
     Show(900, "top again");
     RunFor(0.5f);
     controller.Skip();
-    RunFor(3);
+    RunFor(6);
     ASSERT_THAT(Pointers::HitsAt(top), ElementsAre());
     Tap();
     Show(902, "silent");
