@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Utf8.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/core/Outside.h"
@@ -89,6 +90,25 @@ TEST_F(ServicesPictureTest, AchievedQuestsAreAnnouncedAndTheAchievementsLoggedTo
     EXPECT_NE(Pixel({360, 1200}), Pixel({360, 640}));
     RunFor(2);
     EXPECT_THAT(service.events, ElementsAre(AnalyticsEvent{"achievement", {{"qid", 5}, {"qid", 9}}}));
+}
+
+// A quest's notice that takes two lines parts after the colon, never inside the name.
+TEST_F(ServicesTest, AQuestNoticeOnTwoLinesPartsBeforeTheName) {
+    DBModel::Instance().dbMQuestCache.ImportJson(R"([
+        {"quest_id": 1, "quest_kind": 1, "quest_type": 30, "cond_count": 1, "name_key": "quest_draw_name"}])");
+    QuestModel::OnShareApp();
+    RunFor(0.5f);
+    Label* label = NoticeManager::Instance()->GetObject().GetInChildren<Label>();
+    ASSERT_NE(label, nullptr);
+    const std::u32string done = Utf8::Decode(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ":");
+    const std::u32string name = Utf8::Decode(AppText::GetStrNoBreak("quest_draw_name")).substr(1);
+    label->GetObject().SetSize({label->PreferredSize().x * 0.8f, 200});
+    ASSERT_EQ(label->Lines().size(), 2u);
+    const auto shown = [label](const TextLine& line) {
+        return label->Characters().substr(line.begin, line.visibleEnd - line.begin);
+    };
+    EXPECT_EQ(shown(label->Lines()[0]), done);
+    EXPECT_EQ(shown(label->Lines()[1]), name);
 }
 
 TEST_F(ServicesTest, ANoticeWithoutItsTemplateDoesNothing) {

@@ -161,7 +161,11 @@ void QuestModel::Advance(QuestType questType, const Check& onCheck,
 void QuestModel::AchieveAction(const QuestInfo& quest) {
     m_IsNeedResearch = true;
     m_AchievedLists[quest.mQuest->questKind()].insert(quest.mQuest->quest_id);
-    NoticeManager::Push(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ":" + quest.GetName());
+    // The name holds together, but a notice too long for one line breaks between the colon and the name.
+    std::string name = quest.GetName();
+    for (const std::string_view space : {std::string_view(" "), std::string_view("\u00A0")})
+        while (name.starts_with(space)) name.erase(0, space.size());
+    NoticeManager::Push(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ": " + name);
     AppRes::Play(AppRes::Sound::Achieve);
     SendKPILog(*quest.mQuest);
 }
