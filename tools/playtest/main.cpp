@@ -1,4 +1,7 @@
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -8,6 +11,9 @@
 #include "TemporaryFolder.h"
 #include "bench/Bench.h"
 #include "campaign/Campaign.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Heap.h"
 #include "gallery/Gallery.h"
 #include "monkey/Monkey.h"
@@ -27,12 +33,40 @@ std::optional<Vec2i> ScreenSize(const std::string& text) {
     return size;
 }
 
-int Run(const std::string& script, Driver::Surroundings surroundings) {
+// With a sound file, the game's mix is written to it as it is heard, 16-bit stereo at 44.1 kHz, and the run keeps to
+// real time so that the mix lines up with the play.
+int Run(const std::string& script, Driver::Surroundings surroundings, const std::string& soundFile) {
     std::optional<TemporaryFolder> scratch;
     if (surroundings.dataFolder.empty()) surroundings.dataFolder = scratch.emplace().path;
 
+    std::optional<AudioDevice> audio;
+    if (!soundFile.empty()) {
+        ::setenv("SDL_AUDIODRIVER", "disk", true);
+        ::setenv("SDL_DISKAUDIOFILE", soundFile.c_str(), true);
+        if (!audio.emplace().IsOpen()) {
+            fmt::print(stderr, "could not open {} for the sound\n", soundFile);
+            return 1;
+        }
+    }
     Driver driver(std::move(surroundings));
     driver.checkFrame = LessonCover;
+    std::FILE* played = nullptr;
+    if (audio) {
+        // Beside it, what starts to play: the frame, the game's seconds and the sound's name.
+        played = std::fopen((soundFile + ".log").c_str(), "w");
+        driver.onStart = [&driver, played] {
+            Audio::OnPlay().Add(Application::Current(), [&driver, played](const std::string& sound) {
+                if (played) fmt::print(played, "{} {:.3f} {}\n", driver.Frames(), driver.GameSeconds(), sound);
+            });
+        };
+        using Clock = std::chrono::steady_clock;
+        driver.runFrame = [due = Clock::now()](Engine& engine, float seconds) mutable {
+            engine.Step(seconds);
+            due = std::max(due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds)),
+                           Clock::now() - std::chrono::milliseconds(100));
+            std::this_thread::sleep_until(due);
+        };
+    }
     bool hasPassed = false;
     try {
         RunScript(driver, script);
@@ -44,6 +78,7 @@ int Run(const std::string& script, Driver::Surroundings surroundings) {
     }
     fmt::print("result={} frames={} game_seconds={:.1f} pictures={}\n", hasPassed ? "passed" : "failed",
                driver.Frames(), driver.GameSeconds(), driver.Pictures());
+    if (played) std::fclose(played);
     return hasPassed ? 0 : 1;
 }
 
@@ -69,9 +104,12 @@ int main(int argc, char** argv) try {
     run->add_option("--screen", screen, "The window's width and height in pixels")
         ->check(CLI::Validator([](std::string& size) { return ScreenSize(size) ? "" : "not WIDTHxHEIGHT"; }, "WxH"))
         ->capture_default_str();
+    std::string soundFile;
+    run->add_option("--sound", soundFile,
+                    "Writes what is heard to this file, raw 16-bit stereo at 44.1 kHz, in real time");
     run->callback([&] {
         surroundings.screenSize = *ScreenSize(screen);
-        status = Run(script, surroundings);
+        status = Run(script, surroundings, soundFile);
     });
 
     std::int64_t steps = 3000;
