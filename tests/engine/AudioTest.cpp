@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -138,6 +139,50 @@ TEST_F(AudioTest, MusicStartsWhereItIsAskedTo) {
     Audio::PlayMusic(Load("drone", Kind::Music), true, 4);
     EXPECT_GE(Audio::MusicPosition(), 3.99f);
     EXPECT_TRUE(Eventually([] { return Audio::MusicPosition() > 4.05f; }));
+}
+
+TEST_F(AudioTest, ARunOfOneEffectKeepsFourCopiesSounding) {
+    OpenDevice("disk");
+    Resources::Overlay("hum", Level(1000, 441'000));
+    Resources::Overlay("tick", Level(10, 441'000));
+    const AudioClipPtr hum = Load("hum", Kind::Effect);
+    for (int copy = 0; copy < 6; ++copy) Audio::PlayEffect(hum);
+    // Another effect is no copy, and stays.
+    Audio::PlayEffect(Load("tick", Kind::Effect));
+    EXPECT_TRUE(Eventually([&] {
+        const auto heard = Heard();
+        return heard.size() > 4000 && std::all_of(heard.end() - 4000, heard.end(), [](auto s) { return s == 4010; });
+    }));
+}
+
+TEST_F(AudioTest, StoppedMusicFadesOutAndANewPieceStartsAtOnce) {
+    OpenDevice("disk");
+    Resources::Overlay("drone", Level(700, 441'000));
+    const AudioClipPtr drone = Load("drone", Kind::Music);
+    Audio::PlayMusic(drone, true);
+    ASSERT_TRUE(Hears(700, 2000));
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::MusicClip());
+    ASSERT_TRUE(Eventually([&] {
+        const auto heard = Heard();
+        return heard.size() > 2000 && std::all_of(heard.end() - 2000, heard.end(), [](auto s) { return s == 0; });
+    }));
+    const auto heard = Heard();
+    const auto last = std::find(heard.rbegin(), heard.rend(), 700).base();
+    const auto silence = std::find(last, heard.end(), 0);
+    EXPECT_TRUE(std::any_of(last, silence, [](auto s) { return s > 0 && s < 700; })) << "it stops without a fade";
+
+    Audio::PlayMusic(drone, true);
+    Audio::StopMusic();
+    const auto began = std::chrono::steady_clock::now();
+    Audio::PlayMusic(drone, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(50));
+    EXPECT_EQ(Audio::MusicClip(), drone);
+    EXPECT_TRUE(Eventually([&] {
+        const auto again = Heard();
+        return again.size() > heard.size() + 2000 &&
+               std::all_of(again.end() - 2000, again.end(), [](auto s) { return s == 700; });
+    }));
 }
 
 }  // namespace

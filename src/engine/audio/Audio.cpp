@@ -30,6 +30,15 @@ public:
 namespace Audio {
 namespace {
 
+// Stopped music fades out for this long rather than cutting off, which would click; a new piece starts at once.
+constexpr int MusicFadeOutMs = 120;
+// Music swells in over this at its start, which is likely to fall on a sound, such as where it is played on from.
+constexpr int MusicFadeInMs = 60;
+// At most this many copies of one effect sound at once: another makes the oldest of them fade out, so that a
+// run of the same sound stays a run of distinct sounds instead of piling up into one louder smear.
+constexpr int MostCopies = 4;
+constexpr int CopyFadeOutMs = 60;
+
 bool HasDevice() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
 }
@@ -88,13 +97,21 @@ void ApplyVolume(Kind kind, float volume) {
 struct Mixer {
     // The device may outlive a run. Clips stop by themselves as they are freed.
     ~Mixer() {
+        if (HasDevice()) Mix_HaltMusic();
         for (const Kind kind : {Kind::Effect, Kind::Music}) ApplyVolume(kind, 1);
     }
 
     std::list<PendingLoad> loads;
-    // Each channel's last clip, kept so that it can play to its end.
-    std::map<int, AudioClipPtr> effects;
+    // Each channel's last clip, kept so that it can play to its end, and the order in which it started.
+    struct Channel {
+        AudioClipPtr clip;
+        std::uint64_t start = 0;
+    };
+    std::map<int, Channel> effects;
+    std::uint64_t effectsStarted = 0;
     AudioClipPtr music;
+    // Stopped music, kept while it fades out.
+    AudioClipPtr fading;
     // The real time at which the music was, or would have been, at its beginning.
     double musicOrigin = 0;
     float effectVolume = 1, musicVolume = 1;
@@ -121,15 +138,24 @@ void FinishLoads() {
             finished.splice(finished.end(), loads, load);
     }
     for (PendingLoad& load : finished) Guarded([&] { load.onLoaded(load.clip.get()); });
+    if (State().fading && !Mix_PlayingMusic()) State().fading = nullptr;
 }
 
 void PlayEffect(const AudioClipPtr& clip) {
     if (!clip) return;
     if (clip->effect) {
+        Mixer& mixer = State();
+        int copies = 0, oldest = -1;
+        for (const auto& [channel, playing] : mixer.effects) {
+            if (playing.clip != clip || !Mix_Playing(channel) || Mix_FadingChannel(channel) == MIX_FADING_OUT) continue;
+            ++copies;
+            if (oldest < 0 || playing.start < mixer.effects.at(oldest).start) oldest = channel;
+        }
+        if (copies >= MostCopies) Mix_FadeOutChannel(oldest, CopyFadeOutMs);
         // When every channel is busy the oldest sound gives way.
         const int free = Mix_GroupAvailable(-1);
         const int channel = Mix_PlayChannel(free >= 0 ? free : Mix_GroupOldest(-1), clip->effect.get(), 0);
-        if (channel >= 0) State().effects[channel] = clip;
+        if (channel >= 0) mixer.effects[channel] = {clip, ++mixer.effectsStarted};
     }
     State().onPlay(clip->name);
 }
@@ -140,12 +166,15 @@ void StopEffects() {
 }
 
 void PlayMusic(AudioClipPtr clip, bool isLoop, float startSeconds) {
-    StopMusic();
+    // Whatever still sounds gives way at once, also because the mixer would wait for a fade to end.
+    if (HasDevice()) Mix_HaltMusic();
+    State().fading = nullptr;
+    State().music = nullptr;
     if (!clip) return;
     if (clip->music) {
         const double length = Mix_MusicDuration(clip->music.get());
         const double start = length > 0 ? std::fmod(std::max(startSeconds, 0.f), length) : 0;
-        Mix_FadeInMusicPos(clip->music.get(), isLoop ? -1 : 1, 0, start);
+        Mix_FadeInMusicPos(clip->music.get(), isLoop ? -1 : 1, MusicFadeInMs, start);
     }
     State().music = clip;
     State().musicOrigin = Time::Real() - startSeconds;
@@ -153,8 +182,14 @@ void PlayMusic(AudioClipPtr clip, bool isLoop, float startSeconds) {
 }
 
 void StopMusic() {
-    if (HasDevice()) Mix_HaltMusic();
-    State().music = nullptr;
+    Mixer& mixer = State();
+    if (HasDevice() && mixer.music && Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
+        Mix_FadeOutMusic(MusicFadeOutMs);
+        mixer.fading = mixer.music;
+    } else if (HasDevice() && !mixer.fading) {
+        Mix_HaltMusic();
+    }
+    mixer.music = nullptr;
 }
 
 AudioClipPtr MusicClip() {
