@@ -48,6 +48,11 @@ int CharacterModel::CountMaxCharacter() const {
     return UserModel::Instance().GetUser()->character_max;
 }
 
+int CharacterModel::CountAvailableSpace() const {
+    const std::int64_t uidsLeft = DBTCharacterCache::MaxKey - DBModel::Instance().dbTCharacterCache.NowKey();
+    return static_cast<int>(std::min<std::int64_t>(CountMaxCharacter() - CountCharacters(), uidsLeft));
+}
+
 std::shared_ptr<Member> CharacterModel::GetMember(std::int64_t cuid) const {
     const auto member = std::ranges::find(m_Characters, cuid, &Member::CharacterUId);
     return member != m_Characters.end() ? *member : nullptr;
@@ -68,8 +73,10 @@ MemberList CharacterModel::GetMembers() const {
 std::shared_ptr<Member> CharacterModel::JoinCharacter(int characterId, int rarity, bool isQuestAchieve) {
     const auto mChara = GetMasterCharacter(characterId);
     if (!mChara) throw RuleError("dbm_chara not found:{}", characterId);
-    Startup();
     auto& table = DBModel::Instance().dbTCharacterCache;
+    // A save holds no uid past the last, or it would not load again.
+    if (table.NowKey() >= DBTCharacterCache::MaxKey) throw RuleError("the uids of the guards have run out");
+    Startup();
     const std::int64_t cuid = table.NextKey();
     table.Upsert({.character_uid = cuid,
                   .character_id = characterId,

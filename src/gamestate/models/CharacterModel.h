@@ -34,7 +34,8 @@ public:
 
     int CountCharacters() const { return static_cast<int>(m_Characters.size()); }
     int CountMaxCharacter() const;
-    int CountAvailableSpace() const { return CountMaxCharacter() - CountCharacters(); }
+    // The roster's room, and no more than the uids that are left to hand out.
+    int CountAvailableSpace() const;
     bool IsValidJoin(int count) const { return CountAvailableSpace() >= count; }
     std::shared_ptr<Member> GetMember(std::int64_t cuid) const;
     // By character, the rarest first.

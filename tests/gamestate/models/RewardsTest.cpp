@@ -118,6 +118,24 @@ TEST_F(RewardsTest, ARewardGrantsItsHighestKindAndTheRateSkipsGemsAndKeys) {
     EXPECT_EQ(Characters().GetCharacterStorage(1102, 3)->count, 2);
 }
 
+// A save whose last guard took the last uid loads; a guard earned after it waits in the stock, none is given a uid
+// past the last, and the save still loads.
+TEST_F(RewardsTest, AGuardThatFindsNoUidLeftWaitsInTheStock) {
+    constexpr std::int64_t Last = DBTCharacterCache::MaxKey;
+    Db().dbTCharacterCache.Upsert({.character_uid = Last, .character_id = 1102, .rarity = 1, .lv = 1});
+    RestartGame();
+    ASSERT_TRUE(Characters().GetMember(Last));
+    std::vector<std::int64_t> joined;
+    Inventory().EarnReward(RewardInfo::CreateByCharacter(1102, 3), 2,
+                           [&](std::int64_t cuid) { joined.push_back(cuid); });
+    EXPECT_THAT(joined, ElementsAre(0, 0));
+    EXPECT_EQ(Characters().GetCharacterStorage(1102, 3)->count, 2);
+    EXPECT_EQ(RefusalOf([] { Characters().TransferStockCharacter(1102, 3); }), "the uids of the guards have run out");
+    RestartGame();
+    EXPECT_TRUE(Characters().GetMember(Last));
+    EXPECT_EQ(Characters().GetCharacterStorage(1102, 3)->count, 2);
+}
+
 TEST_F(RewardsTest, ALootBoxGivesTheFirstEntryOneChanceMoreThanItsWeight) {
     SetMaster("dbm_lootbox_detail",
               R"([{"loot_box_id":1,"rarity":1,"box_rate":1},{"loot_box_id":1,"rarity":5,"box_rate":0}])");
