@@ -24,7 +24,11 @@ void EventTalkPopup::Created() {
 void EventTalkPopup::ShowTalk(UIView* parent, std::vector<TalkInfo> talks, Action onEnd, Action onClose, bool isSkipAll,
                               bool isVAlignTop) {
     FinishHide();
-    PlaceWindow(isVAlignTop && !m_IsImageAside);
+    const Vec2 anchor(0.5f, isVAlignTop ? 1 : 0);
+    m_RestPosition = isVAlignTop ? m_PositionTop : m_PositionBottom;
+    rtPanel->SetPivot(anchor);
+    rtPanel->SetAnchors(anchor, anchor);
+    PlaceSpeaker(isVAlignTop);
     Zoom(1);
 
     if (!IsVisible()) ShowModal(parent, std::move(onClose));
@@ -125,58 +129,15 @@ void EventTalkPopup::HideImage() {
 
 void EventTalkPopup::SetImageAside(bool isAside) {
     m_IsImageAside = isAside;
-    // The cards would meet a window at the top: one open there goes to the bottom, where it grows or stands as it did.
-    if (isAside && m_IsSpeakerDropped) {
-        PlaceWindow(false);
-        Zoom(m_Zoom);
-    }
     PlaceImage();
-}
-
-void EventTalkPopup::PlaceWindow(bool isTop) {
-    const Vec2 anchor(0.5f, isTop ? 1 : 0);
-    m_RestPosition = isTop ? m_PositionTop : m_PositionBottom;
-    rtPanel->SetPivot(anchor);
-    rtPanel->SetAnchors(anchor, anchor);
-    PlaceSpeaker(isTop);
 }
 
 void EventTalkPopup::PlaceImage() {
     if (!pnlEventImage) return;
     Object& image = pnlEventImage->GetObject();
-    Vec3 position = m_IsImageAside ? m_ImageAsidePosition : m_ImagePosition;
-    float scale = m_IsImageAside ? m_ImageAsideScale : 1;
-    if (!m_IsImageAside && m_IsSpeakerDropped && m_ImageFloor) PlaceImageAbove(*m_ImageFloor, position, scale);
-    if (image.LocalPosition() != position) image.SetLocalPosition(position);
-    if (image.LocalScale() != Vec3(scale, scale, 1)) image.SetLocalScale({scale, scale, 1});
-}
-
-// Between the window at the top, with the name plate and the face that hang under it, and the floor's upper edge.
-void EventTalkPopup::PlaceImageAbove(const Object& floor, Vec3& position, float& scale) const {
-    const Object* parent = pnlEventImage->GetObject().Parent();
-    const Object* icon = pnlEventImage->Icon() ? &pnlEventImage->Icon()->GetObject() : nullptr;
-    if (!parent || !icon) return;
-    const auto lowest = [parent](const Object& node) {
-        const Rect rect = node.WorldRect();
-        return std::min(parent->InverseTransformPoint(Vec3(rect.min, 0)).y,
-                        parent->InverseTransformPoint(Vec3(rect.Max(), 0)).y);
-    };
-    float ceiling = lowest(*rtPanel);
-    if (rtFace && rtFace->IsActiveInHierarchy()) ceiling = std::min(ceiling, lowest(*rtFace));
-    if (pnlName->GetObject().IsActiveInHierarchy()) ceiling = std::min(ceiling, lowest(pnlName->GetObject()));
-    const Rect top = floor.WorldRect();
-    const float base = std::max(parent->InverseTransformPoint(Vec3(top.min, 0)).y,
-                                parent->InverseTransformPoint(Vec3(top.Max(), 0)).y);
-    const float room = ceiling - base - 2 * ImageMargin;
-    const float drawn = icon->Size().y * icon->LocalScale().y;
-    if (room <= 0 || drawn <= 0) return;
-    scale = std::min(1.0f, room / drawn);
-    position = Vec3(m_ImagePosition.x, (ceiling + base) / 2, m_ImagePosition.z);
-}
-
-// The screen may change its shape while a picture stands.
-void EventTalkPopup::LateTick() {
-    if (pnlEventImage && pnlEventImage->GetObject().IsActiveInHierarchy()) PlaceImage();
+    image.SetLocalPosition(m_IsImageAside ? m_ImageAsidePosition : m_ImagePosition);
+    const float scale = m_IsImageAside ? m_ImageAsideScale : 1;
+    image.SetLocalScale({scale, scale, 1});
 }
 
 void EventTalkPopup::OnShowTransition(float t) {
@@ -199,7 +160,6 @@ void EventTalkPopup::OnHideTransition(float t) {
 
 // Fades the window and scales it about the zoom point. Working from the rest position keeps a scale of 0 undoable.
 void EventTalkPopup::Zoom(float amount) {
-    m_Zoom = amount;
     SetAlpha(amount);
     rtPanel->SetLocalScale(Vec3(1));
     rtPanel->SetAnchoredPosition(m_RestPosition);

@@ -26,12 +26,8 @@ public:
     void ShowImage(const EventAction& action);
     void HideImage();
     // While skills are offered their cards fill the middle of the screen, where a lesson's picture stands: the picture
-    // then stands lower and smaller, between the cards and the window, which stands at the bottom, until the offer is
-    // answered.
+    // then stands lower and smaller, between the cards and a window at the bottom, until the offer is answered.
     void SetImageAside(bool isAside);
-    // The upper edge of what a picture must leave in sight below a window at the top of the screen, such as the board:
-    // the picture then stands, no larger than drawn, in the room between the window and that edge.
-    void SetImageFloor(const Object* floor) { m_ImageFloor = floor; }
 
     // The window's box, at the top or the bottom of the screen.
     const Object& Panel() const { return *rtPanel; }
@@ -53,7 +49,6 @@ protected:
     void OnShowTransition(float t) override;
     void OnShowed() override;
     void OnHideTransition(float t) override;
-    void LateTick() override;
 
 private:
     void PlayTalk();
@@ -61,10 +56,8 @@ private:
     void Reveal(int count);
     void OnRevealed();
     void Zoom(float amount);
-    void PlaceWindow(bool isTop);
     void PlaceSpeaker(bool isVAlignTop);
     void PlaceImage();
-    void PlaceImageAbove(const Object& floor, Vec3& position, float& scale) const;
     FaceActor* ShownFace() const;
 
     Handle<UIClickablePanel> pnlClickable;
@@ -85,9 +78,6 @@ private:
     // The place the lesson gave the picture.
     Vec3 m_ImagePosition{0};
     bool m_IsImageAside = false;
-    Handle<const Object> m_ImageFloor;
-    // Room left above and below a picture between the window and the floor.
-    static constexpr float ImageMargin = 20;
     // The window's place from the middle of the lower and of the upper edge.
     Vec2 m_PositionBottom{0, 20}, m_PositionTop{0, -80};
     // At the top of the screen the face would rise over the header: there it and the name plate stand so much lower,
@@ -104,8 +94,6 @@ private:
     Tween m_SeqTalk, m_AutoTurn;
     // Where the window stands at its full size.
     Vec2 m_RestPosition{0};
-    // How far the window has grown, from 0 to 1.
-    float m_Zoom = 1;
 };
 
 }  // namespace loam

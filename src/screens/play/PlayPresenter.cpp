@@ -127,8 +127,6 @@ void PlayPresenter::SetupEvent() {
     // After a lesson the board is what the player is asked to play, and while the board is masked the block to be
     // dragged: the taps of a reader's run that go on after the talk reach them.
     tutorialHost->SetAskedPlace(&playView->BoardArea());
-    // A lesson's picture leaves the board and its gauge in sight.
-    tutorialHost->TalkPopup().SetImageFloor(&playView->SkillGauge());
     TutorialManager::Instance().onMask.Set(*playView, [this](const Vec3& posFrame, const Vec3& posMask) {
         playView->ShowTutorialMask(posFrame, posMask);
         tutorialHost->SetAskedPlace(playView->TutorialMaskHole());

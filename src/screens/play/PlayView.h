@@ -35,8 +35,6 @@ public:
     void HideTutorialMask() { pnlTutoMask->Hide(); }
     // Where the board lies on the screen.
     Object& BoardArea() const { return *boardArea; }
-    // The skill gauge, which stands on the board's upper edge.
-    const Object& SkillGauge() const { return pnlSkillGauge->GetObject(); }
     // The height, as a share of the screen's from its bottom, kept clear below the lowest edge of the counters and
     // buttons over the top of the field; none while none shows.
     std::optional<float> LowerEdgeOfCounters() const;
