@@ -10,7 +10,7 @@
 // tap elsewhere is the player's own and goes through at once, and it ends the run; so does a tap on what the lesson
 // now asks for, wherever it lands: the control that the hand points at, or else the place set with SetAskedPlace,
 // such as the board. A slower reader, who taps once more after the last page, is held as well: where the window stood
-// takes taps for a few seconds after it has gone, also when no run was under way, and so for as long after each such
+// takes taps for a moment after it has gone, also when no run was under way, and so for a moment after each such
 // reader's tap held there.
 //
 // The hand never lies over the talk: one that would is kept unseen until the talk has gone, or has moved off it.
