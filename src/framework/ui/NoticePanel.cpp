@@ -20,8 +20,6 @@ constexpr float ReadCharactersPerSecond = 14, TimeKeepLongest = 9;
 // onto as many lines as at its whole width, or two: more would take it down over what stands below its row.
 constexpr float MinClearWidth = 400, ControlMargin = 8;
 constexpr size_t MostNarrowedLines = 2;
-// The room below a banner at the foot of the screen.
-constexpr float FootMargin = 24;
 
 bool IsWithin(const Object* object, const Object& ancestor) {
     for (; object; object = object->Parent())
@@ -67,17 +65,8 @@ void NoticePanel::ShowNext() {
     Object& object = GetObject();
     object.BringToFront();
     KeepClearOfControls();
-    Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
-    Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
-    object.SetAnchoredPosition(shown);
-    if (const std::optional<float> drop = DropToFoot()) {
-        // It rises into its place from below the lower edge, at its whole width: the controls of the top row are not
-        // in its way there.
-        object.SetSize({m_FullWidth, object.Size().y});
-        Layout::Rebuild(object);
-        shown = {m_FullX, m_YTopNoticePanel - *drop};
-        hidden.y = shown.y - object.Size().y - FootMargin;
-    }
+    const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
+    const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
     const auto setAlpha = [&object](float alpha) {
         if (auto* group = object.Get<AlphaGroup>()) group->SetAlpha(alpha);
     };
@@ -95,33 +84,6 @@ void NoticePanel::ShowNext() {
             .Join(TweenAnchoredPosition(object, hidden, TimeFadeNotice))
             .Unscaled()
             .OnComplete([this] { ShowNext(); });
-}
-
-void NoticePanel::KeepClearOf(std::vector<const Object*> areas) {
-    m_KeepClear.clear();
-    for (const Object* area : areas)
-        if (area) m_KeepClear.emplace_back(area);
-}
-
-std::optional<float> NoticePanel::DropToFoot() const {
-    const Object& object = GetObject();
-    const Object* screen = object.Parent();
-    if (!screen) return std::nullopt;
-    const Rect top = object.WorldRect(), whole = screen->WorldRect();
-    const auto overlaps = [this](const Rect& rect) {
-        return std::ranges::any_of(m_KeepClear, [&rect](const Handle<const Object>& area) {
-            if (!area || !area->IsActiveInHierarchy()) return false;
-            const Rect overlap = area->WorldRect().Intersect(rect);
-            return overlap.size.x > 0 && overlap.size.y > 0;
-        });
-    };
-    if (!overlaps(top)) return std::nullopt;
-    const float scale = screen->WorldScale().y > 0 ? screen->WorldScale().y : 1;
-    const float drop = top.min.y - (whole.min.y + FootMargin * scale);
-    Rect foot = top;
-    foot.min.y -= drop;
-    if (drop <= 0 || overlaps(foot)) return std::nullopt;
-    return drop / scale;
 }
 
 void NoticePanel::KeepClearOfControls() {

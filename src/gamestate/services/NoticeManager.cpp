@@ -18,11 +18,6 @@ void NoticeManager::Push(std::string message, NoticeInfo::NoticeType noticeType)
     if (NoticeManager* manager = Instance()) manager->PushNotice(std::move(message), noticeType);
 }
 
-void NoticeManager::KeepClearOf(std::vector<const Object*> areas) {
-    if (NoticeManager* manager = Instance(); manager && manager->pnlNotice)
-        manager->pnlNotice->KeepClearOf(std::move(areas));
-}
-
 void NoticeManager::PushNotice(std::string message, NoticeInfo::NoticeType noticeType) {
     if (pnlNotice) pnlNotice->PushNotice({noticeType, std::move(message)});
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "framework/ui/NoticePanel.h"
@@ -19,8 +18,6 @@ public:
     static void Push(std::string message, NoticeInfo::NoticeType noticeType = NoticeInfo::NoticeType::Normal);
 
     void PushNotice(std::string message, NoticeInfo::NoticeType noticeType);
-    // While any of these shows and stands in the banner's row, notices stand at the foot of the screen instead.
-    static void KeepClearOf(std::vector<const Object*> areas);
 
     LOAM_FIELDS(Component, pnlNotice)
 

@@ -11,7 +11,6 @@
 #include "framework/core/AppManager.h"
 #include "framework/core/GameSettings.h"
 #include "framework/core/ResManager.h"
-#include "gamestate/services/NoticeManager.h"
 #include "gamestate/tutorial/TutorialManager.h"
 
 namespace loam {
@@ -46,8 +45,6 @@ void ResultPopup::ShowResult(UIView* parent, ResultInfo result, bool canAd, bool
     SetResult();
     KeepOfferRow(HasOffer(canAd, canExtend));
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_IsExtendReward); });
-    // A notice, such as a quest done by the win, stands clear of the stars and the drops.
-    NoticeManager::KeepClearOf({&pnlResult->GetObject(), &pnlReward->GetObject()});
     StartRoutine(Reveal(canAd, canExtend, std::move(onNext)));
 }
 
