@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view KeySysIconInfo = "uico_info", KeySysIconAlert = "uico_alert";
 constexpr float TimeFadeNotice = 0.2f, TimeKeepNotice = 2, TimeKeepMostImpotant = 3;
-// A longer notice, such as one that names a place, stays as long as a reader needs to read it, up to a limit.
-constexpr float ReadCharactersPerSecond = 14, TimeKeepLongest = 9;
 // The least width that still reads a notice, and the room left beside a control. A narrowed banner may wrap its notice
 // onto as many lines as at its whole width, or two: more would take it down over what stands below its row.
 constexpr float MinClearWidth = 400, ControlMargin = 8;
@@ -25,12 +23,6 @@ bool IsWithin(const Object* object, const Object& ancestor) {
     for (; object; object = object->Parent())
         if (object == &ancestor) return true;
     return false;
-}
-
-float ReadingTime(std::string_view text) {
-    const auto characters =
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return std::min(static_cast<float>(characters) / ReadCharactersPerSecond, TimeKeepLongest);
 }
 
 bool IsImportant(const NoticeInfo& notice) {
@@ -75,15 +67,14 @@ void NoticePanel::ShowNext() {
 
     const bool isLong = notice.noticeType == NoticeInfo::NoticeType::MostImpotant;
     m_Banner.Kill();
-    m_Banner =
-        Sequence(*this)
-            .Append(TweenValue(*this, 0.f, 1.f, TimeFadeNotice, setAlpha))
-            .Join(TweenAnchoredPosition(object, shown, TimeFadeNotice))
-            .AppendInterval(std::max(isLong ? TimeKeepMostImpotant : TimeKeepNotice, ReadingTime(notice.message)))
-            .Append(TweenValue(*this, 1.f, 0.f, TimeFadeNotice, setAlpha).SetEase(Ease::InQuad))
-            .Join(TweenAnchoredPosition(object, hidden, TimeFadeNotice))
-            .Unscaled()
-            .OnComplete([this] { ShowNext(); });
+    m_Banner = Sequence(*this)
+                   .Append(TweenValue(*this, 0.f, 1.f, TimeFadeNotice, setAlpha))
+                   .Join(TweenAnchoredPosition(object, shown, TimeFadeNotice))
+                   .AppendInterval(isLong ? TimeKeepMostImpotant : TimeKeepNotice)
+                   .Append(TweenValue(*this, 1.f, 0.f, TimeFadeNotice, setAlpha).SetEase(Ease::InQuad))
+                   .Join(TweenAnchoredPosition(object, hidden, TimeFadeNotice))
+                   .Unscaled()
+                   .OnComplete([this] { ShowNext(); });
 }
 
 void NoticePanel::KeepClearOfControls() {

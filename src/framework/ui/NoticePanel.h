@@ -1,6 +1,5 @@
-// The banner that slides in at the top and shows notices one after another, in unscaled time, each for as long as a
-// reader needs, a longer one longer. Important ones overtake those that wait, but never cut the one on screen. It is
-// idle while its object is inactive.
+// The banner that slides in at the top and shows notices one after another, in unscaled time. Important ones overtake
+// those that wait, but never cut the one on screen. It is idle while its object is inactive.
 #pragma once
 
 #include <deque>

@@ -11,7 +11,8 @@ void TellLinkOpening(AppManager::LinkOpening opening, const std::string& ownFile
     using enum AppManager::LinkOpening;
     if (opening == None) return;
     if (opening == NoBrowser && !ownFile.empty())
-        return NoticeManager::Push(FormatText(AppText::GetStr(BrowserMissingFileKey), FileUtil::ShownPlace(ownFile)));
+        return NoticeManager::Push(FormatText(AppText::GetStr(BrowserMissingFileKey), FileUtil::ShownPlace(ownFile)),
+                                   NoticeInfo::NoticeType::MostImpotant);
     const std::string_view key = opening == Handed    ? BrowserOpeningKey
                                  : opening == Refused ? BrowserRefusedKey
                                                       : BrowserMissingKey;
