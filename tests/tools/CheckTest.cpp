@@ -83,8 +83,6 @@ TEST_F(CheckTest, FaultyRowsAreNamed) {
         {"area", R"({"area_id":1})", R"({"stage_max":2})", "3 levels or more"},
         {"area", R"({"area_id":2})", R"({"unlock_area":4})", "waits for itself"},
         {"area", R"({"coming_soon":1})", R"({"coming_soon":0})", "no plain stage"},
-        {"area", R"({"area_id":3})", R"({"gold_min":0})", "a chest must hold gold"},
-        {"area", R"({"area_id":4})", R"({"gold_max":-1})", "a chest must hold gold"},
         {"area_stage", R"({"area_id":2})", R"({"elite_spawn":1})", "no plain stage", "area"},
         {"area_stage", R"({"stage_kind":1})", R"({"stage_kind":0})", "no boss stage", "area"},
         {"area_stage", R"({"gimmick_need":0})", R"({"wave":0})", "an endless stage needs"},

@@ -40,9 +40,6 @@ void CheckArea(Checker& checker, const Row<DBMArea>& area) {
     area.Require(AreaHas<DBMAreaStage>(checker, area.area_id, &DBMAreaStage::IsPlainStage),
                  "the area has no plain stage");
     area.Require(HasEnemy(checker, area.area_id, EnemyRank::Normal), "the area has no normal enemy");
-    // A won stage pays at least a chest's gold, at every level of the area's curve.
-    area.Require(area.GetGoldBase(0) > 0 && area.GetGoldBase(area.stage_max) > 0,
-                 "a chest must hold gold at every level, from gold_min to gold_max");
     if (area.UseAreaBoss())
         area.Require(AreaHas<DBMAreaStage>(checker, area.area_id, &DBMAreaStage::IsBossStage),
                      "the area has no boss stage");

@@ -201,7 +201,6 @@ void GameMaster::CompleteIfAllBeaten() {
 void GameMaster::OnCompleteGame() {
     if (IsOver() || GetObject().IsBeingDestroyed()) return;
     m_Play.isCompleted = true;
-    PayAtLeastAChest();
     PauseBoard(true);
     if (m_PuzzleField) m_PuzzleField->CancelGame();
     ReportCompletion();

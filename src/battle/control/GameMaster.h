@@ -248,7 +248,6 @@ private:
     void ShotBullet(CharaCore& owner, const Vec3& posStart, const Vec3& posTarget, Bullet& bullet, float shotSpeed);
     int AddDropReward(const RewardInfo& reward);
     void AddDropGold(const Vec3& position, int gold);
-    void PayAtLeastAChest();
 
     void OnFullChargeSkill();
     void CarryOutSkill(const SkillInfo& skillInfo);

@@ -76,12 +76,6 @@ void GameMaster::OpenChest(const Vec3& position) {
     onOpenChest(position, RewardInfo::Kind::Gold, m_Play.dropGold);
 }
 
-// A stage won before any chest was opened is paid one chest's gold, with no item, and the enemies' coins on top, so
-// that no win pays nothing and a coin never makes a win pay less.
-void GameMaster::PayAtLeastAChest() {
-    if (m_Area && m_Play.dropGold <= 0) m_Play.dropGold = m_Area->GetGoldBase(m_StageLevel);
-}
-
 void GameMaster::ActivateGimmick(const Vec3& position, const UnitGimmick& gimmick) {
     switch (gimmick.Type()) {
         case GimmickType::None: return;

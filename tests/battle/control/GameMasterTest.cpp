@@ -357,31 +357,6 @@ TEST_F(GameMasterTest, ChestsAddGoldThatSaturates) {
     EXPECT_EQ(Master().DropGold(), std::numeric_limits<int>::max());
 }
 
-// A won stage pays at least a chest's gold, and an enemy's coins come on top of it.
-TEST_F(GameMasterTest, AWonStagePaysAtLeastAChestsGold) {
-    Start();
-    Master().OnCompleteGame();
-    EXPECT_EQ(Master().DropGold(), 20) << "won with nothing collected";
-
-    Start();
-    Master().OpenChest({});
-    Master().OnCompleteGame();
-    EXPECT_EQ(Master().DropGold(), 20) << "won after one chest";
-
-    CharaCore& enemy = *StartWithEnemies(1).at(0);
-    const int id = enemy.ActionAs<EnemyAction>()->enemy()->EnemyId();
-    SetMaster(DBMEnemyDrop::TableName, JsonParser::Encode(std::vector<DBMEnemyDrop>{{id, 1, 1, 100, 0, 0, 0, 0, 10}}));
-    Kill(enemy);
-    Master().OnCompleteGame();
-    EXPECT_EQ(Master().DropGold(), 20) << "won with an enemy's coins";
-    EXPECT_THAT(Master().DropRewards(), ElementsAre(RewardInfo::CreateByGold(10)));
-
-    Start();
-    Master().FailGame();
-    Master().OnCompleteGame();
-    EXPECT_EQ(Master().DropGold(), 0) << "a failure is paid by its own rule";
-}
-
 TEST_F(GameMasterTest, AnEnemyDropsAllSureRowsAndAtMostOneMore) {
     CharaCore& enemy = *StartWithEnemies(1).at(0);
     const int id = enemy.ActionAs<EnemyAction>()->enemy()->EnemyId();
