@@ -27,7 +27,9 @@ void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, Ac
     m_DoneAction = DoneAction::No;
     const bool hasHeading = !heading.caption.empty();
     this->heading->SetActive(hasHeading);
-    guide->SetActive(!hasHeading);
+    // Over another popup the guide would stand on that popup's buttons, so the question comes without it there.
+    const bool overPopup = dynamic_cast<UIBasePopup*>(parent) != nullptr;
+    guide->SetActive(!hasHeading && !overPopup);
     if (hasHeading) {
         lblCaption->SetText(std::move(heading.caption));
         imgPicture->SetSprite(heading.picture);
