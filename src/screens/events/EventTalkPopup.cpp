@@ -1,5 +1,8 @@
 #include "screens/events/EventTalkPopup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Layout.h"
 #include "framework/core/ResManager.h"
 #include "framework/ui/UIHelpers.h"
@@ -62,6 +65,7 @@ void EventTalkPopup::PlayTalk() {
 
     RebuildTalks();
     lblTalk->SetText(m_Talks[m_IndexTalk].talk);
+    FitHeight();
     lblTalk->SetColor(m_Talks[m_IndexTalk].color);
     lblTalk->SetVisibleCharacters(0);
     m_LenVisibleWord = 0;
@@ -75,13 +79,24 @@ void EventTalkPopup::PlayTalk() {
                     .OnComplete([this] { OnRevealed(); });
 }
 
-// Cuts the present page into as many as the box needs.
+// Cuts the present page into as many as the box needs at its full height.
 void EventTalkPopup::RebuildTalks() {
+    if (m_FullHeight <= 0) m_FullHeight = rtPanel->Size().y;
+    rtPanel->SetSize({rtPanel->Size().x, m_FullHeight});
     const TalkInfo whole = m_Talks[m_IndexTalk];
     const auto parts = lblTalk->Paginate(whole.talk, lblTalk->GetObject().Size().y);
     if (parts.size() <= 1) return;
     auto page = m_Talks.insert(m_Talks.begin() + static_cast<std::ptrdiff_t>(m_IndexTalk), parts.size() - 1, whole);
     for (const std::string& part : parts) (page++)->talk = part;
+}
+
+// Shrinks the window to its page's lines and margins; the face, the name plate and the mark stand on its lower edge.
+void EventTalkPopup::FitHeight() {
+    if (m_MinHeight <= 0) return;
+    const float margins = m_FullHeight - lblTalk->GetObject().Size().y;
+    const float height = std::clamp(lblTalk->PreferredSize().y + margins, m_MinHeight, m_FullHeight);
+    rtPanel->SetSize({rtPanel->Size().x, std::ceil(height)});
+    Layout::Rebuild(GetObject());
 }
 
 void EventTalkPopup::Reveal(int count) {

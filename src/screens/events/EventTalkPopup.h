@@ -42,7 +42,7 @@ public:
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, pnlName, lblName, lblTalk, imgNext, rtPanel, m_ZoomPoints, m_SoundTalk,
                 m_FaceActor, rtFace, pnlEventImage, m_PositionBottom, m_PositionTop, m_FaceDropTop, m_NameDropTop,
-                m_ImageAsidePosition, m_ImageAsideScale)
+                m_ImageAsidePosition, m_ImageAsideScale, m_MinHeight)
 
 protected:
     void Created() override;
@@ -53,6 +53,7 @@ protected:
 private:
     void PlayTalk();
     void RebuildTalks();
+    void FitHeight();
     void Reveal(int count);
     void OnRevealed();
     void Zoom(float amount);
@@ -84,6 +85,9 @@ private:
     // and the face hangs out under the box's lower edge instead, with the plate over its foot.
     float m_FaceDropTop = 0, m_NameDropTop = 0;
     bool m_IsSpeakerDropped = false;
+    // The window is as tall as its page's lines, from this up to the height it is laid out with, so that a short page
+    // covers less of what it talks over; 0 keeps the laid-out height.
+    float m_MinHeight = 0, m_FullHeight = 0;
 
     std::vector<TalkInfo> m_Talks;
     size_t m_IndexTalk = 0;
