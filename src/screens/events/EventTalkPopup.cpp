@@ -90,9 +90,10 @@ void EventTalkPopup::RebuildTalks() {
     for (const std::string& part : parts) (page++)->talk = part;
 }
 
-// Shrinks the window to its page's lines and margins; the face, the name plate and the mark stand on its lower edge.
+// At the bottom, shrinks the window to its page's lines and margins; the face, the name plate and the mark stand on its
+// lower edge. At the top the face hangs within the full height, so that it does not rise over the window there.
 void EventTalkPopup::FitHeight() {
-    if (m_MinHeight <= 0) return;
+    if (m_MinHeight <= 0 || m_IsSpeakerDropped) return;
     const float margins = m_FullHeight - lblTalk->GetObject().Size().y;
     const float height = std::clamp(lblTalk->PreferredSize().y + margins, m_MinHeight, m_FullHeight);
     rtPanel->SetSize({rtPanel->Size().x, std::ceil(height)});

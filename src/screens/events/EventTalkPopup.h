@@ -85,8 +85,8 @@ private:
     // and the face hangs out under the box's lower edge instead, with the plate over its foot.
     float m_FaceDropTop = 0, m_NameDropTop = 0;
     bool m_IsSpeakerDropped = false;
-    // The window is as tall as its page's lines, from this up to the height it is laid out with, so that a short page
-    // covers less of what it talks over; 0 keeps the laid-out height.
+    // At the bottom the window is as tall as its page's lines, from this up to the height it is laid out with, so that
+    // a short page covers less of what it talks over; 0 keeps the laid-out height.
     float m_MinHeight = 0, m_FullHeight = 0;
 
     std::vector<TalkInfo> m_Talks;
