@@ -80,6 +80,8 @@ private:
 
     // Whether the hand is this popup's.
     bool m_IsPointing = false;
+    // Whether the hand pointed into the list when the guard being dragged was picked up.
+    bool m_IsHandInDrag = false;
     EntryPointer m_Hand;
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;

@@ -133,6 +133,7 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     if (pnlActiveNow) return;
 
     if (event.pointer != MouseRight) {
+        m_IsHandInDrag = m_Hand.IsPointing();
         m_Hand.Forget();
         if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
         panel.PickUp(event);
@@ -150,10 +151,14 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
 
 void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
     pnlActiveNow = nullptr;
-    if (IsContains(Pointers::HitsAt(event.position), tfPartyDeck.Get()))
+    const bool wasHandInDrag = std::exchange(m_IsHandInDrag, false);
+    if (IsContains(Pointers::HitsAt(event.position), tfPartyDeck.Get())) {
         SetDeckMember(panel, GetNearDeckIndex(panel));
-    else
+    } else {
         m_IsModifyMember |= BackToList(panel);
+        // A guard let go outside the slots has moved nobody: the hand points into the list again, as before the drag.
+        if (wasHandInDrag) PointAtList();
+    }
     ShowNoReserve();
 }
 
