@@ -1,4 +1,5 @@
 // How guards move between the list and the slots.
+#include "engine/tween/Tween.h"
 #include "framework/core/AppInput.h"
 #include "framework/core/AppText.h"
 #include "framework/ui/ListWindow.h"
@@ -10,6 +11,8 @@ namespace loam {
 namespace {
 
 constexpr std::string_view ArrangeHintKey = "msg_deck_hint_arrange";
+// Seconds from letting a guard go outside the slots until the hand points into the list again.
+constexpr float TimeBackToList = 0.2f;
 
 }  // namespace
 
@@ -156,8 +159,12 @@ void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
         SetDeckMember(panel, GetNearDeckIndex(panel));
     } else {
         m_IsModifyMember |= BackToList(panel);
-        // A guard let go outside the slots has moved nobody: the hand points into the list again, as before the drag.
-        if (wasHandInDrag) PointAtList();
+        // A guard let go outside the slots has moved nobody: the hand points into the list again, as before the drag,
+        // once the guard has settled there. Not while another guard is held, nor over a popup that is closing.
+        if (wasHandInDrag)
+            DelayedCall(*this, TimeBackToList, [this] {
+                if (!pnlActiveNow && IsVisible() && !IsFadeOutNow()) PointAtList();
+            });
     }
     ShowNoReserve();
 }
