@@ -193,8 +193,9 @@ public:
 
     // Fits the main and puzzle cameras to the screen's shape.
     static void ResetCamera();
-    // A move that is still running ends without its call.
-    void ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete = {});
+    // A move that is still running ends without its call. A close-up frames what it looks at as on a 9:16 screen
+    // whatever the screen's shape, its tall pose left for the while; any other move takes that pose back.
+    void ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete = {}, bool isCloseUp = false);
     void ZoomDefault(Action onComplete = {}) { ZoomCamera(PosDefault, AngleDefault, std::move(onComplete)); }
     void StartHome();
     void ResetHomeHero(int heroId);

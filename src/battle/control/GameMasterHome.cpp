@@ -25,13 +25,20 @@ void GameMaster::ResetCamera() {
     }
 }
 
-void GameMaster::ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete) {
+void GameMaster::ZoomCamera(const Vec3& toPos, const Vec3& toAngle, Action onComplete, bool isCloseUp) {
     m_CameraMove.Kill();
     m_CameraMove = Sequence(*this).Unscaled().OnComplete(std::move(onComplete));
     if (const Camera* main = CameraManager::FindMainCamera()) {
         Object& camera = main->GetObject();
         m_CameraMove.Append(TweenLocalRotation(camera, FromEuler(toAngle), TimeCameraAnim).SetEase(Ease::OutBack))
             .Join(TweenLocalPosition(camera, toPos, TimeCameraAnim).SetEase(Ease::OutBack));
+        if (TallScreenRig* rig = camera.GetInParents<TallScreenRig>()) {
+            const float goal = isCloseUp ? 1.f : 0.f;
+            m_CameraMove.Join(
+                TweenValue(*rig, rig->CloseUpShare(), goal, TimeCameraAnim, [rig = Handle(rig)](float share) {
+                    if (rig) rig->SetCloseUpShare(share);
+                }).SetEase(Ease::InOutSine));
+        }
     }
 }
 

@@ -42,11 +42,17 @@ void TallScreenRig::Tick() {
     Place();
 }
 
+void TallScreenRig::SetCloseUpShare(float share) {
+    m_CloseUpShare = Clamp01(share);
+    Place();
+}
+
 void TallScreenRig::Place() {
     // Eased at both ends, so that the camera neither starts nor stops with a jolt.
     const float share = m_BossShare * m_BossShare * (3 - 2 * m_BossShare);
-    GetObject().SetLocalPosition(m_FitPosition + m_FitBossShift * share);
-    GetObject().SetLocalRotation(FromEuler(m_FitEuler));
+    const float kept = m_IsBattle ? 1 : 1 - m_CloseUpShare;
+    GetObject().SetLocalPosition(m_FitPosition * kept + m_FitBossShift * share);
+    GetObject().SetLocalRotation(FromEuler(m_FitEuler * kept));
 }
 
 }  // namespace loam

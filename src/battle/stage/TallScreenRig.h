@@ -23,6 +23,11 @@ public:
     // without its boss's framing.
     void Fit(float aspect, bool isBattle);
 
+    // How far the rig has left its tall pose for a close-up at home, from 0 to 1: a close-up frames what it looks at
+    // as a 9:16 screen does, keeping the width in view, with the extra height above and below it.
+    float CloseUpShare() const { return m_CloseUpShare; }
+    void SetCloseUpShare(float share);
+
     // How far the rig has gone toward the boss's framing, from 0 to 1.
     float BossShare() const { return m_BossShare; }
 
@@ -47,7 +52,7 @@ private:
 
     Vec3 m_FitPosition{0}, m_FitEuler{0}, m_FitBossShift{0};
     bool m_IsBattle = false;
-    float m_BossShare = 0;
+    float m_BossShare = 0, m_CloseUpShare = 0;
 };
 
 }  // namespace loam

@@ -98,7 +98,7 @@ void HomePresenter::DrawLootBox(const LootBoxInfo& lootBox, DrawType drawType) {
     TutorialManager::Instance().HidePointer();
     GameMaster::Current()->ZoomCamera(
         PosZoomLootBox, GameMaster::AngleZoom,
-        Bind(*this, [this, mChara, rarity = reward->rarity] { StartRoutine(PlayLootBoxDraw(mChara, rarity)); }));
+        Bind(*this, [this, mChara, rarity = reward->rarity] { StartRoutine(PlayLootBoxDraw(mChara, rarity)); }), true);
 }
 
 Routine HomePresenter::PlayLootBoxDraw(RowPtr<DBMCharacter> mChara, int rarity) {

@@ -117,6 +117,25 @@ TEST_F(TallScreenRigTest, AtHomeATallScreenKeepsTheHeroAboveThePanels) {
     EXPECT_GE(aboveBottom(), usual);
 }
 
+// The loot box's close-up shows the new guard as large and in the same place across on a tall screen as on a 9:16
+// one, where the tall pose would take it back and aside.
+TEST_F(TallScreenRigTest, AtHomeACloseUpFramesItsFigureAsOnAUsualScreen) {
+    const Vec3 foot(-4, 0, -5);
+    const auto frame = [&](Vec2i size) {
+        Start(size, false);
+        Object& camera = Camera::Main()->GetObject();
+        camera.SetLocalPosition({-4, 2, -10});
+        camera.SetLocalRotation(FromEuler(GameMaster::AngleZoom));
+        camera.GetInParents<TallScreenRig>()->SetCloseUpShare(1);
+        return Vec2(OnScreen(foot).x, FigureHeight(foot));
+    };
+    const Vec2 usual = frame({720, 1280}), tall = frame({720, 1680});
+    EXPECT_NEAR(tall.x, usual.x, 2);
+    EXPECT_NEAR(tall.y, usual.y, usual.y * 0.02f);
+    Camera::Main()->GetObject().GetInParents<TallScreenRig>()->SetCloseUpShare(0);
+    EXPECT_LT(FigureHeight(foot), usual.y * 0.9f);
+}
+
 // Putting the camera back, as a screen does when it starts, keeps the rig's fitting.
 TEST_F(TallScreenRigTest, ResettingTheCameraKeepsTheTallFraming) {
     Start({720, 1680});
