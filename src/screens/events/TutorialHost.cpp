@@ -197,21 +197,10 @@ void TutorialHost::LateTick() {
 }
 
 void TutorialHost::KeepHandOffTalk() {
+    // While the talk is open it takes every tap, so a hand elsewhere would point at what a tap cannot reach yet: the
+    // first tap there would only turn the page or close the talk. The hand shows once the talk has gone.
     TutorialPointer& pointer = *tutorialPointer;
-    const EventTalkPopup& talk = *eventTalkPopup;
-    bool isOver = false;
-    if (pointer.GetObject().IsActiveInHierarchy() && talk.IsVisible()) {
-        const Rect hand = pointer.HandSweep();
-        const auto overlaps = [&hand](const Object& part) {
-            const Rect rect = part.WorldRect();
-            const Vec2 low = glm::max(hand.min, rect.min), high = glm::min(hand.Max(), rect.Max());
-            return high.x > low.x && high.y > low.y;
-        };
-        const Object* plate = talk.GetObject().Find("pnlName");
-        isOver =
-            hand.size.x > 0 && (overlaps(talk.Panel()) || (plate && plate->IsActiveInHierarchy() && overlaps(*plate)));
-    }
-    pointer.SetMuted(isOver);
+    pointer.SetMuted(pointer.GetObject().IsActiveInHierarchy() && eventTalkPopup->IsVisible());
 }
 
 void TutorialHost::PlaceTapHole() {

@@ -13,7 +13,8 @@
 // takes taps for a moment after it has gone, also when no run was under way, and so for a moment after each such
 // reader's tap held there.
 //
-// The hand never lies over the talk: one that would is kept unseen until the talk has gone, or has moved off it.
+// The hand is kept unseen while the talk window is open, which takes every tap: it shows once the talk has gone, so
+// that the first tap on what it points at acts.
 #pragma once
 
 #include <deque>
@@ -85,7 +86,7 @@ private:
     void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
-    // Mutes the hand while it lies over the talk window or its name plate.
+    // Mutes the hand while the talk window is open.
     void KeepHandOffTalk();
 
     Handle<EventController> eventController;

@@ -1,5 +1,6 @@
 // The greetings when the home is entered: the day's login bonus, then the review request or the introduction, then the
 // news of an area that has opened.
+#include "battle/control/GameMaster.h"
 #include "framework/core/AppText.h"
 #include "framework/core/ResManager.h"
 #include "framework/ui/popups/ConfirmPopup.h"
@@ -81,7 +82,13 @@ void HomePresenter::OnReviewConfirm() {
         OnShowNewAreaInfo();
         ReserveTutorialDisplay();
     };
-    if (!PlayLesson(*homeView, TutorialStep::Introduction, goOn)) goOn();
+    // The introduction ends on the hero, close up, and the camera goes back once its talk has gone: the home takes
+    // taps meanwhile, so that Set out, which the last page asks for, answers the first tap while the camera moves.
+    const auto afterIntroduction = [goOn] {
+        if (GameMaster* master = GameMaster::Current()) master->ZoomDefault();
+        goOn();
+    };
+    if (!PlayLesson(*homeView, TutorialStep::Introduction, afterIntroduction)) goOn();
 }
 
 void HomePresenter::OnShowNewAreaInfo() {
