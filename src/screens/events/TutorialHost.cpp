@@ -199,8 +199,14 @@ void TutorialHost::LateTick() {
 void TutorialHost::KeepHandOffTalk() {
     // While the talk is open it takes every tap, so a hand elsewhere would point at what a tap cannot reach yet: the
     // first tap there would only turn the page or close the talk. The hand shows once the talk has gone.
+    // Nor does a hand stay on a control of a view that is closing.
     TutorialPointer& pointer = *tutorialPointer;
-    pointer.SetMuted(pointer.GetObject().IsActiveInHierarchy() && eventTalkPopup->IsVisible());
+    bool isClosing = false;
+    for (const Object* at = pointer.Target(); at && !isClosing; at = at->Parent()) {
+        const auto* view = at->Get<UIView>();
+        isClosing = view && view->IsFadeOutNow();
+    }
+    pointer.SetMuted(pointer.GetObject().IsActiveInHierarchy() && (eventTalkPopup->IsVisible() || isClosing));
 }
 
 void TutorialHost::PlaceTapHole() {

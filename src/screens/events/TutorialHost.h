@@ -86,7 +86,7 @@ private:
     void EndRun();
     // Keeps the taps of the run off the screen, all but those on what the lesson asks for.
     void PlaceTapHole();
-    // Mutes the hand while the talk window is open.
+    // Mutes the hand while the talk window is open, or while the view of the control that it follows is closing.
     void KeepHandOffTalk();
 
     Handle<EventController> eventController;
