@@ -39,7 +39,7 @@ public:
                           const CharaCore* shunned = nullptr);
 
     // How far before the nearest row of posts the ground that the camera shows above the board ends: a fighter who
-    // stood nearer would have its feet behind the skill bar. The road runs on that ground, in front of the posts.
+    // stood nearer would have its feet behind the skill bar.
     static constexpr float NearMargin = 1.5f;
 
     // Brings back onto the ground in view any of these who stands nearer to the camera than `nearestZ`. A crowd round
