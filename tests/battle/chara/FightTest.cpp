@@ -4,6 +4,7 @@
 #include "battle/chara/ArenaTest.h"
 #include "battle/chara/ai/MoveNodes.h"
 #include "battle/weapons/HitAttacker.h"
+#include "battle/weapons/Shooter.h"
 #include "engine/render/Sorting.h"
 #include "framework/core/ResManager.h"
 #include "framework/util/XORandom.h"
@@ -26,6 +27,15 @@ struct FightTest : ArenaTest {
     }
     static bool IsAttacking(const CharaCore& chara) {
         return chara.charaAnimator()->IsPlaying("Attack") || chara.charaAnimator()->IsPlaying("Shot");
+    }
+    // Shoots at whoever it fights, rather than now and then hurling from its other hand.
+    static bool ShootsFromItsRightHand(const CharaCore& chara) {
+        const Object* mount = chara.charaAction()->rightHandMount();
+        return mount && mount->GetInChildren<Shooter>();
+    }
+    // A hurl is held back a long moment before it leaves, and flies high and slow.
+    static bool IsHurling(const CharaCore& chara) {
+        return chara.charaAnimator()->IsPlaying("Shot") && !ShootsFromItsRightHand(chara);
     }
 
     // Every enemy that fights hand to hand walks the route and strikes the one guard before the hero. `isDownFirst`
@@ -69,7 +79,7 @@ struct FightTest : ArenaTest {
                                                     : AddHero(id);
         fighter.GetObject().SetPosition(from);
         EXPECT_TRUE(RunUntil([&] { return IsAttacking(fighter); }, 8, frameTime));
-        EXPECT_TRUE(RunUntil([&] { return *touches > 0; }, 1.5f, frameTime));
+        EXPECT_TRUE(RunUntil([&] { return *touches > 0; }, IsHurling(fighter) ? 4.5f : 1.5f, frameTime));
         EXPECT_TRUE(RunUntil([&] { return IsHurt(foe); }, 12, frameTime));
         foe.GetObject().Destroy();
         fighter.GetObject().Destroy();
@@ -100,7 +110,7 @@ TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASwor
         CharaCore& enemy = AddEnemy(id);
         EXPECT_TRUE(RunUntil([&] { return IsHurt(hero); }, 30));
         // A shooter hurts the hero from well within its reach, far beyond a blow's.
-        if (const float reach = enemy.charaAction()->ShootRange(); reach > 0) {
+        if (const float reach = enemy.charaAction()->ShootRange(); reach > 0 && ShootsFromItsRightHand(enemy)) {
             EXPECT_GT(enemy.GetObject().Position().x, 0.75f * reach);
         }
         AddGuard(Bramble, enemy.GetObject().Position() + Vec3(-1, 0, -2));
