@@ -209,7 +209,8 @@ TEST_F(PlayPresenterTest, OnATallScreenTheDropsListIsAsTallAsItsDropsAndTheEarnB
     EXPECT_EQ(Node("resultPopup/btnEarn").WorldRect().min, earn.min);
 }
 
-// The gold line shows all the gold paid, the coins of the drops with it, before the double and after.
+// The double repeats all the gold paid, the coins of the drops with it, while the gold line shows the chests' gold,
+// and then twice that.
 TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
     const int itemId = FindItem();
     FindCoins();
@@ -219,12 +220,13 @@ TEST_F(PlayPresenterTest, TheDoubledRewardRepeatsTheGoldButNotTheItems) {
     const auto won = User()->gold - goldBefore;
     const int items = CountItem(itemId);
     EXPECT_GT(items, 0);
-    EXPECT_GT(won, ResultInfo::CalcByStar(3, Battle().DropGold())) << "the coins pay beside the chests' gold";
-    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(won));
+    const auto chests = ResultInfo::CalcByStar(3, Battle().DropGold());
+    EXPECT_GT(won, chests) << "the coins pay beside the chests' gold";
+    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(chests));
 
     Tap("btnExtend");
     EXPECT_EQ(User()->gold - goldBefore, 2 * won);
-    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(2 * won));
+    EXPECT_EQ(ShownText("resultPopup/pnlGold"), Number(2 * chests));
     EXPECT_EQ(CountItem(itemId), items);
     EXPECT_FALSE(RewardTimeModel::Instance().CanRewardExTime());
 }

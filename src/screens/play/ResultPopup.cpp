@@ -95,7 +95,6 @@ void ResultPopup::SetResult() {
     pnlGuards->Hide();
     pnlReward->Hide();
     SetEarnings(m_ResultInfo);
-    m_GoldShown = m_ResultInfo.gold;
 }
 
 Routine ResultPopup::Reveal(bool canAd, bool canExtend, Action onNext) {
@@ -177,16 +176,10 @@ Tween ResultPopup::PlayShowReward() {
 Tween ResultPopup::PlayRewardOpen() {
     Tween open = Sequence(*this).AppendInterval(TimeOpen);
     for (const Handle<RewardPanel>& panel : m_RewardPanels) {
-        open.AppendCallback([this, panel] {
+        open.AppendCallback([panel] {
             AppRes::Play(Sound::ItemGet);
             Sparkle(*panel);
             panel->OpenReward();
-            const RewardInfo& reward = panel->GetRewardInfo();
-            if (reward.kind() != RewardInfo::Kind::Gold || reward.gold == 0) return;
-            // The coins go into the gold line, which so ends at all the gold that the stage pays.
-            const std::int64_t before = m_GoldShown;
-            m_GoldShown += reward.gold;
-            pnlGold->SetCountLabel(AppRes::ToText(Str::format_number), before, m_GoldShown, DelayOpen, {});
         });
         open.AppendInterval(DelayOpen);
     }
@@ -218,10 +211,8 @@ void ResultPopup::RequestExtension(UISoundButton& button, const ExtendRequest& r
 }
 
 void ResultPopup::SetEarnRateUp(int rate) {
-    // The line holds the coins of the drops, which are doubled with the rest of the gold.
-    const std::int64_t shown = m_GoldShown;
-    m_GoldShown *= rate;
-    pnlGold->SetCountLabel(AppRes::ToText(Str::format_number), shown, m_GoldShown, TimeCountUpGold, {});
+    const std::int64_t gold = m_ResultInfo.gold;
+    pnlGold->SetCountLabel(AppRes::ToText(Str::format_number), gold, gold * rate, TimeCountUpGold, {});
     CountUpGuardExp(rate);
     for (const auto& panel : m_RewardPanels) {
         RewardInfo reward = panel->GetRewardInfo();

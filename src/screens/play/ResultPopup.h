@@ -78,8 +78,6 @@ private:
 
     ResultInfo m_ResultInfo;
     bool m_IsExtendReward = false;
-    // What the gold line counts to: the stage's gold and the coins of the drops opened so far, doubled with them.
-    std::int64_t m_GoldShown = 0;
 };
 
 }  // namespace loam

@@ -8,6 +8,7 @@
 #include "battle/puzzle/PuzzleField.h"
 #include "engine/ui/Image.h"
 #include "gamestate/models/AppModel.h"
+#include "gamestate/models/UserModel.h"
 #include "harness/BoardBot.h"
 #include "screens/home/mission/MissionTabPanel.h"
 #include "screens/home/mission/StageNodeButton.h"
@@ -176,26 +177,19 @@ void Fight(Player& player, StageReport& report) {
     if (continuedAt >= 0) report.continueSeconds = driver.GameSeconds() - continuedAt;
 }
 
-// The number on the result's gold line, whatever the locale's grouping; -1 without one.
-int ShownResultGold() {
-    const Object* line = FindShown("resultPopup/pnlGold");
-    if (!line) return -1;
-    std::string digits;
-    for (const char c : ShownText(*line))
-        if (c >= '0' && c <= '9') digits += c;
-    return digits.empty() ? -1 : std::stoi(digits);
-}
-
 }  // namespace
 
 StageReport PlayStage(Player& player, int areaId) {
     const DBTStage stage = March(player, areaId);
     StageReport report{.level = stage.level, .stageId = stage.stage_id};
+    const std::int64_t goldBefore = UserModel::Instance().GetUser()->gold;
     Fight(player, report);
 
     const std::string_view earn = report.isWon ? "resultPopup/btnEarn" : "failedPopup/btnEarn";
     player.Await(earn);
-    if (report.isWon) report.gold = ShownResultGold();
+    // All that the stage paid before any double: its chests' gold and the coins among its drops, granted before the
+    // result shows.
+    if (report.isWon) report.gold = static_cast<int>(UserModel::Instance().GetUser()->gold - goldBefore);
     player.TryTap("resultPopup/btnExtend");
     player.Tap(earn);
     player.AwaitHome();

@@ -10,7 +10,8 @@ namespace loam::playtest {
 
 struct StageReport {
     int level = 0, stageId = 0, moves = 0;
-    // The gold line of a won stage's result, before any doubling; 0 after a defeat.
+    // All the gold that a won stage paid, before any doubling: its chests' and the coins among its drops; 0 after a
+    // defeat.
     int gold = 0;
     bool isWon = false, isContinued = false;
     float heroLife = 0;
