@@ -20,10 +20,10 @@ struct EventScriptTest : EngineTest {
     EventScriptTest() {
         std::string tale;
         for (int word = 0; word < 100; ++word) tale += "word" + std::to_string(word) + ' ';
-        Resources::Overlay(
-            "Database/lang/game_text_en", R"({"name_npc_tuto": "Old Tassel", "two": "One\r\n\r\nTwo\nlines",
-            "short": "Hello", "tale": ")" + tale +
-                                              R"("})");
+        Resources::Overlay("Database/lang/game_text_en",
+                           R"({"name_npc_tuto": "Old Tassel", "two": "One\r\n\r\nTwo\nlines",
+            "short": "Hello", "steps": "Go\n\nOne\nTwo\nThree", "tale": ")" +
+                               tale + R"("})");
     }
     static void SetScript(const std::string& id, std::string text) {
         Resources::Overlay("Database/eventScripts/" + id, std::move(text));
@@ -265,6 +265,39 @@ TEST_F(TutorialHostTest, AtTheTopTheFaceHangsUnderTheTalkRatherThanRisingOverIt)
     EXPECT_LT(top.min.y, -height);
     EXPECT_NEAR(again.min.x, bottom.min.x, 0.5f);
     EXPECT_NEAR(again.min.y, bottom.min.y, 0.5f);
+}
+
+// At the bottom the window stands 20 units above the screen's lower edge and at the top 80 below its upper edge. At the
+// bottom it is only as tall as its page's lines, yet a page is cut to the window's full height: a page of three lines
+// after one of a single line shows whole.
+TEST_F(TutorialHostTest, TheTalkStandsAtItsPlaceAndAtTheBottomIsAsTallAsItsPage) {
+    SetScript("900", "talk t steps");
+    SetScript("901", "talk t steps 1");
+    Open(R"(<Object use="Layouts/Events/TutorialHost"><TutorialHost allowsTop="true"/></Object>)");
+    const Object& screen = host->GetObject();
+    const Object& box = *screen.Find("rtPanel");
+    const float unit = screen.WorldScale().y;
+    // The box's height and its distance from the screen's nearer edge, for each page, in interface units.
+    const auto talk = [&](int step, bool isTop) {
+        Show(step, "steps");
+        std::vector<std::pair<float, float>> pages;
+        for (int page = 0; page < 2; ++page) {
+            RunFor(1);
+            const Rect edge = box.WorldRect(), all = screen.WorldRect();
+            const float gap = isTop ? all.Max().y - edge.Max().y : edge.min.y - all.min.y;
+            pages.emplace_back(edge.size.y / unit, gap / unit);
+            EXPECT_EQ(Trim(Talk().Text()), page == 0 ? "Go" : "One\nTwo\nThree");
+            Tap();
+        }
+        RunFor(3);
+        return pages;
+    };
+    const auto bottom = talk(900, false), top = talk(901, true);
+    ASSERT_THAT(done, ElementsAre("steps", "steps"));
+    for (const auto& page : bottom) EXPECT_NEAR(page.second, 20, 0.5f);
+    for (const auto& page : top) EXPECT_NEAR(page.second, 80, 0.5f);
+    EXPECT_LT(bottom[0].first, bottom[1].first - 10);
+    EXPECT_NEAR(top[0].first, top[1].first, 0.5f);
 }
 
 }  // namespace
