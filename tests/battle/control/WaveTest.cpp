@@ -53,7 +53,7 @@ TEST_F(WaveTest, EnemiesComeOnTime) {
 }
 
 TEST_F(WaveTest, AStageIsWonWithoutTheBossAndElitesThatCannotBeSpawned) {
-    for (const char* id : {"2101", "2201"}) Resources::Overlay(std::string("Prefabs/Characters/enemies/") + id, {});
+    for (const char* id : {"2105", "2201"}) Resources::Overlay(std::string("Prefabs/Characters/enemies/") + id, {});
     const DBMAreaStage row{
         .wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1, .elite_wave = 1, .boss_wave = 1};
     EXPECT_EQ(Watch(row, LastLevel(2), 2), "n0.5 ");
