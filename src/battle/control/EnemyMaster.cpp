@@ -40,6 +40,10 @@ CharaCore* EnemyMaster::BossEnemy() const {
     return m_Boss;
 }
 
+bool EnemyMaster::HasElite() const {
+    return std::ranges::any_of(m_Enemies, [](const Handle<CharaCore>& enemy) { return IsElite(enemy.Get()); });
+}
+
 Routine EnemyMaster::WaitForSpawnWaves() {
     const DBMAreaStage& stage = *m_AreaStage;
     const float spawnDelay = std::max(stage.spawn_delay, SpawnDelayMin);

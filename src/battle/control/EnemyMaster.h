@@ -40,6 +40,8 @@ public:
     // In the order in which they started, the dead included until they are removed.
     const std::vector<Handle<CharaCore>>& Enemies() const { return m_Enemies; }
     CharaCore* BossEnemy() const;
+    // Whether an elite is listed, as the boss is, from its start until its object goes.
+    bool HasElite() const;
     bool IsAreaBoss() const { return m_IsAreaBoss; }
     int CountSpawnEnemy() const { return m_CountSpawnEnemy; }
     int RestEnemySpawn() const { return m_RestEnemySpawn; }

@@ -27,15 +27,19 @@ void TallScreenRig::Fit(float aspect, bool isBattle) {
 void TallScreenRig::Tick() {
     if (!m_IsBattle) return;
     const EnemyMaster* enemies = EnemyMaster::Current();
-    if (!enemies || !enemies->IsAreaBoss()) {
-        // A stage without the area's boss never shows its framing.
+    if (!enemies) {
         if (m_BossShare > 0) {
             m_BossShare = 0;
             Place();
         }
         return;
     }
-    const float goal = enemies->BossEnemy() ? 1.f : 0.f;
+    // Only the area's boss brings the whole framing; elites bring their share of it, on any stage.
+    float goal = 0;
+    if (enemies->IsAreaBoss() && enemies->BossEnemy())
+        goal = 1;
+    else if (enemies->HasElite())
+        goal = Clamp01(m_EliteShare);
     if (goal == m_BossShare) return;
     const float step = m_BossEaseTime > 0 ? Time::Delta() / m_BossEaseTime : 1.f;
     m_BossShare = goal > m_BossShare ? std::min(goal, m_BossShare + step) : std::max(goal, m_BossShare - step);

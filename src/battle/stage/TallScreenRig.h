@@ -10,7 +10,9 @@
 // that the boss, wider than any other figure, stands whole as it comes in and fights at the right, with the hero
 // still in view at the left; it eases back once the boss is gone. A wider screen shows more of the field around the
 // fight and needs less of that step: at `bossWideAspect` and wider it takes `bossWideShare` of it. So does a taller
-// one, whose tall pose stands further right already: at `tallAspect` and taller it takes `bossTallShare`.
+// one, whose tall pose stands further right already: at `tallAspect` and taller it takes `bossTallShare`. While an
+// elite stands and no boss does, the rig takes `eliteShare` of that step, on any stage: an elite, drawn larger than
+// the figures round it, fights where the guards meet it near the right edge, and shows whole there.
 #pragma once
 
 #include "engine/render/Camera.h"
@@ -28,12 +30,12 @@ public:
     float CloseUpShare() const { return m_CloseUpShare; }
     void SetCloseUpShare(float share);
 
-    // How far the rig has gone toward the boss's framing, from 0 to 1.
+    // How far the rig has gone toward the boss's framing, from 0 to 1; an elite's goes to `eliteShare`.
     float BossShare() const { return m_BossShare; }
 
     LOAM_FIELDS(Component, m_RestAspect, m_TallAspect, m_TallPosition, m_TallEuler, m_BattleRestPosition,
                 m_BattleRestEuler, m_BattlePosition, m_BattleEuler, m_BossShift, m_BossEaseTime, m_BossWideAspect,
-                m_BossWideShare, m_BossTallShare)
+                m_BossWideShare, m_BossTallShare, m_EliteShare)
 
 protected:
     void Tick() override;
@@ -49,6 +51,8 @@ private:
     // stands still while the battle is paused.
     Vec3 m_BossShift{0};
     float m_BossEaseTime = 1.5f, m_BossWideAspect = 3.0f / 4.0f, m_BossWideShare = 1, m_BossTallShare = 1;
+    // The share of that step taken while an elite stands.
+    float m_EliteShare = 0;
 
     Vec3 m_FitPosition{0}, m_FitEuler{0}, m_FitBossShift{0};
     bool m_IsBattle = false;

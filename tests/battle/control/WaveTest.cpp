@@ -2,6 +2,8 @@
 
 #include "battle/StageTest.h"
 #include "battle/chara/EnemyAction.h"
+#include "battle/stage/TallScreenRig.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 
 namespace loam {
@@ -58,6 +60,40 @@ TEST_F(WaveTest, AStageIsWonWithoutTheBossAndElitesThatCannotBeSpawned) {
         .wave = 1, .spawn_delay = .5, .epw_min = 1, .elite_spawn = 1, .elite_wave = 1, .boss_wave = 1};
     EXPECT_EQ(Watch(row, LastLevel(2), 2), "n0.5 ");
     EXPECT_EQ(m_Heard.completions, 1);
+}
+
+// The camera steps back toward the right while an elite stands, a share of the boss's step, and comes back once it has
+// gone; the boss brings the whole step.
+TEST_F(WaveTest, TheCameraFramesAnEliteWithAShareOfTheBosssStep) {
+    const auto shareAfter = [this](float seconds) {
+        for (float time = 0; time < seconds; time += 1 / 64.f) Step(1, 1 / 64.f);
+        return Camera::Main()->GetObject().GetInParents<TallScreenRig>()->BossShare();
+    };
+    const auto elites = [] {
+        std::vector<CharaCore*> found;
+        for (CharaCore* enemy : Waves().Enemies())
+            if (enemy->ActionAs<EnemyAction>()->IsElite()) found.push_back(enemy);
+        return found;
+    };
+    Prepare({.area_id = 3, .wave = 1, .spawn_delay = .1f, .epw_min = 1, .epw_max = 1});
+    Master().StartGame();
+    RunUntil([] { return !Waves().Enemies().empty(); });
+    EXPECT_FLOAT_EQ(shareAfter(2), 0) << "a normal enemy";
+
+    Prepare({.area_id = 3, .wave = 1, .spawn_delay = 30, .epw_min = 1, .epw_max = 1, .elite_spawn = 1});
+    Master().StartGame();
+    RunUntil([&] { return !elites().empty(); });
+    const float share = shareAfter(2);
+    EXPECT_GT(share, 0.5f);
+    EXPECT_LT(share, 1);
+    EXPECT_FLOAT_EQ(shareAfter(1), share) << "it holds there";
+    for (CharaCore* elite : elites()) elite->GetObject().Destroy();
+    EXPECT_FLOAT_EQ(shareAfter(2), 0);
+
+    Prepare({.area_id = 2, .wave = 1, .spawn_delay = 30, .epw_min = 1, .epw_max = 1, .boss_wave = 0}, LastLevel(2));
+    Master().StartGame();
+    RunUntil([] { return Waves().BossEnemy() != nullptr; });
+    EXPECT_FLOAT_EQ(shareAfter(2), 1);
 }
 
 }  // namespace
