@@ -34,12 +34,13 @@ TEST(FieldReadingTest, ABossIsHiddenByTheFiguresPaintedOverItAndByTheNumbers) {
 // worst moment and where it was are kept as before.
 TEST(FieldReadingTest, TheAverageCrowdingCountsThePicturesOfEveryPart) {
     FieldReading reading;
-    reading.Merge("5 0 none -1.0 none 1 0 90.0 2 5 3 en/battle/4");
-    reading.Merge("4 0 none -1.0 none 0 0 1 4 en/bosses/2");
+    reading.Merge("5 0 none -1.0 none 1 0 90.0 2 5 3 1 en/battle/3 1 120.0 en/battle/4");
+    reading.Merge("4 0 none -1.0 none 0 0 1 4 0 none 1 140.0 en/bosses/2");
     const std::string figures = reading.Figures();
     EXPECT_NE(figures.find("crowding=5 crowding_at=en/battle/4 "), std::string::npos) << figures;
     EXPECT_NE(figures.find(" crowding_mean=4.00 "), std::string::npos) << figures;
     EXPECT_NE(figures.find(" figure_px=90 "), std::string::npos) << figures;
+    EXPECT_NE(figures.find(" elite_px=140 elites_cut=1 elites_cut_at=en/battle/3"), std::string::npos) << figures;
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ bool IsBoss(const CharaCore& chara) {
     return enemy && enemy->IsBoss();
 }
 
+bool IsElite(const CharaCore& chara) {
+    const auto* enemy = dynamic_cast<const EnemyAction*>(chara.charaAction());
+    return enemy && enemy->IsElite();
+}
+
 // Where the main camera's picture shows a vertex that it draws: bent by the curvature as world materials are, seen
 // through the part of the view that the bend samples, then bent as the picture is.
 struct Projection {
@@ -175,6 +180,7 @@ std::vector<FigureBox> ReadFigures() {
                            .whole = *whole,
                            .isStanding = chara->IsAlive() && action && !action->IsFlyable(),
                            .isBoss = IsBoss(*chara),
+                           .isElite = IsElite(*chara),
                            .paintedAt = PaintingPlace(*chara, projection.view)});
     }
     return figures;
@@ -259,6 +265,10 @@ void FieldReading::Sample(const std::string& where) {
     const std::vector<Rect> numbers = ReadNumbers();
     for (const FigureBox& figure : figures) {
         if (figure.isStanding) (figure.isBoss ? m_BossHeights : m_Heights).push_back(figure.box.size.y);
+        if (figure.isElite) {
+            if (figure.isStanding) m_EliteHeights.push_back(figure.box.size.y);
+            if (IsCut(figure, Screen::Size()) && m_ElitesCut++ == 0) m_FirstEliteCut = where;
+        }
         if (!figure.isBoss) continue;
         if (IsCut(figure, Screen::Size())) {
             if (m_BossesCut++ == 0) m_FirstCut = where;
@@ -273,12 +283,13 @@ void FieldReading::Sample(const std::string& where) {
 std::string FieldReading::Figures() const {
     return fmt::format(
         "crowding={} crowding_at={} crowding_mean={:.2f} figure_px={:.0f} boss_px={:.0f} bosses_cut={} "
-        "bosses_cut_at={} boss_hidden_pct={:.0f} boss_hidden_at={}",
+        "bosses_cut_at={} boss_hidden_pct={:.0f} boss_hidden_at={} elite_px={:.0f} elites_cut={} elites_cut_at={}",
         m_Crowding, m_Worst,
         m_Crowdings.empty()
             ? -1.0
             : std::accumulate(m_Crowdings.begin(), m_Crowdings.end(), 0.0) / static_cast<double>(m_Crowdings.size()),
-        MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden, m_BossHiddenAt);
+        MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden, m_BossHiddenAt,
+        MedianOf(m_EliteHeights), m_ElitesCut, m_FirstEliteCut);
 }
 
 std::string FieldReading::ToText() const {
@@ -288,6 +299,8 @@ std::string FieldReading::ToText() const {
     for (const float height : m_BossHeights) text += fmt::format(" {:.1f}", height);
     text += fmt::format(" {}", m_Crowdings.size());
     for (const int crowding : m_Crowdings) text += fmt::format(" {}", crowding);
+    text += fmt::format(" {} {} {}", m_ElitesCut, m_FirstEliteCut, m_EliteHeights.size());
+    for (const float height : m_EliteHeights) text += fmt::format(" {:.1f}", height);
     return text + " " + m_Worst;
 }
 
@@ -309,6 +322,13 @@ void FieldReading::Merge(const std::string& text) {
     size_t crowdings = 0;
     words >> crowdings;
     for (int count; crowdings > 0 && words >> count; --crowdings) m_Crowdings.push_back(count);
+    int elitesCut = 0;
+    std::string firstEliteCut;
+    size_t eliteHeights = 0;
+    words >> elitesCut >> firstEliteCut >> eliteHeights;
+    if (elitesCut > 0 && m_ElitesCut == 0) m_FirstEliteCut = firstEliteCut;
+    m_ElitesCut += elitesCut;
+    for (float height; eliteHeights > 0 && words >> height; --eliteHeights) m_EliteHeights.push_back(height);
     std::string where;
     std::getline(words >> std::ws, where);
     if (crowding > m_Crowding) {

@@ -24,7 +24,7 @@ namespace loam::playtest {
 struct FigureBox {
     const CharaCore* chara = nullptr;
     Rect box, whole;
-    bool isStanding = false, isBoss = false;
+    bool isStanding = false, isBoss = false, isElite = false;
     // Where it comes in the painting: one that compares larger is painted over it.
     std::pair<int, float> paintedAt{0, 0};
 };
@@ -65,7 +65,8 @@ public:
     // crowding, where it was worst, crowding_mean (over the sampled frames that showed a figure), figure_px and boss_px
     // (the median heights of standing figures and bosses; -1 for a figure that no frame had), bosses_cut, the sampled
     // bosses that were partly unseen, with the first frame that had one, and boss_hidden_pct, the most of a boss's box
-    // that what was painted over it covered, with where (-1 without a boss).
+    // that what was painted over it covered, with where (-1 without a boss); elite_px and elites_cut, the same of the
+    // elites.
     std::string Figures() const;
     // One line that Merge reads back, for a report from another process.
     std::string ToText() const;
@@ -78,7 +79,9 @@ private:
     std::string m_FirstCut = "none";
     float m_BossHidden = -1;
     std::string m_BossHiddenAt = "none";
-    std::vector<float> m_Heights, m_BossHeights;
+    int m_ElitesCut = 0;
+    std::string m_FirstEliteCut = "none";
+    std::vector<float> m_Heights, m_BossHeights, m_EliteHeights;
     std::vector<int> m_Crowdings;
 };
 
