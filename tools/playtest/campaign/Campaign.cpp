@@ -62,12 +62,16 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         report.seconds, report.moves, report.emptyFieldSeconds, 100 * report.heroLife,
         report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
         report.isContinued ? fmt::format(" (continued for {:.0f} s)", report.continueSeconds) : "",
-        report.firstHeroHitSeconds >= 0 ? fmt::format(", hero first struck at {:.0f} s", report.firstHeroHitSeconds)
-                                        : "",
+        report.firstHeroHitSeconds >= 0
+            ? fmt::format(", hero first struck at {:.0f} s, {} times by normal enemies while a guard stood",
+                          report.firstHeroHitSeconds, report.normalHits.hero)
+            : "",
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.bossSeconds >= 0
-            ? fmt::format(", boss fought for {:.0f} s, guards fell {} times", report.bossSeconds, report.bossFalls)
+            ? fmt::format(", boss fought for {:.0f} s, guards fell {} times, boss struck the hero {} of {} times",
+                          report.bossSeconds, report.bossFalls, report.bossHits.hero,
+                          report.bossHits.hero + report.bossHits.guards)
             : "",
         report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
         report.mostGuards, report.weaponRankUps);
