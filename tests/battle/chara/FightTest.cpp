@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/chara/ArenaTest.h"
+#include "battle/chara/EnemyAction.h"
 #include "battle/chara/ai/MoveNodes.h"
 #include "battle/weapons/HitAttacker.h"
 #include "battle/weapons/Shooter.h"
@@ -125,6 +126,34 @@ TEST_F(FightTest, AnEnemyThatFightsHandToHandMeetsAGuardNearerThanTheHeroAtItsRo
 
 TEST_F(FightTest, AnEnemyBoundForTheHeroTurnsToAGuardThatGetsUpNearer) {
     ExpectEveryBrawlerToStrikeTheGuard("5 0 0; 4.5 0 0", {3.3f, 0, 1.6f}, true);
+}
+
+// A boss that hurls never does so on its way, but as soon as it comes to its route's end, before its first blow at the
+// guard that meets it there, it throws at the hero, and its gourd lands.
+TEST_F(FightTest, AHurlingBossThrowsFirstAtTheHeroAsItComesToItsRoutesEnd) {
+    constexpr int Toadstool = 2201, HoarfrostPine = 2203;
+    for (const int id : {Toadstool, HoarfrostPine}) {
+        SCOPED_TRACE(id);
+        BuildArena("11 0 0; 7 0 0");
+        CharaCore& hero = Dummy(AddHero());
+        CharaCore& guard = Dummy(AddGuard(Bramble, {5.6f, 0, 0.4f}));
+        CharaCore& boss = AddEnemy(id);
+        boss.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        const auto& walk = *boss.ActionAs<EnemyAction>();
+        bool isEarly = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                isEarly |= !walk.IsEndOfRoute() && IsAttacking(boss);
+                return walk.IsEndOfRoute();
+            },
+            20));
+        EXPECT_FALSE(isEarly) << "it attacks on its way";
+        ASSERT_TRUE(RunUntil([&] { return IsAttacking(boss); }, 1)) << "it stands at its route's end";
+        EXPECT_TRUE(IsHurling(boss)) << "it strikes before it throws";
+        EXPECT_EQ(boss.charaAction()->targetChara(), &hero);
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(hero); }, 5));
+        EXPECT_TRUE(RunUntil([&] { return IsHurt(guard); }, 10)) << "it leaves the guard alone";
+    }
 }
 
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
