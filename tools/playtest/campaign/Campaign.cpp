@@ -38,6 +38,8 @@ struct Tally {
     std::vector<StagePlay> plays;
     // The hits of normal enemies and of bosses, and of every enemy; the looks with an enemy beside the hero.
     HitCount normalHits, bossHits, everyHits, beset;
+    // The blows that bosses and elites took.
+    BlowCount bossBlows, eliteBlows;
 
     int Defeats() const { return static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon)); }
 };
@@ -49,6 +51,12 @@ int NextArea() {
     return 0;
 }
 
+std::string DescribeBlows(std::string_view foe, const std::vector<int>& blows) {
+    if (blows.empty()) return "";
+    const auto [count, median] = CountBlows(blows);
+    return fmt::format(", {} took {} blows, median {}, {} of them small", foe, count.all, median, count.small);
+}
+
 void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
     std::vector<std::string> levels;
     for (const auto& guard : CharacterModel::Instance().GetCurrentParty()->members)
@@ -57,7 +65,7 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
     fmt::print(
         "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, field empty {:.0f} s, "
         "life {:3.0f}%{}{}{}{}{}{}, opening guards {}, {} gold found  guards {}  gold {} gems {}  on the field {:.1f} "
-        "most {} weapon rank-ups {}\n",
+        "most {} weapon rank-ups {}{}{}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
         report.seconds, report.moves, report.emptyFieldSeconds, 100 * report.heroLife,
         report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
@@ -74,7 +82,8 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
                           report.bossHits.hero + report.bossHits.guards)
             : "",
         report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
-        report.mostGuards, report.weaponRankUps);
+        report.mostGuards, report.weaponRankUps, DescribeBlows("boss", report.bossBlows),
+        DescribeBlows("elites", report.eliteBlows));
     if (!report.lessons.empty()) {
         std::vector<std::string> lessons;
         for (const StageReport::Lesson& lesson : report.lessons)
@@ -102,6 +111,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
     tally.bossHits += report.bossHits;
     tally.everyHits += report.everyHits;
     tally.beset += report.beset;
+    tally.bossBlows += CountBlows(report.bossBlows).first;
+    tally.eliteBlows += CountBlows(report.eliteBlows).first;
     tally.areasCleared =
         static_cast<int>(std::ranges::count_if(AreaModel::Instance().GetAreaInfos(), &AreaInfo::IsCleared));
 }
@@ -220,19 +231,20 @@ std::string HitFigures(const HitCount& normal, const HitCount& boss, const HitCo
 void PrintFigures(const Tally& tally) {
     fmt::print(
         "result={} areas_cleared={} stages={} defeats={} game_minutes={:.0f} lessons_done={} tutorial_defeats={} "
-        "days={} {} {} sim_speed={:.0f}\n",
+        "days={} {} {} boss_small_blow_pct={:.1f} elite_small_blow_pct={:.1f} sim_speed={:.0f}\n",
         tally.hasPassed ? "passed" : "failed", tally.areasCleared, tally.plays.size(), tally.Defeats(),
         tally.gameMinutes, tally.lessons, TutorialDefeats(tally.plays), tally.days, StageFigures(tally.plays),
-        HitFigures(tally.normalHits, tally.bossHits, tally.everyHits, tally.beset), tally.simSpeed);
+        HitFigures(tally.normalHits, tally.bossHits, tally.everyHits, tally.beset), tally.bossBlows.SmallPct(),
+        tally.eliteBlows.SmallPct(), tally.simSpeed);
 }
 
 // What a campaign in a process of its own hands back, one record a line.
 std::string ToText(const Tally& tally) {
-    std::string text =
-        fmt::format("run {:d} {} {:.17g} {} {} {:.17g} {} {} {} {} {} {} {} {}\n", tally.hasPassed, tally.areasCleared,
-                    tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero,
-                    tally.normalHits.guards, tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero,
-                    tally.everyHits.guards, tally.beset.hero, tally.beset.guards);
+    std::string text = fmt::format(
+        "run {:d} {} {:.17g} {} {} {:.17g} {} {} {} {} {} {} {} {} {} {} {} {}\n", tally.hasPassed, tally.areasCleared,
+        tally.gameMinutes, tally.lessons, tally.days, tally.simSpeed, tally.normalHits.hero, tally.normalHits.guards,
+        tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero, tally.everyHits.guards, tally.beset.hero,
+        tally.beset.guards, tally.bossBlows.small, tally.bossBlows.all, tally.eliteBlows.small, tally.eliteBlows.all);
     for (const StagePlay& play : tally.plays)
         text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {}\n", play.area,
                             play.level, play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
@@ -250,7 +262,8 @@ Tally FromText(const std::string& text) {
             lines >> tally.hasPassed >> tally.areasCleared >> tally.gameMinutes >> tally.lessons >> tally.days >>
                 tally.simSpeed >> tally.normalHits.hero >> tally.normalHits.guards >> tally.bossHits.hero >>
                 tally.bossHits.guards >> tally.everyHits.hero >> tally.everyHits.guards >> tally.beset.hero >>
-                tally.beset.guards;
+                tally.beset.guards >> tally.bossBlows.small >> tally.bossBlows.all >> tally.eliteBlows.small >>
+                tally.eliteBlows.all;
         } else {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
@@ -312,7 +325,10 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
     std::vector<double> minutes;
     int failures = 0, fewestAreas = std::numeric_limits<int>::max();
     HitCount normalHits, bossHits, everyHits, beset;
+    BlowCount bossBlows, eliteBlows;
     for (const Tally& tally : tallies) {
+        bossBlows += tally.bossBlows;
+        eliteBlows += tally.eliteBlows;
         normalHits += tally.normalHits;
         bossHits += tally.bossHits;
         everyHits += tally.everyHits;
@@ -325,9 +341,11 @@ int RunMany(const Driver::Surroundings& surroundings, const CampaignPlan& plan) 
     const int defeats = static_cast<int>(std::ranges::count(plays, false, &StagePlay::isWon));
     fmt::print(
         "result={} runs={} failed_runs={} fewest_areas_cleared={} stages={} defeats={} shortest_game_minutes={:.0f} "
-        "median_game_minutes={:.0f} longest_game_minutes={:.0f} tutorial_defeats={} {} {}\n",
+        "median_game_minutes={:.0f} longest_game_minutes={:.0f} tutorial_defeats={} {} {} boss_small_blow_pct={:.1f} "
+        "elite_small_blow_pct={:.1f}\n",
         failures ? "failed" : "passed", plan.runs, failures, fewestAreas, plays.size(), defeats, shortest, median,
-        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(normalHits, bossHits, everyHits, beset));
+        longest, TutorialDefeats(plays), StageFigures(plays), HitFigures(normalHits, bossHits, everyHits, beset),
+        bossBlows.SmallPct(), eliteBlows.SmallPct());
     return failures ? 1 : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "battle/chara/CharaCore.h"
@@ -102,12 +104,37 @@ void CountFalls(const GameMaster& battle, const CharaCore& enemy, std::vector<co
     standing = std::move(now);
 }
 
+// Hears the blows that the boss and the elites take, each once, from the look at which it first stands.
+class BlowListener {
+public:
+    void Listen(const EnemyMaster& waves, StageReport& report) {
+        for (const Handle<CharaCore>& enemy : waves.Enemies()) {
+            if (!enemy || !enemy->IsActiveAndAlive() || !enemy->charaHealth()) continue;
+            const bool isBoss = enemy.Get() == waves.BossEnemy();
+            if (!isBoss && !EnemyMaster::IsElite(enemy.Get())) continue;
+            if (std::ranges::any_of(m_Heard,
+                                    [&](const Handle<CharaCore>& heard) { return heard.Get() == enemy.Get(); }))
+                continue;
+            m_Heard.push_back(enemy);
+            std::vector<int>& blows = isBoss ? report.bossBlows : report.eliteBlows;
+            enemy->charaHealth()->onHitDamage.Add(
+                m_Subscriber, [&blows](const Vec3&, int damage, DamageState) { blows.push_back(damage); });
+        }
+    }
+
+private:
+    std::vector<Handle<CharaCore>> m_Heard;
+    struct Subscriber : Tracked {};
+    Subscriber m_Subscriber;
+};
+
 void Fight(Player& player, StageReport& report) {
     Driver& driver = player.driver;
     const GameMaster& battle = *GameMaster::Current();
     const PuzzleField& board = *battle.GetPuzzleField();
     const double start = driver.GameSeconds();
     HitTally hits;
+    BlowListener blows;
     double lastEnemySince = -1, continuedAt = -1, lastLook = start, bossSince = -1;
     std::vector<const CharaCore*> standing;
     bool hasEnemyCome = false;
@@ -138,6 +165,7 @@ void Fight(Player& player, StageReport& report) {
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
         if (const CharaCore* boss = waves ? waves->BossEnemy() : nullptr; IsActiveAndAlive(boss))
             CountFalls(battle, *boss, standing, report.bossFalls);
+        if (waves) blows.Listen(*waves, report);
         if (waves && waves->CountSpawnEnemy() > 0) hasEnemyCome = true;
         if (waves && hasEnemyCome && waves->CountSpawnEnemy() == 0 && !battle.IsCompleted() && Time::Scale() > 0)
             report.emptyFieldSeconds += now - lastLook;
@@ -178,6 +206,14 @@ void Fight(Player& player, StageReport& report) {
 }
 
 }  // namespace
+
+std::pair<BlowCount, int> CountBlows(std::vector<int> blows) {
+    if (blows.empty()) return {};
+    std::ranges::sort(blows);
+    const int median = blows[blows.size() / 2], small = std::max(3, (median - 1) / 10);
+    const auto count = static_cast<int>(std::ranges::upper_bound(blows, small) - blows.begin());
+    return {{.small = count, .all = static_cast<int>(blows.size())}, median};
+}
 
 StageReport PlayStage(Player& player, int areaId) {
     const DBTStage stage = March(player, areaId);

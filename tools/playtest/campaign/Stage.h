@@ -8,6 +8,21 @@
 
 namespace loam::playtest {
 
+// Of a foe's blows, those that barely showed: 1 to 3, or under a tenth of the median blow.
+struct BlowCount {
+    int small = 0, all = 0;
+
+    BlowCount& operator+=(const BlowCount& other) {
+        small += other.small;
+        all += other.all;
+        return *this;
+    }
+    // -1 without any.
+    double SmallPct() const { return all > 0 ? 100.0 * small / all : -1; }
+};
+// The blows' count and their median (0 without any).
+std::pair<BlowCount, int> CountBlows(std::vector<int> blows);
+
 struct StageReport {
     int level = 0, stageId = 0, moves = 0;
     // All the gold that a won stage paid, before any doubling: its chests' and the coins among its drops; 0 after a
@@ -38,6 +53,8 @@ struct StageReport {
     double bossSeconds = -1;
     // The guards that fell while the boss stood.
     int bossFalls = 0;
+    // What each blow that the boss and the elites took from the player's side cost them, as its number showed it.
+    std::vector<int> bossBlows, eliteBlows;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
     double battleSeconds = 0;
     // Each lesson done during the battle, with the battle's clock and the moves made when it came.
