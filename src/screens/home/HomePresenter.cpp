@@ -145,7 +145,7 @@ void HomePresenter::UnlockHomeTabs(const std::vector<AreaInfo>& areas) {
 void HomePresenter::OnReady() {
     AppRes::Play(AppRes::BGM::Home, true);
     GameMaster::Current()->StartHome();
-    homeView->ShowStart(AppModel::Instance().IsFirstPlay(), Bind(*this, [this] { StartRoutine(StartChainInSight()); }));
+    homeView->ShowStart(AppModel::Instance().IsFirstPlay(), Bind(*this, [this] { OnStartChain(); }));
 }
 
 Routine HomePresenter::OnIntarvalAction(float period) {

@@ -111,7 +111,6 @@ private:
     // The greetings: login bonus, review, introduction and a new area (HomePresenterStartChain.cpp).
     void DescribeStartChain(FieldList& fields);
     bool ReserveEarnTodayLoginBonus();
-    Routine StartChainInSight();
     void OnStartChain();
     void ShowFirstLoginBonus(Action onComplete);
     void OnReviewConfirm();

@@ -3,7 +3,6 @@
 #include "battle/control/GameMaster.h"
 #include "framework/core/AppText.h"
 #include "framework/core/ResManager.h"
-#include "framework/core/SceneLoader.h"
 #include "framework/ui/popups/ConfirmPopup.h"
 #include "framework/util/AppTime.h"
 #include "gamestate/models/AppModel.h"
@@ -46,13 +45,6 @@ bool HomePresenter::ReserveEarnTodayLoginBonus() {
     bonus.EarnBonus(m_LoginBonus);
     user.ModifyLoginCheck(now);
     return true;
-}
-
-// The scene switch uncovers the home after it is ready. The first greeting waits until it is in sight, so that the
-// screen the player came from has gone before the calendar fades in and stamps the day where it can be seen.
-Routine HomePresenter::StartChainInSight() {
-    while (SceneLoader::ExistInstance() && SceneLoader::Instance().IsSwitching()) co_await NextFrame();
-    OnStartChain();
 }
 
 void HomePresenter::OnStartChain() {
