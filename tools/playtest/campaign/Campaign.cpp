@@ -77,7 +77,8 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         report.firstRankUpSeconds >= 0 ? fmt::format(", first rank-up at {:.0f} s", report.firstRankUpSeconds) : "",
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.bossSeconds >= 0
-            ? fmt::format(", boss fought for {:.0f} s, guards fell {} times, boss struck the hero {} of {} times",
+            ? fmt::format(", boss fought for {:.0f} s, guards fell {} times, boss struck the hero {} of {} times while "
+                          "a guard stood",
                           report.bossSeconds, report.bossFalls, report.bossHits.hero,
                           report.bossHits.hero + report.bossHits.guards)
             : "",
