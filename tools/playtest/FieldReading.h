@@ -85,17 +85,31 @@ private:
     std::vector<int> m_Crowdings;
 };
 
+// A tally of two counts, which says so by `TwoCounts`, adds up field by field.
+template <class Tally>
+requires requires {
+    typename Tally::TwoCounts;
+}
+Tally& operator+=(Tally& into, const Tally& other) {
+    auto& [first, second] = into;
+    const auto& [otherFirst, otherSecond] = other;
+    first += otherFirst;
+    second += otherSecond;
+    return into;
+}
+
+// What share of `whole` `part` is, in per cent; -1 of nothing.
+inline double PctOf(int part, int whole) {
+    return whole > 0 ? 100.0 * part / whole : -1;
+}
+
 // Hits on the player's side: those on the hero while a guard stood, and those on the guards.
 struct HitCount {
+    using TwoCounts = void;
     int hero = 0, guards = 0;
 
-    HitCount& operator+=(const HitCount& other) {
-        hero += other.hero;
-        guards += other.guards;
-        return *this;
-    }
-    // The share that struck the hero; -1 without any.
-    double HeroPct() const { return hero + guards > 0 ? 100.0 * hero / (hero + guards) : -1; }
+    // The share that struck the hero.
+    double HeroPct() const { return PctOf(hero, hero + guards); }
 };
 
 // Counts the hits of normal enemies and of bosses on the player's side, as they land, in the battles of the running

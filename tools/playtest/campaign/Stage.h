@@ -10,15 +10,10 @@ namespace loam::playtest {
 
 // Of a foe's blows, those that barely showed: 1 to 3, or under a tenth of the median blow.
 struct BlowCount {
+    using TwoCounts = void;
     int small = 0, all = 0;
 
-    BlowCount& operator+=(const BlowCount& other) {
-        small += other.small;
-        all += other.all;
-        return *this;
-    }
-    // -1 without any.
-    double SmallPct() const { return all > 0 ? 100.0 * small / all : -1; }
+    double SmallPct() const { return PctOf(small, all); }
 };
 // The blows' count and their median (0 without any).
 std::pair<BlowCount, int> CountBlows(std::vector<int> blows);
