@@ -38,11 +38,6 @@ bool IsBoss(const CharaCore& chara) {
     return enemy && enemy->IsBoss();
 }
 
-bool IsElite(const CharaCore& chara) {
-    const auto* enemy = dynamic_cast<const EnemyAction*>(chara.charaAction());
-    return enemy && enemy->IsElite();
-}
-
 // Where the main camera's picture shows a vertex that it draws: bent by the curvature as world materials are, seen
 // through the part of the view that the bend samples, then bent as the picture is.
 struct Projection {
@@ -180,7 +175,7 @@ std::vector<FigureBox> ReadFigures() {
                            .whole = *whole,
                            .isStanding = chara->IsAlive() && action && !action->IsFlyable(),
                            .isBoss = IsBoss(*chara),
-                           .isElite = IsElite(*chara),
+                           .isElite = EnemyMaster::IsElite(chara),
                            .paintedAt = PaintingPlace(*chara, projection.view)});
     }
     return figures;
