@@ -26,6 +26,8 @@ struct StagePlay {
     // The guards on the board over the looks at the running battle, on the average, and the most at one look.
     double meanGuards = 0;
     int mostGuards = 0;
+    // The most enemies that stood alive on the field at one look, and the stage's template.
+    int mostEnemies = 0, stageId = 0;
 };
 
 struct ClimbFigures {

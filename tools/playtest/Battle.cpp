@@ -171,6 +171,12 @@ const State states[] = {
     {"party-exp", "the experience that the party's guards have saved", PartyExp},
     {"bosses", "how many bosses stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountBosses()); }},
+    {"enemies", "how many enemies stand on the battlefield, the boss and the elites too",
+     [](const Driver&, std::string_view) {
+         int count = 0;
+         for (const CharaCore* enemy : Battle().GetEnemyMaster()->Enemies()) count += enemy->IsActiveAndAlive();
+         return std::to_string(count);
+     }},
     {"elites", "how many elites stand on the battlefield",
      [](const Driver&, std::string_view) { return std::to_string(CountEnemies<&EnemyAction::IsElite>()); }},
 };

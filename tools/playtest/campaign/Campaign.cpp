@@ -65,7 +65,7 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
     fmt::print(
         "{:5.1f} min  area {} level {} template {}  {:4} in {:3.0f} s, {:3} moves, field empty {:.0f} s, "
         "life {:3.0f}%{}{}{}{}{}{}, opening guards {}, {} gold found  guards {}  gold {} gems {}  on the field {:.1f} "
-        "most {} weapon rank-ups {}{}{}\n",
+        "most {} enemies at once {} weapon rank-ups {}{}{}\n",
         driver.GameSeconds() / Minute, areaId, report.level, report.stageId, report.isWon ? "won" : "LOST",
         report.seconds, report.moves, report.emptyFieldSeconds, 100 * report.heroLife,
         report.heroDownSeconds >= 0 ? fmt::format(", hero down at {:.0f} s", report.heroDownSeconds) : "",
@@ -83,7 +83,7 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
                           report.bossHits.hero + report.bossHits.guards)
             : "",
         report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
-        report.mostGuards, report.weaponRankUps, DescribeBlows("boss", report.bossBlows),
+        report.mostGuards, report.mostEnemies, report.weaponRankUps, DescribeBlows("boss", report.bossBlows),
         DescribeBlows("elites", report.eliteBlows));
     if (!report.lessons.empty()) {
         std::vector<std::string> lessons;
@@ -107,7 +107,9 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .stars = report.isWon ? ResultInfo::CalcStars(report.heroLife) : 0,
                            .isHeroWhole = report.isWon && report.heroLife >= 1,
                            .meanGuards = report.MeanGuards(),
-                           .mostGuards = report.mostGuards});
+                           .mostGuards = report.mostGuards,
+                           .mostEnemies = report.mostEnemies,
+                           .stageId = report.stageId});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.everyHits += report.everyHits;
@@ -203,17 +205,26 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
         mostGuards.push_back(play.mostGuards);
     }
     const auto guards = Spread(meanGuards), most = Spread(mostGuards);
+    std::vector<double> mostEnemies;
+    StagePlay crowded;
+    for (const StagePlay& play : plays) {
+        mostEnemies.push_back(play.mostEnemies);
+        if (play.mostEnemies > crowded.mostEnemies) crowded = play;
+    }
+    const double enemies = mostEnemies.empty() ? -1 : Spread(mostEnemies)[1];
     const double lostContinue = lostContinues.empty() ? -1 : Spread(lostContinues)[1];
     return fmt::format(
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={} hero_struck_stages={} "
         "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f} "
-        "three_star_pct={:.0f} untouched_pct={:.0f} median_guards={:.1f} median_most_guards={:.0f} most_guards={:.0f}",
+        "three_star_pct={:.0f} untouched_pct={:.0f} median_guards={:.1f} median_most_guards={:.0f} most_guards={:.0f} "
+        "median_most_enemies={:.0f} most_enemies={} most_enemies_stage={}-{} most_enemies_template={}",
         shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
         climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins,
         firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue, climb.threeStarPct,
-        climb.untouchedPct, guards[1], most[1], most[2]);
+        climb.untouchedPct, guards[1], most[1], most[2], enemies, crowded.mostEnemies, crowded.area, crowded.level,
+        crowded.stageId);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -247,10 +258,10 @@ std::string ToText(const Tally& tally) {
         tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero, tally.everyHits.guards, tally.beset.hero,
         tally.beset.guards, tally.bossBlows.small, tally.bossBlows.all, tally.eliteBlows.small, tally.eliteBlows.all);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {}\n", play.area,
-                            play.level, play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
-                            play.firstHeroHitSeconds, play.continueSeconds, play.stars, play.isHeroWhole,
-                            play.meanGuards, play.mostGuards);
+        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {} {} {}\n",
+                            play.area, play.level, play.levels, play.isWon, play.seconds, play.gold,
+                            play.lastEnemySeconds, play.firstHeroHitSeconds, play.continueSeconds, play.stars,
+                            play.isHeroWhole, play.meanGuards, play.mostGuards, play.mostEnemies, play.stageId);
     return text;
 }
 
@@ -269,7 +280,7 @@ Tally FromText(const std::string& text) {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
                 play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds >> play.stars >>
-                play.isHeroWhole >> play.meanGuards >> play.mostGuards;
+                play.isHeroWhole >> play.meanGuards >> play.mostGuards >> play.mostEnemies >> play.stageId;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;

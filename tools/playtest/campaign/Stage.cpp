@@ -166,6 +166,11 @@ void Fight(Player& player, StageReport& report) {
         if (const CharaCore* boss = waves ? waves->BossEnemy() : nullptr; IsActiveAndAlive(boss))
             CountFalls(battle, *boss, standing, report.bossFalls);
         if (waves) blows.Listen(*waves, report);
+        if (waves) {
+            const auto isStanding = [](const Handle<CharaCore>& enemy) { return IsActiveAndAlive(enemy.Get()); };
+            const auto standingEnemies = std::ranges::count_if(waves->Enemies(), isStanding);
+            report.mostEnemies = std::max(report.mostEnemies, static_cast<int>(standingEnemies));
+        }
         if (waves && waves->CountSpawnEnemy() > 0) hasEnemyCome = true;
         if (waves && hasEnemyCome && waves->CountSpawnEnemy() == 0 && !battle.IsCompleted() && Time::Scale() > 0)
             report.emptyFieldSeconds += now - lastLook;

@@ -61,6 +61,8 @@ struct StageReport {
     // The guards on the board, summed over the looks at a running battle, and the most at one look.
     double guardLooks = 0, guardSum = 0;
     int mostGuards = 0;
+    // The most enemies alive on the field at one look, the boss and the elites too.
+    int mostEnemies = 0;
     // The choices of a skill that makes a guard of every weapon of a kind.
     int weaponRankUps = 0;
 
