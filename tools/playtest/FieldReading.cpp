@@ -192,6 +192,14 @@ std::vector<NumberBox> ReadNumbersOf(bool isWhole) {
     return boxes;
 }
 
+std::vector<NumberBox> ReadWholeNumbersUncut() {
+    const auto shown = ShownBattle();
+    if (!shown) return {};
+    const auto& [stage, projection] = *shown;
+    DrawList list;
+    return NumberBoxes(*stage, projection, list, true);
+}
+
 std::vector<Rect> ReadNumbers(bool isWhole) {
     std::vector<Rect> boxes;
     for (const NumberBox& number : ReadNumbersOf(isWhole)) boxes.push_back(number.box);

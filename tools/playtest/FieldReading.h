@@ -40,6 +40,8 @@ struct NumberBox {
     Rect box;
 };
 std::vector<NumberBox> ReadNumbersOf(bool isWhole = false);
+// The same, each number's text and mark as one box, not cut to the screen: a part past a side of it stands out of it.
+std::vector<NumberBox> ReadWholeNumbersUncut();
 
 // Where a figure's face shows, as a player would look for it: the upper three tenths of its drawn box, across the
 // middle three fifths of its width. Cut to the screen.

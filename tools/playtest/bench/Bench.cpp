@@ -342,6 +342,7 @@ private:
         Report("numbers_on_faces_pct", numbers.OnFacesPercent(), 1);
         Report("numbers_far_pct", numbers.FarPercent(), 1);
         Report("numbers_far_halfway_pct", numbers.FarHalfwayPercent(), 1);
+        Report("numbers_cut_pct", numbers.CutPercent(), 1);
     }
 
     void MeasureTrips(int trips) {

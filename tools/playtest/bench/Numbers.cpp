@@ -11,6 +11,7 @@
 #include "battle/effects/PlayEffector.h"
 #include "battle/stage/StageRoots.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
 namespace loam::playtest {
@@ -71,6 +72,12 @@ void NumberOverlap::Sample() {
                 break;
             }
     }
+    // A number is cut where the bent picture shows any of it past a side of the screen, by a pixel or more.
+    const Vec2 screen(Screen::Size());
+    for (const NumberBox& number : ReadWholeNumbersUncut()) {
+        const Vec2 high = number.box.Max();
+        m_Cut += number.box.min.x < -1 || number.box.min.y < -1 || high.x > screen.x + 1 || high.y > screen.y + 1;
+    }
     // The faces are read where the picture shows them, bent as it is; so are the numbers, as one box each.
     const std::vector<NumberBox> whole = ReadNumbersOf(true);
     if (whole.empty()) return;
@@ -114,6 +121,10 @@ double NumberOverlap::FarPercent() const {
 
 double NumberOverlap::FarHalfwayPercent() const {
     return m_Halfway > 0 ? 100.0 * m_FarHalfway / m_Halfway : 0;
+}
+
+double NumberOverlap::CutPercent() const {
+    return m_Drawn > 0 ? 100.0 * m_Cut / m_Drawn : 0;
 }
 
 double NumberOverlap::OnFacesPercent() const {

@@ -21,6 +21,10 @@ public:
     double Percent() const;
     int Drawn() const { return m_Drawn; }
     int Overlapping() const { return m_Overlapping; }
+    // Of all numbers counted, the share that stood partly past a side of the screen, as the bent picture shows them,
+    // in percent; 0 when there were none.
+    double CutPercent() const;
+    int Cut() const { return m_Cut; }
     // Of all numbers counted, the share that hid a living figure's face, in percent; 0 when there were none.
     double OnFacesPercent() const;
     int OnFaces() const { return m_OnFaces; }
@@ -35,7 +39,7 @@ public:
     int Halfway() const { return m_Halfway; }
     int FarHalfway() const { return m_FarHalfway; }
     // Counts another's numbers as these.
-    void Add(int drawn, int overlapping, int onFaces, int begun, int far, int halfway, int farHalfway) {
+    void Add(int drawn, int overlapping, int onFaces, int begun, int far, int halfway, int farHalfway, int cut) {
         m_Drawn += drawn;
         m_Overlapping += overlapping;
         m_OnFaces += onFaces;
@@ -43,12 +47,14 @@ public:
         m_Far += far;
         m_Halfway += halfway;
         m_FarHalfway += farHalfway;
+        m_Cut += cut;
     }
 
     static constexpr float FarPx = 60;
 
 private:
-    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0, m_Begun = 0, m_Far = 0, m_Halfway = 0, m_FarHalfway = 0;
+    int m_Drawn = 0, m_Overlapping = 0, m_OnFaces = 0, m_Begun = 0, m_Far = 0, m_Halfway = 0, m_FarHalfway = 0,
+        m_Cut = 0;
     // When each number last began, to tell its first frame, and whether it has been measured halfway since.
     struct Show {
         double begun = 0;

@@ -113,9 +113,9 @@ void PlayTour(const GalleryOptions& options, const Pass& pass, const std::string
         Files::WriteAtomically(FieldFile(options, pass), field.ToText());
         Files::WriteAtomically(
             FindingsFile(options, pass),
-            inspector.Findings() + fmt::format("{} {} {} {} {} {} {} {}\n", NumbersFinding, numbers.Drawn(),
+            inspector.Findings() + fmt::format("{} {} {} {} {} {} {} {} {}\n", NumbersFinding, numbers.Drawn(),
                                                numbers.Overlapping(), numbers.OnFaces(), numbers.Begun(), numbers.Far(),
-                                               numbers.Halfway(), numbers.FarHalfway()));
+                                               numbers.Halfway(), numbers.FarHalfway(), numbers.Cut()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", pass.name, error.what());
     }
@@ -174,7 +174,7 @@ int RunGallery(const GalleryOptions& options) {
             const std::string kind(words.at(0));
             if (kind == NumbersFinding) {
                 const auto count = [&](size_t at) { return std::stoi(std::string(words.at(at))); };
-                numbers.Add(count(1), count(2), count(3), count(4), count(5), count(6), count(7));
+                numbers.Add(count(1), count(2), count(3), count(4), count(5), count(6), count(7), count(8));
                 continue;
             }
             if (kind == "smallest_text_px") {
@@ -198,8 +198,10 @@ int RunGallery(const GalleryOptions& options) {
                              "missing_glyph", "missing_sprite", "unseen_popups", "broken_tours"})
         fmt::print(" {}={}", kind, counts[kind]);
     fmt::print(
-        " numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f} numbers_far_pct={:.1f} numbers_far_halfway_pct={:.1f}",
-        numbers.Percent(), numbers.OnFacesPercent(), numbers.FarPercent(), numbers.FarHalfwayPercent());
+        " numbers_overlap_pct={:.1f} numbers_on_faces_pct={:.1f} numbers_far_pct={:.1f} numbers_far_halfway_pct={:.1f}"
+        " numbers_cut_pct={:.1f}",
+        numbers.Percent(), numbers.OnFacesPercent(), numbers.FarPercent(), numbers.FarHalfwayPercent(),
+        numbers.CutPercent());
     fmt::print(" smallest_text_px={} {}\n", smallestPx ? fmt::format("{:.1f}", *smallestPx) : "none", field.Figures());
     return hasPassed ? 0 : 1;
 }
