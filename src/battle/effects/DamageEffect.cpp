@@ -89,6 +89,7 @@ void DamageEffect::Spread(int turn, float reach) {
 
 std::optional<DamageEffect::Corners> DamageEffect::TextCorners() const {
     if (!IsShowing() || !lblDamage || !lblDamage->IsEnabled()) return std::nullopt;
+    // The outline is painted round the letters, and reaches a side of the screen as they do.
     const Vec2 half = lblDamage->PreferredSize() * 0.5f;
     const Object& label = lblDamage->GetObject();
     return Corners{label.TransformPoint(Vec3(-half, 0)), label.TransformPoint(Vec3(half.x, -half.y, 0)),
@@ -167,6 +168,18 @@ void DamageEffect::KeepUnderCeiling() {
 void DamageEffect::KeepOnScreen() {
     m_Nudge = 0;
     KeepUnderCeiling();
+    NudgeInside(m_Rise);
+}
+
+void DamageEffect::LateTick() {
+    // The camera may move while a number shows, as when it makes room for a boss or gives it back, and the bent
+    // picture carries a number that rises near a side further out than its start and end alone tell: so what is left
+    // of the rise is kept within the sides at each frame.
+    if (!IsShowing()) return;
+    NudgeInside(std::max(m_Rise - (GetObject().Position().y - m_Start.y), 0.f));
+}
+
+void DamageEffect::NudgeInside(float rise) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Camera::Mapping mapping = camera->MappingNow();
@@ -185,8 +198,8 @@ void DamageEffect::KeepOnScreen() {
         Vec3 middle(0);
         for (const Vec3& corner : std::span(shown).first(count)) {
             middle += corner / static_cast<float>(count);
-            for (const float rise : {0.f, m_Rise}) {
-                const float x = across(corner + Vec3(0, rise, 0));
+            for (const float risen : {0.f, rise / 2, rise}) {
+                const float x = across(corner + Vec3(0, risen, 0));
                 low = std::min(low, x);
                 high = std::max(high, x);
             }

@@ -121,6 +121,10 @@ private:
     // How far the text and its mark are lowered to stay under m_Ceiling, in the object's own units.
     float m_Drop = 0;
     void KeepUnderCeiling();
+    // Moves the text and its mark across by no more than it takes to keep them within the screen's sides from where
+    // they stand now to `rise` higher in the world.
+    void NudgeInside(float rise);
+    void LateTick() override;
     // Sets the text and the mark to what it shows.
     void ShowParts();
     // How far the text and its mark are raised to stand over m_Head, in the object's own units.

@@ -387,6 +387,38 @@ TEST_F(NumberAtTheEdgeTest, NumbersAtTheSidesOfTheFieldAreNudgedIntoTheScreen) {
     }
 }
 
+// The camera moves while numbers show, as it does when a boss's fight gives back the room it was framed with: a
+// number that began at a side of the field stays within it for the rest of its rise rather than drift past it.
+TEST_F(NumberAtTheEdgeTest, NumbersAtASideStayOnTheScreenWhileTheCameraMoves) {
+    for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680)}) {
+        PlayEffector& effector = FieldAt(size);
+        Object* rig = &Camera::Main()->GetObject();
+        while (rig->Parent()) rig = rig->Parent();
+        const Vec3 pose = rig->Position();
+        const float width = static_cast<float>(size.x);
+        for (const auto& [spot, shift] :
+             {std::pair(Vec3(6.8f, 1.2f, 0.6f), -1.5f), std::pair(Vec3(-5.6f, 0.9f, 0.5f), 1.5f)}) {
+            rig->SetPosition(pose);
+            Step();
+            effector.ShowEnemyDamage(spot, 98765);
+            Step(5);
+            rig->SetPosition(pose + Vec3(shift, 0, 0));
+            for (int frame = 5; frame < 55; frame += 5) {
+                Step(5);
+                const std::vector<Label*> labels = effector.GetObject().GetAllInChildren<Label>();
+                const auto shown = std::ranges::find_if(labels, [](const Label* label) {
+                    return label->GetObject().IsActiveInHierarchy() && label->GetColor().a >= 0.1f;
+                });
+                if (shown == labels.end()) break;
+                const auto [low, high] = Across(**shown);
+                EXPECT_GE(low, 0) << size.y << " " << spot.x << " " << frame;
+                EXPECT_LE(high, width) << size.y << " " << spot.x << " " << frame;
+            }
+            Step(30);
+        }
+    }
+}
+
 // A special hit's mark stands beside its number, and a miss or a fall shows the mark alone: the mark too stays within
 // the screen's sides as it rises, at the hero's post and where the enemies come in.
 TEST_F(NumberAtTheEdgeTest, TheMarkOfASpecialHitStaysOnTheScreenBesideItsNumber) {
