@@ -41,7 +41,8 @@ public:
     // Shows the sum of the value shown and this one, in the same colour, where it stands: it goes on rising and
     // fading from where it began and is gone when its second is over, so it reads as the blows of a moment and never
     // as a running total. Of the two states the stronger stays: a death over all, then an extended hit, a critical
-    // one, a plain one, and a miss, which so shows only while every hit summed was missed.
+    // one, a plain one, and a miss, which so shows only while every hit summed was missed. A sum grown wider at a side
+    // of the screen is nudged in, as any number that would reach past it.
     void AddValue(int value, DamageState damageState);
     bool IsShowing() const { return GetObject().IsActive(); }
     // The game-clock second at which it began to show, or began again.
