@@ -156,6 +156,42 @@ TEST_F(FightTest, AHurlingBossThrowsFirstAtTheHeroAsItComesToItsRoutesEnd) {
     }
 }
 
+// A shooting boss opens with one shot at the hero over the guards, and then keeps to the guards.
+TEST_F(FightTest, AShootingBossOpensWithOneShotAtTheHeroAndThenShootsTheGuards) {
+    constexpr int BaronPumpkin = 2202, MandrakeWyrm = 2204;
+    for (const int id : {BaronPumpkin, MandrakeWyrm}) {
+        SCOPED_TRACE(id);
+        BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
+        CharaCore& hero = Dummy(AddHero());
+        const auto heroTouches = CountTouches(hero);
+        // Off the line from where the boss comes in to the hero.
+        CharaCore& guard = Dummy(AddGuard(Bramble, {6.5f, 0, 2.6f}));
+        Dummy(AddGuard(1201, {5.5f, 0, -2.6f}));
+        CharaCore& boss = AddEnemy(id);
+        boss.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        EXPECT_TRUE(RunUntil([&] { return *heroTouches > 0; }, 6)) << "it does not open at the hero";
+        EXPECT_FALSE(IsHurt(guard));
+        RunFor(20);
+        EXPECT_EQ(*heroTouches, 1);
+        EXPECT_TRUE(IsHurt(guard));
+    }
+}
+
+// The pumpkin bursts where it comes down, on those who stand round the one it was thrown at.
+TEST_F(FightTest, APumpkinHurtsTheGuardsRoundTheOneItIsThrownAt) {
+    BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
+    std::vector<CharaCore*> guards;
+    for (const Vec3& post : {Vec3(6, 0, 0), Vec3(6.4f, 0, 0.6f), Vec3(6.4f, 0, -0.6f)})
+        guards.push_back(&Dummy(AddGuard(Bramble, post)));
+    const auto hurt = [&] {
+        return std::ranges::count_if(guards, [](const CharaCore* guard) { return IsHurt(*guard); });
+    };
+    AddEnemy(2202).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+    ASSERT_TRUE(RunUntil([&] { return hurt() > 0; }, 15));
+    RunFor(0.1f);
+    EXPECT_GE(hurt(), 2);
+}
+
 TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
     // Some posts of the play stage's board, seen from the hero's post; none of these guards shoots.
     using Party = std::vector<std::pair<int, Vec3>>;
