@@ -108,6 +108,9 @@ Routine HomePresenter::PlayLootBoxDraw(RowPtr<DBMCharacter> mChara, int rarity) 
     AppManager::SetTimeScale(WalkTimeScale);
     co_await WaitForSpawned(guard);
     AppManager::ResumeTimeScale();
+    // The staged guard has no member to take its colours from: it wears those of the drawn rarity, as a guard of that
+    // many stars does on the board.
+    if (guard) guard->SetRankColor(rarity, mChara->character_kind);
 
     stage.CloseLootBoxDoor();
     stage.StartLootBoxEffects();
