@@ -14,10 +14,13 @@ void ListWindow::Fit(int count) {
     Object& content = m_List->Content();
     const auto* grid = content.Get<RecycledGrid>();
     const auto* layout = content.Get<GridLayout>();
-    if (!grid || !layout) throw std::logic_error(content.Path() + " is not a recycled grid, which a list window needs");
+    const bool isColumn = !grid && content.Get<ColumnLayout>();
+    if (!isColumn && (!grid || !layout))
+        throw std::logic_error(content.Path() + " is neither a recycled grid nor a column, which a list window needs");
     ShowWhole();
-    const int columns = layout->Shape(count).x;
-    const float spare = m_List->Viewport().Size().y - grid->HeightFor(std::max(count, m_MinRows * columns));
+    const float needed = isColumn ? std::max(content.Size().y, m_MinHeight)
+                                  : grid->HeightFor(std::max(count, m_MinRows * layout->Shape(count).x));
+    const float spare = m_List->Viewport().Size().y - needed;
     if (spare > 0) SetHeight(m_WholeHeight - spare);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/home/roster/EquipmentPopup.h"
 
+#include "framework/ui/ListWindow.h"
 #include "framework/ui/UIHelpers.h"
 
 namespace loam {
@@ -28,8 +29,9 @@ void EquipmentPopup::ShowEquipmentItem(UIView* parent, std::int64_t cuid, DBMCha
         EquipmentButton& entry = AddEntry(info, EquipmentButton::IconKind::Plus);
         entry.onClick.Add(*this, [this, &entry, item, mItemNow] { Confirm(entry, *item, mItemNow.get()); });
     }
-    scrEquips->ScrollToTop();
     lblNoEquipment->GetObject().SetActive(m_EquipmentButtons.empty());
+    if (auto* window = scrEquips->GetObject().GetInParents<ListWindow>()) window->Fit();
+    scrEquips->ScrollToTop();
     ShowModal(parent, [this, onClose = std::move(onClose)] { onClose(m_DoneAction); });
 }
 
