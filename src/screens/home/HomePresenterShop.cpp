@@ -106,11 +106,12 @@ Routine HomePresenter::PlayLootBoxDraw(RowPtr<DBMCharacter> mChara, int rarity) 
     const Handle<GuardAction> guard = stage.SpawnGuradForLootBox(mChara->prefab_id);
     stage.OpenLootBoxDoor();
     AppManager::SetTimeScale(WalkTimeScale);
+    // The staged guard has no member to take its colours from: it wears those of the drawn rarity, as a guard of that
+    // many stars does on the board, from its first frame in the doorway, once its body has started.
+    co_await NextFrame();
+    if (guard) guard->SetRankColor(rarity, mChara->character_kind);
     co_await WaitForSpawned(guard);
     AppManager::ResumeTimeScale();
-    // The staged guard has no member to take its colours from: it wears those of the drawn rarity, as a guard of that
-    // many stars does on the board.
-    if (guard) guard->SetRankColor(rarity, mChara->character_kind);
 
     stage.CloseLootBoxDoor();
     stage.StartLootBoxEffects();
