@@ -30,6 +30,8 @@ void HomePresenter::SetupPartyEvent() {
         CharacterModel::Instance().SetPartyMembers(partyNo, uids);
         OnChangePartyMember(partyNo);
     });
+    // Once the guard is arranged the way on lies outside the popup, where the next lesson waits.
+    partyPopup->onLessonAnswered.Add(*this, [this] { homeView->PointAtCloseOf(*partyPopup); });
 
     homeView->onShowSwitchHero.Add(*this, [this] { OnShowSwitchHero(); });
     homeView->onShowHeroSkill.Add(*this, [this] {

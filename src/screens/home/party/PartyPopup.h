@@ -37,6 +37,8 @@ public:
     // The first argument is the party's number.
     Event<int, const MemberUIds&> onSetMembers;
     Event<int> onChangeParty;
+    // The arranging lesson's act is done: the guard the hand led has been set in a slot.
+    Event<> onLessonAnswered;
 
     LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, tabParty, btnTabDeck, tfTabPointer, btnPrev, btnNext, btnSetParty,
                 tfPartyDeck, m_MemberPositions, pnlDeckHint, m_AlertIcons, scrCharacters, pnlMemberBase, pnlCharaSpace,

@@ -157,6 +157,7 @@ void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
     const bool wasHandInDrag = std::exchange(m_IsHandInDrag, false);
     if (IsContains(Pointers::HitsAt(event.position), tfPartyDeck.Get())) {
         SetDeckMember(panel, GetNearDeckIndex(panel));
+        if (wasHandInDrag) onLessonAnswered();
     } else {
         m_IsModifyMember |= BackToList(panel);
         // A guard let go outside the slots has moved nobody: the hand points into the list again, as before the drag,
