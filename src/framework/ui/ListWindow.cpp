@@ -18,7 +18,8 @@ void ListWindow::Fit(int count) {
     if (!isColumn && (!grid || !layout))
         throw std::logic_error(content.Path() + " is neither a recycled grid nor a column, which a list window needs");
     ShowWhole();
-    const float needed = isColumn ? std::max(content.Size().y, m_MinHeight)
+    const bool isEmpty = std::ranges::none_of(content.Children(), &Object::IsActive, &std::unique_ptr<Object>::get);
+    const float needed = isColumn ? (isEmpty ? std::max(content.Size().y, m_MinHeight) : content.Size().y)
                                   : grid->HeightFor(std::max(count, m_MinRows * layout->Shape(count).x));
     const float spare = m_List->Viewport().Size().y - needed;
     if (spare > 0) SetHeight(m_WholeHeight - spare);

@@ -2,8 +2,8 @@
 // window was laid out for a full list and never grows past that height; it shrinks by the room that the list's rows
 // would leave empty, and the list, stretched inside it, with it. Its top edge stays where it was laid out, so that
 // nothing above the list moves under the player's finger when the list changes its length. A list whose entries stand
-// in a column, not in a recycled grid, takes the height of the entries it holds, and at least `minHeight`, which keeps
-// room for what an empty list says.
+// in a column, not in a recycled grid, takes the height of the entries it holds, and when it holds none `minHeight`,
+// which keeps room for what an empty list says.
 #pragma once
 
 #include "framework/ui/UIControls.h"
