@@ -52,9 +52,14 @@ CharaCore& ArenaTest::AddEnemy(int id, const Vec3& position) {
     return enemy;
 }
 
+CharaCore& ArenaTest::Sturdy(CharaCore& chara) {
+    chara.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+    return chara;
+}
+
 CharaCore& ArenaTest::Dummy(CharaCore& chara) {
     chara.charaAction()->UnsetCharacterAI();
-    chara.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+    Sturdy(chara);
     EXPECT_TRUE(RunUntil([&] { return chara.IsActive(); }, 2));
     return chara;
 }

@@ -28,7 +28,9 @@ protected:
     CharaCore& AddHero(int id = Rowan);
     CharaCore& AddGuard(int id, const Vec3& post = Vec3(0));
     CharaCore& AddEnemy(int id, const Vec3& position = Vec3(0));
-    // Takes away its AI, gives it plenty of life and waits until it can be hit.
+    // Gives it plenty of life, so that it lasts the fight, and keeps its AI.
+    static CharaCore& Sturdy(CharaCore& chara);
+    // Takes away its AI, makes it sturdy and waits until it can be hit.
     CharaCore& Dummy(CharaCore& chara);
     // False when the time runs out first.
     bool RunUntil(const std::function<bool()>& condition, float seconds, float frameTime = FrameTime);

@@ -17,6 +17,16 @@ using Deck = ResManager::Deck;
 using testing::ElementsAre;
 
 struct FightTest : ArenaTest {
+    static constexpr int Toadstool = 2201, BaronPumpkin = 2202, HoarfrostPine = 2203, MandrakeWyrm = 2204;
+    // The play stage's route, seen from the hero's post.
+    static constexpr std::string_view PlayRoute = "11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1";
+
+    // A new arena on that route, with a hero that only stands and takes what comes.
+    CharaCore& ArenaWithHero(std::string_view route) {
+        BuildArena(route);
+        return Dummy(AddHero());
+    }
+
     // Counts the touches of attackers, the evaded ones too.
     static std::shared_ptr<int> CountTouches(CharaCore& chara) {
         auto count = std::make_shared<int>();
@@ -63,11 +73,10 @@ struct FightTest : ArenaTest {
     // A shooting enemy with plenty of life on the play stage's route, seen from the hero's post; none for an enemy that
     // does not shoot.
     CharaCore* AddShooterOnThePlayRoute(int id) {
-        BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
+        BuildArena(PlayRoute);
         CharaCore& enemy = AddEnemy(id);
         if (enemy.charaAction()->ShootRange() <= 0) return nullptr;
-        enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
-        return &enemy;
+        return &Sturdy(enemy);
     }
 
     // Expects its first attack on a foe that stands at the origin to touch it, and one of the first few to hurt.
@@ -131,14 +140,11 @@ TEST_F(FightTest, AnEnemyBoundForTheHeroTurnsToAGuardThatGetsUpNearer) {
 // A boss that hurls never does so on its way, but as soon as it comes to its route's end, before its first blow at the
 // guard that meets it there, it throws at the hero, and its gourd lands.
 TEST_F(FightTest, AHurlingBossThrowsFirstAtTheHeroAsItComesToItsRoutesEnd) {
-    constexpr int Toadstool = 2201, HoarfrostPine = 2203;
     for (const int id : {Toadstool, HoarfrostPine}) {
         SCOPED_TRACE(id);
-        BuildArena("11 0 0; 7 0 0");
-        CharaCore& hero = Dummy(AddHero());
+        CharaCore& hero = ArenaWithHero("11 0 0; 7 0 0");
         CharaCore& guard = Dummy(AddGuard(Bramble, {5.6f, 0, 0.4f}));
-        CharaCore& boss = AddEnemy(id);
-        boss.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        CharaCore& boss = Sturdy(AddEnemy(id));
         const auto& walk = *boss.ActionAs<EnemyAction>();
         bool isEarly = false;
         ASSERT_TRUE(RunUntil(
@@ -158,17 +164,13 @@ TEST_F(FightTest, AHurlingBossThrowsFirstAtTheHeroAsItComesToItsRoutesEnd) {
 
 // A shooting boss opens with one shot at the hero over the guards, and then keeps to the guards.
 TEST_F(FightTest, AShootingBossOpensWithOneShotAtTheHeroAndThenShootsTheGuards) {
-    constexpr int BaronPumpkin = 2202, MandrakeWyrm = 2204;
     for (const int id : {BaronPumpkin, MandrakeWyrm}) {
         SCOPED_TRACE(id);
-        BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
-        CharaCore& hero = Dummy(AddHero());
-        const auto heroTouches = CountTouches(hero);
+        const auto heroTouches = CountTouches(ArenaWithHero(PlayRoute));
         // Off the line from where the boss comes in to the hero.
         CharaCore& guard = Dummy(AddGuard(Bramble, {6.5f, 0, 2.6f}));
         Dummy(AddGuard(1201, {5.5f, 0, -2.6f}));
-        CharaCore& boss = AddEnemy(id);
-        boss.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+        Sturdy(AddEnemy(id));
         EXPECT_TRUE(RunUntil([&] { return *heroTouches > 0; }, 6)) << "it does not open at the hero";
         EXPECT_FALSE(IsHurt(guard));
         RunFor(20);
@@ -179,14 +181,14 @@ TEST_F(FightTest, AShootingBossOpensWithOneShotAtTheHeroAndThenShootsTheGuards) 
 
 // The pumpkin bursts where it comes down, on those who stand round the one it was thrown at.
 TEST_F(FightTest, APumpkinHurtsTheGuardsRoundTheOneItIsThrownAt) {
-    BuildArena("11.5 0 -0.1; 9.8 0 0.1; 7.3 0 0.1");
+    BuildArena(PlayRoute);
     std::vector<CharaCore*> guards;
     for (const Vec3& post : {Vec3(6, 0, 0), Vec3(6.4f, 0, 0.6f), Vec3(6.4f, 0, -0.6f)})
         guards.push_back(&Dummy(AddGuard(Bramble, post)));
     const auto hurt = [&] {
         return std::ranges::count_if(guards, [](const CharaCore* guard) { return IsHurt(*guard); });
     };
-    AddEnemy(2202).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+    Sturdy(AddEnemy(BaronPumpkin));
     ASSERT_TRUE(RunUntil([&] { return hurt() > 0; }, 15));
     RunFor(0.1f);
     EXPECT_GE(hurt(), 2);
@@ -209,9 +211,8 @@ TEST_F(FightTest, AShooterLeftAloneIsStruckByTheGuardsItShootsAt) {
                 if (!shooter) continue;
                 CharaCore& enemy = *shooter;
                 SCOPED_TRACE(testing::Message() << id << " against party " << partyNo << ", seed " << seed);
-                AddHero().charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
-                for (const auto& [guardId, post] : parties[partyNo])
-                    AddGuard(guardId, post).charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+                Sturdy(AddHero());
+                for (const auto& [guardId, post] : parties[partyNo]) Sturdy(AddGuard(guardId, post));
                 float time = 0, lastStruck = 0, longest = 0;
                 enemy.charaHealth()->onChangeLife.Add(enemy, [&] { lastStruck = time; });
                 for (; time < Watched; time += FrameTime) {
@@ -261,8 +262,7 @@ TEST_F(FightTest, EveryGuardHitsMostOfTheTimeWhileAQuickEnemyPassesBy) {
     for (const auto& [id, prefab] : ResManager::Instance().Prefabs(Deck::Guards)) {
         int attacks = 0, touches = 0;
         for (const float depth : {-2.f, -1.f, 0.f, 1.f, 2.f}) {
-            CharaCore& enemy = AddEnemy(2007);
-            enemy.charaHealth()->SetLife(PlentyOfLife, PlentyOfLife);
+            CharaCore& enemy = Sturdy(AddEnemy(2007));
             enemy.charaHealth()->onChangeLife.Add(enemy, [&] { ++touches; });
             CharaCore& guard = AddGuard(id, {0, 0, depth});
             guard.charaAnimator()->onEventAction.Add(guard, [&](int event) { attacks += event == 1; });
