@@ -153,6 +153,50 @@ TEST_F(PointerTest, AListSpringsBackAndObeysWheelBarAndCode) {
     EXPECT_FALSE(Node("bar").IsActive());
 }
 
+TEST_F(PointerTest, AMarkOfMoreGlidesTheListOnByAPageAndNoFurther) {
+    ScrollView& list = SpawnList(10);
+    Object& more =
+        Spawn(R"(<Object name="more" anchor="stretch-bottom" size="0 40"><HitArea/><ScrollPageMark/></Object>)",
+              &list.GetObject());
+    m_Finger.Tap(more);
+    EXPECT_TRUE(list.IsGliding());
+    EXPECT_GT(Scrolled(), 0);
+    EXPECT_LT(Scrolled(), 400);
+    RunFor(1);
+    EXPECT_NEAR(Scrolled(), 400, 0.01f);
+    EXPECT_FALSE(list.IsGliding());
+    // A second page would pass the end.
+    m_Finger.Tap(more);
+    RunFor(1);
+    EXPECT_NEAR(Scrolled(), 600, 0.01f);
+
+    // Back from code, two pages at once; a finger on the list holds it where it is.
+    list.ScrollPages(-2);
+    Step(3);
+    m_Finger.Down({360, 640});
+    const float held = Scrolled();
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 590);
+    RunFor(0.5f);
+    EXPECT_FALSE(list.IsGliding());
+    EXPECT_NEAR(Scrolled(), held, 0.01f);
+    m_Finger.Up();
+}
+
+TEST_F(PointerTest, APageOfAGridIsItsWholeRows) {
+    ScrollView& list = *Spawn(R"(<Object size="400 400"><HitArea/><ClipArea/><ScrollView/>
+        <Object name="content" anchor="stretch-top"><GridLayout cellSize="100 100" spacing="10 10"/>
+          <FitContent height="true"/></Object></Object>)",
+                              &m_Canvas)
+                            .Get<ScrollView>();
+    for (int i = 0; i < 30; ++i) Spawn(R"(<Object size="100 100"><HitArea/></Object>)", &Node("content"));
+    Step();
+    // Three rows of 110 are in sight, and the fourth comes where the first stood.
+    list.ScrollPages(1);
+    RunFor(1);
+    EXPECT_NEAR(Scrolled(), 330, 0.01f);
+}
+
 TEST_F(PointerTest, DragsAreHandedOn) {
     ScrollView& list = SpawnList(10);
     const DragSpy& outer = m_Canvas.Add<DragSpy>();

@@ -8,6 +8,7 @@ namespace loam {
 
 LOAM_REGISTER(ScrollBar);
 LOAM_REGISTER(ScrollView);
+LOAM_REGISTER(ScrollPageMark);
 
 namespace {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float Glide = 0.135f, RestingSpeed = 8;
 // How briskly content springs back from beyond an edge, in radians a second.
 constexpr float Stiffness = 18;
+// How briskly a page's glide closes on its end, in radians a second, and how near it comes before it stops there.
+constexpr float PageResponse = 12, PageArrival = 0.5f;
 // How quickly the measured speed of a drag follows the pointer.
 constexpr float SpeedResponse = 20;
 constexpr float ShortestKnob = 0.08f;
@@ -91,6 +94,27 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
     target[axis] = Lerp(high[axis], low[axis], position);
     MoveTo(target);
     m_Velocity[axis] = 0;
+    m_PageTarget.reset();
+}
+
+float ScrollView::PageLength(int axis) const {
+    const float view = Viewport().Size()[axis];
+    const auto* grid = m_Content->Get<GridLayout>();
+    if (!grid) return view;
+    const float pitch = grid->CellSize()[axis] + grid->Spacing()[axis];
+    return pitch > 0 ? std::max(1.f, std::floor((view + grid->Spacing()[axis]) / pitch)) * pitch : view;
+}
+
+void ScrollView::ScrollPages(int pages) {
+    if (!m_Content || pages == 0) return;
+    Layout::Rebuild(Content());
+    const auto [low, high] = Travel();
+    // On along a row is toward the content's lower x, on down a list toward its higher y.
+    Vec2 target = m_PageTarget.value_or(Position());
+    for (int axis = 0; axis < 2; ++axis)
+        if (Scrolls(axis)) target[axis] += static_cast<float>(pages) * PageLength(axis) * (axis == 0 ? -1.f : 1.f);
+    m_Velocity = Vec2(0);
+    m_PageTarget = glm::clamp(target, low, high);
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
@@ -161,7 +185,14 @@ void ScrollView::LateTick() {
         SetLayoutHorizontal();
         SetLayoutVertical();
     }
-    if (!IsDragging())
+    if (IsDragging()) m_PageTarget.reset();
+    if (m_PageTarget) {
+        const Vec2 target = glm::clamp(*m_PageTarget, range.low, range.high);
+        const Vec2 position = Lerp(Position(), target, 1 - std::exp(-PageResponse * seconds));
+        const bool isThere = glm::all(glm::lessThan(glm::abs(target - position), Vec2(PageArrival)));
+        MoveTo(isThere ? target : position);
+        if (isThere) m_PageTarget.reset();
+    } else if (!IsDragging())
         Coast(range, seconds);
     else if (seconds > 0)
         m_Velocity = Lerp(m_Velocity, (Position() - m_LastPosition) / seconds, 1 - std::exp(-SpeedResponse * seconds));
@@ -177,6 +208,11 @@ void ScrollView::LateTick() {
 void ScrollView::Disabled() {
     StopMovement();
     if (std::exchange(m_Pointer, std::nullopt)) Released();
+}
+
+void ScrollPageMark::OnPointerClick(PointerEvent&) {
+    ScrollView* view = m_View ? m_View.Get() : GetObject().GetInParents<ScrollView>();
+    if (view) view->ScrollPages(m_Pages);
 }
 
 }  // namespace loam

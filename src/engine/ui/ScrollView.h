@@ -50,7 +50,16 @@ public:
     // Of the content, in interface pixels a second.
     Vec2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
-    void StopMovement() { m_Velocity = Vec2(0); }
+    void StopMovement() {
+        m_Velocity = Vec2(0);
+        m_PageTarget.reset();
+    }
+    // Glides the content on by so many pages, back with a negative count: down a list, rightward along a row, and no
+    // further than its end. A page is the viewport's length, or over a grid as many whole rows or columns as the
+    // viewport shows, so that the next of them comes where the first shown stood. A finger, the wheel or a position
+    // set from code stops the glide.
+    void ScrollPages(int pages);
+    bool IsGliding() const { return m_PageTarget.has_value(); }
     bool IsDragging() const { return m_Pointer.has_value(); }
 
     void OnDragPossible(PointerEvent&) override { StopMovement(); }
@@ -86,6 +95,8 @@ private:
     Vec2 Position() const { return m_Content->LocalPosition(); }
     void MoveTo(Vec2 position);
     void Coast(const Range& range, float seconds);
+    // Along an axis, the length of a page.
+    float PageLength(int axis) const;
 
     Handle<Object> m_Content, m_Viewport;
     Handle<ScrollBar> m_HorizontalBar, m_VerticalBar;
@@ -96,7 +107,23 @@ private:
     // From the dragging pointer to the content.
     Vec2 m_Grip{0};
     Vec2 m_Velocity{0}, m_LastPosition{0}, m_ToldPosition{NAN};
+    // Where a page's glide takes the content.
+    std::optional<Vec2> m_PageTarget;
     Vec4 m_LastSizes{0};
+};
+
+// A mark that tells of more along a scroll view, such as a chevron at the foot of a list: a tap on it moves the view on
+// by a page (ScrollView::ScrollPages). Its view is the nearest above it unless one is authored; it needs something
+// that takes hits.
+class ScrollPageMark : public Component, public PressHandler {
+public:
+    void OnPointerClick(PointerEvent& event) override;
+
+    LOAM_FIELDS(Component, m_View, m_Pages)
+
+private:
+    Handle<ScrollView> m_View;
+    int m_Pages = 1;
 };
 
 }  // namespace loam
