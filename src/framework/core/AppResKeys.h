@@ -47,6 +47,7 @@ enum class Str {
     name_block_wizzard, name_block_priest, name_block_scout, name_block_archer, name_debuff_type,
     name_debuff_freeze, name_debuff_bind, name_debuff_poison, name_debuff_burn, name_debuff_charm,
     name_debuff_blind, name_npc_tuto, menu_back, menu_exit, menu_help, menu_config, msg_confirm_to_home, format_exp_gain,
+    format_merge_max_lv,
 };
 
 enum class Emoji {
@@ -68,7 +69,7 @@ enum class Emoji {
 }  // namespace AppRes
 
 template <>
-inline constexpr int enumLimit<AppRes::Str> = static_cast<int>(AppRes::Str::format_exp_gain) + 1;
+inline constexpr int enumLimit<AppRes::Str> = static_cast<int>(AppRes::Str::format_merge_max_lv) + 1;
 template <>
 inline constexpr int enumLimit<AppRes::Emoji> = static_cast<int>(AppRes::Emoji::ico_magistone) + 1;
 

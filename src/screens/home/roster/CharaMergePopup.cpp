@@ -5,11 +5,19 @@
 #include "framework/ui/UIHelpers.h"
 #include "screens/common/GuardLooks.h"
 #include "screens/common/Lesson.h"
+#include "screens/common/StatusPanel.h"
 
 namespace loam {
 namespace {
 
 constexpr float AlphaFlash = 1, TimeFlashIn = 0.08f, TimeFlashOut = 0.6f, ScaleFlashFrom = 0.4f, ScaleFlashTo = 2.2f;
+
+// A merge leaves the level and so the stats as they were: what rises with the rarity is the highest level.
+std::string MaxLevelGain(int rarity) {
+    return AppRes::ToFormat(AppRes::Str::format_merge_max_lv,
+                            StatusPanel::FormatLvToUp(AppRes::ToNumber(Member::GetMaxLevelByRarity(rarity)),
+                                                      AppRes::ToNumber(Member::GetMaxLevelByRarity(rarity + 1))));
+}
 
 void ShowChoice(IconPanel& panel, const Member* choice) {
     if (choice)
@@ -127,6 +135,8 @@ void CharaMergePopup::OnClickCharaButton(const CharacterButton& button) {
 void CharaMergePopup::ShowChoices() {
     ShowChoice(*pnlMainChara, m_SelectedMain.get());
     ShowChoice(*pnlSubChara, m_SelectedSub.get());
+    lblMaxLv->GetObject().SetActive(m_SelectedMain != nullptr);
+    if (m_SelectedMain) lblMaxLv->SetText(MaxLevelGain(m_SelectedMain->tCharacter()->rarity));
     List().SetCount(static_cast<int>(m_Listed.size()));
     btnMerge->SetVisible(m_SelectedSub != nullptr);
 }
@@ -154,6 +164,7 @@ void CharaMergePopup::ViewMergedCharacters(const Member& merged, MemberList char
     effStars->GetObject().SetActive(true);
     effStars->Play();
     ShowPortrait(*pnlMerged, merged);
+    lblMergedMaxLv->SetText(MaxLevelGain(merged.tCharacter()->rarity - 1));
     Object& result = pnlResult->GetObject();
     result.SetLocalScale(Vec3(0));
     pnlResult->SetAlpha(0);
