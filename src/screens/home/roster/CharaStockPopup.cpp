@@ -1,5 +1,6 @@
 #include "screens/home/roster/CharaStockPopup.h"
 
+#include "framework/ui/ListWindow.h"
 #include "framework/ui/UIHelpers.h"
 #include "screens/home/roster/ValueOfMax.h"
 
@@ -50,6 +51,8 @@ void CharaStockPopup::SetCharacterStocks(const std::vector<CharaStockInfo>& stoc
     m_HasRoom = nowChara < maxChara;
     ShowValueOfMax(*pnlCharaSpace, nowChara, maxChara, m_HasRoom);
     m_StockInfos = stockInfos;
+    if (auto* window = scrStock->GetObject().GetInParents<ListWindow>())
+        m_StockInfos.empty() ? window->ShowWhole() : window->Fit(static_cast<int>(m_StockInfos.size()));
     List().SetCount(static_cast<int>(m_StockInfos.size()));
     lblNoStock->GetObject().SetActive(stockInfos.empty());
 }
