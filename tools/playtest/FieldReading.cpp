@@ -251,6 +251,28 @@ int CountCrowding(const std::vector<FigureBox>& figures) {
     return most;
 }
 
+std::optional<FightBand> ReadBand(const std::vector<FigureBox>& figures, float fieldHeight) {
+    if (figures.empty() || fieldHeight <= 0) return std::nullopt;
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    float highestFeet = top, lowestFeet = bottom;
+    int rowFigures = 0;
+    for (const FigureBox& figure : figures) {
+        top = std::min(top, figure.box.min.y);
+        bottom = std::max(bottom, figure.box.Max().y);
+        if (!figure.isStanding || figure.isBoss) continue;
+        highestFeet = std::min(highestFeet, figure.box.Max().y);
+        lowestFeet = std::max(lowestFeet, figure.box.Max().y);
+        ++rowFigures;
+    }
+    FightBand band{.top = top, .middle = 100 * (top + bottom) / 2 / fieldHeight};
+    if (rowFigures < 3) return band;
+    const float backLine = highestFeet + (lowestFeet - highestFeet) / 3;
+    for (const FigureBox& figure : figures)
+        if (figure.isStanding && !figure.isBoss && figure.box.Max().y <= backLine)
+            band.back.push_back(figure.box.size.y);
+    return band;
+}
+
 bool IsCut(const FigureBox& figure, Vec2 screen) {
     const Vec2 max = figure.whole.Max();
     return figure.whole.min.x < 0 || figure.whole.min.y < 0 || max.x > screen.x * 0.95f || max.y > screen.y;
@@ -264,6 +286,12 @@ void FieldReading::Sample(const std::string& where) {
     if (crowding > m_Crowding) {
         m_Crowding = crowding;
         m_Worst = where;
+    }
+    const Camera* camera = CameraManager::FindMainCamera();
+    if (const auto band = ReadBand(figures, camera ? camera->Region().size.y * Screen::Size().y : 0)) {
+        m_Tops.push_back(band->top);
+        m_Middles.push_back(band->middle);
+        m_BackHeights.insert(m_BackHeights.end(), band->back.begin(), band->back.end());
     }
     const std::vector<Rect> numbers = ReadNumbers();
     for (const FigureBox& figure : figures) {
@@ -286,13 +314,15 @@ void FieldReading::Sample(const std::string& where) {
 std::string FieldReading::Figures() const {
     return fmt::format(
         "crowding={} crowding_at={} crowding_mean={:.2f} figure_px={:.0f} boss_px={:.0f} bosses_cut={} "
-        "bosses_cut_at={} boss_hidden_pct={:.0f} boss_hidden_at={} elite_px={:.0f} elites_cut={} elites_cut_at={}",
+        "bosses_cut_at={} boss_hidden_pct={:.0f} boss_hidden_at={} elite_px={:.0f} elites_cut={} elites_cut_at={} "
+        "fight_top_px={:.0f} fight_mid_pct={:.0f} back_px={:.0f}",
         m_Crowding, m_Worst,
         m_Crowdings.empty()
             ? -1.0
             : std::accumulate(m_Crowdings.begin(), m_Crowdings.end(), 0.0) / static_cast<double>(m_Crowdings.size()),
         MedianOf(m_Heights), MedianOf(m_BossHeights), m_BossesCut, m_FirstCut, m_BossHidden, m_BossHiddenAt,
-        MedianOf(m_EliteHeights), m_ElitesCut, m_FirstEliteCut);
+        MedianOf(m_EliteHeights), m_ElitesCut, m_FirstEliteCut, MedianOf(m_Tops), MedianOf(m_Middles),
+        MedianOf(m_BackHeights));
 }
 
 std::string FieldReading::ToText() const {
@@ -304,6 +334,10 @@ std::string FieldReading::ToText() const {
     for (const int crowding : m_Crowdings) text += fmt::format(" {}", crowding);
     text += fmt::format(" {} {} {}", m_ElitesCut, m_FirstEliteCut, m_EliteHeights.size());
     for (const float height : m_EliteHeights) text += fmt::format(" {:.1f}", height);
+    for (const auto* values : {&m_Tops, &m_Middles, &m_BackHeights}) {
+        text += fmt::format(" {}", values->size());
+        for (const float value : *values) text += fmt::format(" {:.1f}", value);
+    }
     return text + " " + m_Worst;
 }
 
@@ -332,6 +366,11 @@ void FieldReading::Merge(const std::string& text) {
     if (elitesCut > 0 && m_ElitesCut == 0) m_FirstEliteCut = firstEliteCut;
     m_ElitesCut += elitesCut;
     for (float height; eliteHeights > 0 && words >> height; --eliteHeights) m_EliteHeights.push_back(height);
+    for (auto* values : {&m_Tops, &m_Middles, &m_BackHeights}) {
+        size_t count = 0;
+        words >> count;
+        for (float value; count > 0 && words >> value; --count) values->push_back(value);
+    }
     std::string where;
     std::getline(words >> std::ws, where);
     if (crowding > m_Crowding) {

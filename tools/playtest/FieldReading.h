@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,17 @@ int CountCrowding(const std::vector<FigureBox>& figures);
 // than a twentieth of the width, where a fight would spill out of the picture.
 bool IsCut(const FigureBox& figure, Vec2 screen);
 
+// Where the fight stands in the field's picture, which runs from the screen's top down `fieldHeight` px: `top`, the
+// band above the highest figure, a boss too; `middle`, the middle of the figures' span from the highest head to the
+// lowest feet, as a share of the field's height; `back`, the heights of the back rows: the standing figures but the
+// bosses whose feet stand in the upper third of their feet's span, none with fewer than three such figures. None
+// without a figure.
+struct FightBand {
+    float top = 0, middle = 0;
+    std::vector<float> back;
+};
+std::optional<FightBand> ReadBand(const std::vector<FigureBox>& figures, float fieldHeight);
+
 // What the sampled frames of one or more battles showed.
 class FieldReading {
 public:
@@ -68,7 +80,7 @@ public:
     // (the median heights of standing figures and bosses; -1 for a figure that no frame had), bosses_cut, the sampled
     // bosses that were partly unseen, with the first frame that had one, and boss_hidden_pct, the most of a boss's box
     // that what was painted over it covered, with where (-1 without a boss); elite_px and elites_cut, the same of the
-    // elites.
+    // elites; fight_top_px, fight_mid_pct and back_px, the medians of the frames' `FightBand`.
     std::string Figures() const;
     // One line that Merge reads back, for a report from another process.
     std::string ToText() const;
@@ -83,7 +95,7 @@ private:
     std::string m_BossHiddenAt = "none";
     int m_ElitesCut = 0;
     std::string m_FirstEliteCut = "none";
-    std::vector<float> m_Heights, m_BossHeights, m_EliteHeights;
+    std::vector<float> m_Heights, m_BossHeights, m_EliteHeights, m_Tops, m_Middles, m_BackHeights;
     std::vector<int> m_Crowdings;
 };
 
