@@ -28,6 +28,8 @@ struct StagePlay {
     int mostGuards = 0;
     // The most enemies that stood alive on the field at one look, and the stage's template.
     int mostEnemies = 0, stageId = 0;
+    // The hero's lowest share of its life while the area's boss stood, -1 on a stage without one.
+    double bossLowLife = -1;
 };
 
 struct ClimbFigures {

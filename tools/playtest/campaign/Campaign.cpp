@@ -78,9 +78,9 @@ void PrintStage(const Driver& driver, int areaId, const StageReport& report) {
         report.firstMoveSeconds >= 0 ? fmt::format(", first move at {:.0f} s", report.firstMoveSeconds) : "",
         report.bossSeconds >= 0
             ? fmt::format(", boss fought for {:.0f} s, guards fell {} times, boss struck the hero {} of {} times while "
-                          "a guard stood",
+                          "a guard stood, hero's life down to {:.0f}% while it stood",
                           report.bossSeconds, report.bossFalls, report.bossHits.hero,
-                          report.bossHits.hero + report.bossHits.guards)
+                          report.bossHits.hero + report.bossHits.guards, 100 * std::max(report.bossLowLife, 0.0))
             : "",
         report.openingGuards, report.gold, fmt::join(levels, " "), user->gold, user->TotalGems(), report.MeanGuards(),
         report.mostGuards, report.mostEnemies, report.weaponRankUps, DescribeBlows("boss", report.bossBlows),
@@ -109,7 +109,8 @@ void Count(Tally& tally, int areaId, const StageReport& report) {
                            .meanGuards = report.MeanGuards(),
                            .mostGuards = report.mostGuards,
                            .mostEnemies = report.mostEnemies,
-                           .stageId = report.stageId});
+                           .stageId = report.stageId,
+                           .bossLowLife = report.bossLowLife});
     tally.normalHits += report.normalHits;
     tally.bossHits += report.bossHits;
     tally.everyHits += report.everyHits;
@@ -213,18 +214,23 @@ std::string StageFigures(const std::vector<StagePlay>& plays) {
     }
     const double enemies = mostEnemies.empty() ? -1 : Spread(mostEnemies)[1];
     const double lostContinue = lostContinues.empty() ? -1 : Spread(lostContinues)[1];
+    std::vector<double> bossLows;
+    for (const StagePlay& play : plays)
+        if (play.bossLowLife >= 0) bossLows.push_back(100 * play.bossLowLife);
+    const auto bossLow = bossLows.empty() ? std::array<double, 3>{-1, -1, -1} : Spread(bossLows);
     return fmt::format(
         "shortest_win_s={:.0f} median_win_s={:.0f} longest_win_s={:.0f} longest_last_enemy_s={:.0f} "
         "longest_last_enemy_stage={}-{} worst_stage_loss_pct={:.0f} worst_stage={}-{} "
         "area_step_pct={:.0f} steepest_step={}>{} zero_gold_wins={} hero_struck_stages={} "
         "median_first_hero_hit_s={:.0f} continues={} lost_continues={} median_lost_continue_s={:.0f} "
         "three_star_pct={:.0f} untouched_pct={:.0f} median_guards={:.1f} median_most_guards={:.0f} most_guards={:.0f} "
-        "median_most_enemies={:.0f} most_enemies={} most_enemies_stage={}-{} most_enemies_template={}",
+        "median_most_enemies={:.0f} most_enemies={} most_enemies_stage={}-{} most_enemies_template={} "
+        "median_boss_low_life_pct={:.0f} lowest_boss_low_life_pct={:.0f}",
         shortest, median, longest, lastEnemy.lastEnemySeconds, lastEnemy.area, lastEnemy.level, climb.worstStageLossPct,
         climb.worstArea, climb.worstLevel, climb.areaStepPct, climb.stepArea, climb.nextArea, climb.zeroGoldWins,
         firstHits.size(), firstHit, continues, lostContinues.size(), lostContinue, climb.threeStarPct,
         climb.untouchedPct, guards[1], most[1], most[2], enemies, crowded.mostEnemies, crowded.area, crowded.level,
-        crowded.stageId);
+        crowded.stageId, bossLow[1], bossLow[0]);
 }
 
 int TutorialDefeats(const std::vector<StagePlay>& plays) {
@@ -258,10 +264,11 @@ std::string ToText(const Tally& tally) {
         tally.bossHits.hero, tally.bossHits.guards, tally.everyHits.hero, tally.everyHits.guards, tally.beset.hero,
         tally.beset.guards, tally.bossBlows.small, tally.bossBlows.all, tally.eliteBlows.small, tally.eliteBlows.all);
     for (const StagePlay& play : tally.plays)
-        text += fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {} {} {}\n",
-                            play.area, play.level, play.levels, play.isWon, play.seconds, play.gold,
-                            play.lastEnemySeconds, play.firstHeroHitSeconds, play.continueSeconds, play.stars,
-                            play.isHeroWhole, play.meanGuards, play.mostGuards, play.mostEnemies, play.stageId);
+        text +=
+            fmt::format("play {} {} {} {:d} {:.17g} {} {:.17g} {:.17g} {:.17g} {} {:d} {:.17g} {} {} {} {:.17g}\n",
+                        play.area, play.level, play.levels, play.isWon, play.seconds, play.gold, play.lastEnemySeconds,
+                        play.firstHeroHitSeconds, play.continueSeconds, play.stars, play.isHeroWhole, play.meanGuards,
+                        play.mostGuards, play.mostEnemies, play.stageId, play.bossLowLife);
     return text;
 }
 
@@ -280,7 +287,8 @@ Tally FromText(const std::string& text) {
             StagePlay& play = tally.plays.emplace_back();
             lines >> play.area >> play.level >> play.levels >> play.isWon >> play.seconds >> play.gold >>
                 play.lastEnemySeconds >> play.firstHeroHitSeconds >> play.continueSeconds >> play.stars >>
-                play.isHeroWhole >> play.meanGuards >> play.mostGuards >> play.mostEnemies >> play.stageId;
+                play.isHeroWhole >> play.meanGuards >> play.mostGuards >> play.mostEnemies >> play.stageId >>
+                play.bossLowLife;
         }
     }
     if (!lines.eof()) tally.hasPassed = false;

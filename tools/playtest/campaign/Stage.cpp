@@ -163,8 +163,11 @@ void Fight(Player& player, StageReport& report) {
         const EnemyMaster* waves = battle.GetEnemyMaster();
         if (waves && bossSince < 0 && IsActiveAndAlive(waves->BossEnemy())) bossSince = now;
         if (bossSince >= 0) report.bossSeconds = now - bossSince;
-        if (const CharaCore* boss = waves ? waves->BossEnemy() : nullptr; IsActiveAndAlive(boss))
+        if (const CharaCore* boss = waves ? waves->BossEnemy() : nullptr; IsActiveAndAlive(boss)) {
             CountFalls(battle, *boss, standing, report.bossFalls);
+            const double life = battle.HeroLife();
+            report.bossLowLife = report.bossLowLife < 0 ? life : std::min(report.bossLowLife, life);
+        }
         if (waves) blows.Listen(*waves, report);
         if (waves) {
             const auto isStanding = [](const Handle<CharaCore>& enemy) { return IsActiveAndAlive(enemy.Get()); };

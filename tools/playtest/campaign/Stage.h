@@ -48,6 +48,8 @@ struct StageReport {
     double bossSeconds = -1;
     // The guards that fell while the boss stood.
     int bossFalls = 0;
+    // The hero's lowest share of its life while the boss stood; -1 for a stage without one.
+    double bossLowLife = -1;
     // What each blow that the boss and the elites took from the player's side cost them, as its number showed it.
     std::vector<int> bossBlows, eliteBlows;
     // The battle's own clock, which stands while a lesson talks or a skill is chosen.
