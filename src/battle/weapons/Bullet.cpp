@@ -104,12 +104,14 @@ void Arrow::OnPoolInit() {
 
 Bullet& Arrow::ClearParams() {
     m_SeqFadeOut.Kill();
+    m_HasStruck = false;
     return Bullet::ClearParams();
 }
 
 void Arrow::OnShot() {
     Bullet::OnShot();
     m_SeqFadeOut.Kill();
+    m_HasStruck = false;
     if (m_TrailRenderer) m_TrailRenderer->SetStartWidth(m_TrailStartWidth);
     if (m_ShotRenderer) m_ShotRenderer->SetColor(m_DefaultColor);
     if (RigidBody* body = physRigidBody()) body->SetUseGravity(m_UseGravity);
@@ -120,6 +122,10 @@ void Arrow::Stick() {
         body->SetUseGravity(false);
         body->Sleep();
     }
+}
+
+void Arrow::FixedTick() {
+    if (std::exchange(m_HasStruck, false)) OnEndLifeTime();
 }
 
 void Arrow::OnUpdate(float /*deltaTime*/) {
@@ -133,7 +139,9 @@ void Arrow::OnHit(int damage, CharaCore& target, const Vec3& posHit) {
     // An evaded arrow flies on; it would otherwise hang in the air for the rest of its lifetime.
     if (damage <= 0) return;
     if (m_TrailRenderer) m_TrailRenderer->Clear();
-    if (physRigidBody() && physRigidBody()->UsesGravity()) Stick();
+    if (!physRigidBody() || !physRigidBody()->UsesGravity()) return;
+    Stick();
+    m_HasStruck = IsActive();
 }
 
 void Arrow::OnEndLifeTime() {

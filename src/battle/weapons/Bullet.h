@@ -90,6 +90,9 @@ public:
     LOAM_FIELDS(Bullet, m_ShotRenderer, m_TrailRenderer, m_TrailStartWidth, m_UseGravity)
 
 private:
+    // An arrow that has struck something ends once every blow of that physics step is dealt, so that one that hurts
+    // all round it bursts where it struck, rather than hanging there armed.
+    void FixedTick() override;
     void OnUpdate(float deltaTime) override;
     void OnShot() override;
     void OnEndLifeTime() override;
@@ -101,6 +104,7 @@ private:
     bool m_UseGravity = true;
     Color m_DefaultColor;
     Tween m_SeqFadeOut;
+    bool m_HasStruck = false;
 };
 
 // Hurts only while its particles play, and still ends by its lifetime.

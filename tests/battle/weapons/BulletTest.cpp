@@ -72,6 +72,17 @@ TEST_F(BulletTest, APiercingShotSparesItsOwnSideAndEndsAtItsLastHit) {
     EXPECT_EQ(CountShown(), 0);
 }
 
+TEST_F(BulletTest, APumpkinIsHarmlessOnceItHasBurstWithBlowsUnspent) {
+    constexpr int PumpkinId = 1132;
+    const CharaCore& struck = Dummy(AddEnemy(Dewdrop, {2, 0, 0}));
+    const Bullet& pumpkin = Fire(Take(PumpkinId), struck.GetObject().Position() + Vec3(0, 2, 0), {0, 1, 0}, 3, 3);
+    ASSERT_TRUE(RunUntil([&] { return IsHurt(struck); }, 2));
+    Step(2);
+    EXPECT_FALSE(pumpkin.IsAttackNow());
+    RunFor(Arrow::TimeFadeOut + 0.1f);
+    EXPECT_FALSE(pumpkin.GetObject().IsActive());
+}
+
 TEST_F(BulletTest, EverySkillStrikeReachesAFlyerAndIsHarmlessOnceItsEffectHasPlayed) {
     CharaCore& flyer = Dummy(AddEnemy(Puffwing));
     int touches = 0, strikes = 0;
