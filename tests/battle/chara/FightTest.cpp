@@ -162,8 +162,8 @@ TEST_F(FightTest, AHurlingBossThrowsFirstAtTheHeroAsItComesToItsRoutesEnd) {
     }
 }
 
-// A shooting boss opens with one shot at the hero over the guards, and then keeps to the guards.
-TEST_F(FightTest, AShootingBossOpensWithOneShotAtTheHeroAndThenShootsTheGuards) {
+// A shooting boss opens at the hero over the guards, and then shoots the guards for as long as it has one in mind.
+TEST_F(FightTest, AShootingBossOpensAtTheHeroAndThenShootsTheGuardsItHasInMind) {
     for (const int id : {BaronPumpkin, MandrakeWyrm}) {
         SCOPED_TRACE(id);
         const auto heroTouches = CountTouches(ArenaWithHero(PlayRoute));
@@ -173,9 +173,13 @@ TEST_F(FightTest, AShootingBossOpensWithOneShotAtTheHeroAndThenShootsTheGuards) 
         Sturdy(AddEnemy(id));
         EXPECT_TRUE(RunUntil([&] { return *heroTouches > 0; }, 6)) << "it does not open at the hero";
         EXPECT_FALSE(IsHurt(guard));
-        RunFor(20);
-        EXPECT_EQ(*heroTouches, 1);
+        // The choice of the hero holds for a second shot at most.
+        RunFor(8);
+        const int opening = *heroTouches;
+        EXPECT_LE(opening, 2);
         EXPECT_TRUE(IsHurt(guard));
+        RunFor(8);
+        EXPECT_EQ(*heroTouches, opening) << "it turns on the hero while it has a guard in mind";
     }
 }
 
