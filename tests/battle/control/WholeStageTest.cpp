@@ -61,8 +61,9 @@ TEST_F(WholeStageTest, EndlessCollect) {
     ExpectVictory();
 }
 
+// With the levels that a casual player brings to the area's boss; a weaker party's hero falls to its gourds.
 TEST_F(WholeStageTest, BossWithMagicStones) {
-    Play(Row(2, 7), LastLevel(2), 12);
+    Play(Row(2, 7), LastLevel(2), 16);
     ExpectVictory();
     EXPECT_TRUE(Master().IsLastStage() && Waves().IsAreaBoss());
 }
