@@ -181,6 +181,15 @@ TEST_F(PointerTest, AMarkOfMoreGlidesTheListOnByAPageAndNoFurther) {
     EXPECT_FALSE(list.IsGliding());
     EXPECT_NEAR(Scrolled(), held, 0.01f);
     m_Finger.Up();
+
+    // A list that is switched off ignores its mark, and does not glide once it is on again.
+    list.SetNormalizedPosition(1, 1);
+    list.SetEnabled(false);
+    m_Finger.Tap(more);
+    list.SetEnabled(true);
+    RunFor(1);
+    EXPECT_FALSE(list.IsGliding());
+    EXPECT_NEAR(Scrolled(), 0, 0.01f);
 }
 
 TEST_F(PointerTest, APageOfAGridIsItsWholeRows) {

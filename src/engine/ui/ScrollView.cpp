@@ -212,7 +212,8 @@ void ScrollView::Disabled() {
 
 void ScrollPageMark::OnPointerClick(PointerEvent&) {
     ScrollView* view = m_View ? m_View.Get() : GetObject().GetInParents<ScrollView>();
-    if (view) view->ScrollPages(m_Pages);
+    // A list that is switched off, as a locked one is, takes no tap on its mark either.
+    if (view && view->IsActiveAndEnabled()) view->ScrollPages(m_Pages);
 }
 
 }  // namespace loam
