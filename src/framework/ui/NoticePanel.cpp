@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "framework/core/ResManager.h"
+#include "framework/ui/NoticeShelf.h"
 #include "framework/ui/UIClickable.h"
 
 namespace loam {
@@ -56,6 +57,7 @@ void NoticePanel::ShowNext() {
     Show(notice.message, ResManager::Instance().GetSysImage(IsImportant(notice) ? KeySysIconAlert : KeySysIconInfo));
     Object& object = GetObject();
     object.BringToFront();
+    if (auto* shelf = object.GetInParents<NoticeShelf>()) shelf->Place();
     KeepClearOfControls();
     const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
     const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));

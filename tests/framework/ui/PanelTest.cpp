@@ -4,6 +4,7 @@
 #include "framework/ui/GaugePanel.h"
 #include "framework/ui/LocalizedText.h"
 #include "framework/ui/NoticePanel.h"
+#include "framework/ui/NoticeShelf.h"
 #include "framework/ui/UIControls.h"
 #include "framework/ui/UIEffector.h"
 #include "screens/home/roster/ValueOfMax.h"
@@ -138,6 +139,25 @@ TEST_F(PanelTest, ANoticeTakesTheWidestStretchOfItsRowThatNoControlStandsIn) {
     banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
     RunFor(0.5f);
     EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f);
+}
+
+// A banner on a shelf hangs below a screen's live header band, still at its own y on the shelf, and from the top again
+// once the band has gone.
+TEST_F(PanelTest, ANoticeOnAShelfLeavesALiveHeaderBandReadable) {
+    Object& header = Add(R"(<Object anchor="stretch-top" size="0 86"><HeaderBand/></Object>)");
+    auto& banner = *Add(R"(<Object anchor="stretch" pivot="0.5 1"><NoticeShelf/>
+                             <Object use="Layouts/Kit/NoticeBanner"/></Object>)")
+                        .GetInChildren<NoticePanel>();
+    const float top = m_Canvas.WorldRect().Max().y;
+    for (const float band : {86.f, 0.f}) {
+        header.SetActive(band > 0);
+        banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+        RunFor(0.5f);
+        EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - band - 4, 0.01f) << band;
+        EXPECT_EQ(banner.GetObject().AnchoredPosition().y, -4);
+        RunFor(3);
+        EXPECT_FALSE(banner.IsVisible());
+    }
 }
 
 TEST_F(PanelTest, AListCentresOnATargetWhateverItsPivot) {
