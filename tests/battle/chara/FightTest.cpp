@@ -119,8 +119,9 @@ TEST_F(FightTest, EveryEnemyThatComesDownTheRouteHurtsTheHeroAndCanBeHurtByASwor
         CharaCore& hero = Dummy(AddHero());
         CharaCore& enemy = AddEnemy(id);
         EXPECT_TRUE(RunUntil([&] { return IsHurt(hero); }, 30));
-        // A shooter hurts the hero from well within its reach, far beyond a blow's.
-        if (const float reach = enemy.charaAction()->ShootRange(); reach > 0 && ShootsFromItsRightHand(enemy)) {
+        // A shooter hurts the hero from where it looks for foes, far beyond a blow's reach.
+        if (const float reach = enemy.charaAction()->SearchRange();
+            enemy.charaAction()->ShootRange() > 0 && ShootsFromItsRightHand(enemy)) {
             EXPECT_GT(enemy.GetObject().Position().x, 0.75f * reach);
         }
         AddGuard(Bramble, enemy.GetObject().Position() + Vec3(-1, 0, -2));
@@ -180,6 +181,19 @@ TEST_F(FightTest, AShootingBossOpensAtTheHeroAndThenShootsTheGuardsItHasInMind) 
         EXPECT_TRUE(IsHurt(guard));
         RunFor(8);
         EXPECT_EQ(*heroTouches, opening) << "it turns on the hero while it has a guard in mind";
+    }
+}
+
+// However full the board, a shooting boss's opening shot at the hero gets there: the pumpkin flies high over the
+// guards that stand between, and the fire burns through them.
+TEST_F(FightTest, AShootingBossReachesTheHeroPastTheGuardsInTheWay) {
+    for (const int id : {BaronPumpkin, MandrakeWyrm}) {
+        SCOPED_TRACE(id);
+        const auto heroTouches = CountTouches(ArenaWithHero(PlayRoute));
+        // Posts on the line from where the boss comes in to the hero, none nearer to the hero than the board's are.
+        for (const float x : {3.4f, 4.6f, 5.8f, 7.f}) Dummy(AddGuard(Bramble, {x, 0, 0.1f}));
+        Sturdy(AddEnemy(id));
+        EXPECT_TRUE(RunUntil([&] { return *heroTouches > 0; }, 6));
     }
 }
 
