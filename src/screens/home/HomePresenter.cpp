@@ -189,9 +189,12 @@ void HomePresenter::OnLessonEnded(UIView* view) {
 
 // A player who has just been through a lesson, and is now led to the next stage with no word, is told why: once a
 // visit, and above, clear of the tab bar and of Set out, which the hand leads to. One who comes back from a stage to
-// the same lull knows the way.
+// the same lull knows the way. That wins open the locked tabs is news only until the first of them after Camp, the
+// Shop, has opened: the lull that later waits for the Talent page goes on without a word.
 void HomePresenter::OnLull() {
-    if (m_HasToldLull || tutorialHost->IsRunning() || tutorialHost->LastLesson() == TutorialStep::None) return;
+    if (m_HasToldLull || tutorialHost->IsRunning() || tutorialHost->LastLesson() == TutorialStep::None ||
+        !homeView->IsTabLocked(HomeTabPage::Shop))
+        return;
     m_HasToldLull = true;
     tutorialHost->ShowGuideTalk(homeView, AppText::GetStr("talk_lull"), true);
 }

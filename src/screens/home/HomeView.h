@@ -47,6 +47,8 @@ public:
     // A first play shows the title panel before it completes.
     void ShowStart(bool isFirstPlay, Action onComplete);
     void UnlockTab(TabPage tab);
+    // Whether the tab still shows its lock page, until a win opens it.
+    bool IsTabLocked(TabPage tab) const { return m_TabTutoLocks[static_cast<int>(tab)]; }
     // Points at the suggested lesson, or plays the one of the shown tab. Does nothing while the view is locked.
     void SetTutorialDisplay();
     // After a lesson in a popup shown over the home that left no hand and no lesson to come in it: where the way on
@@ -108,7 +110,6 @@ private:
     void OnChangeViewSibiling();
     void OnChangeViewFocus(UIView* view, UIView* other);
 
-    bool IsTabLocked(TabPage tab) const { return m_TabTutoLocks[static_cast<int>(tab)]; }
     // The lock page for a tab that is locked.
     UIAlphaPanel* PageOf(TabPage tab) const;
     void ShowTabFace(TabPage tab, bool isLocked);
