@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/ui/UIBasePopup.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIView.h"
 #include "screens/events/TutorialHost.h"
@@ -167,6 +168,23 @@ std::optional<Part> CoveredControl(const Rect& hand, const Object& asked, const 
     return std::nullopt;
 }
 
+// The first label with words of the popup that holds the asked control, its own and the target's left out, whose
+// letters the hand lies over: the hint of a popup, such as what to choose in it, is what the player reads while the
+// hand points there.
+std::optional<Part> CoveredWords(const Rect& hand, const Object& asked, const Object* target, const Object& host) {
+    const auto* view = asked.GetInParents<UIView>();
+    if (!view || !dynamic_cast<const UIBasePopup*>(view)) return std::nullopt;
+    for (const Object* node : view->GetObject().Tree()) {
+        const auto* label = node->Get<Label>();
+        if (!label || label->Text().find_first_not_of(" \n") == std::string::npos || node->IsWithin(host) ||
+            node->IsWithin(asked) || (target && node->IsWithin(*target)) || node->GetInParents<UIView>() != view ||
+            !IsShown(*node))
+            continue;
+        if (const Rect text = TextScreenRect(*node, *label); Overlap(hand, text)) return Part{node->Path(), text};
+    }
+    return std::nullopt;
+}
+
 // The talk window with what stands out of its box: the name plate.
 Rect TalkWindowRect(const Object& window) {
     Rect rect = ScreenRect(window);
@@ -243,6 +261,9 @@ std::string LessonCover() {
                     return Fault(host, mark.name, mark.rect, twin->name, twin->rect,
                                  "a control like the one it asks for");
             }
+            if (const auto words = CoveredWords(covers.front().rect, *control, pointer.Target(), host.GetObject()))
+                return Fault(host, covers.front().name, covers.front().rect, words->name, words->rect,
+                             "words of the view that it points into");
         }
     }
     // The hand never lies over the talk, whose words it would hide, whatever the lesson asks for.

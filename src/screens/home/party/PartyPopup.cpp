@@ -111,12 +111,12 @@ void PartyPopup::PointAtList() {
     if (!IsMemberChange() || List().Count() == 0) return;
     m_IsPointing = true;
     m_Hand.Point(0, [this](Object& cell) {
-        // From above the list, toward the slots it is to be dragged to: beside the guard, the hand would lie over the
-        // next one. A little smaller, to fit between the list and the slots.
+        // From the left of the first guard, in the margin before the list: from above, the hand would lie over the
+        // list's hint, and from its right over the next guard. A little smaller, to fit in the margin.
         constexpr float Smaller = 0.75f;
         using enum TutoUIPoint::ArrowDir;
-        TutorialManager::Instance().ShowFollowPointer(cell, Down, TutorialManager::OffsetBeside(cell, Down),
-                                                      m_Hand.RoomAbove(cell), Smaller);
+        TutorialManager::Instance().ShowFollowPointer(cell, Right, TutorialManager::OffsetBeside(cell, Right), {},
+                                                      Smaller);
     });
 }
 

@@ -76,10 +76,12 @@ void CharaMergePopup::PointAtChoice() {
         return TutorialManager::Instance().HidePointer();
     }
     m_Hand.Point(index, [this](Object& cell) {
-        // From above the list, over the popup's hint: beside the guard, the hand would lie over the next one.
+        // From above the list: beside the guard, the hand would lie over the next one. Smaller, to fit between the
+        // list and the popup's hint of what to choose.
+        constexpr float Smaller = 0.6f;
         using enum TutoUIPoint::ArrowDir;
         TutorialManager::Instance().ShowFollowPointer(cell, Down, TutorialManager::OffsetBeside(cell, Down),
-                                                      m_Hand.RoomAbove(cell));
+                                                      m_Hand.RoomAbove(cell), Smaller);
     });
 }
 
