@@ -8,6 +8,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
@@ -196,6 +197,21 @@ Rect TalkWindowRect(const Object& window) {
     return rect;
 }
 
+// Where the talk window last stood whole, and when it was last seen so, on the unscaled clock: the hand that a lesson
+// shows once its talk has gone points at what the talk asked for, which the talk must have left in sight.
+struct LastTalk {
+    Handle<TutorialHost> host;
+    Rect rect{};
+    double seenAt = -1;
+    std::uint64_t presses = 0;
+    bool wasHandShown = false;
+};
+
+LastTalk& TalkSeen() {
+    static LastTalk last;
+    return last;
+}
+
 std::string Fault(const TutorialHost& host, std::string_view cover, const Rect& coverRect, std::string_view part,
                   const Rect& partRect, std::string_view what) {
     const TutorialManager& tutorial = TutorialManager::Instance();
@@ -224,7 +240,32 @@ std::string LessonCover() {
     std::vector<Part> asked, covers;
     const TutorialPointer& pointer = host.Pointer();
     const Object* hand = pointer.Hand();
-    if (IsShown(pointer.GetObject()) && hand && IsShown(*hand)) {
+    const EventTalkPopup& talk = host.TalkPopup();
+    const Object* window = talk.GetObject().Find("rtPanel");
+    const bool isTalkShown = IsShown(talk.GetObject()) && talk.IsVisible() && window && IsShown(*window);
+    LastTalk& last = TalkSeen();
+    if (last.host.Get() != &host) {
+        last = {};
+        last.host = found.host;
+    }
+    const bool isHandShown = IsShown(pointer.GetObject()) && hand && IsShown(*hand);
+    const bool isHandNew = isHandShown && !last.wasHandShown;
+    last.wasHandShown = isHandShown;
+    if (isTalkShown && !talk.IsFadeInNow() && !talk.IsFadeOutNow()) {
+        last.rect = TalkWindowRect(*window);
+        last.seenAt = Time::UnscaledNow();
+        last.presses = Pointers::PressCount();
+    }
+    // The hand that comes with the talk's last tap, or just after it, is the lesson's own: the control that it asks for
+    // stood in sight while the talk told of it. The press that turned the last page counts as the talk's.
+    constexpr double SoonAfterTalk = 1.5;
+    if (const Object* control = host.PointedControl();
+        isHandNew && control && IsShown(*control) && !isTalkShown && last.seenAt >= 0 &&
+        Time::UnscaledNow() - last.seenAt < SoonAfterTalk && Pointers::PressCount() <= last.presses + 1 &&
+        Overlap(last.rect, ScreenRect(*control)))
+        return Fault(host, "the talk window", last.rect, control->Name(), ScreenRect(*control),
+                     "which the hand that follows the talk asks for");
+    if (isHandShown) {
         covers.push_back({"the hand", HandSweep(pointer)});
         const Object* ring = pointer.GetObject().Find("ring");
         const Object* control = host.PointedControl();
@@ -266,10 +307,11 @@ std::string LessonCover() {
                              "words of the view that it points into");
         }
     }
+    // A hand that waits unseen for the talk to go points at what the talk asks for, which the talk leaves in sight.
+    if (const Object* control = host.PointedControl();
+        !isHandShown && isTalkShown && control && IsShown(*control) && pointer.GetObject().IsActiveInHierarchy())
+        asked.push_back({control->Name(), ScreenRect(*control)});
     // The hand never lies over the talk, whose words it would hide, whatever the lesson asks for.
-    const EventTalkPopup& talk = host.TalkPopup();
-    const Object* window = talk.GetObject().Find("rtPanel");
-    const bool isTalkShown = IsShown(talk.GetObject()) && talk.IsVisible() && window && IsShown(*window);
     if (isTalkShown && !covers.empty() && Overlap(covers.front().rect, TalkWindowRect(*window)))
         return Fault(host, covers.front().name, covers.front().rect, "the talk window", TalkWindowRect(*window),
                      "whose words it hides");

@@ -21,10 +21,11 @@ void FailedPopup::ShowFailedResult(UIView* parent, const ResultInfo& result, Act
 }
 
 void FailedPopup::SetHint(const ResultInfo& result) {
-    // The lesson says as much the first time, and its window would lie over the line. The line's place is kept all
-    // the same, so that the button stands where it does after every defeat.
+    // The lesson says as much the first time, and its window would lie over the line. Its place is kept after every
+    // later defeat, so that the button stands where it did the last time; the first time the button stands in it,
+    // above the lesson's talk at the foot of the screen.
     const bool isShown = !TutorialManagerExtension::CanDone(TutorialStep::Play_Failure);
-    slotHintEarn->SetActive(true);
+    slotHintEarn->SetActive(isShown);
     pnlHintEarn->SetVisible(isShown);
     if (!m_WindowPosition) m_WindowPosition = tfWindow->AnchoredPosition();
     tfWindow->SetAnchoredPosition(*m_WindowPosition + Vec2(0, m_HintRise));
