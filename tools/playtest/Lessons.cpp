@@ -181,7 +181,15 @@ std::optional<Part> CoveredWords(const Rect& hand, const Object& asked, const Ob
             node->IsWithin(asked) || (target && node->IsWithin(*target)) || node->GetInParents<UIView>() != view ||
             !IsShown(*node))
             continue;
-        if (const Rect text = TextScreenRect(*node, *label); Overlap(hand, text)) return Part{node->Path(), text};
+        // What a list's viewport clips away is not seen.
+        Rect text = TextScreenRect(*node, *label);
+        for (const Object* above = node->Parent(); above; above = above->Parent())
+            if (above->Get<ClipArea>()) {
+                const Rect clip = ScreenRect(*above);
+                const Vec2 low = glm::max(text.min, clip.min), high = glm::max(low, glm::min(text.Max(), clip.Max()));
+                text = {low, high - low};
+            }
+        if (Overlap(hand, text)) return Part{node->Path(), text};
     }
     return std::nullopt;
 }
@@ -197,12 +205,14 @@ Rect TalkWindowRect(const Object& window) {
     return rect;
 }
 
-// Where the talk window last stood whole, and when it was last seen so, on the unscaled clock: the hand that a lesson
-// shows once its talk has gone points at what the talk asked for, which the talk must have left in sight.
+// Where the talk window last stood whole, and when it went, on the unscaled clock, with the presses made by then: the
+// hand that a lesson shows once its talk has gone points at what the talk asked for, which the talk must have left in
+// sight.
 struct LastTalk {
     Handle<TutorialHost> host;
     Rect rect{};
-    double seenAt = -1;
+    bool wasShown = false, wasLesson = false;
+    double goneAt = -1;
     std::uint64_t presses = 0;
     bool wasHandShown = false;
 };
@@ -253,17 +263,21 @@ std::string LessonCover() {
     last.wasHandShown = isHandShown;
     if (isTalkShown && !talk.IsFadeInNow() && !talk.IsFadeOutNow()) {
         last.rect = TalkWindowRect(*window);
-        last.seenAt = Time::UnscaledNow();
+        last.wasLesson = host.IsRunning();
+    }
+    if (last.wasShown && !isTalkShown) {
+        last.goneAt = Time::UnscaledNow();
         last.presses = Pointers::PressCount();
     }
-    // The hand that comes with the talk's last tap, or just after it, is the lesson's own: the control that it asks for
-    // stood in sight while the talk told of it. The press that turned the last page counts as the talk's.
-    constexpr double SoonAfterTalk = 1.5;
-    if (const Object* control = host.PointedControl();
-        isHandNew && control && IsShown(*control) && !isTalkShown && last.seenAt >= 0 &&
-        Time::UnscaledNow() - last.seenAt < SoonAfterTalk && Pointers::PressCount() <= last.presses + 1 &&
-        Overlap(last.rect, ScreenRect(*control)))
-        return Fault(host, "the talk window", last.rect, control->Name(), ScreenRect(*control),
+    last.wasShown = isTalkShown;
+    // The hand that comes as a lesson's talk goes, before the player has done anything more, is the lesson's own: the
+    // control that it asks for stood in sight while the talk told of it.
+    constexpr double SoonAfterTalk = 0.25;
+    const Object* followed = host.PointedControl();
+    if (isHandNew && followed && IsShown(*followed) && !isTalkShown && last.wasLesson && last.goneAt >= 0 &&
+        Time::UnscaledNow() - last.goneAt < SoonAfterTalk && Pointers::PressCount() == last.presses &&
+        Overlap(last.rect, ScreenRect(*followed)))
+        return Fault(host, "the talk window", last.rect, followed->Name(), ScreenRect(*followed),
                      "which the hand that follows the talk asks for");
     if (isHandShown) {
         covers.push_back({"the hand", HandSweep(pointer)});
