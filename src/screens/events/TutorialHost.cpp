@@ -200,13 +200,17 @@ void TutorialHost::KeepHandOffTalk() {
     // While the talk is open it takes every tap, so a hand elsewhere would point at what a tap cannot reach yet: the
     // first tap there would only turn the page or close the talk. The hand shows once the talk has gone.
     // Nor does a hand stay on a control of a view that is closing.
+    // The farewell is the one lesson that points while it talks: its hand at Share comes with its words, which ask for
+    // a picture, and goes with them, as the tutorial ends there.
     TutorialPointer& pointer = *tutorialPointer;
+    const bool isFarewell = IsRunning() && m_Lessons.front().step == TutorialStep::ShareApp;
     bool isClosing = false;
     for (const Object* at = pointer.Target(); at && !isClosing; at = at->Parent()) {
         const auto* view = at->Get<UIView>();
         isClosing = view && view->IsFadeOutNow();
     }
-    pointer.SetMuted(pointer.GetObject().IsActiveInHierarchy() && (eventTalkPopup->IsVisible() || isClosing));
+    pointer.SetMuted(pointer.GetObject().IsActiveInHierarchy() &&
+                     ((eventTalkPopup->IsVisible() && !isFarewell) || isClosing));
 }
 
 void TutorialHost::PlaceTapHole() {

@@ -14,7 +14,7 @@
 // reader's tap held there.
 //
 // The hand is kept unseen while the talk window is open, which takes every tap: it shows once the talk has gone, so
-// that the first tap on what it points at acts.
+// that the first tap on what it points at acts. The farewell's hand alone shows with its talk, which takes it away.
 #pragma once
 
 #include <deque>
