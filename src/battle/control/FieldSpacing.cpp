@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/chara/CharaAction.h"
 #include "battle/chara/CharaAnimator.h"
 #include "battle/chara/CharaCondition.h"
 #include "battle/chara/CharaCore.h"
@@ -23,6 +24,24 @@ bool IsMovable(const CharaCore& chara, const CharaCore* fixed) {
     const CharaAnimator* animator = chara.charaAnimator();
     return &chara != fixed && !(condition && condition->IsBadState_Paralysis()) &&
            !(animator && animator->IsPlaying(CharaAnimator::StateAttack));
+}
+
+// The push left once every part of it that would bring the fighter nearer to `shunnedAt` is taken out.
+Vec3 Shunning(Vec3 push, const Vec3& position, const Vec3* shunnedAt) {
+    if (!shunnedAt) return push;
+    Vec3 toward = *shunnedAt - position;
+    toward.y = 0;
+    const float distance = glm::length(toward);
+    if (distance <= 1e-4f) return push;
+    toward /= distance;
+    if (const float nearer = glm::dot(push, toward); nearer > 0) push -= toward * nearer;
+    return push;
+}
+
+void EaseBy(CharaCore& chara, const Vec3& position, const Vec3& push, float most) {
+    const float length = glm::length(push);
+    if (length <= 1e-6f) return;
+    chara.GetObject().SetPosition(position + (length > most ? push * (most / length) : push));
 }
 
 }  // namespace
@@ -58,21 +77,46 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
 
     const bool isShunning = shunned && IsActiveAndAlive(shunned);
     const Vec3 shunnedAt = isShunning ? shunned->GetObject().Position() : Vec3(0);
-    const float most = MaxSpeed * deltaTime;
-    for (Fighter& fighter : fighters) {
-        if (isShunning) {
-            Vec3 toward = shunnedAt - fighter.position;
-            toward.y = 0;
-            const float distance = glm::length(toward);
-            if (distance > 1e-4f) {
-                toward /= distance;
-                if (const float nearer = glm::dot(fighter.push, toward); nearer > 0) fighter.push -= toward * nearer;
+    for (Fighter& fighter : fighters)
+        EaseBy(*fighter.chara, fighter.position,
+               Shunning(fighter.push, fighter.position, isShunning ? &shunnedAt : nullptr), MaxSpeed * deltaTime);
+}
+
+void FieldSpacing::KeepOff(std::span<CharaCore* const> movers, std::span<CharaCore* const> others, float deltaTime,
+                           const CharaCore* shunned) {
+    if (deltaTime <= 0) return;
+    std::vector<Vec3> held;
+    held.reserve(others.size());
+    for (const CharaCore* other : others)
+        if (IsActiveAndAlive(other)) held.push_back(other->GetObject().Position());
+    const bool isShunning = shunned && IsActiveAndAlive(shunned);
+    const Vec3 shunnedAt = isShunning ? shunned->GetObject().Position() : Vec3(0);
+    for (CharaCore* mover : movers) {
+        if (!IsActiveAndAlive(mover) || !IsMovable(*mover, nullptr)) continue;
+        if (const CharaAction* action = mover->charaAction(); action && action->IsFlyable()) continue;
+        const Vec3 position = mover->GetObject().Position();
+        Vec3 push{0};
+        float deepest = 0, depthSide = 1;
+        bool isPushedLeft = false, isPushedRight = false;
+        for (const Vec3& other : held) {
+            Vec3 apart = position - other;
+            apart.y = 0;
+            const float distance = std::hypot(apart.x, apart.z * DepthWeight);
+            if (distance >= FrontSpacing) continue;
+            const float length = glm::length(apart);
+            const Vec3 way = length > 1e-4f ? apart / length : Vec3(1, 0, 0);
+            const float overlap = FrontSpacing - distance;
+            push += way * overlap;
+            isPushedLeft |= way.x < -0.1f;
+            isPushedRight |= way.x > 0.1f;
+            if (overlap > deepest) {
+                deepest = overlap;
+                depthSide = apart.z < 0 ? -1.0f : 1.0f;
             }
         }
-        const float length = glm::length(fighter.push);
-        if (length <= 1e-6f) continue;
-        const Vec3 step = length > most ? fighter.push * (most / length) : fighter.push;
-        fighter.chara->GetObject().SetPosition(fighter.position + step);
+        // Held between two of one row, who push it back and forth across it, it leaves the row into the depth.
+        if (isPushedLeft && isPushedRight) push = Vec3(0, 0, depthSide * deepest);
+        EaseBy(*mover, position, Shunning(push, position, isShunning ? &shunnedAt : nullptr), MaxSpeed * deltaTime);
     }
 }
 

@@ -38,6 +38,18 @@ public:
     static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
                           const CharaCore* shunned = nullptr);
 
+    // How close an enemy that walks may come to a guard, measured as `KeepApart` does. One pressed in among
+    // the posts, by the crowd behind it or on its way to a guard further in, is eased back out, so a wave stands at the
+    // party's edge as a front, while it still stands within its own reach to strike, which aims at half of it.
+    static constexpr float FrontSpacing = 0.6f;
+
+    // Eases each enemy of `movers` out of the room that `FrontSpacing` keeps round every fighter of `others`: only the
+    // enemy gives way, as fast as `KeepApart` moves one at most, and one held between two of a row, whose rooms
+    // overlap, leaves the row into the depth. One that flies goes over the guards' heads, and one in mid-swing or bound
+    // stands fast. As with `KeepApart`, none is eased nearer to `shunned` across the ground.
+    static void KeepOff(std::span<CharaCore* const> movers, std::span<CharaCore* const> others, float deltaTime,
+                        const CharaCore* shunned = nullptr);
+
     // How far before the nearest row of posts the ground that the camera shows above the board ends: a fighter who
     // stood nearer would have its feet behind the skill bar.
     static constexpr float NearMargin = 1.5f;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "battle/chara/EnemyAction.h"
 #include "battle/chara/HeroAction.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/FieldSpacing.h"
@@ -63,8 +64,8 @@ void GameMaster::Tick() {
 }
 
 void GameMaster::LateTick() {
-    // Once every fighter has taken its step of the frame, those of one side that stand too close make room, and none
-    // stands nearer to the camera than the ground in view.
+    // Once every fighter has taken its step of the frame, those of one side that stand too close make room, an enemy
+    // gives way to the guards that it has walked into, and none stands nearer to the camera than the ground in view.
     if (!m_PlayStage) return;
     float nearestPost = m_PlayStage->GridPosToBasePos({0, 0}).z;
     for (int x = 1; x < PuzzleField::MaxCols; ++x)
@@ -75,7 +76,19 @@ void GameMaster::LateTick() {
         FieldSpacing::KeepInView(fighters, nearestPost - FieldSpacing::NearMargin);
     };
     keepApart(m_Guards, FieldSpacing::GuardSpacing, nullptr);
-    if (m_EnemyMaster) keepApart(m_EnemyMaster->Enemies(), FieldSpacing::EnemySpacing, m_Hero.Get());
+    if (!m_EnemyMaster) return;
+    keepApart(m_EnemyMaster->Enemies(), FieldSpacing::EnemySpacing, m_Hero.Get());
+    // A boss, far wider than the room kept round a guard, fights at the front from where its route ends.
+    std::vector<CharaCore*> walkers;
+    for (CharaCore* enemy : m_EnemyMaster->Enemies())
+        if (const auto* action = enemy ? enemy->ActionAs<EnemyAction>() : nullptr; !action || !action->IsBoss())
+            walkers.push_back(enemy);
+    // The hero keeps no room of its own, so that nothing bound for it, or for a point of the route near it, is held
+    // short of it.
+    std::vector<CharaCore*> guards(m_Guards.begin(), m_Guards.end());
+    std::erase(guards, m_Hero.Get());
+    FieldSpacing::KeepOff(walkers, guards, Time::Delta(), m_Hero.Get());
+    FieldSpacing::KeepInView(walkers, nearestPost - FieldSpacing::NearMargin);
 }
 
 void GameMaster::Destroyed() {

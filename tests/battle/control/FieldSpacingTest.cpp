@@ -159,5 +159,43 @@ TEST_F(FieldSpacingTest, NoFighterStandsNearerToTheCameraThanTheGroundInView) {
     EXPECT_LT(lowest, nearest + 0.1f) << "the crowd did reach the edge";
 }
 
+TEST_F(FieldSpacingTest, AnEnemyGivesWayToTheGuardsItIsPressedAmongButStillStrikes) {
+    struct Case {
+        const char* name;
+        int enemyId;
+        Vec3 at;
+        bool givesWay;
+    };
+    // Two guards of one row of posts, and the hero to their left.
+    const Case cases[] = {{"on a guard's spot", Dewdrop, {3.05f, 0, 0}, true},
+                          {"in the gap of a row", Dewdrop, {3.56f, 0, 0.1f}, true},
+                          {"between a guard and the hero", Dewdrop, {2.7f, 0, 0}, false},
+                          {"a flyer over a guard", Puffwing, {3.05f, 0, 0}, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        BuildArena();
+        CharaCore& hero = Dummy(AddHero());
+        const std::vector<CharaCore*> guards{&Dummy(AddGuard(Bramble, {3, 0, 0})),
+                                             &Dummy(AddGuard(1102, {4.12f, 0, 0}))};
+        CharaCore& enemy = Dummy(AddEnemy(test.enemyId, test.at));
+        const Vec3 before = enemy.GetObject().Position();
+        for (int frame = 0; frame < 60; ++frame) FieldSpacing::KeepOff(std::vector{&enemy}, guards, FrameTime, &hero);
+        const Vec3 after = enemy.GetObject().Position();
+        EXPECT_EQ(guards[0]->GetObject().Position(), Vec3(3, 0, 0)) << "the guards stand fast";
+        EXPECT_GE(glm::length(Vec3(after.x, 0, after.z)), glm::length(Vec3(before.x, 0, before.z)) - 1e-4f)
+            << "never eased nearer to the hero";
+        if (!test.givesWay) continue;
+        for (const CharaCore* guard : guards) {
+            const Vec3 apart = after - guard->GetObject().Position();
+            EXPECT_GT(std::hypot(apart.x, apart.z * FieldSpacing::DepthWeight), 0.95f * FieldSpacing::FrontSpacing);
+        }
+    }
+    // Kept at that distance in a fight, one that fights hand to hand still reaches the guard that it goes for.
+    BuildArena();
+    CharaCore& guard = Dummy(AddGuard(Bramble, {-1, 0, 0}));
+    AddEnemy(Dewdrop, {1, 0, 0});
+    EXPECT_TRUE(RunUntil([&] { return IsHurt(guard); }, 10));
+}
+
 }  // namespace
 }  // namespace loam
