@@ -141,6 +141,8 @@ void CharaMergePopup::ShowChoices() {
     if (m_SelectedMain) lblMaxLv->SetText(MaxLevelGain(m_SelectedMain->tCharacter()->rarity));
     List().SetCount(static_cast<int>(m_Listed.size()));
     btnMerge->SetVisible(m_SelectedSub != nullptr);
+    // What to choose is said until both are chosen; the button then stands in its place.
+    lblChoose->GetObject().SetActive(m_SelectedSub == nullptr);
 }
 
 void CharaMergePopup::ShowEntry(CharacterButton& button, int index) const {

@@ -25,7 +25,7 @@ public:
     Event<const Vec3&, const std::string&> onShowHint;
 
     LOAM_FIELDS(UIBasePopup, pnlMainChara, pnlSubChara, btnCharaBase, scrCharacters, lblNoMerge, effStars, pnlResult,
-                pnlMerged, pnlClickable, btnClose, btnMerge, lblMaxLv, lblMergedMaxLv)
+                pnlMerged, pnlClickable, btnClose, btnMerge, lblMaxLv, lblMergedMaxLv, lblChoose)
 
 protected:
     void Started() override;
@@ -46,7 +46,7 @@ private:
     Handle<IconPanel> pnlMainChara, pnlSubChara, pnlMerged;
     Handle<CharacterButton> btnCharaBase;
     Handle<UIScrollRect> scrCharacters;
-    Handle<Label> lblNoMerge, lblMaxLv, lblMergedMaxLv;
+    Handle<Label> lblNoMerge, lblMaxLv, lblMergedMaxLv, lblChoose;
     Handle<ParticleSystem> effStars;
     Handle<UIAlphaPanel> pnlResult;
     Handle<UIClickablePanel> pnlClickable;
