@@ -44,6 +44,22 @@ void EaseBy(CharaCore& chara, const Vec3& position, const Vec3& push, float most
     chara.GetObject().SetPosition(position + (length > most ? push * (most / length) : push));
 }
 
+// How far `to` stands from `from` as the camera shows them, where a step into the depth parts two figures on the screen
+// by less than a step across does, and the way on the ground from `from` to `to` (`fallback` when they stand together).
+struct Gap {
+    Vec3 apart;
+    float distance;
+    Vec3 way;
+};
+
+Gap GapBetween(const Vec3& from, const Vec3& to, const Vec3& fallback) {
+    Vec3 apart = to - from;
+    apart.y = 0;
+    const float length = glm::length(apart);
+    return {apart, std::hypot(apart.x, apart.z * FieldSpacing::DepthWeight),
+            length > 1e-4f ? apart / length : fallback};
+}
+
 }  // namespace
 
 void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
@@ -60,15 +76,11 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
             Fighter& first = fighters[i];
             Fighter& second = fighters[j];
             if (!first.isMovable && !second.isMovable) continue;
-            // Apart as the camera shows them: a step into the depth parts two figures on the screen by less than a
-            // step across does, so two in one line into the depth part further than two side by side.
-            Vec3 apart = second.position - first.position;
-            apart.y = 0;
-            const float distance = std::hypot(apart.x, apart.z * DepthWeight);
-            if (distance >= spacing) continue;
-            const float length = glm::length(apart);
-            const Vec3 way = length > 1e-4f ? apart / length : Vec3(0, 0, 1);
-            const float overlap = spacing - distance;
+            // Apart as the camera shows them, so two in one line into the depth part further than two side by side.
+            const Gap gap = GapBetween(first.position, second.position, Vec3(0, 0, 1));
+            if (gap.distance >= spacing) continue;
+            const Vec3& way = gap.way;
+            const float overlap = spacing - gap.distance;
             const float share = first.isMovable && second.isMovable ? 0.5f : 1.0f;
             if (first.isMovable) first.push -= way * overlap * share;
             if (second.isMovable) second.push += way * overlap * share;
@@ -99,19 +111,16 @@ void FieldSpacing::KeepOff(std::span<CharaCore* const> movers, std::span<CharaCo
         float deepest = 0, depthSide = 1;
         bool isPushedLeft = false, isPushedRight = false;
         for (const Vec3& other : held) {
-            Vec3 apart = position - other;
-            apart.y = 0;
-            const float distance = std::hypot(apart.x, apart.z * DepthWeight);
-            if (distance >= FrontSpacing) continue;
-            const float length = glm::length(apart);
-            const Vec3 way = length > 1e-4f ? apart / length : Vec3(1, 0, 0);
-            const float overlap = FrontSpacing - distance;
+            const Gap gap = GapBetween(other, position, Vec3(1, 0, 0));
+            if (gap.distance >= FrontSpacing) continue;
+            const Vec3& way = gap.way;
+            const float overlap = FrontSpacing - gap.distance;
             push += way * overlap;
             isPushedLeft |= way.x < -0.1f;
             isPushedRight |= way.x > 0.1f;
             if (overlap > deepest) {
                 deepest = overlap;
-                depthSide = apart.z < 0 ? -1.0f : 1.0f;
+                depthSide = gap.apart.z < 0 ? -1.0f : 1.0f;
             }
         }
         // Held between two of one row, who push it back and forth across it, it leaves the row into the depth.
