@@ -263,7 +263,7 @@ std::optional<HomeTabPage> HomeView::TabOfDueAct() const {
     using enum TutorialStep;
     const TutorialManager& tutorial = TutorialManager::Instance();
     if (TutorialManagerExtension::CanDone(Camp_Party) || TutorialManagerExtension::CanDone(Camp_MemberChange) ||
-        tutorial.IsActLeft(Camp_MemberChange) || tutorial.IsActLeft(Camp_Merge))
+        tutorial.IsActLeft(Camp_MemberChange) || (pnlCampTab && pnlCampTab->IsMergeLeft()))
         return TabPage::Camp;
     if (TutorialManagerExtension::IsDone(Talent) && pnlTalentTab && pnlTalentTab->IsFirstUnlockDue(m_Gems))
         return TabPage::Talent;

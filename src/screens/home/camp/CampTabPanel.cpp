@@ -39,10 +39,14 @@ PartyMemberButton* CampTabPanel::GuardToLevelUp(std::int64_t gold) const {
     return pnlMembers->FirstToLevelUp(gold);
 }
 
+bool CampTabPanel::IsMergeLeft() const {
+    return m_IsMergeable && TutorialManager::Instance().IsActLeft(TutorialStep::Camp_Merge);
+}
+
 void CampTabPanel::PointAtParty(std::int64_t gold) {
     using enum TutoUIPoint::ArrowDir;
     const TutorialManager& tutorial = TutorialManager::Instance();
-    if (tutorial.IsActLeft(TutorialStep::Camp_Merge)) {
+    if (IsMergeLeft()) {
         Object& merge = btnMerge->GetObject();
         return tutorial.ShowFollowPointer(merge, Up, TutorialManager::OffsetBeside(merge, Up), {}, m_HandScale);
     }

@@ -18,7 +18,12 @@ public:
     void SetHero(const Hero& hero);
     void SetPartyMembers(const PartyInfo::Members& members) { pnlMembers->SetMembers(members); }
     void RefreshParty() { pnlMembers->RefreshStatus(); }
-    void SetMergeable(bool isMergeable) { btnMerge->SetNoticeVisible(isMergeable); }
+    void SetMergeable(bool isMergeable) {
+        m_IsMergeable = isMergeable;
+        btnMerge->SetNoticeVisible(isMergeable);
+    }
+    // The merge that its lesson asked for was left by closing the popup, and two guards can still be merged.
+    bool IsMergeLeft() const;
     // The column of the hero buttons, which the home puts away under a popup.
     void SetVisibleFeatures(bool isVisible) {
         if (features) features->SetActive(isVisible);
@@ -29,7 +34,7 @@ public:
     // it, and again when the party popup closes before its editor is reached or before a guard is dragged there. Before
     // that, while the level-up lesson is to come, the hand at a main guard who can be levelled up with the gold, as the
     // Camp's lesson first asks, also when the guard's page was closed before a level was bought. The hand at Merge
-    // while the merge that its lesson asked for was left by closing the popup.
+    // while the merge that its lesson asked for is left.
     void PointAtParty(std::int64_t gold);
     // The main guard whom the Camp's lesson asks to level up first, or null when it asks for Party.
     PartyMemberButton* GuardToLevelUp(std::int64_t gold) const;
@@ -54,6 +59,7 @@ private:
     Handle<PartySlots> pnlMembers;
     Handle<Object> features;
     float m_HandScale = 1, m_GuardHandScale = 1;
+    bool m_IsMergeable = false;
     // What the hero's figures show, kept to be written again in another language.
     std::optional<BasicStatus> m_HeroStatus;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/AppDef.h"
 #include "framework/ui/ListWindow.h"
 #include "framework/ui/UIHelpers.h"
+#include "gamestate/models/CharacterModel.h"
 #include "screens/common/GuardLooks.h"
 #include "screens/common/Lesson.h"
 #include "screens/common/StatusPanel.h"
@@ -39,12 +40,15 @@ void CharaMergePopup::ShowMerge(UIView* parent, const MemberList& characters, bo
     ShowModal(parent, std::move(onClose));
     SetMergeCharacters(characters, canMerge);
     scrCharacters->ScrollToTop();
-    PlayLesson(*this, TutorialStep::Camp_Merge, [this] {
-        m_IsPointing = true;
+    // The hand asks for a merge only while two of the list can be merged: with none, the popup says so, and a hand
+    // that waited at Merge for a merge that cannot be made would never go.
+    const bool hasPair = CharacterModel::Instance().IsMergeable(characters);
+    PlayLesson(*this, TutorialStep::Camp_Merge, [this, hasPair] {
+        m_IsPointing = hasPair;
         PointAtChoice();
     });
     // Closed before the merge that its lesson asked for: the hand points into the list again, as the first time.
-    if (TutorialManager::Instance().IsActLeft(TutorialStep::Camp_Merge)) {
+    if (TutorialManager::Instance().IsActLeft(TutorialStep::Camp_Merge) && hasPair) {
         TutorialManager::Instance().SetActLeft(TutorialStep::Camp_Merge, false);
         m_IsPointing = true;
         PointAtChoice();
