@@ -1,7 +1,9 @@
 #include "screens/home/mission/PartySelectPopup.h"
 
+#include <string>
 #include <utility>
 
+#include "framework/core/AppText.h"
 #include "framework/ui/UIHelpers.h"
 #include "framework/util/Extensions.h"
 #include "screens/common/Lesson.h"
@@ -12,6 +14,15 @@ namespace {
 using namespace TutorialManagerExtension;
 
 constexpr Vec3 OffsetPointer{-30, 0, 0};
+
+// The line under the slots that tells, before any tap, why a party cannot march.
+std::string MarchNote(PartyInfo::ValidState state) {
+    switch (state) {
+        case PartyInfo::ValidState::ERRShortOfMember: return AppText::GetStr("msg_march_short");
+        case PartyInfo::ValidState::ERRSameKindInMain: return AppText::GetStr("msg_march_same_kind");
+        default: return {};
+    }
+}
 
 }  // namespace
 
@@ -60,6 +71,8 @@ void PartySelectPopup::SetPartyDeck(int partyNo) {
     pnlMembers->SetMembers(members);
     m_LastError = PartyInfo::ValidateMember(members);
     btnDecide->SetCloseFunction(m_LastError != PartyInfo::ValidState::Ok);
+    lblMarchNote->SetText(MarchNote(m_LastError));
+    lblMarchNote->GetObject().SetActive(m_LastError != PartyInfo::ValidState::Ok);
 }
 
 void PartySelectPopup::OnClickDecide() {

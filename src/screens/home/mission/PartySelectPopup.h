@@ -29,8 +29,8 @@ public:
     Event<int> onShowParty;
     Event<const Vec3&, const std::string&> onShowHint;
 
-    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, btnDecide, btnParty, btnPrev, btnNext, lblDeck, pnlMembers,
-                tfMarchPointer)
+    LOAM_FIELDS(UIBasePopup, pnlClickable, btnClose, btnDecide, btnParty, btnPrev, btnNext, lblDeck, lblMarchNote,
+                pnlMembers, tfMarchPointer)
 
 protected:
     void Started() override { SetupEvent(); }
@@ -46,7 +46,7 @@ private:
 
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnDecide, btnParty, btnPrev, btnNext;
-    Handle<Label> lblDeck;
+    Handle<Label> lblDeck, lblMarchNote;
     Handle<PartySlots> pnlMembers;
     Handle<Object> tfMarchPointer;
 
