@@ -78,7 +78,8 @@ void Learn(Player& player) {
         player.Tap("skillConfirmPopup/btnDecide");
         player.AwaitHome();
     }
-    if (!CanDone(TutorialStep::Talent_HeroSkill)) return;
+    // The list's lesson waits for a skill to show.
+    if (!CanDone(TutorialStep::Talent_HeroSkill) || TalentModel::Instance().GetUnlockSkillTalentInfos().empty()) return;
     player.Tap("pnlTalentTab/btnHeroSkill");
     player.Tap("heroSkillPopup/btnClose");
 }
