@@ -1,6 +1,7 @@
 #include "screens/home/HomePresenter.h"
 
 #include "battle/control/GameMaster.h"
+#include "engine/core/PerRun.h"
 #include "engine/time/Completion.h"
 #include "framework/core/AppAudio.h"
 #include "framework/core/AppManager.h"
@@ -34,6 +35,12 @@ using TutorialManagerExtension::IsDone;
 bool IsAdReady() {
     return AdModel::Instance().CanUseAd(AdModel::AdType::RewardedAd);
 }
+
+// The lesson that the last lull talk told the player to win a stage for. It outlives the visit: one who comes back
+// from a defeat to the same lull has heard it, also when another lesson is told on the way.
+struct ToldLull {
+    TutorialStep waitingFor = TutorialStep::None;
+};
 
 }  // namespace
 
@@ -187,15 +194,17 @@ void HomePresenter::OnLessonEnded(UIView* view) {
     homeView->PointAtCloseOf(*view);
 }
 
-// A player who has just been through a lesson, and is now led to the next stage with no word, is told why: once a
-// visit, and above, clear of the tab bar and of Set out, which the hand leads to. One who comes back from a stage to
-// the same lull knows the way. That wins open the locked tabs is news only until the first of them after Camp, the
-// Shop, has opened: the lull that later waits for the Talent page goes on without a word.
+// A player who has just been through a lesson, and is now led to the next stage with no word, is told why: once for
+// the lesson that waits, and above, clear of the tab bar and of Set out, which the hand leads to. One who comes back
+// from a stage to the same lull knows the way. That wins open the locked tabs is news only until the first of them
+// after Camp, the Shop, has opened: the lull that later waits for the Talent page goes on without a word.
 void HomePresenter::OnLull() {
-    if (m_HasToldLull || tutorialHost->IsRunning() || tutorialHost->LastLesson() == TutorialStep::None ||
-        !homeView->IsTabLocked(HomeTabPage::Shop))
+    const TutorialStep waitingFor = TutorialManager::Instance().GetSuggestStep();
+    ToldLull& told = PerRun<ToldLull>();
+    if (told.waitingFor == waitingFor || tutorialHost->IsRunning() ||
+        tutorialHost->LastLesson() == TutorialStep::None || !homeView->IsTabLocked(HomeTabPage::Shop))
         return;
-    m_HasToldLull = true;
+    told.waitingFor = waitingFor;
     tutorialHost->ShowGuideTalk(homeView, AppText::GetStr("talk_lull"), true);
 }
 

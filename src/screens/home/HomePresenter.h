@@ -122,7 +122,6 @@ private:
     Handle<ReviewPopup> reviewPopup;
     std::vector<LoginBonusInfo> m_LoginBonus;
     bool m_IsTodayFirst = false;
-    bool m_HasToldLull = false;
     int m_NewAreaId = 0;
 
     // From the start button to the scene "Play" (HomePresenterMission.cpp).
