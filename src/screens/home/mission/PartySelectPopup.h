@@ -1,4 +1,5 @@
-// The choice of the party that marches. A party that breaks the rules cannot be confirmed: the button says why instead.
+// The choice of the party that marches. A party that breaks the rules cannot be confirmed: a line under its slots
+// tells why, and the button says it again instead.
 // Until the first victory the current party is the only choice.
 #pragma once
 
