@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view KeySysIconInfo = "uico_info", KeySysIconAlert = "uico_alert";
 constexpr float TimeFadeNotice = 0.2f, TimeKeepNotice = 2, TimeKeepMostImpotant = 3;
 // The least width that still reads a notice, and the room left beside a control. A narrowed banner may wrap its notice
-// onto as many lines as at its whole width, or two: more would take it down over what stands below its row.
+// onto one line more than at its whole width, or two.
 constexpr float MinClearWidth = 400, ControlMargin = 8;
 constexpr size_t MostNarrowedLines = 2;
 
@@ -57,7 +57,6 @@ void NoticePanel::ShowNext() {
     Show(notice.message, ResManager::Instance().GetSysImage(IsImportant(notice) ? KeySysIconAlert : KeySysIconInfo));
     Object& object = GetObject();
     object.BringToFront();
-    if (auto* shelf = object.GetInParents<NoticeShelf>()) shelf->Place();
     KeepClearOfControls();
     const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
     const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
@@ -85,47 +84,69 @@ void NoticePanel::KeepClearOfControls() {
         m_FullWidth = object.Size().x;
         m_FullX = object.AnchoredPosition().x;
     }
+    const auto lines = [this, &object] {
+        Layout::Rebuild(object);
+        return GetLabel() ? GetLabel()->Lines().size() : 0;
+    };
     object.SetSize({m_FullWidth, object.Size().y});
     object.SetAnchoredPosition({m_FullX, m_YTopNoticePanel});
+    const size_t fullLines = lines();
+    if (auto* shelf = object.GetInParents<NoticeShelf>()) shelf->Place(-m_YTopNoticePanel, object.Size().y);
     const Rect row = object.WorldRect();
 
-    // A control as wide as half the banner is a panel or a backdrop that takes taps, not a button in the row.
-    std::vector<std::pair<float, float>> taken;
-    for (const Canvas* canvas : Canvas::Active())
-        for (const UIClickable* control : canvas->GetObject().GetAllInChildren<UIClickable>()) {
-            if (!control->IsActiveAndEnabled() || IsWithin(&control->GetObject(), object)) continue;
-            const Rect rect = control->GetObject().WorldRect();
-            const Rect overlap = rect.Intersect(row);
-            if (overlap.size.x > 0 && overlap.size.y > 0 && rect.size.x < row.size.x / 2)
-                taken.emplace_back(rect.min.x - ControlMargin, rect.Max().x + ControlMargin);
-        }
-    if (taken.empty()) return;
+    // The stretches of the row that shown controls take. A control as wide as half the banner is a panel or a
+    // backdrop that takes taps, not a button in the row.
+    const auto taken = [&object, width = row.size.x](const Rect& place) {
+        std::vector<std::pair<float, float>> stretches;
+        for (const Canvas* canvas : Canvas::Active())
+            for (const UIClickable* control : canvas->GetObject().GetAllInChildren<UIClickable>()) {
+                if (!control->IsActiveAndEnabled() || IsWithin(&control->GetObject(), object)) continue;
+                const Rect rect = control->GetObject().WorldRect();
+                const Rect overlap = rect.Intersect(place);
+                if (overlap.size.x > 0 && overlap.size.y > 0 && rect.size.x < width / 2)
+                    stretches.emplace_back(rect.min.x - ControlMargin, rect.Max().x + ControlMargin);
+            }
+        return stretches;
+    };
+    std::vector<std::pair<float, float>> stretches = taken(row);
+    if (stretches.empty()) return;
 
-    std::ranges::sort(taken);
+    std::ranges::sort(stretches);
     float from = row.min.x, bestFrom = 0, bestTo = 0;
-    for (const auto& [low, high] : taken) {
+    for (const auto& [low, high] : stretches) {
         if (low - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair(from, low);
         from = std::max(from, high);
     }
     if (row.Max().x - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair(from, row.Max().x);
     if (bestTo - bestFrom < MinClearWidth) return;
 
-    const auto lines = [this, &object] {
-        Layout::Rebuild(object);
-        return GetLabel() ? GetLabel()->Lines().size() : 0;
-    };
-    const size_t fullLines = lines();
-    const float width = bestTo - bestFrom;
-    object.SetSize({width, object.Size().y});
-    if (lines() > std::max(fullLines, MostNarrowedLines)) {
-        object.SetSize({m_FullWidth, object.Size().y});
-        Layout::Rebuild(object);
-        return;
-    }
     // The pivot's share of the width stays put as the width changes.
-    const float pivotX = object.Pivot().x;
+    const float width = bestTo - bestFrom, pivotX = object.Pivot().x;
+    object.SetSize({width, object.Size().y});
     object.SetAnchoredPosition(
         {m_FullX + (bestFrom + pivotX * width) - (row.min.x + pivotX * row.size.x), m_YTopNoticePanel});
+    // Narrowed, the notice may take more lines and reach down below its row; where it would cover a control or a text
+    // there, or take too many lines to read at a glance, it keeps its whole width.
+    const size_t narrowedLines = lines();
+    const Rect narrowed = object.WorldRect();
+    const Rect below{narrowed.min, {narrowed.size.x, row.min.y - narrowed.min.y}};
+    const auto coversText = [&object, &below] {
+        if (below.size.y <= 0) return false;
+        for (const Canvas* canvas : Canvas::Active())
+            for (const Label* text : canvas->GetObject().GetAllInChildren<Label>()) {
+                if (!text->IsActiveAndEnabled() || text->Text().empty() || IsWithin(&text->GetObject(), object))
+                    continue;
+                const Rect overlap = text->GetObject().WorldRect().Intersect(below);
+                if (overlap.size.x > 0 && overlap.size.y > 0) return true;
+            }
+        return false;
+    };
+    if (narrowedLines <= std::max(fullLines, MostNarrowedLines) ||
+        (narrowedLines == fullLines + 1 && (below.size.y <= 0 || taken(below).empty()) && !coversText()))
+        return;
+    object.SetSize({m_FullWidth, object.Size().y});
+    object.SetAnchoredPosition({m_FullX, m_YTopNoticePanel});
+    Layout::Rebuild(object);
 }
 
 }  // namespace loam

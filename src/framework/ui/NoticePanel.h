@@ -17,7 +17,7 @@ struct NoticeInfo {
 
 // Its object hangs from the top of the screen, or of the NoticeShelf it stands on, and has an AlphaGroup. Where shown
 // controls stand in its row, it narrows to the widest stretch between them, so that it covers none; where that stretch
-// is too narrow to read, it keeps its whole width.
+// is too narrow to read, or the notice grows in it down over another control, it keeps its whole width.
 class NoticePanel : public UICaptionLabelPanel {
 public:
     void PushNotice(NoticeInfo notice);

@@ -1,6 +1,8 @@
 #include "framework/ui/NoticeShelf.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/PerRun.h"
@@ -25,19 +27,34 @@ void HeaderBand::Disabled() {
     std::erase(PerRun<HeaderBands>().live, this);
 }
 
-void NoticeShelf::Place() {
+void NoticeShelf::Place(float gap, float height) {
+    m_Gap = gap;
+    m_Height = height;
     Object& shelf = GetObject();
     const Object* parent = shelf.Parent();
     if (!parent) return;
     const float top = parent->LocalRect().Max().y;
-    float drop = 0;
+    // Each band's lower and upper edge in the parent's space, the highest first.
+    std::vector<std::pair<float, float>> edges;
     if (const HeaderBands* bands = PerRunIfMade<HeaderBands>())
         for (const HeaderBand* band : bands->live) {
-            const float edge = parent->InverseTransformPoint(Vec3(0, band->GetObject().WorldRect().min.y, 0)).y;
-            drop = std::max(drop, top - edge);
+            const Rect rect = band->GetObject().WorldRect();
+            edges.emplace_back(parent->InverseTransformPoint(Vec3(0, rect.min.y, 0)).y,
+                               parent->InverseTransformPoint(Vec3(0, rect.Max().y, 0)).y);
         }
+    std::ranges::sort(edges, std::greater{}, [](const auto& edge) { return edge.second; });
+    float drop = 0;
+    for (const auto& [low, high] : edges) {
+        const float bannerTop = top - drop - gap, bannerBottom = bannerTop - height;
+        if (high > bannerBottom && low < bannerTop) drop = std::max(drop, top - low);
+    }
+    if (shelf.AnchoredPosition() == Vec2(0, -drop)) return;
     shelf.SetSizeDelta({0, -drop});
     shelf.SetAnchoredPosition({0, -drop});
+}
+
+void NoticeShelf::LateTick() {
+    Place(m_Gap, m_Height);
 }
 
 }  // namespace loam

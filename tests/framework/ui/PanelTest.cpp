@@ -141,6 +141,28 @@ TEST_F(PanelTest, ANoticeTakesTheWidestStretchOfItsRowThatNoControlStandsIn) {
     EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f);
 }
 
+// Beside a button at the top corner, such as the home's column of features, a banner narrows even where its notice
+// takes a line more there; where that line would take it down over a button below, it keeps the whole row.
+TEST_F(PanelTest, ANarrowedNoticeMayTakeALineMoreUnlessItReachesAControlBelow) {
+    const Object& corner = Add(R"(<Object use="Layouts/Kit/Button" anchor="top-right" pos="-78 -60" size="132 100"/>)");
+    auto& banner = Add<NoticePanel>(R"(<Object use="Layouts/Kit/NoticeBanner"/>)");
+    const std::string notice = "one two three four five six seven eight nine ten eleven twelve thirteen";
+    banner.PushNotice({NoticeInfo::NoticeType::Normal, notice});
+    RunFor(0.5f);
+    const Rect narrowed = banner.GetObject().WorldRect();
+    EXPECT_EQ(banner.GetLabel()->Lines().size(), 3u);
+    EXPECT_LE(narrowed.Max().x, corner.WorldRect().min.x - 8 + 0.01f);
+    RunFor(3);
+
+    const Object& below = Add(R"(<Object use="Layouts/Kit/Button" anchor="top" pos="-200 -100" size="160 80"/>)");
+    ASSERT_LT(narrowed.min.y, below.WorldRect().Max().y);
+    banner.PushNotice({NoticeInfo::NoticeType::Normal, notice});
+    RunFor(0.5f);
+    EXPECT_EQ(banner.GetLabel()->Lines().size(), 2u);
+    EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f);
+    EXPECT_GT(banner.GetObject().WorldRect().min.y, below.WorldRect().Max().y);
+}
+
 // A banner on a shelf hangs below a screen's live header band, still at its own y on the shelf, and from the top again
 // once the band has gone.
 TEST_F(PanelTest, ANoticeOnAShelfLeavesALiveHeaderBandReadable) {
@@ -158,6 +180,34 @@ TEST_F(PanelTest, ANoticeOnAShelfLeavesALiveHeaderBandReadable) {
         RunFor(3);
         EXPECT_FALSE(banner.IsVisible());
     }
+}
+
+// Below the header a popup's ribbon that the banner would cover pushes it further down, while one far below, as on a
+// small popup, leaves it where it is; a ribbon that comes while a notice shows moves it down by the next frame.
+TEST_F(PanelTest, ANoticeHangsBelowABandInItsWayAndNoLower) {
+    Add(R"(<Object anchor="stretch-top" size="0 86"><HeaderBand/></Object>)");
+    Object& ribbon = Add(R"(<Object anchor="top" size="500 100" active="false"><HeaderBand/></Object>)");
+    auto& banner = *Add(R"(<Object anchor="stretch" pivot="0.5 1"><NoticeShelf/>
+                             <Object use="Layouts/Kit/NoticeBanner"/></Object>)")
+                        .GetInChildren<NoticePanel>();
+    const float top = m_Canvas.WorldRect().Max().y;
+    const struct { float ribbonTop, bannerTop; } cases[] = {{120, 224}, {60, 164}, {170, 90}, {600, 90}};
+    for (const auto& [ribbonTop, bannerTop] : cases) {
+        ribbon.SetAnchoredPosition({0, -ribbonTop});
+        ribbon.SetActive(true);
+        banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+        RunFor(0.5f);
+        EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - bannerTop, 0.01f) << ribbonTop;
+        RunFor(3);
+        ribbon.SetActive(false);
+    }
+    banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+    RunFor(0.5f);
+    EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - 90, 0.01f);
+    ribbon.SetAnchoredPosition({0, -120});
+    ribbon.SetActive(true);
+    Step();
+    EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - 224, 0.01f);
 }
 
 TEST_F(PanelTest, AListCentresOnATargetWhateverItsPivot) {
