@@ -69,10 +69,20 @@ std::string_view FailureTextKey(WriteFailure failure) {
 }
 
 std::string ShownPlace(const std::string& path) {
-    const std::filesystem::path whole = std::filesystem::path(path).lexically_normal();
-    const std::string name = Markup::Escape(whole.filename().string());
-    const std::string folder = Markup::Escape(whole.parent_path().filename().string());
-    return folder.empty() ? name : folder + std::string(Markup::ZeroWidthSpace) + "/" + name;
+    std::string place = path;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::string folder = std::filesystem::path(home).lexically_normal().string();
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        if (folder != "/" && place.starts_with(folder + "/")) place = "~" + place.substr(folder.size());
+    }
+    const std::string escaped = Markup::Escape(place);
+    std::string shown;
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        // Not before the first separator, which ends no name or only the home's sign.
+        if (escaped[i] == '/' && i > 0 && !(i == 1 && escaped[0] == '~')) shown += Markup::ZeroWidthSpace;
+        shown += escaped[i];
+    }
+    return shown;
 }
 
 }  // namespace loam::FileUtil

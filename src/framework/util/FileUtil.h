@@ -32,8 +32,8 @@ WriteFailure KindOfFailure(const std::error_code& code);
 // The text key of the notice that tells the player that a write of their progress or settings failed.
 std::string_view FailureTextKey(WriteFailure failure);
 
-// A file's folder and name, such as Pages/privacy_en.html, for a notice: the whole path is long and tells a player
-// little more. Its text breaks before the separator only, never inside a name, and no name is read as markup.
+// A file's whole path as a player can find it, for a notice: the home folder as `~`. Its text breaks before a
+// separator only, never inside a name, and no name is read as markup.
 std::string ShownPlace(const std::string& path);
 
 }  // namespace loam::FileUtil

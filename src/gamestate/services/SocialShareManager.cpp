@@ -18,7 +18,7 @@ namespace {
 class DesktopShare final : public ShareService {
 public:
     // Nothing on a desktop stands for a share sheet, and a viewer thrown over the game would hide it: the notice tells
-    // where the picture is in short, by the game's folder and the file's name, and standard error gives its whole path.
+    // where the picture is, and standard error gives its path as well.
     void OpenSheet(const std::string&, const std::string&, const std::string& imagePath) override {
         const std::string path = std::filesystem::absolute(imagePath).lexically_normal().string();
         fmt::print(stderr, "note: the shared picture is at {}\n", path);
