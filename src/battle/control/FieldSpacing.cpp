@@ -1,5 +1,6 @@
 #include "battle/control/FieldSpacing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "battle/chara/CharaAnimator.h"
 #include "battle/chara/CharaCondition.h"
 #include "battle/chara/CharaCore.h"
+#include "battle/chara/GuardAction.h"
 #include "engine/scene/Object.h"
 
 namespace loam {
@@ -16,6 +18,9 @@ struct Fighter {
     CharaCore* chara;
     Vec3 position, push{0};
     bool isMovable;
+    // Where a guard's post is, for a fighter that keeps one.
+    bool hasPost = false;
+    Vec3 post{0};
 };
 
 // One who swings stands its ground: it has found its place within reach, and the others go round it.
@@ -63,13 +68,19 @@ Gap GapBetween(const Vec3& from, const Vec3& to, const Vec3& fallback) {
 }  // namespace
 
 void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
-                             const CharaCore* shunned) {
+                             const CharaCore* shunned, float postedSpacing) {
     if (deltaTime <= 0) return;
     std::vector<Fighter> fighters;
     fighters.reserve(side.size());
     for (CharaCore* chara : side)
-        if (IsActiveAndAlive(chara))
-            fighters.push_back({chara, chara->GetObject().Position(), {}, IsMovable(*chara, fixed)});
+        if (IsActiveAndAlive(chara)) {
+            Fighter& fighter =
+                fighters.emplace_back(chara, chara->GetObject().Position(), Vec3(0), IsMovable(*chara, fixed));
+            if (const auto* guard = chara->ActionAs<GuardAction>(); guard && postedSpacing > 0) {
+                fighter.hasPost = true;
+                fighter.post = guard->positionTarget();
+            }
+        }
 
     for (size_t i = 0; i < fighters.size(); ++i) {
         for (size_t j = i + 1; j < fighters.size(); ++j) {
@@ -78,9 +89,14 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
             if (!first.isMovable && !second.isMovable) continue;
             // Apart as the camera shows them, so two in one line into the depth part further than two side by side.
             const Gap gap = GapBetween(first.position, second.position, Vec3(0, 0, 1));
-            if (gap.distance >= spacing) continue;
+            // Two who keep posts part further, but never further than their posts do, so that each can stand at its
+            // own.
+            float room = spacing;
+            if (first.hasPost && second.hasPost)
+                room = std::min(postedSpacing, PostShare * GapBetween(first.post, second.post, Vec3(0, 0, 1)).distance);
+            if (gap.distance >= room) continue;
             const Vec3& way = gap.way;
-            const float overlap = spacing - gap.distance;
+            const float overlap = room - gap.distance;
             const float share = first.isMovable && second.isMovable ? 0.5f : 1.0f;
             if (first.isMovable) first.push -= way * overlap * share;
             if (second.isMovable) second.push += way * overlap * share;

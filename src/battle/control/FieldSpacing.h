@@ -16,11 +16,17 @@ class FieldSpacing {
 public:
     // How close two fighters of a side may stand: across the ground, with their distance into the depth counted at
     // `DepthWeight`.
-    // A standing figure is about 1.3 wide. Guards, who keep to their posts and come to the hero's side, part by less
-    // than half of that; enemies by more than all of it, since a whole wave makes for the guard nearest to the road's
-    // end.
+    // A standing figure is about 1.3 wide. The guards' side parts by less than half of that, the hero from the guards
+    // that come to its side too; enemies by more than all of it, since a whole wave makes for the guard nearest to the
+    // road's end.
     static constexpr float GuardSpacing = 0.55f;
     static constexpr float EnemySpacing = 1.6f;
+    // Two guards that keep posts part by most of a figure's width, so that a knot of them round one foe, who all make
+    // for the same point beside it, shows more of their faces than one heap does; but never by more than `PostShare` of
+    // the gap between their posts, counted the same way: the posts of neighbouring rows stand nearer than that as the
+    // screen shows them, and each guard must be able to stand at its own.
+    static constexpr float PostedSpacing = 1.0f;
+    static constexpr float PostShare = 0.95f;
     // How fast, in units per second, a fighter is eased away from the others at most: faster than any walks, so that
     // one who walks into a crowd goes round it rather than through it.
     static constexpr float MaxSpeed = 4;
@@ -34,9 +40,10 @@ public:
     // fixed one are not moved, but the others make room for them. Two that stand on one spot part along the depth, the
     // earlier in the list to the near side, so the order is the same at every frame and at every run. With a `shunned`
     // one, none is eased any nearer to it across the ground: a crowd of enemies round a guard makes room sideways and
-    // away from the hero, and only the enemies' own steps bring them to the hero.
+    // away from the hero, and only the enemies' own steps bring them to the hero. With a `postedSpacing`, two guards
+    // that keep posts part by that much instead, or by `PostShare` of what parts their posts where that is less.
     static void KeepApart(std::span<CharaCore* const> side, const CharaCore* fixed, float spacing, float deltaTime,
-                          const CharaCore* shunned = nullptr);
+                          const CharaCore* shunned = nullptr, float postedSpacing = 0);
 
     // How close an enemy that walks may come to a guard, measured as `KeepApart` does. One pressed in among
     // the posts, by the crowd behind it or on its way to a guard further in, is eased back out, so a wave stands at the

@@ -70,14 +70,14 @@ void GameMaster::LateTick() {
     float nearestPost = m_PlayStage->GridPosToBasePos({0, 0}).z;
     for (int x = 1; x < PuzzleField::MaxCols; ++x)
         nearestPost = std::min(nearestPost, m_PlayStage->GridPosToBasePos({x, 0}).z);
-    const auto keepApart = [&](const CharaList& side, float spacing, const CharaCore* shunned) {
+    const auto keepApart = [&](const CharaList& side, float spacing, const CharaCore* shunned, float postedSpacing) {
         std::vector<CharaCore*> fighters(side.begin(), side.end());
-        FieldSpacing::KeepApart(fighters, m_Hero.Get(), spacing, Time::Delta(), shunned);
+        FieldSpacing::KeepApart(fighters, m_Hero.Get(), spacing, Time::Delta(), shunned, postedSpacing);
         FieldSpacing::KeepInView(fighters, nearestPost - FieldSpacing::NearMargin);
     };
-    keepApart(m_Guards, FieldSpacing::GuardSpacing, nullptr);
+    keepApart(m_Guards, FieldSpacing::GuardSpacing, nullptr, FieldSpacing::PostedSpacing);
     if (!m_EnemyMaster) return;
-    keepApart(m_EnemyMaster->Enemies(), FieldSpacing::EnemySpacing, m_Hero.Get());
+    keepApart(m_EnemyMaster->Enemies(), FieldSpacing::EnemySpacing, m_Hero.Get(), 0);
     // A boss, far wider than the room kept round a guard, fights at the front from where its route ends.
     std::vector<CharaCore*> walkers;
     for (CharaCore* enemy : m_EnemyMaster->Enemies())

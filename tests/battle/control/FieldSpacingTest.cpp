@@ -1,7 +1,10 @@
 // Fighters of one side that strike one foe stand round it rather than on one another.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "battle/chara/ArenaTest.h"
+#include "battle/chara/GuardAction.h"
 #include "battle/control/FieldSpacing.h"
 #include "battle/stage/StageRoots.h"
 
@@ -37,10 +40,12 @@ TEST_F(FieldSpacingTest, AttackersOfOneFoeKeepApartAndStillStrikeIt) {
         CharaCore& foe = Dummy(test.areEnemies ? AddGuard(test.foeId, {-1, 0, 0}) : AddEnemy(test.foeId, {1.5f, 0, 0}));
         std::vector<CharaCore*> attackers;
         for (const int id : test.attackerIds) {
-            // The enemies come from one spot, as down a route, and the guards from a column of posts.
+            // The enemies come from one spot, as down a route, and the guards from two columns of posts, far enough
+            // apart that the posts leave each pair the whole room.
             const float row = static_cast<float>(attackers.size());
-            attackers.push_back(test.areEnemies ? &AddEnemy(id, {0.3f, 0, 0.02f * row})
-                                                : &AddGuard(id, {0, 0, row - 2.5f}));
+            attackers.push_back(
+                test.areEnemies ? &AddEnemy(id, {0.3f, 0, 0.02f * row})
+                                : &AddGuard(id, {-1.2f * std::fmod(row, 2.f), 0, 1.7f * (std::floor(row / 2) - 1)}));
         }
         ASSERT_TRUE(RunUntil([&] { return IsHurt(foe); }, 10));
         // Those that came from one spot have a moment to part: an enemy's spacing is wider than a figure.
@@ -50,7 +55,7 @@ TEST_F(FieldSpacingTest, AttackersOfOneFoeKeepApartAndStillStrikeIt) {
             Step(1, FrameTime);
             closest = std::min(closest, Closest(attackers));
         }
-        EXPECT_GT(closest, 0.8f * (test.areEnemies ? FieldSpacing::EnemySpacing : FieldSpacing::GuardSpacing));
+        EXPECT_GT(closest, 0.8f * (test.areEnemies ? FieldSpacing::EnemySpacing : FieldSpacing::PostedSpacing));
         // And none has been pushed out of the fight for good: the foe keeps being struck.
         const int lifeBefore = foe.CurrentLife();
         EXPECT_TRUE(RunUntil([&] { return foe.CurrentLife() < lifeBefore; }, 4));
@@ -64,11 +69,13 @@ TEST_F(FieldSpacingTest, TheHeroAndABoundFighterStandFastWhileOthersMakeRoom) {
     bound.ApplyBadState(BadState::Bind, 10);
     CharaCore& near = Dummy(AddGuard(1201, {0.1f, 0, 0}));
     CharaCore& other = Dummy(AddGuard(1501, {3.1f, 0, 0}));
+    other.ActionAs<GuardAction>()->SetBasePosition({6, 0, 0});
     Step(60, FrameTime);
     EXPECT_EQ(hero.GetObject().Position(), Vec3(0));
     EXPECT_EQ(bound.GetObject().Position(), Vec3(3, 0, 0));
-    EXPECT_NEAR(near.GetObject().Position().x, FieldSpacing::GuardSpacing, 0.01f);
-    EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::GuardSpacing, 0.01f);
+    EXPECT_NEAR(near.GetObject().Position().x, FieldSpacing::GuardSpacing, 0.01f)
+        << "a guard keeps less room off the hero";
+    EXPECT_NEAR(other.GetObject().Position().x, 3 + FieldSpacing::PostedSpacing, 0.01f);
 }
 
 TEST_F(FieldSpacingTest, EnemiesMakingRoomAreNeverEasedNearerToTheHero) {
@@ -93,14 +100,31 @@ TEST_F(FieldSpacingTest, TwoOneBehindTheOtherPartUntilTheScreenShowsThemApart) {
     // Further apart over the ground than the spacing, but the camera shows the depth foreshortened.
     CharaCore& front = Dummy(AddGuard(Bramble, {0, 0, 0}));
     CharaCore& behind = Dummy(AddGuard(1102, {0, 0, 0.7f}));
+    behind.ActionAs<GuardAction>()->SetBasePosition({0, 0, 3});
     CharaCore& left = Dummy(AddGuard(1201, {3, 0, 0}));
     CharaCore& right = Dummy(AddGuard(1202, {3.7f, 0, 0}));
     Step(120, FrameTime);
     const Vec3 apart = behind.GetObject().Position() - front.GetObject().Position();
     EXPECT_NEAR(apart.x, 0, 1e-4f) << "they part along the line they stand on";
-    EXPECT_NEAR(apart.z * FieldSpacing::DepthWeight, FieldSpacing::GuardSpacing, 0.01f);
+    EXPECT_NEAR(apart.z * FieldSpacing::DepthWeight, FieldSpacing::PostedSpacing, 0.01f);
     EXPECT_EQ(left.GetObject().Position(), Vec3(3, 0, 0)) << "side by side, they are apart already";
     EXPECT_EQ(right.GetObject().Position(), Vec3(3.7f, 0, 0));
+}
+
+// Posts of neighbouring rows stand nearer, as the screen shows them, than guards that fight keep apart: a full board's
+// guards stay on their posts, those of a row as well as those one behind the other.
+TEST_F(FieldSpacingTest, GuardsAtNeighbouringPostsStayOnThem) {
+    BuildArena();
+    std::vector<CharaCore*> guards;
+    const int ids[] = {1101, 1102, 1201, 1202, 1501, 1502, 1101, 1201, 1501};
+    for (int k = 0; k < 9; ++k) {
+        const float column = static_cast<float>(k % 3), row = static_cast<float>(k / 3);
+        guards.push_back(&Dummy(AddGuard(ids[k], {1.12f * column + 0.2f * row, 0, 1.2f * row})));
+    }
+    std::vector<Vec3> posts;
+    for (const CharaCore* guard : guards) posts.push_back(guard->GetObject().Position());
+    Step(60, FrameTime);
+    for (size_t k = 0; k < guards.size(); ++k) EXPECT_EQ(guards[k]->GetObject().Position(), posts[k]) << "guard " << k;
 }
 
 TEST_F(FieldSpacingTest, ACrowdRoundOneFoeTakesTurnsAsThoseInFrontFall) {
