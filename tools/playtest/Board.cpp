@@ -31,14 +31,23 @@ bool IsBoardReady() {
     return FindBoard() && FindBoard()->IsReadyAction() && Time::Scale() > 0;
 }
 
-void MakeMove(const Line& line) {
+void Drag(const Line& line, std::vector<Vec2> (*plan)(const PuzzleField&)) {
     Driver& driver = line.driver;
     driver.WaitOut([] { return IsBoardReady() ? "" : "the board takes no move"; }, line.Number(0, Patience));
-    const std::vector<Vec2> points = BoardBot::PlanDrag(Board());
+    const std::vector<Vec2> points = plan(Board());
     driver.Press(points.front());
     if (!Board().SelectedBlock()) throw Failure("the press did not reach the board");
     for (const Vec2& point : points) driver.MoveTo(point, SecondsPerCell);
     driver.Release();
+}
+
+void MakeMove(const Line& line) {
+    Drag(line, BoardBot::PlanDrag);
+}
+
+// As a newcomer who reads the board from the top: the first triple found there, whatever it brings.
+void MakeFirstSightMove(const Line& line) {
+    Drag(line, BoardBot::PlanFirstSightDrag);
 }
 
 Vec2 FindCell(std::string_view where) {
@@ -67,6 +76,8 @@ std::string RowsUnder(const Driver&, std::string_view path) {
 
 const Command commands[] = {
     {"bot-move [SECONDS]", "waits for the board, then makes the best straight drag", MakeMove},
+    {"first-sight-move [SECONDS]", "the same with the shortest drag to a triple in the highest row that has one",
+     MakeFirstSightMove},
 };
 const State states[] = {
     {"board-ready", "whether the board takes a move",
