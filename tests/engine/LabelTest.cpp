@@ -149,10 +149,11 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
         bool isName;
         Texts lines;
     } cases[] = {
-        // Running text may part a run of kana.
-        {"いやしのしずく", false, {"いやしのし", "ずく"}},
+        // Running text parts between phrases, and is made smaller rather than parting a run of kana.
+        {"ひかりの森のしずく", false, {"ひかりの", "森のしずく"}},
+        {"いやしのしずく", false, {"いやしのしずく"}},
         // A name shrinks instead.
-        {"いやしのしずく", true, {"いやしのしずく"}},
+        {"ひかりの森のしずく", true, {"ひかりの森のしずく"}},
         {"治愈之泉水", true, {"治愈之泉水"}},
         // It parts after a separator, between words in two scripts, and at a blank.
         {"新たな英雄：マリー", true, {"新たな英雄：", "マリー"}},
@@ -171,6 +172,48 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
         ExpectLines(label, text, lines);
         EXPECT_FALSE(label.IsOverflowing()) << text;
     }
+}
+
+// Japanese lines end between phrases: after a particle or a mark, or before a new word in Han characters or katakana.
+// Only a phrase longer than the line is parted inside, where two words meet if that fills a third of the line, and
+// a name put into the sentence is parted nowhere. Chinese lines go on parting between any two Han characters.
+TEST_F(LabelTest, JapaneseLinesEndBetweenPhrases) {
+    const std::string burn = TextLayout::KeepWhole("やけど"), field = TextLayout::KeepWhole("こはくの麦畑");
+    const struct {
+        const char* widthOf;
+        std::string text;
+        Texts lines;
+    } cases[] = {
+        {"あいうえお", "魔法使いの攻撃で通常の敵を", {"魔法使いの", "攻撃で", "通常の敵を"}},
+        {"あいうえおか", "キャンプに入れなかった守り手です。", {"キャンプに", "入れなかった", "守り手です。"}},
+        {"あいうえおかき", "英雄の回避と会心が出やすくなる。", {"英雄の回避と", "会心が", "出やすくなる。"}},
+        {"あいうえおかき", "この守り手は二度と戻りませんが、", {"この守り手は", "二度と", "戻りませんが、"}},
+        {"あいうえおかきくけこさ",
+         "メインは別々のクラスにしてください。",
+         {"メインは別々の", "クラスにしてください。"}},
+        {"あいうえおか", "やけど。HPを削る。", {"やけど。", "HPを削る。"}},
+        // A share holds on to kana only; a word joiner keeps what no rule can tell.
+        {"あいうえおかきく",
+         "攻撃後の立て\u2060直しが20%速くなる。",
+         {"攻撃後の", "立て\u2060直しが20%", "速くなる。"}},
+        // Too long a phrase is parted where its words meet, or else where it must.
+        {"あいうえ", "数秒ごとに、重騎士の攻撃力", {"数秒", "ごとに、", "重騎士の", "攻撃力"}},
+        {"あいう", "どれをえらんでも", {"どれを", "えらん", "でも"}},
+        {"あいう", "の" + burn, {"の", burn}},
+        {"あいうえおかきく", field + "の最終ステージ", {field + "の", "最終ステージ"}},
+    };
+    for (const auto& [widthOf, text, lines] : cases) {
+        SetWidthOf(widthOf);
+        m_Label.SetText(text);
+        ExpectLines(m_Label, text, lines);
+    }
+
+    SetTextLanguage(TextLanguage::SimplifiedChinese);
+    EXPECT_EQ(TextLayout::KeepWhole("こはく治愈"), "こはく治愈");
+    SetWidthOf("英雄的攻");
+    m_Label.SetText("英雄的攻击力提高");
+    ExpectLines(m_Label, "", {"英雄的攻", "击力提高"});
+    SetTextLanguage(TextLanguage::Default);
 }
 
 // A label that may not shrink cuts a word that is longer than its line, but never before a closing mark or inside a run

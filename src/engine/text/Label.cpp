@@ -58,12 +58,17 @@ const TextBlock& Label::Fitted() const {
     if (m_Fitted && m_FittedBox == box) return *m_Fitted;
     m_FittedBox = box;
 
-    // Smaller letters are better than a word cut in two.
-    const auto isGood = [&](const TextBlock& block) { return Fits(block, box) && !block.hasCutWord; };
+    // Smaller letters are better than a word cut in two, or a Japanese word parted between two lines where smaller
+    // letters keep it whole.
+    const auto isGood = [&](const TextBlock& block) {
+        return Fits(block, box) && !block.hasCutWord && !block.hasPartedWord;
+    };
     m_Fitted = layout.Set(WrapWidth());
     if (isGood(*m_Fitted) || m_MinSize <= 0 || m_MinSize >= m_FontSize) return *m_Fitted;
 
-    m_Fitted = layout.Set(WrapWidth(), m_MinSize / m_FontSize);
+    TextBlock smallest = layout.Set(WrapWidth(), m_MinSize / m_FontSize);
+    if (!isGood(smallest) && smallest.hasPartedWord && Fits(*m_Fitted, box) && !m_Fitted->hasCutWord) return *m_Fitted;
+    m_Fitted = std::move(smallest);
     for (float tooLarge = 1; isGood(*m_Fitted) && tooLarge - m_Fitted->scale > 0.01f;) {
         TextBlock block = layout.Set(WrapWidth(), (m_Fitted->scale + tooLarge) / 2);
         if (isGood(block))

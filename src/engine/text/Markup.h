@@ -17,6 +17,9 @@ struct Markup {
     static constexpr char32_t SpriteCharacter = U'\uFFFC';
     // Invisible, of no width, and a place where a line may break.
     static constexpr std::string_view ZeroWidthSpace = "\u200B";
+    // Invisible, of no width, and never a place where a line may break.
+    static constexpr std::string_view WordJoiner = "\u2060";
+    static constexpr char32_t WordJoinerCharacter = U'\u2060';
 
     struct Style {
         std::optional<Color> color;

@@ -5,6 +5,7 @@
 #include <linebreak.h>
 
 #include "engine/text/Fonts.h"
+#include "engine/text/Utf8.h"
 
 namespace loam {
 namespace {
@@ -15,7 +16,7 @@ constexpr float SpriteHeight = 1.2f, SpriteMargin = 0.05f;
 constexpr float ReadingSize = 0.5f, ReadingRise = 1;
 
 bool IsControl(char32_t character) {
-    return character < U' ' || character == U'\u200B';
+    return character < U' ' || character == U'\u200B' || character == Markup::WordJoinerCharacter;
 }
 
 bool IsWordSpace(char32_t character) {
@@ -70,6 +71,62 @@ bool IsNonStarter(char32_t character) {
     return marks.find(character) != marks.npos;
 }
 
+// Places where a line may end, though only where the phrase that they lie in is longer than a line: where its words
+// meet ("近接|ダメージ", "戦士|になる"), or, failing that, inside a word.
+constexpr char BreakInsidePhrase = 16, BreakInsideWord = 17;
+
+enum class Script { Han, Hiragana, Katakana, Other };
+
+Script ScriptOf(char32_t character) {
+    if (IsHan(character) || character == U'々' || character == U'〆') return Script::Han;
+    if (IsHiragana(character)) return Script::Hiragana;
+    return IsKatakana(character) ? Script::Katakana : Script::Other;
+}
+
+// Numbers, letters and icons that hold on to the Japanese word after them: "3人", "HPを", "20%ずつ".
+bool LeadsWord(char32_t character) {
+    constexpr std::u32string_view marks = U"%+-×＋－％";
+    return (IsLatin(character) && character != U')' && character != U',' && character != U'.') ||
+           character == Markup::SpriteCharacter || marks.find(character) != marks.npos;
+}
+
+// Whether a Japanese phrase ends between the characters at `at` and `at` + 1, where a line may end. A phrase ends after
+// a blank or a mark, before an opening mark, and where kana that end on a particle meet a new word in Han characters
+// or katakana: "通常の|敵に", "英雄の|攻撃力が". A word in Han characters, a run of kana, a katakana word with the Han
+// characters beside it ("毒キノコ大王") and a number with its counter ("5秒間") are not parted.
+bool EndsPhrase(std::u32string_view text, size_t at) {
+    const char32_t before = text[at], after = text[at + 1];
+    const Script first = ScriptOf(before), second = ScriptOf(after);
+    if (first == Script::Other && second == Script::Other) return true;
+    // A share holds on to nothing but the kana after it: "20%|速く", "20%ずつ".
+    if (before == U'%' || before == U'％') return second != Script::Hiragana;
+    if (first == Script::Other) return !LeadsWord(before);
+    // A line may end before a word in letters only where it does not hold on to what stands before it.
+    if (second == Script::Other) return IsOpening(after) || IsBlank(after) || IsLatin(after);
+    if (first != Script::Hiragana || second == Script::Hiragana) return false;
+    // The honorific prefixes stay with their word ("お守り"), and so does the one kana of a verb's stem that joins a
+    // compound ("守り手", "受け取る", "使い手"); a particle or most other endings do not ("敵の盾", "同じ敵").
+    constexpr std::u32string_view prefixes = U"おご", joining = U"いきぎしちつびみりけげせねべめれえん";
+    if (prefixes.find(before) != prefixes.npos) return false;
+    const bool isLoneKana = at > 0 && ScriptOf(text[at - 1]) == Script::Han;
+    return !isLoneKana || joining.find(before) == joining.npos;
+}
+
+// Whether two words, or a word and its ending, meet inside a phrase between the characters at `at` and `at` + 1: a
+// katakana word and Han characters, either and the kana or the signed number after it, or a name put into the text
+// and what stands beside it.
+bool JoinsWords(std::u32string_view text, size_t at) {
+    constexpr std::u32string_view signs = U"+-×＋－";
+    const char32_t before = text[at], after = text[at + 1];
+    if (before != Markup::WordJoinerCharacter &&
+        ((at + 2 < text.size() && text[at + 2] == Markup::WordJoinerCharacter) ||
+         (at > 0 && text[at - 1] == Markup::WordJoinerCharacter)))
+        return true;
+    const Script first = ScriptOf(before), second = ScriptOf(after);
+    if (first == Script::Other || first == Script::Hiragana) return false;
+    return signs.find(after) != signs.npos || (second != first && second != Script::Other);
+}
+
 // Chooses the face of each character, so that the Han characters of one text never come from two.
 class FontChoice {
 public:
@@ -103,6 +160,21 @@ bool TextLayout::MayPartName(char32_t before, char32_t after) {
 
 bool TextLayout::MayCutWord(char32_t before, char32_t after) {
     return !IsNonStarter(after) && !IsOpening(before) && !(IsKatakana(before) && IsKatakana(after));
+}
+
+std::string TextLayout::KeepWhole(std::string_view text) {
+    if (GetTextLanguage() != TextLanguage::Default) return std::string(text);
+    std::string whole;
+    char32_t before = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view from = rest;
+        const char32_t each = Utf8::Take(rest);
+        if (ScriptOf(before) != Script::Other && ScriptOf(each) != Script::Other && !MayPartName(before, each))
+            whole += Markup::WordJoiner;
+        whole += from.substr(0, from.size() - rest.size());
+        before = each;
+    }
+    return whole;
 }
 
 TextLayout::TextLayout(std::string_view text, const Format& format) : m_Text(Markup::Parse(text)), m_Format(format) {
@@ -185,10 +257,14 @@ void TextLayout::FindBreaks() {
     m_Breaks.resize(text.size());
     set_linebreaks_utf32(text.data(), text.size(), GetTextLanguage() == TextLanguage::Default ? "en" : "zh",
                          m_Breaks.data());
-    // A Latin word or number is not parted from the letter before it, except from one that follows an opening mark.
+    // A Latin word or number is not parted from the letter before it, except from one that follows an opening mark,
+    // or from the mark that ends a sentence or a clause.
+    constexpr std::u32string_view clauseEnds = U"、。，！？」』）";
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const bool followsOpening = i > 0 && !IsLatin(text[i]) && IsOpening(text[i - 1]);
-        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsLatin(text[i + 1]) && !IsBlank(text[i]) && !followsOpening)
+        const bool endsClause = clauseEnds.find(text[i]) != clauseEnds.npos;
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsLatin(text[i + 1]) && !IsBlank(text[i]) && !followsOpening &&
+            !endsClause)
             m_Breaks[i] = LINEBREAK_NOBREAK;
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsKatakana(m_Text.characters[i]) &&
             IsKatakana(m_Text.characters[i + 1]))
@@ -206,7 +282,16 @@ void TextLayout::FindBreaks() {
     if (m_Format.isName) KeepNameWhole();
     for (const Markup::Ruby& ruby : m_Text.rubies)
         std::replace(&m_Breaks[ruby.begin], &m_Breaks[ruby.end - 1], LINEBREAK_ALLOWBREAK, LINEBREAK_NOBREAK);
+    // Chinese lines part between any two Han characters; Japanese ones rather between phrases.
+    if (GetTextLanguage() == TextLanguage::Default) FindPhrases();
     m_Breaks.back() = LINEBREAK_MUSTBREAK;
+}
+
+void TextLayout::FindPhrases() {
+    const std::u32string_view shown = m_Text.characters;
+    for (size_t i = 0; i + 1 < shown.size(); ++i)
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && !EndsPhrase(shown, i))
+            m_Breaks[i] = JoinsWords(shown, i) ? BreakInsidePhrase : BreakInsideWord;
 }
 
 void TextLayout::KeepNameWhole() {
@@ -221,14 +306,21 @@ TextBlock TextLayout::Set(float width, float scale) const {
     block.scale = scale;
     // A box that was sized to the text must not lose the last letter to rounding.
     const float room = width / scale * 1.0001f + m_Format.letterSpacing;
-    int begin = 0, lastChance = 0;
+    // A line ends where a phrase ends, and inside a phrase only where the phrase is longer than the line.
+    int begin = 0, lastChance = 0, lastSeam = 0, lastPhraseEnd = 0;
     for (int i = 0; i < std::ssize(m_Breaks); ++i) {
         while (i > begin && !IsBlank(m_Text.characters[i]) && Pen(i + 1) - Pen(begin) > room) {
-            block.hasCutWord |= lastChance <= begin;
-            const int end = lastChance > begin ? lastChance : CutPlace(begin, i);
+            // Where two words meet, unless that leaves the line less than a third full.
+            const bool isSeamFar = lastSeam > begin && Pen(lastSeam) - Pen(begin) >= room / 3;
+            const int chance = lastPhraseEnd > begin ? lastPhraseEnd : isSeamFar ? lastSeam : lastChance;
+            block.hasCutWord |= chance <= begin;
+            block.hasPartedWord |= chance > begin && m_Breaks[chance - 1] == BreakInsideWord;
+            const int end = chance > begin ? chance : CutPlace(begin, i);
             AddLine(block, std::exchange(begin, end), end);
         }
-        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = i + 1;
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastChance = lastSeam = lastPhraseEnd = i + 1;
+        if (m_Breaks[i] == BreakInsidePhrase) lastChance = lastSeam = i + 1;
+        if (m_Breaks[i] == BreakInsideWord) lastChance = i + 1;
         if (m_Breaks[i] == LINEBREAK_MUSTBREAK) AddLine(block, std::exchange(begin, i + 1), i + 1);
     }
     return block;

@@ -25,6 +25,8 @@ struct TextBlock {
     float scale = 1;
     // A word was longer than a line and had to be cut.
     bool hasCutWord = false;
+    // A Japanese phrase was longer than a line and had to be parted inside a word.
+    bool hasPartedWord = false;
 };
 
 class TextLayout {
@@ -58,6 +60,11 @@ public:
     // or a small kana, not after an opening mark, and not inside a run of katakana.
     static bool MayCutWord(char32_t before, char32_t after);
 
+    // A name or term to be put into a Japanese sentence, which lines then part only where MayPartName allows: a word
+    // joiner between each two other characters of its Han characters and kana. Chinese lines part between any two Han
+    // characters, names too, and text in letters parts only at its blanks, so there it stays as it is.
+    static std::string KeepWhole(std::string_view text);
+
     TextLayout() = default;
     TextLayout(std::string_view text, const Format& format);
 
@@ -78,6 +85,8 @@ private:
     void AddReadings();
     void FindBreaks();
     void KeepNameWhole();
+    // Marks the places where a line may end inside a phrase of Japanese.
+    void FindPhrases();
     // Where a word that overflows its line at `overflow` is cut, after `begin`.
     int CutPlace(int begin, int overflow) const;
     void AddLine(TextBlock& block, int begin, int end) const;

@@ -2,6 +2,7 @@
 
 #include "database/core/DBModel.h"
 #include "database/master/RowName.h"
+#include "engine/text/TextLayout.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/util/FormatText.h"
@@ -15,7 +16,7 @@ using AppRes::Str;
 // The name of the row that a condition points at. Id 0 means any.
 template <class Table>
 std::string NameIn(const Table& table, int id, std::string any = {}) {
-    return id == 0 ? any : NameOf(table.Find(id), AppRes::ToText(Str::unknown));
+    return TextLayout::KeepWhole(id == 0 ? any : NameOf(table.Find(id), AppRes::ToText(Str::unknown)));
 }
 
 std::string KindEmoji(int kind) {
@@ -23,7 +24,7 @@ std::string KindEmoji(int kind) {
 }
 
 std::string RarityText(int rarity) {
-    return rarity > 0 ? AppRes::ToText(Str::rarity_common, rarity - 1) : std::string();
+    return rarity > 0 ? TextLayout::KeepWhole(AppRes::ToText(Str::rarity_common, rarity - 1)) : std::string();
 }
 
 std::string FormatQuestInfo(const std::string& format, const DBMQuest& quest) {

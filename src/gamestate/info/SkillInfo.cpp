@@ -1,5 +1,6 @@
 #include "gamestate/info/SkillInfo.h"
 
+#include "engine/text/TextLayout.h"
 #include "framework/core/AppRes.h"
 #include "framework/core/AppText.h"
 #include "framework/util/FormatText.h"
@@ -20,12 +21,14 @@ std::string SkillInfo::ToFormatSkillInfo(const DBMSkill& mSkill, const std::stri
     const int percent = mSkill.percent();
     const int totalPercent = SaturatingMultiply(usedCount, percent);
     const float totalTime = mSkill.timeVal() * static_cast<float>(usedCount);
-    const std::string badState = AppRes::ToText(AppRes::Str::name_debuff_type, mSkill.ival2);
+    const std::string badState = TextLayout::KeepWhole(AppRes::ToText(AppRes::Str::name_debuff_type, mSkill.ival2));
+    // The names put into the sentence stay whole in its lines.
+    const std::string kind = TextLayout::KeepWhole(kindName), block = TextLayout::KeepWhole(blockName);
     switch (mSkill.skillType()) {
         case DamagePlus:
         case CoolTimeDown:
-        case DeathAttack: return FormatText(format, kindName, totalPercent);
-        case UnitRankUp: return FormatText(format, blockName, kindName);
+        case DeathAttack: return FormatText(format, kind, totalPercent);
+        case UnitRankUp: return FormatText(format, block, kind);
         case HeroCureLife:
         case EarnGold:
         case RandomRankUp: return FormatText(format, percent);
@@ -33,9 +36,9 @@ std::string SkillInfo::ToFormatSkillInfo(const DBMSkill& mSkill, const std::stri
         case EnemySlowMove:
         case EnemyDefDown: return FormatText(format, totalPercent);
         case PhysDamage:
-        case MagiDamage: return FormatText(format, kindName, percent);
-        case AttackDebuff: return FormatText(format, kindName, totalTime, badState);
-        case DamageOverTime: return FormatText(format, kindName, totalTime, badState, percent);
+        case MagiDamage: return FormatText(format, kind, percent);
+        case AttackDebuff: return FormatText(format, kind, totalTime, badState);
+        case DamageOverTime: return FormatText(format, kind, totalTime, badState, percent);
         case ComboAttack:
         case MultiShot: return FormatText(format, SaturatingAdd(totalPercent, mSkill.ival1));
         default: return format;

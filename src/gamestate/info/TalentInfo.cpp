@@ -1,6 +1,7 @@
 #include "gamestate/info/TalentInfo.h"
 
 #include "database/master/RowName.h"
+#include "engine/text/TextLayout.h"
 #include "framework/core/AppText.h"
 #include "framework/util/FormatText.h"
 #include "gamestate/info/SkillInfo.h"
@@ -14,8 +15,8 @@ using TalentType = DBMTalent::TalentType;
 // The text of a skill or hero node, filled with the name of what it gives.
 std::string FormatWithGift(const TalentInfo& info, const std::string& key) {
     switch (info.mTalent->talentType()) {
-        case TalentType::Skill: return FormatText(AppText::GetStr(key), NameOf(info.mSkill));
-        case TalentType::Hero: return FormatText(AppText::GetStr(key), NameOf(info.mHero));
+        case TalentType::Skill: return FormatText(AppText::GetStr(key), TextLayout::KeepWhole(NameOf(info.mSkill)));
+        case TalentType::Hero: return FormatText(AppText::GetStr(key), TextLayout::KeepWhole(NameOf(info.mHero)));
         default: return {};
     }
 }

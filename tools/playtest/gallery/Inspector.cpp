@@ -112,9 +112,16 @@ void Inspector::ReadNames() {
             if (!label || !label->IsEnabled() || label->GetColor().a <= 0 || label->Lines().size() < 2) continue;
             if (ShownScale(*node) <= 0) continue;
             const std::u32string& shown = label->Characters();
-            // A name that must stand on one line is shown with no-break spaces, which its table writes as plain ones.
-            std::u32string plain = shown;
-            std::ranges::replace(plain, U'\u00A0', U' ');
+            // A name that must stand on one line is shown with no-break spaces, which its table writes as plain ones,
+            // and one put into a sentence holds word joiners, which it does not. `place` leads back to the shown text.
+            std::u32string plain;
+            std::vector<size_t> place;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (shown[i] == Markup::WordJoinerCharacter) continue;
+                plain += shown[i] == U'\u00A0' ? U' ' : shown[i];
+                place.push_back(i);
+            }
+            place.push_back(shown.size());
             for (size_t i = 0; i + 1 < label->Lines().size(); ++i) {
                 // A line that ends at a blank or a line feed parts no word.
                 const TextLine& line = label->Lines()[i];
@@ -129,9 +136,9 @@ void Inspector::ReadNames() {
                 if (TextLayout::MayPartName(shown[cut - 1], shown[cut])) continue;
                 for (const std::u32string& name : Names()) {
                     // In running text, Chinese and Japanese lines part between any two Han characters, names too.
-                    if (!label->IsName() && name.size() * 2 < shown.size()) continue;
+                    if (!label->IsName() && name.size() * 2 < plain.size()) continue;
                     for (size_t at = plain.find(name); at != plain.npos; at = plain.find(name, at + 1)) {
-                        if (at >= cut || at + name.size() <= cut) continue;
+                        if (place[at] >= cut || place[at + name.size() - 1] < cut) continue;
                         Note("broken_name", fmt::format("\"{}\" in \"{}\" in {}", Utf8::Encode(name),
                                                         Utf8::Encode(shown), node->Path()));
                     }
