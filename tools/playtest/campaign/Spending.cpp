@@ -78,8 +78,7 @@ void Learn(Player& player) {
         player.Tap("skillConfirmPopup/btnDecide");
         player.AwaitHome();
     }
-    // The list's lesson waits for a skill to show.
-    if (!CanDone(TutorialStep::Talent_HeroSkill) || TalentModel::Instance().GetUnlockSkillTalentInfos().empty()) return;
+    if (!CanDone(TutorialStep::Talent_HeroSkill)) return;
     player.Tap("pnlTalentTab/btnHeroSkill");
     player.Tap("heroSkillPopup/btnClose");
 }

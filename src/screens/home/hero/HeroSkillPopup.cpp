@@ -16,9 +16,9 @@ void HeroSkillPopup::ShowHeroSkills(UIView* parent, const std::vector<TalentInfo
     RefreshSkills(skillTalentInfos);
     scrSkills->ScrollToTop();
     ShowModal(parent, std::move(onClose));
-    // The lesson asks the player to set gems aside on a skill's card: with no card yet it waits for an opening that
-    // shows one, rather than be spent on a list that says only where skills come from.
-    if (!m_SkillCardButtons.empty()) PlayLesson(*this, TutorialStep::Talent_HeroSkill, [this] { PointAtCard(); });
+    // The lesson's talk tells where skills come from as well, so it reads over an empty list too; a hand points only
+    // where there is a card.
+    PlayLesson(*this, TutorialStep::Talent_HeroSkill, [this] { PointAtCard(); });
 }
 
 // The hand leaves with the popup, rather than linger over the page below.
