@@ -87,8 +87,9 @@ void PartyPopup::OnShowed() {
 
 // The hand leaves with the popup, rather than linger over the home.
 void PartyPopup::OnHideTransition(float t) {
-    // Closed while the hand pointed at the list, before a guard was dragged: the lesson's act is left.
-    if (m_Hand.IsPointing()) TutorialManager::Instance().SetActLeft(TutorialStep::Camp_MemberChange, true);
+    // Closed while the hand pointed at the list, or before it came back there after a miss: the lesson's act is left.
+    if (m_Hand.IsPointing() || std::exchange(m_IsHandDue, false))
+        TutorialManager::Instance().SetActLeft(TutorialStep::Camp_MemberChange, true);
     m_Hand.Forget();
     if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
     UIBasePopup::OnHideTransition(t);

@@ -84,6 +84,8 @@ private:
     bool m_IsPointing = false;
     // Whether the hand pointed into the list when the guard being dragged was picked up.
     bool m_IsHandInDrag = false;
+    // A guard that the hand led was let go outside the slots, and the hand has not yet come back to the list.
+    bool m_IsHandDue = false;
     EntryPointer m_Hand;
     Handle<UIClickablePanel> pnlClickable;
     Handle<UISoundButton> btnClose, btnPrev, btnNext, btnSetParty;

@@ -136,7 +136,8 @@ void PartyPopup::OnBeginDrag(PartyMemberPanel& panel, PointerEvent& event) {
     if (pnlActiveNow) return;
 
     if (event.pointer != MouseRight) {
-        m_IsHandInDrag = m_Hand.IsPointing();
+        // A guard picked up again before the hand came back still answers the lesson when it reaches a slot.
+        m_IsHandInDrag = m_Hand.IsPointing() || std::exchange(m_IsHandDue, false);
         m_Hand.Forget();
         if (std::exchange(m_IsPointing, false)) TutorialManager::Instance().HidePointer();
         panel.PickUp(event);
@@ -162,10 +163,14 @@ void PartyPopup::OnEndDrag(PartyMemberPanel& panel, const PointerEvent& event) {
         m_IsModifyMember |= BackToList(panel);
         // A guard let go outside the slots has moved nobody: the hand points into the list again, as before the drag,
         // once the guard has settled there. Not while another guard is held, nor over a popup that is closing.
-        if (wasHandInDrag)
+        if (wasHandInDrag) {
+            m_IsHandDue = true;
             DelayedCall(*this, TimeBackToList, [this] {
-                if (!pnlActiveNow && IsVisible() && !IsFadeOutNow()) PointAtList();
+                if (!m_IsHandDue || pnlActiveNow || !IsVisible() || IsFadeOutNow()) return;
+                m_IsHandDue = false;
+                PointAtList();
             });
+        }
     }
     ShowNoReserve();
 }
