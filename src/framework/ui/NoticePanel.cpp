@@ -57,25 +57,40 @@ void NoticePanel::ShowNext() {
     Show(notice.message, ResManager::Instance().GetSysImage(IsImportant(notice) ? KeySysIconAlert : KeySysIconInfo));
     Object& object = GetObject();
     object.BringToFront();
-    KeepClearOfControls();
-    const Vec2 shown(object.AnchoredPosition().x, m_YTopNoticePanel);
-    const Vec2 hidden(shown.x, -(m_YTopNoticePanel + object.Size().y));
+    FitRow();
     const auto setAlpha = [&object](float alpha) {
         if (auto* group = object.Get<AlphaGroup>()) group->SetAlpha(alpha);
     };
-    object.SetAnchoredPosition(hidden);
+    // The slides move it up and down only, so that a width and x measured again while it shows hold. Hidden, it stands
+    // just above its row at the height that it has then.
+    const auto hiddenY = [this, &object] { return -(m_YTopNoticePanel + object.Size().y); };
+    const auto slide = [this, &object](auto to) {
+        return MakeTween(*this, TimeFadeNotice, [&object, to] {
+            return [&object, to = to(), from = object.AnchoredPosition().y](float t) {
+                object.SetAnchoredPosition({object.AnchoredPosition().x, t == 1 ? to : Lerp(from, to, t)});
+            };
+        });
+    };
+    object.SetAnchoredPosition({object.AnchoredPosition().x, hiddenY()});
     setAlpha(0);
 
     const bool isLong = notice.noticeType == NoticeInfo::NoticeType::MostImpotant;
     m_Banner.Kill();
     m_Banner = Sequence(*this)
                    .Append(TweenValue(*this, 0.f, 1.f, TimeFadeNotice, setAlpha))
-                   .Join(TweenAnchoredPosition(object, shown, TimeFadeNotice))
+                   .Join(slide([this] { return m_YTopNoticePanel; }))
                    .AppendInterval(isLong ? TimeKeepMostImpotant : TimeKeepNotice)
                    .Append(TweenValue(*this, 1.f, 0.f, TimeFadeNotice, setAlpha).SetEase(Ease::InQuad))
-                   .Join(TweenAnchoredPosition(object, hidden, TimeFadeNotice))
+                   .Join(slide(hiddenY))
                    .Unscaled()
                    .OnComplete([this] { ShowNext(); });
+}
+
+void NoticePanel::FitRow() {
+    Object& object = GetObject();
+    const float y = object.AnchoredPosition().y;
+    KeepClearOfControls();
+    object.SetAnchoredPosition({object.AnchoredPosition().x, y});
 }
 
 void NoticePanel::KeepClearOfControls() {

@@ -23,12 +23,14 @@ public:
     void PushNotice(NoticeInfo notice);
     using UICaptionLabelPanel::Show;
     void Show(std::string message, const Sprite* icon);
+    // Sizes and places the object across the row where it shows, keeping clear of the controls there; done before it
+    // slides in, and again by its shelf when that moves it to another row. Its height on the screen stays as it is.
+    void FitRow();
 
     LOAM_FIELDS(UICaptionLabelPanel, m_YTopNoticePanel)
 
 private:
     void ShowNext();
-    // Sizes and places the object across its row, before it slides in.
     void KeepClearOfControls();
 
     float m_YTopNoticePanel = -32;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/PerRun.h"
+#include "framework/ui/NoticePanel.h"
 
 namespace loam {
 namespace {
@@ -27,12 +28,12 @@ void HeaderBand::Disabled() {
     std::erase(PerRun<HeaderBands>().live, this);
 }
 
-void NoticeShelf::Place(float gap, float height) {
+bool NoticeShelf::Place(float gap, float height) {
     m_Gap = gap;
     m_Height = height;
     Object& shelf = GetObject();
     const Object* parent = shelf.Parent();
-    if (!parent) return;
+    if (!parent) return false;
     const float top = parent->LocalRect().Max().y;
     // Each band's lower and upper edge in the parent's space, the highest first.
     std::vector<std::pair<float, float>> edges;
@@ -48,13 +49,16 @@ void NoticeShelf::Place(float gap, float height) {
         const float bannerTop = top - drop - gap, bannerBottom = bannerTop - height;
         if (high > bannerBottom && low < bannerTop) drop = std::max(drop, top - low);
     }
-    if (shelf.AnchoredPosition() == Vec2(0, -drop)) return;
+    if (shelf.AnchoredPosition() == Vec2(0, -drop)) return false;
     shelf.SetSizeDelta({0, -drop});
     shelf.SetAnchoredPosition({0, -drop});
+    return true;
 }
 
 void NoticeShelf::LateTick() {
-    Place(m_Gap, m_Height);
+    if (!Place(m_Gap, m_Height)) return;
+    for (NoticePanel* banner : GetObject().GetAllInChildren<NoticePanel>())
+        if (banner->IsVisible()) banner->FitRow();
 }
 
 }  // namespace loam

@@ -15,12 +15,13 @@ private:
 };
 
 // Its object stretches over its parent with its pivot at its top edge. It keeps its place every frame, so that a banner
-// follows a band that comes, goes or moves while it shows, such as the ribbon of a popup that opens.
+// follows a band that comes, goes or moves while it shows, such as the ribbon of a popup that opens; a banner that it
+// moves measures its width again in its new row, since the controls beside it there are others.
 class NoticeShelf : public Component {
 public:
     // Moves the top edge below the live header bands that a banner of that height, hanging `gap` below the edge, would
-    // cover; called once the notice is measured, before it is shown.
-    void Place(float gap, float height);
+    // cover; called once the notice is measured, before it is shown. Tells whether the edge moved.
+    bool Place(float gap, float height);
 
 private:
     void LateTick() override;

@@ -210,6 +210,39 @@ TEST_F(PanelTest, ANoticeHangsBelowABandInItsWayAndNoLower) {
     EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - 224, 0.01f);
 }
 
+// A banner narrowed beside a button at the top corner, as the home's Daily gift, takes the whole row again once a
+// ribbon that opens while it shows, whether it is still sliding in or has come to rest, moves it down past that button,
+// and narrows again when the ribbon has gone.
+TEST_F(PanelTest, ANoticeMovedToAnotherRowMeasuresItsWidthThere) {
+    Add(R"(<Object anchor="stretch-top" size="0 86"><HeaderBand/></Object>)");
+    const Object& corner = Add(R"(<Object use="Layouts/Kit/Button" anchor="top-right" pos="-78 -60" size="132 100"/>)");
+    Object& ribbon = Add(R"(<Object anchor="top" size="500 100" pos="0 -120" active="false"><HeaderBand/></Object>)");
+    auto& banner = *Add(R"(<Object anchor="stretch" pivot="0.5 1"><NoticeShelf/>
+                             <Object use="Layouts/Kit/NoticeBanner"/></Object>)")
+                        .GetInChildren<NoticePanel>();
+    const float top = m_Canvas.WorldRect().Max().y;
+    const auto isNarrowed = [&] {
+        const Rect shown = banner.GetObject().WorldRect();
+        return shown.Max().x <= corner.WorldRect().min.x - 8 + 0.01f && shown.size.x < 712;
+    };
+    for (const float opensAfter : {0.1f, 0.5f}) {
+        banner.PushNotice({NoticeInfo::NoticeType::Normal, "Quest done"});
+        RunFor(opensAfter);
+        EXPECT_TRUE(isNarrowed()) << opensAfter;
+        ribbon.SetActive(true);
+        RunFor(0.5f);
+        EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - 224, 0.01f) << opensAfter;
+        EXPECT_NEAR(banner.GetObject().WorldRect().size.x, 712, 0.01f) << opensAfter;
+        EXPECT_NEAR(banner.GetObject().WorldRect().Center().x, m_Canvas.WorldRect().Center().x, 0.01f) << opensAfter;
+        ribbon.SetActive(false);
+        Step();
+        EXPECT_NEAR(banner.GetObject().WorldRect().Max().y, top - 90, 0.01f) << opensAfter;
+        EXPECT_TRUE(isNarrowed()) << opensAfter;
+        RunFor(3);
+        EXPECT_FALSE(banner.IsVisible());
+    }
+}
+
 TEST_F(PanelTest, AListCentresOnATargetWhateverItsPivot) {
     auto& list = Add<UIScrollRect>(R"(<Object use="Layouts/Kit/ScrollList" anchor="center" size="300 300"/>)");
     std::vector<Object*> rows;
