@@ -216,6 +216,39 @@ TEST_F(LabelTest, JapaneseLinesEndBetweenPhrases) {
     SetTextLanguage(TextLanguage::Default);
 }
 
+// A particle holds on to the word before it, a name's too, and a phrase ends after it, before letters and digits as
+// well; where a line would have to part the two, the label is made smaller instead.
+TEST_F(LabelTest, AParticleStaysWithTheWordBeforeIt) {
+    const std::string knight = TextLayout::KeepWhole("重騎士");
+    const struct {
+        const char* widthOf;
+        std::string text;
+        Texts lines;
+    } cases[] = {
+        {"英雄のHPを", "英雄のHPを35%回復する。", {"英雄のHPを", "35%", "回復する。"}},
+        {"英雄のあい", "英雄のHPを35%回復する。", {"英雄の", "HPを35%", "回復する。"}},
+        {"あいうえお", "戦士の攻撃力の200%で敵を打つ。", {"戦士の", "攻撃力の", "200%で", "敵を打つ。"}},
+        {"盾がすべて", "盾がすべて" + knight + "になる。", {"盾がすべて", knight + "に", "なる。"}},
+        {"「日課完了」を", "「日課完了」を3日達成する", {"「日課完了」を", "3日達成する"}},
+        {"タッセルからの", "タッセルからのおたより", {"タッセルからの", "おたより"}},
+        // "で" that begins a verb is no particle.
+        {"レベルアップで", "レベルアップできる、", {"レベルアップ", "できる、"}},
+    };
+    for (const auto& [widthOf, text, lines] : cases) {
+        SetWidthOf(widthOf);
+        m_Label.SetText(text);
+        ExpectLines(m_Label, text, lines);
+    }
+
+    SetWidthOf("コウモリ");
+    Label& shrinking = *Spawn(fmt::format(R"(<Object size="{} 200"><Label fontSize="20" minSize="10"/></Object>)",
+                                          m_Label.GetObject().Size().x))
+                            .Get<Label>();
+    shrinking.SetText("コウモリには");
+    ExpectLines(shrinking, "", {"コウモリには"});
+    EXPECT_LT(shrinking.FittedFontSize(), 20);
+}
+
 // A label that may not shrink cuts a word that is longer than its line, but never before a closing mark or inside a run
 // of katakana while another place will do.
 TEST_F(LabelTest, AWordCutInTwoKeepsItsMarksAndKatakana) {

@@ -34,6 +34,11 @@ bool IsLatin(char32_t character) {
            (character >= U'0' && character <= U'9') || marks.find(character) != marks.npos;
 }
 
+bool IsLetterOrDigit(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'0' && character <= U'9');
+}
+
 // A run of these is one word, a name or a borrowed word, which is parted only where it is longer than a line. The
 // middle dot between two such words is not one of them.
 bool IsKatakana(char32_t character) {
@@ -125,6 +130,42 @@ bool JoinsWords(std::u32string_view text, size_t at) {
     const Script first = ScriptOf(before), second = ScriptOf(after);
     if (first == Script::Other || first == Script::Hiragana) return false;
     return signs.find(after) != signs.npos || (second != first && second != Script::Other);
+}
+
+// The number of kana of the particle that begins at `at` and holds on to the word before it, or 0: "の" in "英雄の" and
+// "英雄のHP", "には" in "森には", "を" in "HPを" and "「日課完了」を". After a kana it is not told from the next word,
+// and "で" that begins "できる", "が" of "上がる" and "や" of "出やすい" begin no particle.
+size_t ParticleAt(std::u32string_view text, size_t at) {
+    if (at == 0 || at >= text.size()) return 0;
+    const char32_t before = text[at - 1];
+    constexpr std::u32string_view wordEnds = U"%％」』）)";
+    const bool isAfterWord = ScriptOf(before) == Script::Han || ScriptOf(before) == Script::Katakana ||
+                             IsLetterOrDigit(before) || before == Markup::SpriteCharacter ||
+                             wordEnds.find(before) != wordEnds.npos;
+    if (!isAfterWord) return 0;
+    const std::u32string_view rest = text.substr(at);
+    constexpr std::u32string_view longer[] = {U"から", U"まで", U"より", U"だけ", U"など", U"ほど", U"には", U"では",
+                                              U"とは", U"へは", U"にも", U"でも", U"とも", U"への", U"との", U"での"};
+    // A particle of two kana may take one of one kana after it: "からの", "までに".
+    constexpr std::u32string_view particles = U"のをにがはでともへや";
+    for (const std::u32string_view each : longer)
+        if (rest.starts_with(each))
+            return each.size() + (rest.size() > each.size() && particles.find(rest[each.size()]) != particles.npos);
+    if (particles.find(rest[0]) == particles.npos) return 0;
+    const std::u32string_view next = rest.substr(1, 1);
+    const auto isNext = [&](std::u32string_view kana) { return !next.empty() && kana.find(next[0]) != kana.npos; };
+    if ((rest[0] == U'で' && isNext(U"き")) || (rest[0] == U'が' && isNext(U"るりれらろっ")) ||
+        (rest[0] == U'や' && isNext(U"すしさせ")))
+        return 0;
+    return 1;
+}
+
+// Whether the character at `at` is the last kana of a particle that holds on to the word before it.
+bool EndsParticle(std::u32string_view text, size_t at) {
+    constexpr size_t Longest = 3;
+    for (size_t back = 0; back < Longest && back <= at; ++back)
+        if (ParticleAt(text, at - back) == back + 1) return true;
+    return false;
 }
 
 // Chooses the face of each character, so that the Han characters of one text never come from two.
@@ -259,12 +300,15 @@ void TextLayout::FindBreaks() {
                          m_Breaks.data());
     // A Latin word or number is not parted from the letter before it, except from one that follows an opening mark,
     // or from the mark that ends a sentence or a clause.
+    // In Japanese, a particle ends its phrase before a word in letters as before any other: "英雄の|HPを|35%".
     constexpr std::u32string_view clauseEnds = U"、。，！？」』）";
+    const bool isJapanese = GetTextLanguage() == TextLanguage::Default;
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         const bool followsOpening = i > 0 && !IsLatin(text[i]) && IsOpening(text[i - 1]);
         const bool endsClause = clauseEnds.find(text[i]) != clauseEnds.npos;
+        const bool endsParticle = isJapanese && IsLetterOrDigit(text[i + 1]) && EndsParticle(m_Text.characters, i);
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsLatin(text[i + 1]) && !IsBlank(text[i]) && !followsOpening &&
-            !endsClause)
+            !endsClause && !endsParticle)
             m_Breaks[i] = LINEBREAK_NOBREAK;
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && IsKatakana(m_Text.characters[i]) &&
             IsKatakana(m_Text.characters[i + 1]))
@@ -292,6 +336,17 @@ void TextLayout::FindPhrases() {
     for (size_t i = 0; i + 1 < shown.size(); ++i)
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && !EndsPhrase(shown, i))
             m_Breaks[i] = JoinsWords(shown, i) ? BreakInsidePhrase : BreakInsideWord;
+    // A particle holds on to the word before it, which a line leaves only where it must cut, and the kana after it
+    // begin a new word: "重騎士に|なる", never "重騎士|になる".
+    for (size_t at = 1; at < shown.size(); ++at) {
+        const size_t length = ParticleAt(shown, at);
+        if (length == 0) continue;
+        if (m_Breaks[at - 1] == LINEBREAK_ALLOWBREAK || m_Breaks[at - 1] == BreakInsidePhrase)
+            m_Breaks[at - 1] = BreakInsideWord;
+        at += length - 1;
+        if (at + 1 < shown.size() && m_Breaks[at] == BreakInsideWord && IsHiragana(shown[at + 1]))
+            m_Breaks[at] = BreakInsidePhrase;
+    }
 }
 
 void TextLayout::KeepNameWhole() {
