@@ -77,7 +77,7 @@ bool IsNonStarter(char32_t character) {
 }
 
 // Places where a line may end, though only where the phrase that they lie in is longer than a line: where its words
-// meet ("近接|ダメージ", "戦士|になる"), or, failing that, inside a word.
+// meet ("近接|ダメージ", "戦士に|なる"), or, failing that, inside a word.
 constexpr char BreakInsidePhrase = 16, BreakInsideWord = 17;
 
 enum class Script { Han, Hiragana, Katakana, Other };
@@ -336,8 +336,8 @@ void TextLayout::FindPhrases() {
     for (size_t i = 0; i + 1 < shown.size(); ++i)
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK && !EndsPhrase(shown, i))
             m_Breaks[i] = JoinsWords(shown, i) ? BreakInsidePhrase : BreakInsideWord;
-    // A particle holds on to the word before it, which a line leaves only where it must cut, and the kana after it
-    // begin a new word: "重騎士に|なる", never "重騎士|になる".
+    // A particle holds on to the word before it as the word's own characters do, and the kana after it begin a new
+    // word: "重騎士に|なる", not "重騎士|になる".
     for (size_t at = 1; at < shown.size(); ++at) {
         const size_t length = ParticleAt(shown, at);
         if (length == 0) continue;
