@@ -11,7 +11,7 @@ namespace {
 
 // The lessons talk over the board and the popups that they teach, so they must say little: all of them together
 // fill at most this many pages of the talk window, each of at most this many lines, in every language.
-constexpr int MostPages = 30;
+constexpr int MostPages = 28;
 constexpr size_t MostLines = 3;
 // Texts that the home puts in place of a lesson's page, to ask for what its hand points at then: each is held to the
 // same lines, and counts for none of the pages, as it replaces one.

@@ -132,9 +132,9 @@ TEST_F(PlayPresenterTest, ALessonsTalkAndPictureLeaveTheSkillsOnOfferInSight) {
                 }
         return std::string();
     };
-    // The chest's lesson starts on the move that fills the gauge, so that the cards are dealt while it talks, and its
-    // picture comes with its second page.
-    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Gold, [] {});
+    // The first guard's lesson starts on the move that fills the gauge, so that the cards are dealt while it talks,
+    // and its picture comes with its second page.
+    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Merge, [] {});
     Battle().onSelectSkill(SkillModel::Instance().GetComplementSkillInfos());
     for (int frame = 0; frame < 90; ++frame) {
         Step();
@@ -149,7 +149,7 @@ TEST_F(PlayPresenterTest, ALessonsTalkAndPictureLeaveTheSkillsOnOfferInSight) {
     for (int page = 0; page < 10 && IsShown("eventTalkPopup"); ++page) Tap("eventTalkPopup/pnlClickable");
     Tap("card1");
     ASSERT_FALSE(IsShown("skillSelectPopup"));
-    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Gold, [] {});
+    TutorialManager::Instance().ShowTutorial(Node("playView").Get<PlayView>(), TutorialStep::Play_Merge, [] {});
     for (int page = 0; page < 10 && !IsShown("pnlEventImage/icon"); ++page) Tap("eventTalkPopup/pnlClickable");
     ASSERT_TRUE(IsShown("pnlEventImage/icon"));
     EXPECT_GT(Node("pnlEventImage/icon").WorldRect().size.y, aside.size.y);
