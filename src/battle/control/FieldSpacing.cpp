@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "battle/chara/CharaAction.h"
@@ -19,8 +20,7 @@ struct Fighter {
     Vec3 position, push{0};
     bool isMovable;
     // Where a guard's post is, for a fighter that keeps one.
-    bool hasPost = false;
-    Vec3 post{0};
+    std::optional<Vec3> post;
 };
 
 // One who swings stands its ground: it has found its place within reach, and the others go round it.
@@ -76,10 +76,8 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
         if (IsActiveAndAlive(chara)) {
             Fighter& fighter =
                 fighters.emplace_back(chara, chara->GetObject().Position(), Vec3(0), IsMovable(*chara, fixed));
-            if (const auto* guard = chara->ActionAs<GuardAction>(); guard && postedSpacing > 0) {
-                fighter.hasPost = true;
+            if (const auto* guard = chara->ActionAs<GuardAction>(); guard && postedSpacing > 0)
                 fighter.post = guard->positionTarget();
-            }
         }
 
     for (size_t i = 0; i < fighters.size(); ++i) {
@@ -92,8 +90,9 @@ void FieldSpacing::KeepApart(std::span<CharaCore* const> side, const CharaCore* 
             // Two who keep posts part further, but never further than their posts do, so that each can stand at its
             // own.
             float room = spacing;
-            if (first.hasPost && second.hasPost)
-                room = std::min(postedSpacing, PostShare * GapBetween(first.post, second.post, Vec3(0, 0, 1)).distance);
+            if (first.post && second.post)
+                room =
+                    std::min(postedSpacing, PostShare * GapBetween(*first.post, *second.post, Vec3(0, 0, 1)).distance);
             if (gap.distance >= room) continue;
             const Vec3& way = gap.way;
             const float overlap = room - gap.distance;
