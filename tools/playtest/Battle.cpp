@@ -1,9 +1,14 @@
 // Whole battles for journeys, played at a person's pace, and the states that tell how one stands.
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 
+#include "FieldReading.h"
 #include "Nodes.h"
 #include "Script.h"
 #include "battle/chara/EnemyAction.h"
+#include "battle/chara/GuardAction.h"
 #include "battle/control/EnemyMaster.h"
 #include "battle/control/GameMaster.h"
 #include "battle/puzzle/PuzzleField.h"
@@ -130,6 +135,99 @@ void PlayUntilElite(const Line& line) {
     PlayUntilEnemy<&EnemyAction::IsElite>(line, "no elite has come");
 }
 
+// The value below which that share of these lie, from 0 to 1; -1 of none.
+float Quantile(std::vector<float> values, float share) {
+    if (values.empty()) return -1;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<float>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// Who stands over a boss: a guard at its post, another of the player's side (a guard away from its post, or the hero),
+// or an enemy.
+constexpr int Kinds = 3;
+constexpr const char* KindNames[Kinds] = {"posted", "off_post", "enemies"};
+
+int KindOf(const CharaCore& chara) {
+    if (const auto* guard = chara.ActionAs<GuardAction>()) {
+        const Vec3 apart = guard->positionTarget() - chara.GetObject().Position();
+        return std::hypot(apart.x, apart.z) < 0.3f ? 0 : 1;
+    }
+    return dynamic_cast<const EnemyAction*>(chara.charaAction()) ? 2 : 1;
+}
+
+// Plays on through a boss's fight, as play-until does, until no boss stands or the stage has ended, and reads at every
+// few frames how much of each boss the figures painted over it hide, and with the damage numbers too. Writes
+// boss-worst.png whenever the figures hide more of it than in any frame before, and prints the worst, the median, the
+// 90th percentile and the share of frames with more than a fifth hidden, the same by who hides it, how long the fight
+// lasted and the hero's lowest life in it.
+void PlayBossFight(const Line& line) {
+    constexpr int ReadEvery = 5;
+    Driver& driver = line.driver;
+    std::vector<float> byFigures, byAll, byKind[Kinds];
+    float worst = -1, heroLow = 1;
+    double worstAt = 0;
+    const double start = driver.GameSeconds();
+    std::int64_t frame = 0;
+    const auto before = driver.checkFrame;
+    driver.checkFrame = [&]() -> std::string {
+        std::string fault = before ? before() : "";
+        if (++frame % ReadEvery != 0 || !GameMaster::Current() || !GameMaster::Current()->GetPuzzleField())
+            return fault;
+        heroLow = std::min(heroLow, GameMaster::Current()->HeroLife());
+        const std::vector<FigureBox> figures = ReadFigures();
+        const std::vector<Rect> numbers = ReadNumbers();
+        for (const FigureBox& figure : figures) {
+            if (!figure.isBoss || !figure.isStanding) continue;
+            const float share = HiddenShare(figure, figures, {});
+            byFigures.push_back(share);
+            for (int kind = 0; kind < Kinds; ++kind) {
+                std::vector<FigureBox> some{figure};
+                for (const FigureBox& other : figures)
+                    if (&other != &figure && KindOf(*other.chara) == kind) some.push_back(other);
+                byKind[kind].push_back(HiddenShare(some.front(), some, {}));
+            }
+            byAll.push_back(HiddenShare(figure, figures, numbers));
+            if (share > worst) {
+                worst = share;
+                worstAt = driver.GameSeconds() - start;
+                driver.Screenshot("boss-worst");
+            }
+        }
+        return fault;
+    };
+    struct Restore {
+        Driver& driver;
+        std::function<std::string()> before;
+        ~Restore() { driver.checkFrame = before; }
+    } restore{driver, before};
+    bool isWon = true;
+    Play(
+        driver,
+        [&] {
+            if (FindShown("continuePopup")) {
+                isWon = false;
+                return "";
+            }
+            return CountBosses() > 0 ? "the boss stands" : "";
+        },
+        line.Number(0, LongestBattle));
+    const auto over = [&](float most) {
+        return std::count_if(byFigures.begin(), byFigures.end(), [&](float share) { return share > most; });
+    };
+    fmt::print(
+        "boss_fight_s={:.1f} boss_won={} hero_low_pct={:.0f} boss_frames={} boss_hidden_worst_pct={:.0f} "
+        "boss_hidden_worst_at_s={:.1f} boss_hidden_median_pct={:.0f} boss_hidden_p90_pct={:.0f} "
+        "boss_hidden_over20_pct={:.0f} boss_hidden_with_numbers_median_pct={:.0f}\n",
+        driver.GameSeconds() - start, isWon, heroLow * 100, byFigures.size(), worst, worstAt, Quantile(byFigures, 0.5f),
+        Quantile(byFigures, 0.9f),
+        byFigures.empty() ? -1.0 : 100.0 * static_cast<double>(over(20)) / static_cast<double>(byFigures.size()),
+        Quantile(byAll, 0.5f));
+    for (int kind = 0; kind < Kinds; ++kind)
+        fmt::print("boss_hidden_by_{}_p90_pct={:.0f} boss_hidden_by_{}_worst_pct={:.0f}\n", KindNames[kind],
+                   Quantile(byKind[kind], 0.9f), KindNames[kind], Quantile(byKind[kind], 1));
+}
+
 void ExpectDraws(const Line& line) {
     Display& display = line.driver.GetDisplay();
     display.Draw();
@@ -157,6 +255,9 @@ const Command commands[] = {
     {"watch-for SECONDS", "lets the battle run with no move, reading lessons and picking skills as they come",
      WatchFor},
     {"play-until-elite [SECONDS]", "the same until an elite stands on the battlefield", PlayUntilElite},
+    {"play-boss-fight [SECONDS]",
+     "the same until no boss stands or the stage is lost, printing how much of the boss the figures over it hide",
+     PlayBossFight},
     {"prefer-skill ICON",
      "from now on the skill of that icon is taken whenever it is offered; none for the middle card", PreferSkill},
     {"expect-draws MOST", "the picture takes no more draw calls than that", ExpectDraws},
