@@ -1,3 +1,5 @@
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
@@ -29,14 +31,25 @@ protected:
         m_Label.GetObject().SetSize({m_Label.PreferredSize().x + 4, 0});
     }
 
+    // A text that the label lays out in these lines when it is just wide enough for `widthOf`.
+    struct LineCase {
+        std::string widthOf, text;
+        Texts lines;
+    };
+
+    void ExpectCases(std::span<const LineCase> cases) {
+        for (const auto& [widthOf, text, lines] : cases) {
+            SetWidthOf(widthOf);
+            m_Label.SetText(text);
+            ExpectLines(m_Label, text, lines);
+        }
+    }
+
     Label& m_Label = *Spawn(R"(<Object><Label fontSize="20" minSize="0"/></Object>)").Get<Label>();
 };
 
 TEST_F(LabelTest, BreaksLines) {
-    const struct {
-        std::string widthOf, text;
-        Texts lines;
-    } cases[] = {
+    const LineCase cases[] = {
         {"one two", "one two one   two", {"one two", "one", "two"}},
         {"one two", "one two\u00a0one", {"one", "two\u00a0one"}},
         {"one two", "a\r\n\nb", {"a", "", "b"}},
@@ -56,11 +69,7 @@ TEST_F(LabelTest, BreaksLines) {
         {"one two", "one we-do", {"one", "we-do"}},
         {"one two", "<color=#ff0000>one</color> two <i>", {"one two", "<i>"}},
     };
-    for (const auto& [widthOf, text, lines] : cases) {
-        SetWidthOf(widthOf);
-        m_Label.SetText(text);
-        ExpectLines(m_Label, text, lines);
-    }
+    ExpectCases(cases);
 }
 
 TEST_F(LabelTest, PunctuationAndSmallKanaStayWithTheirNeighbours) {
@@ -179,11 +188,7 @@ TEST_F(LabelTest, NamesPartOnlyBetweenWords) {
 // a name put into the sentence is parted nowhere. Chinese lines go on parting between any two Han characters.
 TEST_F(LabelTest, JapaneseLinesEndBetweenPhrases) {
     const std::string burn = TextLayout::KeepWhole("やけど"), field = TextLayout::KeepWhole("こはくの麦畑");
-    const struct {
-        const char* widthOf;
-        std::string text;
-        Texts lines;
-    } cases[] = {
+    const LineCase cases[] = {
         {"あいうえお", "魔法使いの攻撃で通常の敵を", {"魔法使いの", "攻撃で", "通常の敵を"}},
         {"あいうえおか", "キャンプに入れなかった守り手です。", {"キャンプに", "入れなかった", "守り手です。"}},
         {"あいうえおかき", "英雄の回避と会心が出やすくなる。", {"英雄の回避と", "会心が", "出やすくなる。"}},
@@ -202,11 +207,7 @@ TEST_F(LabelTest, JapaneseLinesEndBetweenPhrases) {
         {"あいう", "の" + burn, {"の", burn}},
         {"あいうえおかきく", field + "の最終ステージ", {field + "の", "最終ステージ"}},
     };
-    for (const auto& [widthOf, text, lines] : cases) {
-        SetWidthOf(widthOf);
-        m_Label.SetText(text);
-        ExpectLines(m_Label, text, lines);
-    }
+    ExpectCases(cases);
 
     SetTextLanguage(TextLanguage::SimplifiedChinese);
     EXPECT_EQ(TextLayout::KeepWhole("こはく治愈"), "こはく治愈");
@@ -220,11 +221,7 @@ TEST_F(LabelTest, JapaneseLinesEndBetweenPhrases) {
 // well; where a line would have to part the two, the label is made smaller instead.
 TEST_F(LabelTest, AParticleStaysWithTheWordBeforeIt) {
     const std::string knight = TextLayout::KeepWhole("重騎士");
-    const struct {
-        const char* widthOf;
-        std::string text;
-        Texts lines;
-    } cases[] = {
+    const LineCase cases[] = {
         {"英雄のHPを", "英雄のHPを35%回復する。", {"英雄のHPを", "35%", "回復する。"}},
         {"英雄のあい", "英雄のHPを35%回復する。", {"英雄の", "HPを35%", "回復する。"}},
         {"あいうえお", "戦士の攻撃力の200%で敵を打つ。", {"戦士の", "攻撃力の", "200%で", "敵を打つ。"}},
@@ -234,11 +231,7 @@ TEST_F(LabelTest, AParticleStaysWithTheWordBeforeIt) {
         // "で" that begins a verb is no particle.
         {"レベルアップで", "レベルアップできる、", {"レベルアップ", "できる、"}},
     };
-    for (const auto& [widthOf, text, lines] : cases) {
-        SetWidthOf(widthOf);
-        m_Label.SetText(text);
-        ExpectLines(m_Label, text, lines);
-    }
+    ExpectCases(cases);
 
     SetWidthOf("コウモリ");
     Label& shrinking = *Spawn(fmt::format(R"(<Object size="{} 200"><Label fontSize="20" minSize="10"/></Object>)",
